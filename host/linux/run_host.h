@@ -1,0 +1,8 @@
+#ifndef ZQ_HOST_RUN_HOST_H
+#define ZQ_HOST_RUN_HOST_H
+
+// The program: one window with the engine's view inside, until it is closed.
+// 0 after a normal end, 1 when the window or the view cannot be created.
+int RunHost(int argc, char** argv);
+
+#endif

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Starts the program on its own X server, waits for its window, closes it and
+# checks the exit code.
+set -u
+program=$1
+close_window=$2
+
+display=""
+for n in $(seq 90 140); do
+  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display number"; exit 1; }
+
+Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+home=$(mktemp -d)
+cleanup() { kill "$xvfb" 2>/dev/null; kill "${app:-0}" 2>/dev/null; rm -rf "$home"; }
+trap cleanup EXIT
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+
+export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home
+unset QT_QPA_PLATFORM
+"$program" &
+app=$!
+
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --onlyvisible --name '^zenqua$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  kill -0 "$app" 2>/dev/null || { echo "program ended before its window showed"; exit 1; }
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no visible window titled zenqua"; exit 1; }
+echo "window $window: $(xdotool getwindowname "$window")"
+
+"$close_window" "$window"
+for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$app" 2>/dev/null; then echo "program still running after its window closed"; exit 1; fi
+wait "$app"
+code=$?
+echo "exit code $code"
+[ "$code" -eq 0 ]
