@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The English texts of the catalogue.
+class AppLocalizationsEn final : public AppLocalizations {
+public:
+    AppLocalizationsEn();
+};
