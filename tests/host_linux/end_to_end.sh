@@ -5,18 +5,16 @@ set -u
 program=$1
 close_window=$2
 
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display number"; exit 1; }
-
-Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display number itself, so parallel runs never clash.
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 home=$(mktemp -d)
-cleanup() { kill "$xvfb" 2>/dev/null; kill "${app:-0}" 2>/dev/null; rm -rf "$home"; }
+cleanup() { kill "$xvfb" 2>/dev/null; kill "${app:-0}" 2>/dev/null; rm -rf "$home" "$fifo"; }
 trap cleanup EXIT
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+read -r -t 20 number <"$fifo" || { echo "the X server did not start"; exit 1; }
+display=":$number"
 
 export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home
 unset QT_QPA_PLATFORM

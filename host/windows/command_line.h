@@ -1,0 +1,16 @@
+// The process command line as the application receives it.
+#ifndef ZQ_HOST_WINDOWS_COMMAND_LINE_H
+#define ZQ_HOST_WINDOWS_COMMAND_LINE_H
+
+#include <string>
+#include <vector>
+
+// The arguments of the process command line after the program name, in
+// order, as UTF-8 texts. Empty when the command line cannot be split.
+std::vector<std::string> CollectArguments();
+
+// The UTF-8 form of a UTF-16 text. An absent text, and a text that is not
+// valid UTF-16 (an unpaired surrogate), give the empty text.
+std::string ToUtf8(const wchar_t* text);
+
+#endif

@@ -1,0 +1,75 @@
+#include "engine_view_controller.h"
+
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Creates an engine for the project; the C texts point into the project,
+// which outlives the call, and the engine copies what it keeps.
+ZqEngineRef CreateEngine(const EngineProject& project) {
+  std::vector<const char*> arguments;
+  arguments.reserve(project.arguments.size());
+  for (const std::string& argument : project.arguments) {
+    arguments.push_back(argument.c_str());
+  }
+  ZqEngineProject description{};
+  description.assets_path = project.assets_path.c_str();
+  description.icu_data_path = project.icu_data_path.c_str();
+  description.app_library_path = project.app_library_path.c_str();
+  description.entry_point = project.entry_point.c_str();
+  description.argument_count = static_cast<int>(arguments.size());
+  description.arguments = arguments.empty() ? nullptr : arguments.data();
+  description.option_a = project.option_a;
+  description.option_b = project.option_b;
+  return ZqEngineCreate(&description);
+}
+
+}  // namespace
+
+EngineViewController::EngineViewController(int width, int height, const EngineProject& project) {
+  ZqEngineRef engine = CreateEngine(project);
+  if (engine != nullptr) {
+    ZqMessengerRef messenger = ZqEngineGetMessenger(engine);
+    controller_ = ZqViewControllerCreate(width, height, engine);
+    if (controller_ != nullptr) {
+      engine_ = engine;
+      messenger_ = messenger;
+    } else {
+      // A refused controller leaves the engine with us.
+      ZqEngineDestroy(engine);
+    }
+  }
+  if (controller_ == nullptr) {
+    std::cerr << "Failed to create view controller." << std::endl;
+    return;
+  }
+  view_ = ZqViewControllerGetView(controller_);
+}
+
+EngineViewController::~EngineViewController() {
+  if (controller_ != nullptr) {
+    ZqViewControllerDestroy(controller_);
+  }
+}
+
+void EngineViewController::ForceRedraw() {
+  if (controller_ != nullptr) {
+    ZqViewControllerForceRedraw(controller_);
+  }
+}
+
+std::optional<LRESULT> EngineViewController::HandleTopLevelWindowProc(HWND window, UINT message,
+                                                                      WPARAM wparam,
+                                                                      LPARAM lparam) {
+  if (controller_ == nullptr) {
+    return std::nullopt;
+  }
+  intptr_t result = 0;
+  if (ZqViewControllerHandleTopLevelWindowProc(controller_, window, message, wparam, lparam,
+                                               &result)) {
+    return static_cast<LRESULT>(result);
+  }
+  return std::nullopt;
+}
