@@ -1,14 +1,14 @@
-#include <QtWidgets/QVBoxLayout>
-#include <QtWidgets/QWidget>
+#include <QtCore/QDebug>
 
+#include "app/main.h"
 #include "engine/engine_api.h"
 
-// The application's entry routine, run by the engine inside its view.
+// The application's entry routine, which the engine runs inside its view.
 __attribute__((visibility("default"))) int main() {
-  auto* root = static_cast<QWidget*>(ZqEngineGetRootWidget(ZqEngineGetRunning()));
-  if (!root) return 1;
-  auto* layout = new QVBoxLayout(root);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QWidget(root));
+  if (!ensureToolkitBinding()) return 1;
+  // The desktop has no system bars to style, and the advertising service's
+  // initialisation is not called on this platform.
+  qDebug() << "advertising: initialisation skipped on this platform";
+  runApp(static_cast<QWidget*>(ZqEngineGetRootWidget(ZqEngineGetRunning())));
   return 0;
 }

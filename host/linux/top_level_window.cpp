@@ -50,7 +50,9 @@ void TopLevelWindow::destroyWindow(bool runHooks) {
   if (!created_) return;
   created_ = false;
   hide();
-  if (quitOnDestroy_) QCoreApplication::quit();
+  // Ends the event loop as such; quit() would first try to close every other
+  // window and give up while any of them still shows.
+  if (quitOnDestroy_) QCoreApplication::exit(0);
 }
 
 void TopLevelWindow::AttachContent(QWidget* content) {

@@ -20,6 +20,9 @@ bool isLink(const QString& text) {
 }
 
 QString relayName(qulonglong userId) {
+  // Tests run their programs on a relay of their own.
+  const QString override = qEnvironmentVariable("ZQ_APP_LINKS_RELAY");
+  if (!override.isEmpty()) return override;
   return QStringLiteral("zenqua-app-links-%1").arg(userId);
 }
 
@@ -57,7 +60,10 @@ std::shared_ptr<void> listen(const QString& name, std::function<void(const QStri
         const bool accepted = isLink(link);
         socket->write(accepted ? "ok\n" : "refused\n");
         socket->disconnectFromServer();
-        if (accepted) onLink(link);
+        if (accepted) {
+          qDebug("app links: a second start handed over its link");
+          onLink(link);
+        }
       });
     }
   });

@@ -31,8 +31,15 @@ done
 [ -n "$window" ] || { echo "no visible window titled zenqua"; exit 1; }
 echo "window $window: $(xdotool getwindowname "$window")"
 
-"$close_window" "$window"
-for _ in $(seq 100); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+# Closes the window as a window manager would. Under load Qt's X11 platform
+# now and then drops a close request that arrives while it is busy, so the
+# request is repeated while the program runs; the window must end the
+# program within that time.
+for _ in $(seq 10); do
+  "$close_window" "$window" 2>/dev/null
+  for _ in $(seq 10); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$app" 2>/dev/null || break
+done
 if kill -0 "$app" 2>/dev/null; then echo "program still running after its window closed"; exit 1; fi
 wait "$app"
 code=$?

@@ -1,0 +1,102 @@
+// Reading the top-level keys of a tournament's detail (the JSON object of the
+// tournament-detail route, as the tournament state and the cache hold it).
+//
+// Every key is optional. Readers differ in the rule they read a key by (its
+// text form as an integer, equality with a JSON integer, a list that may
+// arrive as text), so the view offers the toolkit's rules by key, the names
+// of the keys and their defaults for an absent key; the accessors named after
+// a key apply the rule its readers share.
+#ifndef ZQ_APP_PROVIDERS_TOURNAMENT_DETAIL_H
+#define ZQ_APP_PROVIDERS_TOURNAMENT_DETAIL_H
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+#include <string_view>
+
+#include "toolkit/services/json_rules.h"
+
+namespace tournament_keys {
+inline constexpr std::string_view id = "id";
+inline constexpr std::string_view name = "name";
+inline constexpr std::string_view is_admin = "is_admin";
+inline constexpr std::string_view current_user_id = "current_user_id";
+inline constexpr std::string_view open_registration = "open_registration";
+inline constexpr std::string_view close_tournament = "close_tournament";
+inline constexpr std::string_view close_date = "close_date";
+inline constexpr std::string_view play_final_match = "play_final_match";
+inline constexpr std::string_view final_four = "final_four";
+inline constexpr std::string_view final_result = "final_result";
+inline constexpr std::string_view players = "players";
+inline constexpr std::string_view statistics = "statistics";
+inline constexpr std::string_view matches_list = "matches_list";
+inline constexpr std::string_view winners = "winners";
+inline constexpr std::string_view special_group = "special_group";
+inline constexpr std::string_view payment_done = "payment_done";
+inline constexpr std::string_view trend = "trend";
+inline constexpr std::string_view users = "users";
+inline constexpr std::string_view players_on_court = "players_on_court";
+inline constexpr std::string_view matches_played_count = "matches_played_count";
+inline constexpr std::string_view round_end_notice_html = "round_end_notice_html";
+inline constexpr std::string_view last_update = "last_update";
+inline constexpr std::string_view create_date = "create_date";
+inline constexpr std::string_view admin_names = "admin_names";
+inline constexpr std::string_view planned_combinations = "planned_combinations";
+inline constexpr std::string_view rest_combinations = "rest_combinations";
+inline constexpr std::string_view is_doubles = "is_doubles";
+inline constexpr std::string_view winner_type = "winner_type";
+inline constexpr std::string_view debug = "debug";
+inline constexpr std::string_view type_variables = "type_variables";
+inline constexpr std::string_view tournament_types = "tournament_types";
+inline constexpr std::string_view zenqua_settings = "zenqua_settings";
+// Set by the client in place, never by the server: requests to the next save.
+inline constexpr std::string_view empty_tournament = "empty_tournament";
+inline constexpr std::string_view delete_tournament = "delete_tournament";
+}  // namespace tournament_keys
+
+// The values an absent key stands for where it is not 0, "" or empty.
+inline constexpr qint64 kPlayFinalMatchWhenAbsent = 1;
+inline constexpr qint64 kPlayersOnCourtWhenAbsent = 4;
+
+// A read-only view of a detail; it does not copy the object, which must
+// outlive the view. A missing detail (null) reads like an empty object.
+class TournamentDetail {
+ public:
+  explicit TournamentDetail(const zq::json::Json* detail) : detail_(detail) {}
+
+  bool isPresent() const { return detail_ != nullptr; }
+  // The value of `key`, or null when it is absent.
+  const zq::json::Json* value(std::string_view key) const;
+  bool has(std::string_view key) const { return value(key) != nullptr; }
+
+  // The toolkit's reading rules (zq::json), applied to a top-level key.
+  qint64 intFromTextForm(std::string_view key, qint64 absent = 0) const;
+  bool equalsInteger(std::string_view key, qint64 expected) const;
+  qint64 integerOr(std::string_view key, qint64 absent = 0) const;
+  // A text as it is, any other value in its text form; `absent` when absent.
+  QString textForm(std::string_view key, const QString& absent = {}) const;
+  // The list that may arrive serialised as text.
+  zq::json::Json maybeDeserialize(std::string_view key) const;
+  // A list as it is, or an object's values; empty otherwise.
+  zq::json::Json listOrObjectValues(std::string_view key) const;
+  // A list that must be a list (absent: empty); throws zq::json::ReadError.
+  zq::json::Json strictList(std::string_view key) const;
+  // An object as it is; an empty object for anything else.
+  zq::json::Json objectOrEmpty(std::string_view key) const;
+
+  // The tournament's id, its text form as an integer (else 0).
+  qint64 id() const { return intFromTextForm(tournament_keys::id, 0); }
+  // The tournament's name ("" when absent).
+  QString name() const { return textForm(tournament_keys::name); }
+  // True when `is_admin`, read through its text form, is greater than 0.
+  bool isAdmin() const { return intFromTextForm(tournament_keys::is_admin, 0) > 0; }
+  // The signed-in user's id, its text form as an integer (else 0).
+  qint64 currentUserId() const { return intFromTextForm(tournament_keys::current_user_id, 0); }
+
+ private:
+  const zq::json::Json& object() const;
+
+  const zq::json::Json* detail_;
+};
+
+#endif  // ZQ_APP_PROVIDERS_TOURNAMENT_DETAIL_H

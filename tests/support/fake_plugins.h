@@ -1,0 +1,69 @@
+// Stand-ins for the platform plugins: they answer the plugin channels on a
+// standalone messenger with scripted replies and log every call.
+#ifndef ZQ_TEST_FAKE_PLUGINS_H
+#define ZQ_TEST_FAKE_PLUGINS_H
+
+#include <QtCore/QCborValue>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <memory>
+#include <vector>
+
+#include "engine/engine_api.h"
+#include "engine/method_channel.h"
+
+namespace zq::test {
+
+struct PluginCall {
+  QString channel;
+  QString method;
+  QCborValue arguments;
+};
+
+// While an instance lives, its messenger is the one zq::PlatformChannels
+// uses. Until a test scripts otherwise, the plugins answer:
+//   url_launcher: canLaunch true, launch true;
+//   geolocation: isLocationServiceEnabled true, checkPermission and
+//     requestPermission 2 (while in use), getCurrentPosition
+//     {latitude 50.0, longitude 15.0, accuracy 5.0, timestamp 0};
+//   file_selector: openFile null (nothing picked);
+//   app_links: getInitialLink null (no link).
+// Any other method answers as not implemented.
+class FakePlugins {
+ public:
+  FakePlugins();
+  ~FakePlugins();
+  FakePlugins(const FakePlugins&) = delete;
+  FakePlugins& operator=(const FakePlugins&) = delete;
+
+  ZqMessengerRef messenger() const { return messenger_; }
+
+  // From now on `method` on `channel` answers `reply`.
+  void setReply(const QString& channel, const QString& method, const MethodReply& reply);
+  // The same with a success carrying `value`.
+  void setValue(const QString& channel, const QString& method, const QCborValue& value);
+
+  // Delivers a link that reaches the running application, as the
+  // application links plugin does ("onLink" on the events channel). It
+  // arrives from the event loop, not from inside this call.
+  void sendLink(const QString& link);
+
+  const QList<PluginCall>& calls() const { return calls_; }
+  QList<PluginCall> callsTo(const QString& channel) const;
+  void clearCalls() { calls_.clear(); }
+
+ private:
+  void serve(const QString& channel);
+
+  ZqMessengerRef messenger_ = nullptr;
+  ZqMessengerRef previousMessenger_ = nullptr;
+  std::vector<std::unique_ptr<MethodChannel>> channels_;
+  QHash<QString, MethodReply> replies_;  // by "channel method"
+  QList<PluginCall> calls_;
+};
+
+}  // namespace zq::test
+
+#endif  // ZQ_TEST_FAKE_PLUGINS_H

@@ -1,0 +1,92 @@
+// A tournament server for tests: answers on loopback with scripted replies
+// and keeps a log of every request it received.
+//
+// A request's route is the `rest_route` query value of a request to
+// index.php, and the path of any other request. A reply scripted for a route
+// also answers the routes below it ("/zenqua/v1/tournament-detail" answers
+// "/zenqua/v1/tournament-detail/7"); the longest scripted route wins. A route
+// with nothing scripted answers 404 with a JSON message.
+#ifndef ZQ_TEST_STAND_IN_SERVER_H
+#define ZQ_TEST_STAND_IN_SERVER_H
+
+#include <QtCore/QByteArray>
+#include <QtCore/QHash>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+#include <QtHttpServer/QAbstractHttpServer>
+
+#include <nlohmann/json.hpp>
+
+namespace zq::test {
+
+struct ScriptedReply {
+  int status = 200;
+  // Sent as "Content-Type" unless empty.
+  QByteArray contentType = "application/json; charset=utf-8";
+  QByteArray body = {};
+  // The reply leaves this long after the request arrived.
+  int delayMs = 0;
+};
+
+struct LoggedRequest {
+  QString method;
+  QString path;
+  // Decoded names and values, in the order they were sent.
+  QList<QPair<QString, QString>> query;
+  QList<QPair<QByteArray, QByteArray>> headers;
+  QByteArray body;
+
+  // The first query value or header of that name (headers without regard to
+  // case); empty when there is none.
+  QString queryValue(const QString& name) const;
+  QByteArray header(const QByteArray& name) const;
+  // The `rest_route` of an index.php request, else the path.
+  QString route() const;
+};
+
+class StandInServer : public QAbstractHttpServer {
+  Q_OBJECT
+
+ public:
+  explicit StandInServer(QObject* parent = nullptr);
+  ~StandInServer() override;
+
+  // Listens on 127.0.0.1 on a free port.
+  bool listen();
+  // "http://127.0.0.1:<port>", the address to use as the site.
+  QUrl baseUrl() const;
+
+  void script(const QString& route, const ScriptedReply& reply);
+  // Successive requests of the route take these replies in turn; the last
+  // one keeps answering.
+  void scriptSequence(const QString& route, const QList<ScriptedReply>& replies);
+
+  // The demo tournament: its detail at "/zenqua/v1/tournament-detail" (the
+  // type catalogue alone for id 0) and its change stamp at
+  // "/zenqua/v1/check-update".
+  void serveDemoTournament();
+  static nlohmann::ordered_json demoTournament();
+
+  const QList<LoggedRequest>& requests() const { return requests_; }
+  void clearLog() { requests_.clear(); }
+
+ signals:
+  void requestLogged(const zq::test::LoggedRequest& request);
+
+ protected:
+  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+  void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+ private:
+  ScriptedReply replyFor(const QString& route);
+
+  quint16 port_ = 0;
+  QHash<QString, QList<ScriptedReply>> scripts_;
+  QList<LoggedRequest> requests_;
+};
+
+}  // namespace zq::test
+
+#endif  // ZQ_TEST_STAND_IN_SERVER_H

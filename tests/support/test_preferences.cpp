@@ -1,0 +1,19 @@
+#include "tests/support/test_preferences.h"
+
+#include <memory>
+
+#include "tests/support/memory_credential_store.h"
+
+namespace zq::test {
+
+TestPreferences::TestPreferences() {
+  auto credentials = std::make_unique<MemoryCredentialStore>();
+  credentials_ = credentials.get();
+  Preferences::install(std::make_unique<Preferences>(settingsFile(), std::move(credentials)));
+}
+
+TestPreferences::~TestPreferences() { Preferences::install(nullptr); }
+
+QString TestPreferences::settingsFile() const { return folder_.filePath(QStringLiteral("preferences.ini")); }
+
+}  // namespace zq::test

@@ -1,0 +1,25 @@
+// A text document for HTML from outside the application (texts that
+// organisers write). It shows the static subset QTextDocument understands and
+// loads nothing the text points at: no pictures, style sheets or other
+// resources, remote or local, so a text can neither reach the network nor
+// show the user's files. QTextDocument runs no scripts.
+#ifndef ZQ_STATIC_HTML_DOCUMENT_H
+#define ZQ_STATIC_HTML_DOCUMENT_H
+
+#include <QtGui/QTextDocument>
+
+namespace zq {
+
+class StaticHtmlDocument : public QTextDocument {
+  Q_OBJECT
+
+ public:
+  using QTextDocument::QTextDocument;
+
+ protected:
+  QVariant loadResource(int type, const QUrl& name) override;
+};
+
+}  // namespace zq
+
+#endif  // ZQ_STATIC_HTML_DOCUMENT_H

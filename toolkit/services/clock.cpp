@@ -1,0 +1,63 @@
+#include "toolkit/services/clock.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QTimer>
+
+#include <memory>
+
+#include <qcoro/qcorosignal.h>
+
+namespace zq {
+namespace {
+
+class SystemTimer final : public Timer {
+ public:
+  explicit SystemTimer(QObject* parent) : Timer(parent) {
+    connect(&timer_, &QTimer::timeout, this, &Timer::timeout);
+  }
+
+  void start(int intervalMs) override {
+    intervalMs_ = intervalMs;
+    timer_.setSingleShot(isSingleShot());
+    timer_.start(intervalMs);
+  }
+  void stop() override { timer_.stop(); }
+  bool isActive() const override { return timer_.isActive(); }
+
+ private:
+  QTimer timer_;
+};
+
+class SystemClock final : public Clock {
+ public:
+  qint64 nowMs() const override { return QDateTime::currentMSecsSinceEpoch(); }
+  Timer* createTimer(QObject* parent) override { return new SystemTimer(parent); }
+};
+
+SystemClock& systemClock() {
+  static SystemClock clock;
+  return clock;
+}
+
+Clock* installedClock = nullptr;
+
+}  // namespace
+
+Clock::~Clock() = default;
+
+QCoro::Task<void> Clock::delay(int ms) {
+  // The timer lives in this coroutine's frame, so an abandoned wait leaves
+  // nothing behind.
+  std::unique_ptr<Timer> timer(createTimer());
+  timer->setSingleShot(true);
+  timer->start(ms);
+  co_await qCoro(timer.get(), &Timer::timeout);
+}
+
+Clock& Clock::instance() {
+  return installedClock ? *installedClock : systemClock();
+}
+
+void Clock::install(Clock* clock) { installedClock = clock; }
+
+}  // namespace zq

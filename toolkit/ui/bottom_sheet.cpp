@@ -1,0 +1,92 @@
+#include "toolkit/ui/bottom_sheet.h"
+
+#include "toolkit/ui/natural_height.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/theme.h"
+
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QtDebug>
+
+namespace zq {
+
+namespace {
+
+constexpr qreal kTallShare = 0.75;
+constexpr qreal kFitShare = 9.0 / 16.0;
+
+// The grab bar of a tall sheet: 40 by 5, light grey, round ends, with 12
+// pixels of space above and below.
+class GrabBar : public QWidget {
+public:
+  explicit GrabBar(QWidget* parent = nullptr) : QWidget(parent) { setFixedHeight(12 + 5 + 12); }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Theme::light().grabBar);
+    painter.drawRoundedRect(QRectF((width() - 40) / 2.0, 12, 40, 5), 2.5, 2.5);
+  }
+};
+
+// The sheet's panel: an optional grab bar over the content in a scroll area.
+class SheetPanel : public QWidget {
+public:
+  SheetPanel(QWidget* content, bool grabBar) : m_content(content) {
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("zqBottomSheet"));
+    setStyleSheet(QStringLiteral("#zqBottomSheet { background: %1; }").arg(Theme::light().surface.name()));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (grabBar) {
+      m_grabBar = new GrabBar;
+      column->addWidget(m_grabBar);
+    }
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    // setWidget() turns the background on; the sheet's own shows through.
+    content->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    column->addWidget(scroll, 1);
+  }
+
+  int naturalHeight(int width) const {
+    return zq::naturalHeight(m_content, width) + (m_grabBar ? m_grabBar->height() : 0);
+  }
+
+private:
+  QWidget* m_content;
+  QWidget* m_grabBar = nullptr;
+};
+
+}  // namespace
+
+BottomSheetRoute::BottomSheetRoute(Builder builder, BottomSheetOptions options, QWidget* parent)
+    : ModalRoute(std::move(builder), options.dismissible, parent), m_options(options) {}
+
+QWidget* BottomSheetRoute::wrap(QWidget* content) { return new SheetPanel(content, m_options.tall); }
+
+QRect BottomSheetRoute::panelGeometry(QWidget* panel) const {
+  const auto* sheet = static_cast<const SheetPanel*>(panel);
+  const int cap = int(height() * (m_options.tall ? kTallShare : kFitShare));
+  const int h = qMin(sheet->naturalHeight(width()), cap);
+  return QRect(0, height() - h, width(), h);
+}
+
+QCoro::Task<QVariant> showBottomSheet(QWidget* context, ModalRoute::Builder builder, BottomSheetOptions options) {
+  Navigator* navigator = Navigator::of(context);
+  if (!navigator) {
+    qWarning("showBottomSheet: the context is not inside a navigator");
+    co_return QVariant();
+  }
+  co_return co_await navigator->push(new BottomSheetRoute(std::move(builder), options));
+}
+
+}  // namespace zq

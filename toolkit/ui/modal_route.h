@@ -1,0 +1,48 @@
+#pragma once
+
+#include "toolkit/ui/screen.h"
+
+#include <functional>
+
+namespace zq {
+
+// An entry of the screen stack that shows over the screen below it behind a
+// dimming scrim: the common part of dialogs and bottom sheets. A tap on the
+// scrim (outside the panel) pops the entry when it is dismissible.
+//
+// The panel is made by `builder` at every build, so a dialog follows a change
+// of language like any screen. A builder may close its entry with
+// Navigator::of(widget)->pop(result).
+class ModalRoute : public Screen {
+  Q_OBJECT
+
+public:
+  using Builder = std::function<QWidget*()>;
+
+  ModalRoute(Builder builder, bool dismissible, QWidget* parent = nullptr);
+
+  bool isOpaque() const override { return false; }
+  bool isDismissible() const { return m_dismissible; }
+  QWidget* panel() const { return m_panel; }
+
+protected:
+  void build() override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  // Where the panel goes within the route's rectangle.
+  virtual QRect panelGeometry(QWidget* panel) const = 0;
+  // Lets a subclass wrap the builder's content (e.g. with a grab bar).
+  virtual QWidget* wrap(QWidget* content) { return content; }
+
+  void placePanel();
+
+private:
+  Builder m_builder;
+  bool m_dismissible;
+  QWidget* m_panel = nullptr;
+};
+
+}  // namespace zq

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QPointer>
+#include <QVariant>
+#include <QWidget>
+
+#include <qcoro/qcorotask.h>
+
+#include <memory>
+#include <vector>
+
+namespace zq {
+
+class Screen;
+
+namespace detail {
+struct RouteResult;
+}
+
+// The one screen stack of the main window. Pages, dialogs and bottom sheets
+// are all entries of it, so "one step back" (pop) means the same everywhere.
+//
+// push() and its variants hand back a task that completes with the value the
+// entry was popped with (a null QVariant when it was removed without one).
+// Completion is delivered through the event loop, after the navigation that
+// caused it has finished; nothing here runs a nested event loop.
+//
+// The navigator owns its entries: a removed entry is unmounted at once (its
+// still-shown guards turn false) and deleted later.
+class Navigator : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit Navigator(QWidget* parent = nullptr);
+  ~Navigator() override;
+
+  // Puts `screen` on top.
+  QCoro::Task<QVariant> push(Screen* screen);
+  // Puts `screen` in place of the top entry; the replaced entry completes with
+  // `resultOfReplaced`.
+  QCoro::Task<QVariant> pushReplacement(Screen* screen, QVariant resultOfReplaced = {});
+  // Removes every entry and makes `screen` the new first screen.
+  QCoro::Task<QVariant> pushAndRemoveUntilEmpty(Screen* screen);
+
+  // Removes the top entry, completing it with `result`. The first screen is
+  // never popped (the window would be left empty): returns false then.
+  bool pop(QVariant result = {});
+  // Pops every entry above the first screen.
+  void popUntilFirst();
+
+  bool canPop() const { return m_entries.size() > 1; }
+  int depth() const { return int(m_entries.size()); }
+  // The top entry, or null when the stack is empty.
+  Screen* current() const;
+  Screen* at(int index) const;
+
+  // Runs rebuild() on every screen of the stack, bottom to top, each entry
+  // before the screens embedded in it.
+  void rebuildAll();
+
+  // The navigator that holds `context`, or null.
+  static Navigator* of(QWidget* context);
+
+signals:
+  void stackChanged();
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  struct Entry {
+    QPointer<Screen> screen;
+    std::shared_ptr<detail::RouteResult> result;
+  };
+
+  std::shared_ptr<detail::RouteResult> addEntry(Screen* screen);
+  void removeEntry(Entry entry, const QVariant& result);
+  void updateVisibility();
+
+  std::vector<Entry> m_entries;
+};
+
+}  // namespace zq
