@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "plugin_registrant.h"
+
 EngineWindow::EngineWindow(const EngineProject& project) : project_(project) {}
 
 EngineWindow::~EngineWindow() {

@@ -22,7 +22,4 @@ class EngineWindow : public TopLevelWindow {
   ZqViewControllerRef controller_ = nullptr;
 };
 
-// Registers every platform plugin with the engine, in their fixed order.
-void RegisterPlatformPlugins(ZqEngineRef engine);
-
 #endif

@@ -1,6 +1,6 @@
 // Registers the platform plugins with an engine.
-#ifndef ZQ_HOST_WINDOWS_PLUGIN_REGISTRANT_H
-#define ZQ_HOST_WINDOWS_PLUGIN_REGISTRANT_H
+#ifndef ZQ_HOST_PLUGIN_REGISTRANT_H
+#define ZQ_HOST_PLUGIN_REGISTRANT_H
 
 #include "engine/engine_api.h"
 
