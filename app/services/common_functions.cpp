@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "app/l10n/app_localizations.h"
@@ -64,6 +65,7 @@ zq::Navigator* navigatorFor(QWidget* context) {
 
 QCoro::Task<QUrl> buildApiUri(QString route, QueryParams queryParams) {
   const QUrl site(siteAddress(), QUrl::TolerantMode);
+  if (!site.isValid()) throw std::invalid_argument("the site address cannot be parsed");
 
   if (!route.startsWith(QLatin1Char('/'))) route.prepend(QLatin1Char('/'));
 

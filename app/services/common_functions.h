@@ -36,7 +36,8 @@ using QueryParams = QList<QPair<QString, QString>>;
 // parameter named like an earlier one replaces that one's value in place.
 // Names and values are percent-encoded in UTF-8 with a space as "+". The
 // site's port is kept only when it names one; its query, fragment and user
-// information are dropped.
+// information are dropped. Fails (std::invalid_argument) only when the site
+// address cannot be parsed.
 QCoro::Task<QUrl> buildApiUri(QString route, QueryParams queryParams = {});
 
 // The stored `access_token`, read now; empty when none is stored.

@@ -25,6 +25,7 @@ private slots:
   void addressForm_data();
   void addressForm();
   void requestArrivesInOrderWithTheToken();
+  void failsForASiteThatIsNoAddress();
 
 private:
   std::unique_ptr<CoreFixture> fixture_;
@@ -106,6 +107,12 @@ void ApiUriTest::requestArrivesInOrderWithTheToken() {
       {"rest_route", "/zenqua/v1/users-all"}, {"ts", "1745330400000"}, {"search", "a b"}};
   QCOMPARE(request.query, query);
   QCOMPARE(request.header("Authorization"), QByteArray("Bearer tok-1"));
+}
+
+void ApiUriTest::failsForASiteThatIsNoAddress() {
+  CoreFixture::wait(fixture_->preferences().setString("selected_website", "http://[::1"));
+  const auto failure = QCoro::waitFor(zq::test::failureOf(buildApiUri("/zenqua/v1/tournaments")));
+  QVERIFY(zq::test::caught<std::invalid_argument>(failure));
 }
 
 QTEST_MAIN(ApiUriTest)
