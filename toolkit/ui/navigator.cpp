@@ -45,7 +45,10 @@ struct RouteResultAwaiter {
 namespace {
 
 QCoro::Task<QVariant> awaitResult(std::shared_ptr<detail::RouteResult> result) {
-  co_return co_await detail::RouteResultAwaiter{std::move(result)};
+  // A named awaiter: g++ 12 destroys a temporary awaiter of a co_await
+  // expression twice, which here released the shared result once too often.
+  detail::RouteResultAwaiter awaiter{std::move(result)};
+  co_return co_await awaiter;
 }
 
 }  // namespace
