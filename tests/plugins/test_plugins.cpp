@@ -1,9 +1,14 @@
+#include <QtCore/QCborArray>
 #include <QtCore/QCborMap>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+
 #include "app_links/app_links_plugin.h"
+#include "file_selector/file_selector_plugin.h"
 #include "engine/engine_api.h"
 #include "engine/method_channel.h"
 #include "geolocation/geolocation_plugin.h"
@@ -52,6 +57,7 @@ class PluginsTest : public QObject {
   void urlLauncherOpensOnlyWebAddresses_data();
   void urlLauncherOpensOnlyWebAddresses();
   void geolocationWithoutSourceSaysDisabled();
+  void fileSelectionAnswersThePathOrNone();
   void appLinksGiveTheStartLink();
   void secondStartHandsItsLinkOver();
 };
@@ -96,6 +102,48 @@ void PluginsTest::geolocationWithoutSourceSaysDisabled() {
   const auto position = engine.call("zenqua/geolocation", "getCurrentPosition");
   QCOMPARE(position.kind, zq::MethodReply::Kind::Error);
   QCOMPARE(position.errorCode, QStringLiteral("location_services_disabled"));
+}
+
+void PluginsTest::fileSelectionAnswersThePathOrNone() {
+  QTemporaryDir folder;
+  const QString picture = folder.filePath("code.png");
+  QFile file(picture);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+
+  BareEngine engine;
+  FileSelectorPluginRegisterWithRegistrar(engine.registrar("FileSelectorPlugin"));
+  // The type filter: the label without brackets, extensions reduced to
+  // letters and digits so that they cannot widen the filter.
+  const QCborMap arguments{{QStringLiteral("label"), QStringLiteral("Pictures (QR)")},
+                           {QStringLiteral("extensions"), QCborArray{"png", "j*pg", "*"}}};
+  auto openDialog = [&](std::function<void(QFileDialog*)> answer) {
+    QTimer::singleShot(0, [&, answer] {
+      QFileDialog* dialog = nullptr;
+      QVERIFY(QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+          if (auto* d = qobject_cast<QFileDialog*>(w); d && d->isVisible()) dialog = d;
+        }
+        return dialog != nullptr;
+      }, 10000));
+      QCOMPARE(dialog->nameFilters(), QStringList{"Pictures QR (*.png *.jpg)"});
+      QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+      answer(dialog);
+    });
+    return engine.call("zenqua/file_selector", "openFile", arguments);
+  };
+
+  const zq::MethodReply chosen = openDialog([&](QFileDialog* dialog) {
+    dialog->setDirectory(folder.path());
+    dialog->selectFile(picture);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QVERIFY(chosen.isSuccess());
+  QCOMPARE(QFileInfo(chosen.value.toString()).canonicalFilePath(), QFileInfo(picture).canonicalFilePath());
+
+  const zq::MethodReply cancelled = openDialog([](QFileDialog* dialog) { dialog->reject(); });
+  QVERIFY(cancelled.isSuccess());
+  QVERIFY(cancelled.value.isNull());
 }
 
 void PluginsTest::appLinksGiveTheStartLink() {
