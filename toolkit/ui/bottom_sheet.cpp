@@ -81,12 +81,7 @@ QRect BottomSheetRoute::panelGeometry(QWidget* panel) const {
 }
 
 QCoro::Task<QVariant> showBottomSheet(QWidget* context, ModalRoute::Builder builder, BottomSheetOptions options) {
-  Navigator* navigator = Navigator::of(context);
-  if (!navigator) {
-    qWarning("showBottomSheet: the context is not inside a navigator");
-    co_return QVariant();
-  }
-  co_return co_await navigator->push(new BottomSheetRoute(std::move(builder), options));
+  return pushModalRoute(context, new BottomSheetRoute(std::move(builder), options));
 }
 
 }  // namespace zq

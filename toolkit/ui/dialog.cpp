@@ -149,12 +149,7 @@ QRect DialogRoute::panelGeometry(QWidget* panel) const {
 }
 
 QCoro::Task<QVariant> showDialog(QWidget* context, ModalRoute::Builder builder, bool dismissible) {
-  Navigator* navigator = Navigator::of(context);
-  if (!navigator) {
-    qWarning("showDialog: the context is not inside a navigator");
-    co_return QVariant();
-  }
-  co_return co_await navigator->push(new DialogRoute(std::move(builder), dismissible));
+  return pushModalRoute(context, new DialogRoute(std::move(builder), dismissible));
 }
 
 }  // namespace zq

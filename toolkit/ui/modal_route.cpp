@@ -59,4 +59,14 @@ void ModalRoute::mousePressEvent(QMouseEvent* event) {
   if (auto* navigator = Navigator::of(this); navigator && navigator->current() == this) navigator->pop();
 }
 
+QCoro::Task<QVariant> pushModalRoute(QWidget* context, ModalRoute* route) {
+  Navigator* navigator = Navigator::of(context);
+  if (!navigator) {
+    qWarning("%s: the context is not inside a navigator", route->metaObject()->className());
+    delete route;
+    co_return QVariant();
+  }
+  co_return co_await navigator->push(route);
+}
+
 }  // namespace zq

@@ -2,6 +2,10 @@
 
 #include "toolkit/ui/screen.h"
 
+#include <qcoro/qcorotask.h>
+
+#include <QVariant>
+
 #include <functional>
 
 namespace zq {
@@ -44,5 +48,9 @@ private:
   bool m_dismissible;
   QWidget* m_panel = nullptr;
 };
+
+// Pushes `route` on the navigator that holds `context` and awaits its result;
+// without a navigator the route is dropped and the result is null.
+QCoro::Task<QVariant> pushModalRoute(QWidget* context, ModalRoute* route);
 
 }  // namespace zq
