@@ -1,9 +1,6 @@
 #include "app_links/app_links_plugin.h"
 
 #include <QtCore/QCborMap>
-#include <QtCore/QUrl>
-#include <QtNetwork/QLocalServer>
-#include <QtNetwork/QLocalSocket>
 
 #include <unistd.h>
 
