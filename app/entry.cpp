@@ -4,11 +4,13 @@
 #include "engine/engine_api.h"
 
 // The application's entry routine, which the engine runs inside its view.
-__attribute__((visibility("default"))) int main() {
-  if (!ensureToolkitBinding()) return 1;
-  // The desktop has no system bars to style, and the advertising service's
-  // initialisation is not called on this platform.
-  qDebug() << "advertising: initialisation skipped on this platform";
-  runApp(static_cast<QWidget*>(ZqEngineGetRootWidget(ZqEngineGetRunning())));
-  return 0;
+__attribute__((visibility("default"))) int main()
+{
+    if (!ensureToolkitBinding())
+        return 1;
+    // The desktop has no system bars to style, and the advertising service's
+    // initialisation is not called on this platform.
+    qDebug() << "advertising: initialisation skipped on this platform";
+    runApp(static_cast<QWidget *>(ZqEngineGetRootWidget(ZqEngineGetRunning())));
+    return 0;
 }

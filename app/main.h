@@ -1,7 +1,6 @@
 // The application's root: the global navigator handle, the shell and the
 // first screen.
-#ifndef ZQ_APP_MAIN_H
-#define ZQ_APP_MAIN_H
+#pragma once
 
 #include <qcoro/qcorotask.h>
 
@@ -16,37 +15,37 @@ extern zq::NavigatorKey navigatorKey;
 
 // A new first screen for a stack that is cleared back to the start (after an
 // expired session): the home page.
-zq::Screen* createHomeScreen();
+zq::Screen *createHomeScreen();
 
 // The application shell: the screen stack with its message bars, the title
 // from the catalogue, the light blue theme, the language and the 28 supported
 // locales.
-class MyApp : public zq::AppShell {
-  Q_OBJECT
- public:
-  explicit MyApp(QWidget* parent = nullptr);
+class MyApp : public zq::AppShell
+{
+    Q_OBJECT
+public:
+    explicit MyApp(QWidget *parent = nullptr);
 };
 
 // The first screen, which decides what the user sees first.
-class LaunchPage : public zq::Screen {
-  Q_OBJECT
- public:
-  explicit LaunchPage(QWidget* parent = nullptr);
+class LaunchPage : public zq::Screen
+{
+    Q_OBJECT
+public:
+    explicit LaunchPage(QWidget *parent = nullptr);
 
- protected:
-  void initState() override;
-  void build() override;
+protected:
+    void initState() override;
+    void build() override;
 
- private:
-  // Reads the start-up values; secrets come from the credential store, which
-  // answers asynchronously.
-  QCoro::Task<void> readStartupValues();
+private:
+    // Reads the start-up values; secrets come from the credential store, which
+    // answers asynchronously.
+    QCoro::Task<void> readStartupValues();
 };
 
 // Connects the toolkit to the engine that runs the application (its view and
 // its messenger); false outside an engine.
 bool ensureToolkitBinding();
 // Fills the engine's view with the shell.
-void runApp(QWidget* root);
-
-#endif
+void runApp(QWidget *root);

@@ -19,7 +19,8 @@ std::unique_ptr<AppLocalizations> create()
     return std::make_unique<Language>();
 }
 
-struct LanguageClass {
+struct LanguageClass
+{
     QStringView code;
     Factory factory; // none while the language's class is not part of the build
 };
@@ -60,7 +61,8 @@ constexpr std::array<LanguageClass, 28> kLanguages = {{
 // Of the deprecated language subtags that locales may still carry, these are
 // the ones whose replacement is a catalogue language; every other one leads
 // to an unsupported code either way.
-struct Replacement {
+struct Replacement
+{
     QStringView deprecated;
     QStringView preferred;
 };
@@ -97,8 +99,7 @@ UnsupportedLocaleError::UnsupportedLocaleError(const QString &locale)
             .arg(locale)
             .toStdString())
     , m_locale(locale)
-{
-}
+{ }
 
 QString l10n::languageCodeOf(const QString &locale)
 {
@@ -143,8 +144,7 @@ const _AppLocalizationsDelegate AppLocalizations::delegate{};
 AppLocalizations::AppLocalizations(QString localeCode, const l10n::LanguageTable &texts)
     : m_localeCode(std::move(localeCode))
     , m_texts(texts)
-{
-}
+{ }
 
 AppLocalizations::~AppLocalizations() = default;
 
@@ -161,7 +161,8 @@ const AppLocalizations &AppLocalizations::of(const QWidget *)
 {
     const AppLocalizations *catalogue = current();
     if (!catalogue)
-        qFatal("AppLocalizations::of: no catalogue installed; the shell sets one before any screen is built");
+        qFatal("AppLocalizations::of: no catalogue installed; the shell sets one before any screen "
+               "is built");
     return *catalogue;
 }
 
@@ -180,7 +181,8 @@ QString AppLocalizations::text(l10n::Key key) const
     Q_ASSERT(l10n::index(key) >= 0 && l10n::index(key) < l10n::kKeyCount);
     const std::u16string_view stored = m_texts[l10n::index(key)];
     // The table's texts are literals of the program: shared, never copied.
-    return QString::fromRawData(reinterpret_cast<const QChar *>(stored.data()), qsizetype(stored.size()));
+    return QString::fromRawData(
+        reinterpret_cast<const QChar *>(stored.data()), qsizetype(stored.size()));
 }
 
 std::optional<QString> AppLocalizations::textByName(QStringView name) const
@@ -211,18 +213,20 @@ QString AppLocalizations::argumentText(l10n::Key, const QVariant &value) const
 }
 
 #define ZQ_L10N_TEXT(key)                                                                          \
-    QString AppLocalizations::key() const { return text(l10n::Key::key); }
+    QString AppLocalizations::key() const                                                          \
+    {                                                                                              \
+        return text(l10n::Key::key);                                                               \
+    }
 #define ZQ_L10N_OPERATION_1(key, P1)                                                               \
     QString AppLocalizations::key(P1 first) const                                                  \
     {                                                                                              \
-        return l10n::fillArgumentPlaces(m_texts[l10n::index(l10n::Key::key)],                      \
-                                        argumentText(l10n::Key::key, first));                      \
+        return l10n::fillArgumentPlaces(                                                           \
+            m_texts[l10n::index(l10n::Key::key)], argumentText(l10n::Key::key, first));            \
     }
 #define ZQ_L10N_OPERATION_2(key, P1, P2)                                                           \
     QString AppLocalizations::key(P1 first, P2 second) const                                       \
     {                                                                                              \
         return l10n::fillArgumentPlaces(m_texts[l10n::index(l10n::Key::key)],                      \
-                                        argumentText(l10n::Key::key, first),                       \
-                                        argumentText(l10n::Key::key, second));                     \
+            argumentText(l10n::Key::key, first), argumentText(l10n::Key::key, second));            \
     }
 #include "app/l10n/app_localization_keys.def"

@@ -30,7 +30,8 @@ class QWidget;
 class AppLocalizations;
 
 // Raised by lookupAppLocalizations for a locale whose language has no class.
-class UnsupportedLocaleError : public std::runtime_error {
+class UnsupportedLocaleError : public std::runtime_error
+{
 public:
     explicit UnsupportedLocaleError(const QString &locale);
 
@@ -50,7 +51,8 @@ std::unique_ptr<AppLocalizations> lookupAppLocalizations(const QString &locale);
 
 // The catalogue's delegate for the shell's localisation: it tells which
 // locales it serves and loads their catalogue at once, without waiting.
-class _AppLocalizationsDelegate {
+class _AppLocalizationsDelegate
+{
 public:
     // True exactly when lookupAppLocalizations would succeed for the locale.
     bool isSupported(const QString &locale) const;
@@ -68,7 +70,8 @@ QString languageCodeOf(const QString &locale);
 
 } // namespace l10n
 
-class AppLocalizations {
+class AppLocalizations
+{
 public:
     virtual ~AppLocalizations();
     AppLocalizations(const AppLocalizations &) = delete;

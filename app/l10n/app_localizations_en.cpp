@@ -30,7 +30,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {error_create_missing_type, u"Missing tournament_type."},
     {error_db_save_result_failed, u"Database error while saving the result."},
     {error_db_update_failed, u"Failed to update tournament."},
-    {error_delete_profile_admin_forbidden, u"Administrators cannot be deleted through this endpoint."},
+    {error_delete_profile_admin_forbidden,
+        u"Administrators cannot be deleted through this endpoint."},
     {error_delete_profile_failed, u"Failed to delete user profile."},
     {error_delete_profile_not_logged_in, u"You must be logged in to delete a profile."},
     {error_edit_match_forbidden, u"You do not have permission to edit this match."},
@@ -67,26 +68,33 @@ constexpr l10n::TextEntry kTexts[] = {
     {error_special_group_add_closed, u"The option to add to a special group is closed."},
     {error_suspend_player_forbidden, u"You are not allowed to disable this player."},
     {error_suspend_player_tournament_closed, u"Temporary disable is closed for this tournament."},
-    {error_toggle_reg_not_enough_players, u"Tournament does not have enough players to close registration."},
-    {error_toggle_reg_when_tournament_closed, u"Registration cannot be opened if the tournament is closed."},
-    {error_toggle_tournament_when_reg_open, u"A tournament cannot be closed while player registration is open."},
+    {error_toggle_reg_not_enough_players,
+        u"Tournament does not have enough players to close registration."},
+    {error_toggle_reg_when_tournament_closed,
+        u"Registration cannot be opened if the tournament is closed."},
+    {error_toggle_tournament_when_reg_open,
+        u"A tournament cannot be closed while player registration is open."},
     {error_toggle_unknown_action, u"Unknown toggle action type."},
-    {error_tournament_closed_for_changes, u"Tournament is already closed. Changes are not allowed."},
+    {error_tournament_closed_for_changes,
+        u"Tournament is already closed. Changes are not allowed."},
     {error_tournament_is_closed, u"Tournament is closed."},
     {error_tournament_not_found, u"Tournament not found."},
-    {error_unregister_player_has_played, u"The player cannot be removed because they have already played a match."},
+    {error_unregister_player_has_played,
+        u"The player cannot be removed because they have already played a match."},
     {error_user_not_found, u"User not found."},
     // Success texts
     {all_players_restored_successfully, u"All players have resumed participation."},
     {all_players_suspended_successfully, u"All players have temporarily suspended participation."},
-    {example_organizer_added_successfully, u"You have been added as an organizer. Loading tournament..."},
+    {example_organizer_added_successfully,
+        u"You have been added as an organizer. Loading tournament..."},
     {google_login_successful, u"Google login successful."},
     {login_successful, u"Login was successful."},
     {match_result_changed_successfully, u"Result of match no. {1} was changed."},
     {match_result_updated_successfully, u"Match result saved."},
     {notification_hidden_successfully, u"Notification hidden."},
     {organizer_added_successfully, u"Organizer rights granted."},
-    {password_reset_sent_successfully, u"If this address is registered, you’ll receive an email with reset instructions."},
+    {password_reset_sent_successfully,
+        u"If this address is registered, you’ll receive an email with reset instructions."},
     {payment_recorded_successfully, u"Payment recorded."},
     {payment_removed_successfully, u"Payment for {1} was removed."},
     {player_added_to_special_group_successfully, u"Player added to the special group."},
@@ -115,7 +123,9 @@ constexpr l10n::TextEntry kTexts[] = {
     // Launch flow and window title
     {app_title, u"Zenqua Tournaments"},
     {location_permission_title, u"Location Permission"},
-    {location_permission_content, u"This app uses your location to recommend nearby tournaments. Please allow location access in your device settings."},
+    {location_permission_content,
+        u"This app uses your location to recommend nearby tournaments. Please allow location "
+        u"access in your device settings."},
     {ok_button, u"OK"},
     // Tournament detail cache
     {failed_to_load_tournament_details, u"Failed to load tournament details (status code: {1})"},
@@ -126,10 +136,16 @@ constexpr l10n::TextEntry kTexts[] = {
     {submit_button, u"Submit"},
     // Website choice
     {pre_selection_title, u"Website Selection"},
-    {pre_selection_info_text, u"You will now be asked to select a website. If you are not sure which one to choose, simply select the first one on the list."},
+    {pre_selection_info_text,
+        u"You will now be asked to select a website. If you are not sure which one to choose, "
+        u"simply select the first one on the list."},
     {which_website_question, u"Which website should I choose here?"},
     {help_title, u"Help"},
-    {help_select_website_content, u"This is the website of your club or a private individual where:\n- All the addresses listed meet these two plugin-configurable conditions:\n- They have visibility enabled in this list\n- Anyone can register as a player\n\nWebsites are sorted by distance from your location."},
+    {help_select_website_content,
+        u"This is the website of your club or a private individual where:\n- All the addresses "
+        u"listed meet these two plugin-configurable conditions:\n- They have visibility enabled in "
+        u"this list\n- Anyone can register as a player\n\nWebsites are sorted by distance from "
+        u"your location."},
     {website_list_prompt_start, u"Do you also want your site listed here? Then install the "},
     {website_list_prompt_link_text, u"Zenqua Tournaments"},
     {website_list_prompt_end, u" plugin on your website."},
@@ -147,7 +163,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {location_services_disabled, u"Location services are disabled."},
     {location_permission_denied, u"Location permissions are denied"},
     {location_permission_denied_forever, u"Location permissions are permanently denied."},
-    {failed_to_reach_website, u"Failed to reach the provided website or get configuration. Please check the address."},
+    {failed_to_reach_website,
+        u"Failed to reach the provided website or get configuration. Please check the address."},
     {unexpected_error_website_reg, u"An unexpected error occurred during website registration."},
     // QR scanner
     {point_camera_at_qr_code, u"Point camera at QR code"},
@@ -221,7 +238,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {could_not_open_link, u"Could not open the link: {1}"},
     // Main page: change check and reload
     {update_available_title, u"Update Available"},
-    {update_available_content, u"New data for the tournament is available. Would you like to reload it?"},
+    {update_available_content,
+        u"New data for the tournament is available. Would you like to reload it?"},
     {reload_button, u"Reload"},
     {later_button, u"Later"},
     {tournament_data_reloaded, u"Tournament data reloaded."},
@@ -230,7 +248,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {change_club_website_menu, u"Change club website"},
     {about_app_menu, u"About App"},
     {sign_out_menu, u"Sign out"},
-    {about_app_dialog_description, u"Zenqua Tournaments provides a platform for organizing all kinds of sports Singles and Doubles Tournaments."},
+    {about_app_dialog_description,
+        u"Zenqua Tournaments provides a platform for organizing all kinds of sports Singles and "
+        u"Doubles Tournaments."},
     {about_app_dialog_version, u"Version: {1} (Build: {2})"},
     // Sharing by link and QR code, reading QR codes and links
     {copy_instructions_title, u"Instructions to view the tournament:"},
@@ -241,7 +261,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {copy_instructions_success, u"Instructions with link copied to clipboard."},
     {copy_instructions_no_tournament, u"No active tournament selected."},
     {share_tournament_dialog_title, u"Share Tournament"},
-    {share_tournament_dialog_content, u"Scan this code to open the tournament directly in the app."},
+    {share_tournament_dialog_content,
+        u"Scan this code to open the tournament directly in the app."},
     {share_tournament_dialog_playstore, u"Or get the app from Google Play"},
     {playstore_link_copied_message, u"Play Store link copied!"},
     {no_active_tournament_message, u"No active tournament selected."},
@@ -268,7 +289,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {enter_your_email_label, u"Enter your email"},
     {please_enter_email_error, u"Please enter your email."},
     {send_button, u"Send"},
-    {forgot_password_success_message, u"If this address is registered, you’ll receive an email with reset instructions."},
+    {forgot_password_success_message,
+        u"If this address is registered, you’ll receive an email with reset instructions."},
     // Tournament list
     {tournaments_title, u"Tournaments ({1})"},
     {search_tournaments_hint, u"Search by name..."},
@@ -334,44 +356,62 @@ constexpr l10n::TextEntry kTexts[] = {
     {player_name_display_label, u"Player Name Display:"},
     {display_option_full, u"Full names"},
     {display_option_abbreviated, u"Abbreviated names"},
-    {skip_matches_in_special_group_label, u"Skip matches where 2 players would play together in a special group?"},
-    {skip_matches_out_of_special_group_label, u"Skip matches where 2 non-special group players would play together?"},
+    {skip_matches_in_special_group_label,
+        u"Skip matches where 2 players would play together in a special group?"},
+    {skip_matches_out_of_special_group_label,
+        u"Skip matches where 2 non-special group players would play together?"},
     {winner_determination_label, u"The winner of the tournament will be determined by:"},
     {winner_option_from_all, u"1 from all players"},
     {winner_option_outside_special, u"1 outside the special group"},
     {winner_option_separately, u"2 separately (1 from the special group and 1 outside)"},
-    {min_matches_for_winner_label, u"The minimum number of matches a player must play to be declared the winner:"},
-    {can_suspended_player_win_label, u"Can a player who is currently suspended be declared the winner?"},
+    {min_matches_for_winner_label,
+        u"The minimum number of matches a player must play to be declared the winner:"},
+    {can_suspended_player_win_label,
+        u"Can a player who is currently suspended be declared the winner?"},
     {location_tap_to_move_label, u"Location (tap on map to move):"},
     {not_authorized_to_change_location, u"You are not authorized to change location."},
-    {cannot_change_location_after_closing, u"Location cannot be changed more than 24h after closing."},
+    {cannot_change_location_after_closing,
+        u"Location cannot be changed more than 24h after closing."},
     {show_payment_control_label, u"Show control over the paid entry fee?"},
-    {allow_final_match_label, u"After the tournament closes, allow a final match to determine the best pair?"},
+    {allow_final_match_label,
+        u"After the tournament closes, allow a final match to determine the best pair?"},
     {when_enough_players_available_label, u"When enough players are available:"},
     {draw_immediately_option, u"Draw a next match immediately. This option reduces variability."},
     {wait_to_draw_option, u"Wait to draw until all matches have been played."},
     {create_post_label, u"Create a dedicated post for this tournament (only for website admins)"},
     {welcome_text_label, u"Welcome text for the tournament. HTML allowed. (Admins only)"},
     {welcome_text_hint, u"Enter welcome text here..."},
-    {reset_tournament_warning, u"Checking the box will delete all match results and put the tournament into open registration. Thanks to this option, you can test the course of the tournament with the option of returning to the default state. (Irreversible change!)"},
-    {delete_tournament_warning, u"Checking the box will delete the tournament record after saving. (Irreversible change!)"},
+    {reset_tournament_warning,
+        u"Checking the box will delete all match results and put the tournament into open "
+        u"registration. Thanks to this option, you can test the course of the tournament with the "
+        u"option of returning to the default state. (Irreversible change!)"},
+    {delete_tournament_warning,
+        u"Checking the box will delete the tournament record after saving. (Irreversible change!)"},
     {confirm_reset_title, u"Confirm Reset"},
-    {confirm_reset_content, u"Are you sure you want to delete all match results and reopen registration? This action cannot be undone."},
+    {confirm_reset_content,
+        u"Are you sure you want to delete all match results and reopen registration? This action "
+        u"cannot be undone."},
     {confirm_deletion_title, u"Confirm Deletion"},
-    {confirm_deletion_content, u"Are you sure you want to delete the entire tournament? This cannot be undone!"},
+    {confirm_deletion_content,
+        u"Are you sure you want to delete the entire tournament? This cannot be undone!"},
     {confirm_button, u"Confirm"},
-    {not_authorized_generic, u"You are not authorized to change the parameters of this tournament."},
-    {cannot_change_params_after_closing, u"Tournament parameters cannot be changed more than 24 hours after closing."},
+    {not_authorized_generic,
+        u"You are not authorized to change the parameters of this tournament."},
+    {cannot_change_params_after_closing,
+        u"Tournament parameters cannot be changed more than 24 hours after closing."},
     {variables_for_estimation_note, u"– Variables used for estimating the end of the tournament."},
     // Settings texts with arguments
-    {not_authorized_to_change_params, u"You are not authorized to change the parameters of tournament no. {1}."},
+    {not_authorized_to_change_params,
+        u"You are not authorized to change the parameters of tournament no. {1}."},
     {location_coordinates_label, u"Lat: {1}, Lon: {2}"},
     // Tournament description view
     {read_more_button, u"Read More"},
     {read_less_button, u"Read Less"},
     // Setup wizard, in the order of its steps
     {wizard_step1_title, u"Step 1: Join Tournament"},
-    {wizard_step1_desc, u"As an organizer, you usually participate in the tournament. If you are just managing it, you can skip this step."},
+    {wizard_step1_desc,
+        u"As an organizer, you usually participate in the tournament. If you are just managing it, "
+        u"you can skip this step."},
     {wizard_btn_join, u"Join"},
     {wizard_btn_skip, u"Skip"},
     {wizard_step2_title, u"Step 2: Add Players"},
@@ -379,10 +419,12 @@ constexpr l10n::TextEntry kTexts[] = {
     {wizard_btn_add_from_db, u"Add from DB"},
     {wizard_btn_register_new, u"Register New"},
     {wizard_step3_title, u"Step 3: Close Registration"},
-    {wizard_step3_desc, u"You have enough players. Close registration to prepare the tournament schedule."},
+    {wizard_step3_desc,
+        u"You have enough players. Close registration to prepare the tournament schedule."},
     {wizard_btn_close_registration, u"Close Registration"},
     {wizard_step4_title, u"Step 4: Start Games"},
-    {wizard_step4_desc, u"Registration is closed. Go to the 'Ongoing' tab to generate the first round of matches."},
+    {wizard_step4_desc,
+        u"Registration is closed. Go to the 'Ongoing' tab to generate the first round of matches."},
     {wizard_btn_go_to_ongoing, u"Go to Ongoing Matches"},
     {wizard_snack_select_ongoing, u"Please select the 'Ongoing' tab at the bottom."},
     {wizard_error_msg, u"Error: {1}"},
@@ -403,7 +445,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {score_2_label, u"Score 2"},
     {no_matches_to_play, u"There are currently no matches to play."},
     {matches_not_drawn_yet, u"The matches have not yet been drawn."},
-    {close_registration_to_draw, u"Once you close player registration, the match draw will take place."},
+    {close_registration_to_draw,
+        u"Once you close player registration, the match draw will take place."},
     {tournament_is_closed, u"The Tournament is closed."},
     {error_during_request, u"Error during request: {1}"},
     {an_error_occurred, u"An error occurred: {1}"},
@@ -411,10 +454,14 @@ constexpr l10n::TextEntry kTexts[] = {
     {organizer_notice_title, u"As tournament organizer you can now:"},
     {continue_to_next_round_button, u"Continue to next round"},
     {hide_message_button, u"Hide this message"},
-    {special_group_notice_title, u"The setup requires a player from a Special Group to be selected for each team. The Special Group does not contain enough players."},
+    {special_group_notice_title,
+        u"The setup requires a player from a Special Group to be selected for each team. The "
+        u"Special Group does not contain enough players."},
     {special_group_notice_do_at_least, u"Do at least one of the following:"},
     {special_group_notice_option1, u"1. Add the required count of players to the Special Group."},
-    {special_group_notice_option2, u"2. Change the setting of this parameter: Tournament Editing ... ->Special group of players->Skip matches where 2 non-special group players would play together?"},
+    {special_group_notice_option2,
+        u"2. Change the setting of this parameter: Tournament Editing ... ->Special group of "
+        u"players->Skip matches where 2 non-special group players would play together?"},
     // Final four
     {select_final_pairings_title, u"SELECT FINAL PAIRINGS"},
     {confirm_pairings_button, u"Confirm Pairings"},
@@ -517,7 +564,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {save_changes_button, u"Save Changes"},
     {delete_profile_button, u"Delete Profile"},
     {delete_profile_dialog_title, u"Delete Profile?"},
-    {delete_profile_dialog_content, u"This action is irreversible. All your data will be permanently deleted. Are you sure you want to continue?"},
+    {delete_profile_dialog_content,
+        u"This action is irreversible. All your data will be permanently deleted. Are you sure you "
+        u"want to continue?"},
     {delete_button_label, u"DELETE"},
     {first_name_required_error, u"First name is required"},
     {last_name_required_error, u"Last name is required"},
@@ -530,7 +579,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {create_a_new_tournament_title, u"Create a New Tournament"},
     {unknown_type_label, u"Unknown Type"},
     {confirm_create_tournament_dialog_title, u"Create Tournament"},
-    {confirm_create_tournament_dialog_content, u"Do you really want to create a new tournament of type \"{1}\"?"},
+    {confirm_create_tournament_dialog_content,
+        u"Do you really want to create a new tournament of type \"{1}\"?"},
     {create_button_label, u"Create"},
     {error_loading_tournament_types, u"Error loading tournament types: {1}"},
     // Add organizer page
@@ -549,79 +599,202 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_example3_title, u"Example 3: singles completed"},
     {help_example4_title, u"Example 4: doubles completed"},
     // End of the example guides and the dialog after the general guide
-    {help_tournament_final_step_question, u"Do you wish to open the Example tournament and be assigned as an administrator to try working with the tournament?"},
+    {help_tournament_final_step_question,
+        u"Do you wish to open the Example tournament and be assigned as an administrator to try "
+        u"working with the tournament?"},
     {next_steps_title, u"Next Steps"},
-    {next_guides_prompt, u"Great! You can now walk through the guides for the two most common activities, or continue straight to the app."},
+    {next_guides_prompt,
+        u"Great! You can now walk through the guides for the two most common activities, or "
+        u"continue straight to the app."},
     // Guide steps: numbered points, one per line
-    {help_general_step1, u"(1) If you are new here, start with the help under the 'Help' icon.\n(2) Otherwise, explore the app on your own: open an existing tournament from the database or create your own."},
-    {help_general_step2, u"The application has four main tabs:\n(1) 'Tournaments': choosing tournaments and their settings.\n(2) 'Players': managing the players.\n(3) 'Ongoing': the current matches and entering their results.\n(4) 'Played': the list of played matches."},
-    {help_create_tournament_step1, u"(1) When you start the app for the first time, no tournament is selected.\n(2) A new tournament is created in the 'Tournaments' tab.\n(3) Press the 'More' button."},
-    {help_create_tournament_step2, u"(1) The menu offers to load an existing tournament from the database.\n(2) Or to create a tournament of your own."},
-    {help_create_tournament_step3, u"(1) Press the button of the tournament type you want.\n(2) Confirm that the tournament should be created."},
-    {help_create_tournament_step4, u"(1) The new tournament is shown in the 'Tournaments' tab.\n(2) It is also shown in the 'Tournament detail' folder.\n(3) Here is the number of the tournament.\n(4) Here is its organizer."},
-    {help_log_in_tournament_step1, u"(1) This guide uses the sample tournament 'Example 1'.\n(2) Registration for this tournament is open.\n(3) The organizer closes registration before the games begin.\n(4) So far, 13 players have registered."},
-    {help_log_in_tournament_step2, u"(1) The 'Players' tab lists the registered players.\n(2) Press this button to register yourself; once the matches are drawn, you will find yours in the 'Ongoing' tab."},
-    {help_log_in_tournament_step3, u"(1) Each player registers or unregisters individually.\n(2) The organizer can add players from the database, or register new players and add them."},
-    {help_basic_management_tournament_step1, u"(1) This is a sample tournament.\n(2) Its registration is already closed."},
-    {help_basic_management_tournament_step2, u"(1) The registration link does not work while registration is closed.\n(2) The organizer can add players from the player database one by one, also during the tournament. The administrator of the website may restrict access to this database for privacy reasons."},
-    {help_basic_management_tournament_step3, u"(1) Here the organizer decides whether players can register."},
-    {help_basic_management_tournament_step4, u"(1) Only the administrator of the tournament can make these adjustments."},
-    {help_basic_management_tournament_step5, u"(1) When enough matches have been played, the organizer ends the tournament here."},
-    {help_advanced_management_tournament_step1, u"(1) This is a sample tournament.\n(2) This tab holds all the settings of the tournament."},
-    {help_advanced_management_tournament_step2, u"(1) The number of available courts.\n(2) The name of the tournament.\n(3) The type of the tournament."},
-    {help_advanced_management_tournament_step3, u"(1) The variables used to estimate how long the tournament will take."},
-    {help_advanced_management_tournament_step4, u"(1) These settings form mixed pairs (man + woman, adult + child).\n(2) Changes are saved with the save button, which only the administrator may use."},
-    {help_advanced_management_tournament_step5, u"(1) Administrator rights can be given to further people."},
-    {help_example1_step1, u"(1) 13 world-class tennis players, 7 men and 6 women, have registered.\n(2) Registration is still open.\n(3) Every user may change this sample tournament. To begin again from its initial settings, click the 'Tournaments' tab."},
+    {help_general_step1,
+        u"(1) If you are new here, start with the help under the 'Help' icon.\n(2) Otherwise, "
+        u"explore the app on your own: open an existing tournament from the database or create "
+        u"your own."},
+    {help_general_step2,
+        u"The application has four main tabs:\n(1) 'Tournaments': choosing tournaments and their "
+        u"settings.\n(2) 'Players': managing the players.\n(3) 'Ongoing': the current matches and "
+        u"entering their results.\n(4) 'Played': the list of played matches."},
+    {help_create_tournament_step1,
+        u"(1) When you start the app for the first time, no tournament is selected.\n(2) A new "
+        u"tournament is created in the 'Tournaments' tab.\n(3) Press the 'More' button."},
+    {help_create_tournament_step2,
+        u"(1) The menu offers to load an existing tournament from the database.\n(2) Or to create "
+        u"a tournament of your own."},
+    {help_create_tournament_step3,
+        u"(1) Press the button of the tournament type you want.\n(2) Confirm that the tournament "
+        u"should be created."},
+    {help_create_tournament_step4,
+        u"(1) The new tournament is shown in the 'Tournaments' tab.\n(2) It is also shown in the "
+        u"'Tournament detail' folder.\n(3) Here is the number of the tournament.\n(4) Here is its "
+        u"organizer."},
+    {help_log_in_tournament_step1,
+        u"(1) This guide uses the sample tournament 'Example 1'.\n(2) Registration for this "
+        u"tournament is open.\n(3) The organizer closes registration before the games begin.\n(4) "
+        u"So far, 13 players have registered."},
+    {help_log_in_tournament_step2,
+        u"(1) The 'Players' tab lists the registered players.\n(2) Press this button to register "
+        u"yourself; once the matches are drawn, you will find yours in the 'Ongoing' tab."},
+    {help_log_in_tournament_step3,
+        u"(1) Each player registers or unregisters individually.\n(2) The organizer can add "
+        u"players from the database, or register new players and add them."},
+    {help_basic_management_tournament_step1,
+        u"(1) This is a sample tournament.\n(2) Its registration is already closed."},
+    {help_basic_management_tournament_step2,
+        u"(1) The registration link does not work while registration is closed.\n(2) The organizer "
+        u"can add players from the player database one by one, also during the tournament. The "
+        u"administrator of the website may restrict access to this database for privacy reasons."},
+    {help_basic_management_tournament_step3,
+        u"(1) Here the organizer decides whether players can register."},
+    {help_basic_management_tournament_step4,
+        u"(1) Only the administrator of the tournament can make these adjustments."},
+    {help_basic_management_tournament_step5,
+        u"(1) When enough matches have been played, the organizer ends the tournament here."},
+    {help_advanced_management_tournament_step1,
+        u"(1) This is a sample tournament.\n(2) This tab holds all the settings of the "
+        u"tournament."},
+    {help_advanced_management_tournament_step2,
+        u"(1) The number of available courts.\n(2) The name of the tournament.\n(3) The type of "
+        u"the tournament."},
+    {help_advanced_management_tournament_step3,
+        u"(1) The variables used to estimate how long the tournament will take."},
+    {help_advanced_management_tournament_step4,
+        u"(1) These settings form mixed pairs (man + woman, adult + child).\n(2) Changes are saved "
+        u"with the save button, which only the administrator may use."},
+    {help_advanced_management_tournament_step5,
+        u"(1) Administrator rights can be given to further people."},
+    {help_example1_step1,
+        u"(1) 13 world-class tennis players, 7 men and 6 women, have registered.\n(2) Registration "
+        u"is still open.\n(3) Every user may change this sample tournament. To begin again from "
+        u"its initial settings, click the 'Tournaments' tab."},
     {help_example1_step3, u"(1) You can also register for this tournament through this link."},
     {help_example1_step4, u"(1) Here is the name of the organizer, who can change every setting."},
-    {help_example1_step5, u"(1) Players may pause at any time and get no matches while paused (here the 4th player).\n(2) The organizer may keep track of entry fee payments (here the 2nd, 4th and 6th players have paid).\n(3) Pausing, adding players, the special group and payments are reached through this button."},
-    {help_example1_step6, u"(1) The administrator can pause and resume any player, a player only himself; pauses are shown in the table.\n(2) The organizer can add players from the player database one by one, also during the tournament. The administrator of the website may restrict access to this database for privacy reasons.\n(3) The registration link is open to other players only while registration is open."},
-    {help_example1_step7, u"(1) The organizer can place players in a special group (here all the women); their names are highlighted in colour.\n(2) Recorded entry fee payments are handled here."},
-    {help_example2_step1, u"(1) The same 13 players as in the first example.\n(2) Registration is closed.\n(3) Every user may change this sample tournament. To begin again from its initial settings, click the 'Tournaments' tab."},
-    {help_example2_step2, u"(1) To reset the example, open the 'Test/Delete' tab.\n(2) Tick the box that deletes the tournament.\n(3) Save the change.\n(4) Run this help again."},
-    {help_example2_step3, u"(1) Every player has played 3 or 4 matches. A \"!\" after the number marks a player who has not yet played enough matches to be declared the winner."},
-    {help_example2_step4, u"(1) Here you set how many matches a player must have played to be declared the winner."},
-    {help_example2_step5, u"(1) Games (or points) won.\n(2) Games (or points) lost.\n(3) Their ratio, which decides the ranking.\n(4) The trend: how many matches in a row were won or lost.\n(5) When the round is to be closed: the matches each player still has to play."},
-    {help_example2_step6, u"(1) Asking for the end of the tournament round shows an estimated time for the tournament."},
-    {help_example2_step7, u"(1) For a reliable estimate, review and adjust the parameters marked with *."},
-    {help_example2_step8, u"(1) Matches are drawn in the number of available courts.\n(2) The highlighted line shows the number and name of the tournament and who starts.\n(3) Team 1 left.\n(4) Team 1 right: this player serves first.\n(5) Team 2 left.\n(6) Team 2 right."},
-    {help_example2_step9, u"(1) To skip a match, tick this box and press Save.\n(2) The field for the result.\n(3) The save button draws the next match according to the settings; only a player of this match, the organizer or the administrator of the website may use it."},
-    {help_example3_step1, u"(1) The 12 tennis players of the previous examples play singles badminton, regardless of gender.\n(2) Registration is closed.\n(3) Every user may change this sample tournament. To begin again from its initial settings, click the 'Tournaments' tab."},
-    {help_example3_step3, u"(1) The tournament has ended.\n(2) The winners in the category of the most ideal couple and the winner in the category of the best player are announced."},
-    {help_example3_step4, u"(1) Players have played different numbers of matches because the sample players Mila Varenko and Teodor Halvik interrupted the tournament midway.\n(2) The tick box beside the names of Mila Varenko and Teodor Halvik shows that they are still paused."},
-    {help_example3_step5, u"(1) The number of matches played does not decide the ranking, only the ratio of points won and lost.\n(2) The round does not have to be completed, for instance when Mila Varenko and Teodor Halvik do not come back and the round-robin cannot be finished."},
-    {help_example3_step6, u"(1) This option can keep an absent player from being declared the winner."},
-    {help_example3_step7, u"(1) The table of all played matches.\n(2) Filtering by player works only when you are signed in."},
-    {help_example3_step8, u"(1) With a player filter set, you can open that player's detailed statistics."},
+    {help_example1_step5,
+        u"(1) Players may pause at any time and get no matches while paused (here the 4th "
+        u"player).\n(2) The organizer may keep track of entry fee payments (here the 2nd, 4th and "
+        u"6th players have paid).\n(3) Pausing, adding players, the special group and payments are "
+        u"reached through this button."},
+    {help_example1_step6,
+        u"(1) The administrator can pause and resume any player, a player only himself; pauses are "
+        u"shown in the table.\n(2) The organizer can add players from the player database one by "
+        u"one, also during the tournament. The administrator of the website may restrict access to "
+        u"this database for privacy reasons.\n(3) The registration link is open to other players "
+        u"only while registration is open."},
+    {help_example1_step7,
+        u"(1) The organizer can place players in a special group (here all the women); their names "
+        u"are highlighted in colour.\n(2) Recorded entry fee payments are handled here."},
+    {help_example2_step1,
+        u"(1) The same 13 players as in the first example.\n(2) Registration is closed.\n(3) Every "
+        u"user may change this sample tournament. To begin again from its initial settings, click "
+        u"the 'Tournaments' tab."},
+    {help_example2_step2,
+        u"(1) To reset the example, open the 'Test/Delete' tab.\n(2) Tick the box that deletes the "
+        u"tournament.\n(3) Save the change.\n(4) Run this help again."},
+    {help_example2_step3,
+        u"(1) Every player has played 3 or 4 matches. A \"!\" after the number marks a player who "
+        u"has not yet played enough matches to be declared the winner."},
+    {help_example2_step4,
+        u"(1) Here you set how many matches a player must have played to be declared the winner."},
+    {help_example2_step5,
+        u"(1) Games (or points) won.\n(2) Games (or points) lost.\n(3) Their ratio, which decides "
+        u"the ranking.\n(4) The trend: how many matches in a row were won or lost.\n(5) When the "
+        u"round is to be closed: the matches each player still has to play."},
+    {help_example2_step6,
+        u"(1) Asking for the end of the tournament round shows an estimated time for the "
+        u"tournament."},
+    {help_example2_step7,
+        u"(1) For a reliable estimate, review and adjust the parameters marked with *."},
+    {help_example2_step8,
+        u"(1) Matches are drawn in the number of available courts.\n(2) The highlighted line shows "
+        u"the number and name of the tournament and who starts.\n(3) Team 1 left.\n(4) Team 1 "
+        u"right: this player serves first.\n(5) Team 2 left.\n(6) Team 2 right."},
+    {help_example2_step9,
+        u"(1) To skip a match, tick this box and press Save.\n(2) The field for the result.\n(3) "
+        u"The save button draws the next match according to the settings; only a player of this "
+        u"match, the organizer or the administrator of the website may use it."},
+    {help_example3_step1,
+        u"(1) The 12 tennis players of the previous examples play singles badminton, regardless of "
+        u"gender.\n(2) Registration is closed.\n(3) Every user may change this sample tournament. "
+        u"To begin again from its initial settings, click the 'Tournaments' tab."},
+    {help_example3_step3,
+        u"(1) The tournament has ended.\n(2) The winners in the category of the most ideal couple "
+        u"and the winner in the category of the best player are announced."},
+    {help_example3_step4,
+        u"(1) Players have played different numbers of matches because the sample players Mila "
+        u"Varenko and Teodor Halvik interrupted the tournament midway.\n(2) The tick box beside "
+        u"the names of Mila Varenko and Teodor Halvik shows that they are still paused."},
+    {help_example3_step5,
+        u"(1) The number of matches played does not decide the ranking, only the ratio of points "
+        u"won and lost.\n(2) The round does not have to be completed, for instance when Mila "
+        u"Varenko and Teodor Halvik do not come back and the round-robin cannot be finished."},
+    {help_example3_step6,
+        u"(1) This option can keep an absent player from being declared the winner."},
+    {help_example3_step7,
+        u"(1) The table of all played matches.\n(2) Filtering by player works only when you are "
+        u"signed in."},
+    {help_example3_step8,
+        u"(1) With a player filter set, you can open that player's detailed statistics."},
     {help_example3_step9, u"(1) The organizer can correct a wrongly entered result."},
-    {help_example4_step1, u"(1) 6 tennis players, 3 men and 3 women, play beach volleyball.\n(2) Registration is closed.\n(3) The tournament is already closed because the round has ended.\n(4) Every user may change this sample tournament. To begin again from its initial settings, click the 'Tournaments' tab."},
-    {help_example4_step3, u"(1) Players have played very different numbers of matches; this is caused by the settings of the special group."},
-    {help_example4_step4, u"(1) This setting keeps two members of the special group out of one pair (no woman + woman pairs).\n(2) This setting allows pairs of two players outside the special group (man + man pairs)."},
-    {help_example4_step5, u"(1) Switch to the 'Played' tab.\n(2) A woman is chosen as the filter.\n(3) She only ever partnered men, while her opponents were man + woman or man + man pairs."},
-    {help_example4_step6, u"(1) Her statistics, read line by line.\n(2) Each line begins with the name of the other player.\n(3) This column counts the matches with that player as her partner on the left.\n(4) This column counts the matches with that player as her partner on the right."},
-    {help_example4_step7, u"(1) This column counts the matches against that player.\n(2) This column adds up the partner and opponent counts.\n(3) The table shows that she never partnered a woman and played once with every man.\nThus the round of the tournament, which asked everyone to play with everyone as far as the settings allow, was closed."},
-    {help_example4_step8, u"(1) A round has ended when no player has a match left. In doubles it may also end with at most 3 players having 1 match left, when no 4 players who have not yet played together can be found."},
-    {help_example4_step9, u"(1) The filter is set to one of the men.\n(2) The men played 2 more matches than the members of the special group (the women)."},
+    {help_example4_step1,
+        u"(1) 6 tennis players, 3 men and 3 women, play beach volleyball.\n(2) Registration is "
+        u"closed.\n(3) The tournament is already closed because the round has ended.\n(4) Every "
+        u"user may change this sample tournament. To begin again from its initial settings, click "
+        u"the 'Tournaments' tab."},
+    {help_example4_step3,
+        u"(1) Players have played very different numbers of matches; this is caused by the "
+        u"settings of the special group."},
+    {help_example4_step4,
+        u"(1) This setting keeps two members of the special group out of one pair (no woman + "
+        u"woman pairs).\n(2) This setting allows pairs of two players outside the special group "
+        u"(man + man pairs)."},
+    {help_example4_step5,
+        u"(1) Switch to the 'Played' tab.\n(2) A woman is chosen as the filter.\n(3) She only ever "
+        u"partnered men, while her opponents were man + woman or man + man pairs."},
+    {help_example4_step6,
+        u"(1) Her statistics, read line by line.\n(2) Each line begins with the name of the other "
+        u"player.\n(3) This column counts the matches with that player as her partner on the "
+        u"left.\n(4) This column counts the matches with that player as her partner on the right."},
+    {help_example4_step7,
+        u"(1) This column counts the matches against that player.\n(2) This column adds up the "
+        u"partner and opponent counts.\n(3) The table shows that she never partnered a woman and "
+        u"played once with every man.\nThus the round of the tournament, which asked everyone to "
+        u"play with everyone as far as the settings allow, was closed."},
+    {help_example4_step8,
+        u"(1) A round has ended when no player has a match left. In doubles it may also end with "
+        u"at most 3 players having 1 match left, when no 4 players who have not yet played "
+        u"together can be found."},
+    {help_example4_step9,
+        u"(1) The filter is set to one of the men.\n(2) The men played 2 more matches than the "
+        u"members of the special group (the women)."},
     {help_example4_step10, u"(1) This man played with every player, and the serve rotated evenly."},
-    {help_example4_step11, u"(1) How many more matches would be needed for every pair to meet twice, so that the serve alternates? Try this parameter."},
+    {help_example4_step11,
+        u"(1) How many more matches would be needed for every pair to meet twice, so that the "
+        u"serve alternates? Try this parameter."},
     // Introduction slides and fallbacks
     {intro_slide1_title, u"This app helps you manage Zenqua Tournaments."},
-    {intro_slide1_subtitle, u"You can organize them in sports like tennis, padel, badminton, squash, or beach volleyball."},
+    {intro_slide1_subtitle,
+        u"You can organize them in sports like tennis, padel, badminton, squash, or beach "
+        u"volleyball."},
     {intro_slide2_title, u"In Zenqua Tournaments, no one is eliminated."},
-    {intro_slide2_subtitle, u"Everyone plays against everyone else — sometimes more than once depending on the number of players."},
-    {intro_slide3_title, u"All tournament data is stored in the cloud for sharing with other players."},
+    {intro_slide2_subtitle,
+        u"Everyone plays against everyone else — sometimes more than once depending on the number "
+        u"of players."},
+    {intro_slide3_title,
+        u"All tournament data is stored in the cloud for sharing with other players."},
     {intro_slide3_subtitle, u"You can choose the cloud storage location in settings."},
     {intro_slide4_title, u"You can create your own tournament in this app."},
-    {intro_slide4_subtitle, u"Each cloud may support different sports and assign user permissions."},
+    {intro_slide4_subtitle,
+        u"Each cloud may support different sports and assign user permissions."},
     {intro_slide5_title, u"Every tournament can be different thanks to flexible settings."},
     {intro_slide5_subtitle, u"You can even simulate the tournament beforehand in test mode."},
     {intro_slide6_title, u"Define a special group to customize match pairings."},
     {intro_slide6_subtitle, u"For example, allow only mixed pairs or adult + child combinations."},
-    {intro_slide7_title, u"Players can register, report results, or pause participation on their own."},
+    {intro_slide7_title,
+        u"Players can register, report results, or pause participation on their own."},
     {intro_slide7_subtitle, u"These actions depend on permissions set in the cloud."},
     {intro_slide8_title, u"The winner is the player with the best win-loss ratio."},
-    {intro_slide8_subtitle, u"There can be multiple winners depending on special group settings or a final match."},
+    {intro_slide8_subtitle,
+        u"There can be multiple winners depending on special group settings or a final match."},
     {intro_title_not_found, u"Title not found"},
     {intro_subtitle_not_found, u"Subtitle not found"},
     {intro_asset_not_found, u"Asset not found:\n{1}"},
@@ -635,5 +808,4 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 
 AppLocalizationsEn::AppLocalizationsEn()
     : AppLocalizations(QStringLiteral("en"), kTable)
-{
-}
+{ }

@@ -3,7 +3,8 @@
 #include "app/l10n/app_localizations.h"
 
 // The English texts of the catalogue.
-class AppLocalizationsEn final : public AppLocalizations {
+class AppLocalizationsEn final : public AppLocalizations
+{
 public:
     AppLocalizationsEn();
 };

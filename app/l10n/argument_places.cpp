@@ -7,7 +7,8 @@ QString fillArgumentPlaces(std::u16string_view pattern, QStringView first, QStri
     QString result;
     result.reserve(qsizetype(pattern.size()) + first.size() + second.size());
     std::size_t copied = 0;
-    for (std::size_t at = pattern.find(u'{'); at != std::u16string_view::npos; at = pattern.find(u'{', at + 1)) {
+    for (std::size_t at = pattern.find(u'{'); at != std::u16string_view::npos;
+         at = pattern.find(u'{', at + 1)) {
         if (at + 2 >= pattern.size() || pattern[at + 2] != u'}')
             continue;
         const char16_t digit = pattern[at + 1];

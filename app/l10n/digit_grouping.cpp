@@ -6,9 +6,13 @@ namespace l10n {
 
 namespace {
 
-enum class Grouping { Threes, Indian };
+enum class Grouping {
+    Threes,
+    Indian
+};
 
-struct GroupingRule {
+struct GroupingRule
+{
     QStringView code;
     char16_t separator;
     Grouping grouping;

@@ -23,7 +23,8 @@
 
 namespace l10n {
 
-struct TextEntry {
+struct TextEntry
+{
     Key key;
     std::u16string_view text;
 };
@@ -117,19 +118,21 @@ constexpr LanguageTable indexTexts(const TextEntry (&entries)[N])
 template <Key K>
 struct WrongNumberOfTextsFor;
 template <>
-struct WrongNumberOfTextsFor<kNoKey> {
+struct WrongNumberOfTextsFor<kNoKey>
+{
     static constexpr bool passed = true;
 };
 
 template <Key K>
 struct ArgumentPlacesDoNotFit;
 template <>
-struct ArgumentPlacesDoNotFit<kNoKey> {
+struct ArgumentPlacesDoNotFit<kNoKey>
+{
     static constexpr bool passed = true;
 };
 
 } // namespace l10n
 
-#define ZQ_L10N_CHECK_TEXTS(entries)                                                                   \
+#define ZQ_L10N_CHECK_TEXTS(entries)                                                               \
     static_assert(l10n::WrongNumberOfTextsFor<l10n::firstKeyWithWrongTextCount(entries)>::passed); \
     static_assert(l10n::ArgumentPlacesDoNotFit<l10n::firstKeyWithWrongPlaces(entries)>::passed)

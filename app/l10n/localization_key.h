@@ -37,8 +37,14 @@ inline constexpr int kOperationKeyCount = 0
 
 inline constexpr int kKeyCount = kTextKeyCount + kOperationKeyCount;
 
-constexpr int index(Key key) { return static_cast<int>(key); }
-constexpr Key keyAt(int index) { return static_cast<Key>(index); }
+constexpr int index(Key key)
+{
+    return static_cast<int>(key);
+}
+constexpr Key keyAt(int index)
+{
+    return static_cast<Key>(index);
+}
 
 // How many arguments the key's text takes: 0 for a read-only text.
 inline constexpr std::array<int, kKeyCount> kArgumentCounts = {
@@ -48,7 +54,10 @@ inline constexpr std::array<int, kKeyCount> kArgumentCounts = {
 #include "app/l10n/app_localization_keys.def"
 };
 
-constexpr int argumentCount(Key key) { return kArgumentCounts[index(key)]; }
+constexpr int argumentCount(Key key)
+{
+    return kArgumentCounts[index(key)];
+}
 
 inline constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
 #define ZQ_L10N_TEXT(key) #key,
@@ -57,7 +66,10 @@ inline constexpr std::array<std::string_view, kKeyCount> kKeyNames = {
 #include "app/l10n/app_localization_keys.def"
 };
 
-constexpr std::string_view keyName(Key key) { return kKeyNames[index(key)]; }
+constexpr std::string_view keyName(Key key)
+{
+    return kKeyNames[index(key)];
+}
 
 // The key of that exact name (letter case included), read-only texts and
 // operations alike; none for any other name.
@@ -66,7 +78,8 @@ std::optional<Key> keyNamed(QStringView name);
 // Keys that answer with the text of another key in every language. Language
 // tables hold the text of the target only; the alias reads it from there, so
 // the two can never drift apart.
-struct Alias {
+struct Alias
+{
     Key key;
     Key target;
 };
@@ -99,6 +112,9 @@ constexpr std::optional<Key> aliasTarget(Key key)
     return std::nullopt;
 }
 
-constexpr bool isAlias(Key key) { return aliasTarget(key).has_value(); }
+constexpr bool isAlias(Key key)
+{
+    return aliasTarget(key).has_value();
+}
 
 } // namespace l10n

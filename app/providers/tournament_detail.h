@@ -6,8 +6,7 @@
 // arrive as text), so the view offers the toolkit's rules by key, the names
 // of the keys and their defaults for an absent key; the accessors named after
 // a key apply the rule its readers share.
-#ifndef ZQ_APP_PROVIDERS_TOURNAMENT_DETAIL_H
-#define ZQ_APP_PROVIDERS_TOURNAMENT_DETAIL_H
+#pragma once
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -52,7 +51,7 @@ inline constexpr std::string_view zenqua_settings = "zenqua_settings";
 // Set by the client in place, never by the server: requests to the next save.
 inline constexpr std::string_view empty_tournament = "empty_tournament";
 inline constexpr std::string_view delete_tournament = "delete_tournament";
-}  // namespace tournament_keys
+} // namespace tournament_keys
 
 // The values an absent key stands for where it is not 0, "" or empty.
 inline constexpr qint64 kPlayFinalMatchWhenAbsent = 1;
@@ -60,43 +59,44 @@ inline constexpr qint64 kPlayersOnCourtWhenAbsent = 4;
 
 // A read-only view of a detail; it does not copy the object, which must
 // outlive the view. A missing detail (null) reads like an empty object.
-class TournamentDetail {
- public:
-  explicit TournamentDetail(const zq::json::Json* detail) : detail_(detail) {}
+class TournamentDetail
+{
+public:
+    explicit TournamentDetail(const zq::json::Json *detail)
+        : m_detail(detail)
+    { }
 
-  bool isPresent() const { return detail_ != nullptr; }
-  // The value of `key`, or null when it is absent.
-  const zq::json::Json* value(std::string_view key) const;
-  bool has(std::string_view key) const { return value(key) != nullptr; }
+    bool isPresent() const { return m_detail != nullptr; }
+    // The value of `key`, or null when it is absent.
+    const zq::json::Json *value(std::string_view key) const;
+    bool has(std::string_view key) const { return value(key) != nullptr; }
 
-  // The toolkit's reading rules (zq::json), applied to a top-level key.
-  qint64 intFromTextForm(std::string_view key, qint64 absent = 0) const;
-  bool equalsInteger(std::string_view key, qint64 expected) const;
-  qint64 integerOr(std::string_view key, qint64 absent = 0) const;
-  // A text as it is, any other value in its text form; `absent` when absent.
-  QString textForm(std::string_view key, const QString& absent = {}) const;
-  // The list that may arrive serialised as text.
-  zq::json::Json maybeDeserialize(std::string_view key) const;
-  // A list as it is, or an object's values; empty otherwise.
-  zq::json::Json listOrObjectValues(std::string_view key) const;
-  // A list that must be a list (absent: empty); throws zq::json::ReadError.
-  zq::json::Json strictList(std::string_view key) const;
-  // An object as it is; an empty object for anything else.
-  zq::json::Json objectOrEmpty(std::string_view key) const;
+    // The toolkit's reading rules (zq::json), applied to a top-level key.
+    qint64 intFromTextForm(std::string_view key, qint64 absent = 0) const;
+    bool equalsInteger(std::string_view key, qint64 expected) const;
+    qint64 integerOr(std::string_view key, qint64 absent = 0) const;
+    // A text as it is, any other value in its text form; `absent` when absent.
+    QString textForm(std::string_view key, const QString &absent = {}) const;
+    // The list that may arrive serialised as text.
+    zq::json::Json maybeDeserialize(std::string_view key) const;
+    // A list as it is, or an object's values; empty otherwise.
+    zq::json::Json listOrObjectValues(std::string_view key) const;
+    // A list that must be a list (absent: empty); throws zq::json::ReadError.
+    zq::json::Json strictList(std::string_view key) const;
+    // An object as it is; an empty object for anything else.
+    zq::json::Json objectOrEmpty(std::string_view key) const;
 
-  // The tournament's id, its text form as an integer (else 0).
-  qint64 id() const { return intFromTextForm(tournament_keys::id, 0); }
-  // The tournament's name ("" when absent).
-  QString name() const { return textForm(tournament_keys::name); }
-  // True when `is_admin`, read through its text form, is greater than 0.
-  bool isAdmin() const { return intFromTextForm(tournament_keys::is_admin, 0) > 0; }
-  // The signed-in user's id, its text form as an integer (else 0).
-  qint64 currentUserId() const { return intFromTextForm(tournament_keys::current_user_id, 0); }
+    // The tournament's id, its text form as an integer (else 0).
+    qint64 id() const { return intFromTextForm(tournament_keys::id, 0); }
+    // The tournament's name ("" when absent).
+    QString name() const { return textForm(tournament_keys::name); }
+    // True when `is_admin`, read through its text form, is greater than 0.
+    bool isAdmin() const { return intFromTextForm(tournament_keys::is_admin, 0) > 0; }
+    // The signed-in user's id, its text form as an integer (else 0).
+    qint64 currentUserId() const { return intFromTextForm(tournament_keys::current_user_id, 0); }
 
- private:
-  const zq::json::Json& object() const;
+private:
+    const zq::json::Json &object() const;
 
-  const zq::json::Json* detail_;
+    const zq::json::Json *m_detail;
 };
-
-#endif  // ZQ_APP_PROVIDERS_TOURNAMENT_DETAIL_H

@@ -5,51 +5,56 @@
 #include "app/services/tournament_data_service.h"
 #include "toolkit/services/http_client.h"
 
-TournamentProvider::TournamentProvider(QObject* parent)
-    : zq::Observable(parent), service_(TournamentDataService::instance()) {}
+TournamentProvider::TournamentProvider(QObject *parent)
+    : zq::Observable(parent)
+    , m_service(TournamentDataService::instance())
+{ }
 
-QCoro::Task<void> TournamentProvider::reloadTournament(qint64 tournamentId) {
-  const quint64 change = ++latestChange_;
-  if (tournamentId == 0) {
-    errorMessage_ = QStringLiteral("Cannot reload data: Invalid Tournament ID.");
-    notifyListeners();
-    co_return;
-  }
-
-  latestFetch_ = change;
-  isLoading_ = true;
-  errorMessage_.reset();
-
-  std::shared_ptr<zq::json::Json> detail;
-  std::optional<QString> failure;
-  try {
-    detail = std::make_shared<zq::json::Json>(
-        co_await service_.getTournamentDetail(tournamentId, /*forceRefresh=*/true));
-  } catch (const zq::TransportError& error) {
-    failure = error.message();
-  } catch (const TournamentDataError& error) {
-    failure = QStringLiteral("Exception: ") + error.message();
-  } catch (const std::exception& error) {
-    failure = QStringLiteral("Exception: ") + QString::fromUtf8(error.what());
-  }
-
-  // A reply older than the newest reload (or a reset) must not overwrite the
-  // newer detail or its error text.
-  if (change == latestChange_) {
-    if (detail) {
-      tournament_ = std::move(detail);
-    } else {
-      errorMessage_ = failure;
+QCoro::Task<void> TournamentProvider::reloadTournament(qint64 tournamentId)
+{
+    const quint64 change = ++m_latestChange;
+    if (tournamentId == 0) {
+        m_errorMessage = QStringLiteral("Cannot reload data: Invalid Tournament ID.");
+        notifyListeners();
+        co_return;
     }
-  }
-  if (change == latestFetch_) isLoading_ = false;
-  notifyListeners();
+
+    m_latestFetch = change;
+    m_isLoading = true;
+    m_errorMessage.reset();
+
+    std::shared_ptr<zq::json::Json> detail;
+    std::optional<QString> failure;
+    try {
+        detail = std::make_shared<zq::json::Json>(
+            co_await m_service.getTournamentDetail(tournamentId, /*forceRefresh=*/true));
+    } catch (const zq::TransportError &error) {
+        failure = error.message();
+    } catch (const TournamentDataError &error) {
+        failure = QStringLiteral("Exception: ") + error.message();
+    } catch (const std::exception &error) {
+        failure = QStringLiteral("Exception: ") + QString::fromUtf8(error.what());
+    }
+
+    // A reply older than the newest reload (or a reset) must not overwrite the
+    // newer detail or its error text.
+    if (change == m_latestChange) {
+        if (detail) {
+            m_tournament = std::move(detail);
+        } else {
+            m_errorMessage = failure;
+        }
+    }
+    if (change == m_latestFetch)
+        m_isLoading = false;
+    notifyListeners();
 }
 
-void TournamentProvider::reset() {
-  ++latestChange_;
-  tournament_.reset();
-  errorMessage_.reset();
-  isLoading_ = false;
-  notifyListeners();
+void TournamentProvider::reset()
+{
+    ++m_latestChange;
+    m_tournament.reset();
+    m_errorMessage.reset();
+    m_isLoading = false;
+    notifyListeners();
 }

@@ -6,36 +6,49 @@
 using zq::json::Json;
 using zq::json::ReadError;
 
-ApiReply ApiReply::decode(const QString& text) { return ApiReply(zq::json::decodeObject(text)); }
-
-ApiReply::ApiReply(Json object) : object_(std::move(object)) {
-  if (!object_.is_object()) throw ReadError("the reply is not a JSON object");
+ApiReply ApiReply::decode(const QString &text)
+{
+    return ApiReply(zq::json::decodeObject(text));
 }
 
-std::optional<QString> ApiReply::outcomeCode() const {
-  if (auto code = action()) return code;
-  return successCode();
+ApiReply::ApiReply(Json object)
+    : m_object(std::move(object))
+{
+    if (!m_object.is_object())
+        throw ReadError("the reply is not a JSON object");
 }
 
-bool ApiReply::successIs(bool expected) const {
-  const Json* value = zq::json::find(object_, "success");
-  return value && value->is_boolean() && value->get<bool>() == expected;
+std::optional<QString> ApiReply::outcomeCode() const
+{
+    if (auto code = action())
+        return code;
+    return successCode();
 }
 
-std::optional<QString> ApiReply::textField(std::string_view key) const {
-  const Json* value = zq::json::find(object_, key);
-  if (!value) return std::nullopt;
-  if (!value->is_string()) {
-    throw ReadError("reply field \"" + std::string(key) + "\" is not a text");
-  }
-  return QString::fromStdString(value->get<std::string>());
+bool ApiReply::successIs(bool expected) const
+{
+    const Json *value = zq::json::find(m_object, "success");
+    return value && value->is_boolean() && value->get<bool>() == expected;
 }
 
-std::optional<qint64> ApiReply::integerField(std::string_view key) const {
-  const Json* value = zq::json::find(object_, key);
-  if (!value) return std::nullopt;
-  if (!value->is_number_integer()) {
-    throw ReadError("reply field \"" + std::string(key) + "\" is not an integer");
-  }
-  return value->get<qint64>();
+std::optional<QString> ApiReply::textField(std::string_view key) const
+{
+    const Json *value = zq::json::find(m_object, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_string()) {
+        throw ReadError("reply field \"" + std::string(key) + "\" is not a text");
+    }
+    return QString::fromStdString(value->get<std::string>());
+}
+
+std::optional<qint64> ApiReply::integerField(std::string_view key) const
+{
+    const Json *value = zq::json::find(m_object, key);
+    if (!value)
+        return std::nullopt;
+    if (!value->is_number_integer()) {
+        throw ReadError("reply field \"" + std::string(key) + "\" is not an integer");
+    }
+    return value->get<qint64>();
 }

@@ -1,6 +1,5 @@
 // The common reply object of the tournament interface.
-#ifndef ZQ_APP_SERVICES_API_REPLY_H
-#define ZQ_APP_SERVICES_API_REPLY_H
+#pragma once
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -14,34 +13,33 @@
 // ones it needs. The accessors give nullopt for an absent field and throw
 // zq::json::ReadError for a field of another type, because a reply whose
 // outcome fields cannot be read must not pass for a success.
-class ApiReply {
- public:
-  // `text` must decode to a JSON object; throws zq::json::ReadError otherwise.
-  static ApiReply decode(const QString& text);
-  explicit ApiReply(zq::json::Json object);
+class ApiReply
+{
+public:
+    // `text` must decode to a JSON object; throws zq::json::ReadError otherwise.
+    static ApiReply decode(const QString &text);
+    explicit ApiReply(zq::json::Json object);
 
-  const zq::json::Json& object() const { return object_; }
+    const zq::json::Json &object() const { return m_object; }
 
-  std::optional<QString> action() const { return textField("action"); }
-  std::optional<QString> successCode() const { return textField("success_code"); }
-  // `action`, or `success_code` when `action` is absent.
-  std::optional<QString> outcomeCode() const;
-  std::optional<QString> message() const { return textField("message"); }
-  std::optional<QString> errorCode() const { return textField("error_code"); }
-  std::optional<QString> playerName() const { return textField("player_name"); }
-  std::optional<QString> error() const { return textField("error"); }
-  std::optional<qint64> matchNumber() const { return integerField("match_number"); }
-  std::optional<qint64> tournamentId() const { return integerField("tournament_id"); }
-  std::optional<qint64> lastUpdate() const { return integerField("last_update"); }
-  // True only when `success` is the JSON boolean `expected` (1 or "true" is
-  // not true). Never throws.
-  bool successIs(bool expected) const;
+    std::optional<QString> action() const { return textField("action"); }
+    std::optional<QString> successCode() const { return textField("success_code"); }
+    // `action`, or `success_code` when `action` is absent.
+    std::optional<QString> outcomeCode() const;
+    std::optional<QString> message() const { return textField("message"); }
+    std::optional<QString> errorCode() const { return textField("error_code"); }
+    std::optional<QString> playerName() const { return textField("player_name"); }
+    std::optional<QString> error() const { return textField("error"); }
+    std::optional<qint64> matchNumber() const { return integerField("match_number"); }
+    std::optional<qint64> tournamentId() const { return integerField("tournament_id"); }
+    std::optional<qint64> lastUpdate() const { return integerField("last_update"); }
+    // True only when `success` is the JSON boolean `expected` (1 or "true" is
+    // not true). Never throws.
+    bool successIs(bool expected) const;
 
- private:
-  std::optional<QString> textField(std::string_view key) const;
-  std::optional<qint64> integerField(std::string_view key) const;
+private:
+    std::optional<QString> textField(std::string_view key) const;
+    std::optional<qint64> integerField(std::string_view key) const;
 
-  zq::json::Json object_;
+    zq::json::Json m_object;
 };
-
-#endif  // ZQ_APP_SERVICES_API_REPLY_H

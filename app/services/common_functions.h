@@ -10,8 +10,7 @@
 //   if (co_await handleApiResponse(this, reply)) { ...follow-up... }
 // handleApiResponse throws zq::json::ReadError for a success reply it cannot
 // read; callers catch it together with zq::TransportError.
-#ifndef ZQ_APP_SERVICES_COMMON_FUNCTIONS_H
-#define ZQ_APP_SERVICES_COMMON_FUNCTIONS_H
+#pragma once
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -43,21 +42,19 @@ QCoro::Task<QUrl> buildApiUri(QString route, QueryParams queryParams = {});
 // The stored `access_token`, read now; empty when none is stored.
 QString storedAccessToken();
 // "Authorization" with "Bearer " and `token` ("Bearer " alone for no token).
-QPair<QByteArray, QByteArray> bearerHeader(const QString& token);
+QPair<QByteArray, QByteArray> bearerHeader(const QString &token);
 // "Content-Type" "application/json", for a request with a JSON body.
 QPair<QByteArray, QByteArray> jsonContentType();
 
 // Judges `response`: a 2xx reply shows its success text in green and gives
 // true; any other reply is reported by handleHttpError and gives false, as
 // does a context whose screen is no longer shown (then nothing is shown).
-QCoro::Task<bool> handleApiResponse(QWidget* context, zq::HttpResponse response);
+QCoro::Task<bool> handleApiResponse(QWidget *context, zq::HttpResponse response);
 
 // Reports a failure reply in red. A 401 signs the user out (both tokens
 // removed, `logged_in` false), leaves a new home screen as the only screen and
 // shows the expired-session text in orange.
-QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget* context);
+QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context);
 
 // `message` in a red message bar of the window that holds `context`.
-void showError(QWidget* context, const QString& message);
-
-#endif  // ZQ_APP_SERVICES_COMMON_FUNCTIONS_H
+void showError(QWidget *context, const QString &message);

@@ -12,13 +12,17 @@ using zq::json::ReadError;
 
 namespace {
 
-struct ErrorEntry {
-  std::u16string_view code;
-  Key key;
+struct ErrorEntry
+{
+    std::u16string_view code;
+    Key key;
 };
 
 // Every failure code leads to the key "error_" + code.
-#define ZQ_ERROR_CODE(code) {u"" #code, Key::error_##code}
+#define ZQ_ERROR_CODE(code)                                                                        \
+    {                                                                                              \
+        u"" #code, Key::error_##code                                                               \
+    }
 constexpr ErrorEntry kErrorCodes[] = {
     ZQ_ERROR_CODE(not_admin_permission),
     ZQ_ERROR_CODE(missing_tournament_id),
@@ -85,16 +89,23 @@ constexpr ErrorEntry kErrorCodes[] = {
 };
 #undef ZQ_ERROR_CODE
 
-struct SuccessEntry {
-  std::u16string_view code;
-  Key key;
+struct SuccessEntry
+{
+    std::u16string_view code;
+    Key key;
 };
 
 // Most success codes lead to the key code + "_successfully"; six name their
 // own key. The six texts that insert a reply value are listed in
 // successText().
-#define ZQ_SUCCESS_CODE(code) {u"" #code, Key::code##_successfully}
-#define ZQ_SUCCESS_CODE_KEY(code, key) {u"" #code, Key::key}
+#define ZQ_SUCCESS_CODE(code)                                                                      \
+    {                                                                                              \
+        u"" #code, Key::code##_successfully                                                        \
+    }
+#define ZQ_SUCCESS_CODE_KEY(code, key)                                                             \
+    {                                                                                              \
+        u"" #code, Key::key                                                                        \
+    }
 constexpr SuccessEntry kSuccessCodes[] = {
     ZQ_SUCCESS_CODE(user_registered),
     ZQ_SUCCESS_CODE_KEY(login_successful, login_successful),
@@ -133,60 +144,71 @@ constexpr SuccessEntry kSuccessCodes[] = {
 #undef ZQ_SUCCESS_CODE
 #undef ZQ_SUCCESS_CODE_KEY
 
-bool sameCode(const QString& code, std::u16string_view tableCode) {
-  return QStringView(code) == QStringView(tableCode.data(), qsizetype(tableCode.size()));
+bool sameCode(const QString &code, std::u16string_view tableCode)
+{
+    return QStringView(code) == QStringView(tableCode.data(), qsizetype(tableCode.size()));
 }
 
 // `player_name`: a text when present, "" when absent.
-QString playerName(const Json& reply) {
-  const Json* value = zq::json::find(reply, "player_name");
-  if (!value) return QString();
-  if (!value->is_string()) throw ReadError("reply field \"player_name\" is not a text");
-  return QString::fromStdString(value->get<std::string>());
+QString playerName(const Json &reply)
+{
+    const Json *value = zq::json::find(reply, "player_name");
+    if (!value)
+        return QString();
+    if (!value->is_string())
+        throw ReadError("reply field \"player_name\" is not a text");
+    return QString::fromStdString(value->get<std::string>());
 }
 
 // `match_number`: an integer when present (a numeric text is not one), 0 when
 // absent.
-int matchNumber(const Json& reply) {
-  const Json* value = zq::json::find(reply, "match_number");
-  if (!value) return 0;
-  if (!value->is_number_integer()) {
-    throw ReadError("reply field \"match_number\" is not an integer");
-  }
-  return value->get<int>();
+int matchNumber(const Json &reply)
+{
+    const Json *value = zq::json::find(reply, "match_number");
+    if (!value)
+        return 0;
+    if (!value->is_number_integer()) {
+        throw ReadError("reply field \"match_number\" is not an integer");
+    }
+    return value->get<int>();
 }
 
-QString successText(Key key, const Json& reply, const AppLocalizations& l10n) {
-  switch (key) {
+QString successText(Key key, const Json &reply, const AppLocalizations &l10n)
+{
+    switch (key) {
     case Key::player_added_to_tournament_successfully:
-      return l10n.player_added_to_tournament_successfully(playerName(reply));
+        return l10n.player_added_to_tournament_successfully(playerName(reply));
     case Key::player_removed_from_tournament_successfully:
-      return l10n.player_removed_from_tournament_successfully(playerName(reply));
+        return l10n.player_removed_from_tournament_successfully(playerName(reply));
     case Key::single_player_suspended_successfully:
-      return l10n.single_player_suspended_successfully(playerName(reply));
+        return l10n.single_player_suspended_successfully(playerName(reply));
     case Key::single_player_restored_successfully:
-      return l10n.single_player_restored_successfully(playerName(reply));
+        return l10n.single_player_restored_successfully(playerName(reply));
     case Key::payment_removed_successfully:
-      return l10n.payment_removed_successfully(playerName(reply));
+        return l10n.payment_removed_successfully(playerName(reply));
     case Key::match_result_changed_successfully:
-      return l10n.match_result_changed_successfully(matchNumber(reply));
+        return l10n.match_result_changed_successfully(matchNumber(reply));
     default:
-      return l10n.text(key);
-  }
+        return l10n.text(key);
+    }
 }
 
-}  // namespace
+} // namespace
 
-QString _translateSuccessCode(const QString& code, const Json& reply, const AppLocalizations& l10n) {
-  for (const SuccessEntry& entry : kSuccessCodes) {
-    if (sameCode(code, entry.code)) return successText(entry.key, reply, l10n);
-  }
-  return l10n.action_completed_successfully();
+QString _translateSuccessCode(const QString &code, const Json &reply, const AppLocalizations &l10n)
+{
+    for (const SuccessEntry &entry : kSuccessCodes) {
+        if (sameCode(code, entry.code))
+            return successText(entry.key, reply, l10n);
+    }
+    return l10n.action_completed_successfully();
 }
 
-QString _translateErrorCode(const QString& code, const AppLocalizations& l10n) {
-  for (const ErrorEntry& entry : kErrorCodes) {
-    if (sameCode(code, entry.code)) return l10n.text(entry.key);
-  }
-  return l10n.operation_failed_message();
+QString _translateErrorCode(const QString &code, const AppLocalizations &l10n)
+{
+    for (const ErrorEntry &entry : kErrorCodes) {
+        if (sameCode(code, entry.code))
+            return l10n.text(entry.key);
+    }
+    return l10n.operation_failed_message();
 }

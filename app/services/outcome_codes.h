@@ -3,8 +3,7 @@
 // A code is compared as an exact, case-sensitive text. A code outside the
 // tables is no error: it shows the catalogue's general success or failure
 // text.
-#ifndef ZQ_APP_SERVICES_OUTCOME_CODES_H
-#define ZQ_APP_SERVICES_OUTCOME_CODES_H
+#pragma once
 
 #include <QtCore/QString>
 
@@ -15,10 +14,8 @@ class AppLocalizations;
 // The success text of `code` from `action` or `success_code`. Six texts name
 // a value of the same reply (`player_name`, a text, or `match_number`, an
 // integer); such a field of another type throws zq::json::ReadError.
-QString _translateSuccessCode(const QString& code, const zq::json::Json& reply,
-                              const AppLocalizations& l10n);
+QString _translateSuccessCode(
+    const QString &code, const zq::json::Json &reply, const AppLocalizations &l10n);
 
 // The failure text of `code` from `error_code`.
-QString _translateErrorCode(const QString& code, const AppLocalizations& l10n);
-
-#endif  // ZQ_APP_SERVICES_OUTCOME_CODES_H
+QString _translateErrorCode(const QString &code, const AppLocalizations &l10n);

@@ -13,98 +13,112 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcTournamentData, "zq.app.tournament_data")
-}  // namespace
+} // namespace
 
-TournamentDataError::TournamentDataError(const QString& message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+TournamentDataError::TournamentDataError(const QString &message)
+    : std::runtime_error(message.toStdString())
+    , m_message(message)
+{ }
 
-TournamentDataService& TournamentDataService::instance() {
-  static TournamentDataService service;
-  return service;
+TournamentDataService &TournamentDataService::instance()
+{
+    static TournamentDataService service;
+    return service;
 }
 
-QString TournamentDataService::cacheKey(qint64 tournamentId) {
-  return QStringLiteral("cached_tournament_detail_") + QString::number(tournamentId);
+QString TournamentDataService::cacheKey(qint64 tournamentId)
+{
+    return QStringLiteral("cached_tournament_detail_") + QString::number(tournamentId);
 }
 
-QString TournamentDataService::stampKey(qint64 tournamentId) {
-  return QStringLiteral("last_update_tournament_detail_") + QString::number(tournamentId);
+QString TournamentDataService::stampKey(qint64 tournamentId)
+{
+    return QStringLiteral("last_update_tournament_detail_") + QString::number(tournamentId);
 }
 
-std::optional<qint64> TournamentDataService::readStamp(const QString& body) {
-  static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
-  const QString text = body.trimmed();
-  if (!decimal.match(text).hasMatch()) return std::nullopt;
-  bool ok = false;
-  const qint64 stamp = text.toLongLong(&ok, 10);
-  if (!ok) return std::nullopt;
-  return stamp;
+std::optional<qint64> TournamentDataService::readStamp(const QString &body)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString text = body.trimmed();
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 stamp = text.toLongLong(&ok, 10);
+    if (!ok)
+        return std::nullopt;
+    return stamp;
 }
 
-QCoro::Task<qint64> TournamentDataService::serverStamp(qint64 tournamentId, QString token) {
-  const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/check-update/") +
-                                        QString::number(tournamentId));
-  const zq::HttpHeaders headers{bearerHeader(token)};
-  const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
-  if (response.status != 200 || response.text.isEmpty()) co_return 0;
-  co_return readStamp(response.text).value_or(0);
+QCoro::Task<qint64> TournamentDataService::serverStamp(qint64 tournamentId, QString token)
+{
+    const QUrl url = co_await buildApiUri(
+        QStringLiteral("/zenqua/v1/check-update/") + QString::number(tournamentId));
+    const zq::HttpHeaders headers{bearerHeader(token)};
+    const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+    if (response.status != 200 || response.text.isEmpty())
+        co_return 0;
+    co_return readStamp(response.text).value_or(0);
 }
 
-QCoro::Task<zq::json::Json> TournamentDataService::getTournamentDetail(qint64 tournamentId,
-                                                                       bool forceRefresh) {
-  QWidget* context = navigatorKey.currentContext();
-  if (!context) throw TournamentDataError(QStringLiteral("Failed to get context for localization."));
+QCoro::Task<zq::json::Json> TournamentDataService::getTournamentDetail(
+    qint64 tournamentId, bool forceRefresh)
+{
+    QWidget *context = navigatorKey.currentContext();
+    if (!context)
+        throw TournamentDataError(QStringLiteral("Failed to get context for localization."));
 
-  zq::Preferences& preferences = zq::Preferences::instance();
-  preferences.reload();
-  const QString token = storedAccessToken();
-  if (token.isEmpty()) {
-    throw TournamentDataError(AppLocalizations::of(context).not_authenticated_error());
-  }
-
-  const qint64 stamp = co_await serverStamp(tournamentId, token);
-  if (!forceRefresh) {
-    const qint64 storedStamp = preferences.getInt(stampKey(tournamentId)).value_or(0);
-    if (storedStamp >= stamp) {
-      if (const auto cached = preferences.getString(cacheKey(tournamentId))) {
-        try {
-          co_return zq::json::decodeObject(*cached);
-        } catch (const zq::json::ReadError& error) {
-          throw TournamentDataError(QString::fromUtf8(error.what()));
-        }
-      }
+    zq::Preferences &preferences = zq::Preferences::instance();
+    preferences.reload();
+    const QString token = storedAccessToken();
+    if (token.isEmpty()) {
+        throw TournamentDataError(AppLocalizations::of(context).not_authenticated_error());
     }
-  }
-  co_return co_await fetchAndCache(tournamentId, token, stamp);
+
+    const qint64 stamp = co_await serverStamp(tournamentId, token);
+    if (!forceRefresh) {
+        const qint64 storedStamp = preferences.getInt(stampKey(tournamentId)).value_or(0);
+        if (storedStamp >= stamp) {
+            if (const auto cached = preferences.getString(cacheKey(tournamentId))) {
+                try {
+                    co_return zq::json::decodeObject(*cached);
+                } catch (const zq::json::ReadError &error) {
+                    throw TournamentDataError(QString::fromUtf8(error.what()));
+                }
+            }
+        }
+    }
+    co_return co_await fetchAndCache(tournamentId, token, stamp);
 }
 
-QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(qint64 tournamentId, QString token,
-                                                                 qint64 stamp) {
-  QWidget* context = navigatorKey.currentContext();
-  if (!context) {
-    throw TournamentDataError(QStringLiteral("Failed to load tournament details (status code: 500)"));
-  }
-  const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-detail/") +
-                                        QString::number(tournamentId));
-  const zq::HttpHeaders headers{bearerHeader(token)};
-  const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
-  if (response.status != 200) {
-    qCDebug(lcTournamentData) << "tournament detail" << tournamentId << "answered" << response.status;
-    // The screen that was current may be gone by now; the catalogue is the
-    // application's, not the screen's.
-    throw TournamentDataError(
-        AppLocalizations::of(navigatorKey.currentContext()).failed_to_load_tournament_details(
-            response.status));
-  }
+QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
+    qint64 tournamentId, QString token, qint64 stamp)
+{
+    QWidget *context = navigatorKey.currentContext();
+    if (!context) {
+        throw TournamentDataError(
+            QStringLiteral("Failed to load tournament details (status code: 500)"));
+    }
+    const QUrl url = co_await buildApiUri(
+        QStringLiteral("/zenqua/v1/tournament-detail/") + QString::number(tournamentId));
+    const zq::HttpHeaders headers{bearerHeader(token)};
+    const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+    if (response.status != 200) {
+        qCDebug(lcTournamentData) << "tournament detail" << tournamentId << "answered"
+                                  << response.status;
+        // The screen that was current may be gone by now; the catalogue is the
+        // application's, not the screen's.
+        throw TournamentDataError(AppLocalizations::of(navigatorKey.currentContext())
+                                      .failed_to_load_tournament_details(response.status));
+    }
 
-  zq::json::Json detail;
-  try {
-    detail = zq::json::decodeObject(response.text);
-  } catch (const zq::json::ReadError& error) {
-    throw TournamentDataError(QString::fromUtf8(error.what()));
-  }
-  zq::Preferences& preferences = zq::Preferences::instance();
-  co_await preferences.setString(cacheKey(tournamentId), response.text);
-  co_await preferences.setInt(stampKey(tournamentId), stamp);
-  co_return detail;
+    zq::json::Json detail;
+    try {
+        detail = zq::json::decodeObject(response.text);
+    } catch (const zq::json::ReadError &error) {
+        throw TournamentDataError(QString::fromUtf8(error.what()));
+    }
+    zq::Preferences &preferences = zq::Preferences::instance();
+    co_await preferences.setString(cacheKey(tournamentId), response.text);
+    co_await preferences.setInt(stampKey(tournamentId), stamp);
+    co_return detail;
 }

@@ -1,7 +1,6 @@
 // Fetches a tournament's full detail and keeps the last body of each
 // tournament in the preference store, under the server's change stamp.
-#ifndef ZQ_APP_SERVICES_TOURNAMENT_DATA_SERVICE_H
-#define ZQ_APP_SERVICES_TOURNAMENT_DATA_SERVICE_H
+#pragma once
 
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -16,41 +15,41 @@
 // A detail request that failed here (no screen yet, no token, a status other
 // than 200, a body that is not a JSON object). Failures of the HTTP client
 // arrive as zq::TransportError instead.
-class TournamentDataError : public std::runtime_error {
- public:
-  explicit TournamentDataError(const QString& message);
-  QString message() const { return message_; }
+class TournamentDataError : public std::runtime_error
+{
+public:
+    explicit TournamentDataError(const QString &message);
+    QString message() const { return m_message; }
 
- private:
-  QString message_;
+private:
+    QString m_message;
 };
 
-class TournamentDataService {
- public:
-  // The one service of the application.
-  static TournamentDataService& instance();
+class TournamentDataService
+{
+public:
+    // The one service of the application.
+    static TournamentDataService &instance();
 
-  // The detail of `tournamentId`. Unforced, the cached body is served while
-  // the server's change stamp is not newer than the stored one; forced, or
-  // when the cache is stale or empty, the detail is fetched and cached with
-  // the stamp. Id 0 gives the type catalogue alone. Throws
-  // TournamentDataError or zq::TransportError.
-  QCoro::Task<zq::json::Json> getTournamentDetail(qint64 tournamentId, bool forceRefresh = false);
+    // The detail of `tournamentId`. Unforced, the cached body is served while
+    // the server's change stamp is not newer than the stored one; forced, or
+    // when the cache is stale or empty, the detail is fetched and cached with
+    // the stamp. Id 0 gives the type catalogue alone. Throws
+    // TournamentDataError or zq::TransportError.
+    QCoro::Task<zq::json::Json> getTournamentDetail(qint64 tournamentId, bool forceRefresh = false);
 
-  static QString cacheKey(qint64 tournamentId);
-  static QString stampKey(qint64 tournamentId);
+    static QString cacheKey(qint64 tournamentId);
+    static QString stampKey(qint64 tournamentId);
 
-  // The change stamp the server holds for `tournamentId`: 0 for a reply other
-  // than 200 or one that is not a decimal integer. A transport failure throws
-  // zq::TransportError.
-  static QCoro::Task<qint64> serverStamp(qint64 tournamentId, QString token);
-  // A check-update body read as a decimal integer (blanks and a sign
-  // allowed); none when it is not one.
-  static std::optional<qint64> readStamp(const QString& body);
+    // The change stamp the server holds for `tournamentId`: 0 for a reply other
+    // than 200 or one that is not a decimal integer. A transport failure throws
+    // zq::TransportError.
+    static QCoro::Task<qint64> serverStamp(qint64 tournamentId, QString token);
+    // A check-update body read as a decimal integer (blanks and a sign
+    // allowed); none when it is not one.
+    static std::optional<qint64> readStamp(const QString &body);
 
- private:
-  TournamentDataService() = default;
-  QCoro::Task<zq::json::Json> fetchAndCache(qint64 tournamentId, QString token, qint64 stamp);
+private:
+    TournamentDataService() = default;
+    QCoro::Task<zq::json::Json> fetchAndCache(qint64 tournamentId, QString token, qint64 stamp);
 };
-
-#endif  // ZQ_APP_SERVICES_TOURNAMENT_DATA_SERVICE_H

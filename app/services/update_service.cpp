@@ -9,31 +9,36 @@
 
 namespace {
 Q_LOGGING_CATEGORY(lcUpdate, "zq.app.update")
-}  // namespace
+} // namespace
 
-QCoro::Task<bool> UpdateService::checkForUpdate(qint64 tournamentId) {
-  const QString token = storedAccessToken();
-  if (token.isEmpty()) {
-    qCDebug(lcUpdate) << "no access token: change check of tournament" << tournamentId << "skipped";
-    co_return false;
-  }
+QCoro::Task<bool> UpdateService::checkForUpdate(qint64 tournamentId)
+{
+    const QString token = storedAccessToken();
+    if (token.isEmpty()) {
+        qCDebug(lcUpdate) << "no access token: change check of tournament" << tournamentId
+                          << "skipped";
+        co_return false;
+    }
 
-  zq::Preferences& preferences = zq::Preferences::instance();
-  const QString stampKey = TournamentDataService::stampKey(tournamentId);
-  const qint64 storedStamp = preferences.getInt(stampKey).value_or(0);
+    zq::Preferences &preferences = zq::Preferences::instance();
+    const QString stampKey = TournamentDataService::stampKey(tournamentId);
+    const qint64 storedStamp = preferences.getInt(stampKey).value_or(0);
 
-  try {
-    const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/check-update/") +
-                                          QString::number(tournamentId));
-    const zq::HttpHeaders headers{bearerHeader(token)};
-    const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
-    if (response.status != 200 || response.text.isEmpty()) co_return false;
-    const auto serverStamp = TournamentDataService::readStamp(response.text);
-    if (!serverStamp || *serverStamp <= storedStamp) co_return false;
-    co_await preferences.setInt(stampKey, *serverStamp);
-    co_return true;
-  } catch (const std::exception& error) {
-    qCDebug(lcUpdate) << "change check of tournament" << tournamentId << "failed:" << error.what();
-    co_return false;
-  }
+    try {
+        const QUrl url = co_await buildApiUri(
+            QStringLiteral("/zenqua/v1/check-update/") + QString::number(tournamentId));
+        const zq::HttpHeaders headers{bearerHeader(token)};
+        const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+        if (response.status != 200 || response.text.isEmpty())
+            co_return false;
+        const auto serverStamp = TournamentDataService::readStamp(response.text);
+        if (!serverStamp || *serverStamp <= storedStamp)
+            co_return false;
+        co_await preferences.setInt(stampKey, *serverStamp);
+        co_return true;
+    } catch (const std::exception &error) {
+        qCDebug(lcUpdate) << "change check of tournament" << tournamentId
+                          << "failed:" << error.what();
+        co_return false;
+    }
 }

@@ -17,60 +17,71 @@ namespace {
 Q_LOGGING_CATEGORY(lcWebsiteConfig, "zq.app.website_config")
 
 // A text as it is, null or absent as empty text; none for any other type.
-std::optional<QString> textOrNull(const zq::json::Json& object, std::string_view key) {
-  const zq::json::Json* value = zq::json::find(object, key);
-  if (!value || value->is_null()) return QString();
-  if (!value->is_string()) return std::nullopt;
-  return QString::fromStdString(value->get<std::string>());
+std::optional<QString> textOrNull(const zq::json::Json &object, std::string_view key)
+{
+    const zq::json::Json *value = zq::json::find(object, key);
+    if (!value || value->is_null())
+        return QString();
+    if (!value->is_string())
+        return std::nullopt;
+    return QString::fromStdString(value->get<std::string>());
 }
 
-}  // namespace
+} // namespace
 
-std::optional<WebsiteInfo> WebsiteInfo::read(const zq::json::Json& object) {
-  const auto zenquaUrl = textOrNull(object, "zenqua_url");
-  const auto privacyPolicyUrl = textOrNull(object, "privacy_policy_url");
-  const auto termsOfServiceUrl = textOrNull(object, "terms_of_service_url");
-  if (!zenquaUrl || !privacyPolicyUrl || !termsOfServiceUrl) return std::nullopt;
-  return WebsiteInfo{*zenquaUrl, *privacyPolicyUrl, *termsOfServiceUrl};
+std::optional<WebsiteInfo> WebsiteInfo::read(const zq::json::Json &object)
+{
+    const auto zenquaUrl = textOrNull(object, "zenqua_url");
+    const auto privacyPolicyUrl = textOrNull(object, "privacy_policy_url");
+    const auto termsOfServiceUrl = textOrNull(object, "terms_of_service_url");
+    if (!zenquaUrl || !privacyPolicyUrl || !termsOfServiceUrl)
+        return std::nullopt;
+    return WebsiteInfo{*zenquaUrl, *privacyPolicyUrl, *termsOfServiceUrl};
 }
 
-QCoro::Task<bool> WebsiteConfigService::fetchAndSaveConfig(QString baseAddress) {
-  const QUrl url(baseAddress + QStringLiteral("/index.php?rest_route=/zenqua/v1/website-info&ts=") +
-                 QString::number(zq::Clock::instance().nowMs()));
-  const QString shownUrl = zq::redactedUrl(url);
-  try {
-    const zq::HttpResponse response = co_await zq::HttpClient::get(url);
-    qCDebug(lcWebsiteConfig) << "website configuration" << shownUrl << "status" << response.status;
-    if (response.status != 200) {
-      qCDebug(lcWebsiteConfig) << "no configuration: status" << response.status;
-      co_return false;
-    }
-    const QByteArray contentType = response.header("Content-Type");
-    if (!contentType.contains("application/json")) {
-      qCDebug(lcWebsiteConfig) << "no configuration: content type" << contentType;
-      co_return false;
-    }
+QCoro::Task<bool> WebsiteConfigService::fetchAndSaveConfig(QString baseAddress)
+{
+    const QUrl url(baseAddress + QStringLiteral("/index.php?rest_route=/zenqua/v1/website-info&ts=")
+        + QString::number(zq::Clock::instance().nowMs()));
+    const QString shownUrl = zq::redactedUrl(url);
+    try {
+        const zq::HttpResponse response = co_await zq::HttpClient::get(url);
+        qCDebug(lcWebsiteConfig) << "website configuration" << shownUrl << "status"
+                                 << response.status;
+        if (response.status != 200) {
+            qCDebug(lcWebsiteConfig) << "no configuration: status" << response.status;
+            co_return false;
+        }
+        const QByteArray contentType = response.header("Content-Type");
+        if (!contentType.contains("application/json")) {
+            qCDebug(lcWebsiteConfig) << "no configuration: content type" << contentType;
+            co_return false;
+        }
 
-    const zq::json::Json object = zq::json::decodeObject(response.text);
-    for (const std::string_view key : {"zenqua_url", "privacy_policy_url", "terms_of_service_url"}) {
-      const zq::json::Json* value = zq::json::find(object, key);
-      qCDebug(lcWebsiteConfig).noquote()
-          << "received" << key.data() << (value ? zq::json::textForm(*value) : QStringLiteral("(absent)"));
-    }
-    const auto info = WebsiteInfo::read(object);
-    if (!info) {
-      qCDebug(lcWebsiteConfig) << "no configuration: an address is neither text nor null";
-      co_return false;
-    }
+        const zq::json::Json object = zq::json::decodeObject(response.text);
+        for (const std::string_view key :
+            {"zenqua_url", "privacy_policy_url", "terms_of_service_url"}) {
+            const zq::json::Json *value = zq::json::find(object, key);
+            qCDebug(lcWebsiteConfig).noquote()
+                << "received" << key.data()
+                << (value ? zq::json::textForm(*value) : QStringLiteral("(absent)"));
+        }
+        const auto info = WebsiteInfo::read(object);
+        if (!info) {
+            qCDebug(lcWebsiteConfig) << "no configuration: an address is neither text nor null";
+            co_return false;
+        }
 
-    zq::Preferences& preferences = zq::Preferences::instance();
-    co_await preferences.setString(QStringLiteral("zenqua_url"), info->zenqua_url);
-    co_await preferences.setString(QStringLiteral("privacy_policy_url"), info->privacy_policy_url);
-    co_await preferences.setString(QStringLiteral("terms_of_service_url"), info->terms_of_service_url);
-    qCDebug(lcWebsiteConfig) << "configuration of" << zq::redactedText(baseAddress) << "stored";
-    co_return true;
-  } catch (const std::exception& error) {
-    qCDebug(lcWebsiteConfig) << "configuration of" << shownUrl << "failed:" << error.what();
-    co_return false;
-  }
+        zq::Preferences &preferences = zq::Preferences::instance();
+        co_await preferences.setString(QStringLiteral("zenqua_url"), info->zenqua_url);
+        co_await preferences.setString(
+            QStringLiteral("privacy_policy_url"), info->privacy_policy_url);
+        co_await preferences.setString(
+            QStringLiteral("terms_of_service_url"), info->terms_of_service_url);
+        qCDebug(lcWebsiteConfig) << "configuration of" << zq::redactedText(baseAddress) << "stored";
+        co_return true;
+    } catch (const std::exception &error) {
+        qCDebug(lcWebsiteConfig) << "configuration of" << shownUrl << "failed:" << error.what();
+        co_return false;
+    }
 }

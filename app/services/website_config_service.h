@@ -1,8 +1,7 @@
 // Reads a tournament site's configuration and stores the addresses it
 // delivers. The read doubles as the test that an address is a tournament
 // site.
-#ifndef ZQ_APP_SERVICES_WEBSITE_CONFIG_SERVICE_H
-#define ZQ_APP_SERVICES_WEBSITE_CONFIG_SERVICE_H
+#pragma once
 
 #include <QtCore/QString>
 
@@ -14,23 +13,23 @@
 
 // The reply of the website-info route. Each address is a text or null (an
 // absent key counts as null); null is stored as empty text.
-struct WebsiteInfo {
-  QString zenqua_url;
-  QString privacy_policy_url;
-  QString terms_of_service_url;
+struct WebsiteInfo
+{
+    QString zenqua_url;
+    QString privacy_policy_url;
+    QString terms_of_service_url;
 
-  // None when one of the three is neither text nor null.
-  static std::optional<WebsiteInfo> read(const zq::json::Json& object);
+    // None when one of the three is neither text nor null.
+    static std::optional<WebsiteInfo> read(const zq::json::Json &object);
 };
 
-class WebsiteConfigService {
- public:
-  // Reads the configuration of the site at `baseAddress` (used as it is: a
-  // trailing slash stays) and stores `zenqua_url`, `privacy_policy_url` and
-  // `terms_of_service_url`. True when all three were stored; false otherwise,
-  // and then nothing was stored unless storing itself failed half way. Never
-  // throws.
-  static QCoro::Task<bool> fetchAndSaveConfig(QString baseAddress);
+class WebsiteConfigService
+{
+public:
+    // Reads the configuration of the site at `baseAddress` (used as it is: a
+    // trailing slash stays) and stores `zenqua_url`, `privacy_policy_url` and
+    // `terms_of_service_url`. True when all three were stored; false otherwise,
+    // and then nothing was stored unless storing itself failed half way. Never
+    // throws.
+    static QCoro::Task<bool> fetchAndSaveConfig(QString baseAddress);
 };
-
-#endif  // ZQ_APP_SERVICES_WEBSITE_CONFIG_SERVICE_H

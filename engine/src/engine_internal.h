@@ -1,6 +1,5 @@
 // Internal state behind the engine's opaque handles.
-#ifndef ZQ_ENGINE_INTERNAL_H
-#define ZQ_ENGINE_INTERNAL_H
+#pragma once
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
@@ -16,80 +15,86 @@
 
 #include "engine/engine_api.h"
 
-struct ZqMessenger_ {
-  struct Handler {
-    ZqMessageCallback callback = nullptr;
-    void* userData = nullptr;
-  };
-  ZqMessenger_();
-  ~ZqMessenger_();
+struct ZqMessenger_
+{
+    struct Handler
+    {
+        ZqMessageCallback callback = nullptr;
+        void *userData = nullptr;
+    };
+    ZqMessenger_();
+    ~ZqMessenger_();
 
-  // Queued deliveries are bound to this object, so none runs after the
-  // messenger is gone.
-  std::unique_ptr<QObject> context;
-  QHash<QByteArray, Handler> handlers;
+    // Queued deliveries are bound to this object, so none runs after the
+    // messenger is gone.
+    std::unique_ptr<QObject> context;
+    QHash<QByteArray, Handler> handlers;
 };
 
-struct ZqResponseHandle_ {
-  ZqBinaryReply reply = nullptr;
-  void* userData = nullptr;
-  QPointer<QObject> messengerContext;
+struct ZqResponseHandle_
+{
+    ZqBinaryReply reply = nullptr;
+    void *userData = nullptr;
+    QPointer<QObject> messengerContext;
 };
 
-struct ZqPluginRegistrar_ {
-  ZqEngine_* engine = nullptr;
-  std::string name;
-  ZqRegistrarDestroyed onDestroyed = nullptr;
-  std::vector<std::shared_ptr<void>> keptState;
+struct ZqPluginRegistrar_
+{
+    ZqEngine_ *engine = nullptr;
+    std::string name;
+    ZqRegistrarDestroyed onDestroyed = nullptr;
+    std::vector<std::shared_ptr<void>> keptState;
 };
 
-struct ZqEngine_ {
-  std::string assetsPath;
-  std::string icuDataPath;
-  std::string appLibraryPath;
-  std::string entryPoint;
-  std::vector<std::string> arguments;
-  int32_t optionA = 0;
-  int32_t optionB = 0;
+struct ZqEngine_
+{
+    std::string assetsPath;
+    std::string icuDataPath;
+    std::string appLibraryPath;
+    std::string entryPoint;
+    std::vector<std::string> arguments;
+    int32_t optionA = 0;
+    int32_t optionB = 0;
 
-  ZqMessenger_ messenger;
-  std::map<std::string, std::unique_ptr<ZqPluginRegistrar_>> registrars;
-  ZqVoidCallback nextFrame = nullptr;
-  void* nextFrameContext = nullptr;
-  ZqViewController_* controller = nullptr;
+    ZqMessenger_ messenger;
+    std::map<std::string, std::unique_ptr<ZqPluginRegistrar_>> registrars;
+    ZqVoidCallback nextFrame = nullptr;
+    void *nextFrameContext = nullptr;
+    ZqViewController_ *controller = nullptr;
 
-  ~ZqEngine_();
-  void frameRendered();
+    ~ZqEngine_();
+    void frameRendered();
 };
 
 class ZqViewWidget;
 
-struct ZqView_ {
-  QPointer<ZqViewWidget> widget;
+struct ZqView_
+{
+    QPointer<ZqViewWidget> widget;
 };
 
-struct ZqViewController_ {
-  std::unique_ptr<ZqEngine_> engine;
-  ZqView_ view;
+struct ZqViewController_
+{
+    std::unique_ptr<ZqEngine_> engine;
+    ZqView_ view;
 };
 
 // The widget the application fills. It tells its engine about every frame it
 // paints.
-class ZqViewWidget : public QWidget {
-  Q_OBJECT
- public:
-  explicit ZqViewWidget(ZqEngine_* engine);
-  void detachEngine() { engine_ = nullptr; }
-  // Renders the view once, shown or not, so that a first frame exists before
-  // the window is shown.
-  void renderFrame();
+class ZqViewWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ZqViewWidget(ZqEngine_ *engine);
+    void detachEngine() { m_engine = nullptr; }
+    // Renders the view once, shown or not, so that a first frame exists before
+    // the window is shown.
+    void renderFrame();
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  bool event(QEvent* event) override;
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
- private:
-  ZqEngine_* engine_;
+private:
+    ZqEngine_ *m_engine;
 };
-
-#endif

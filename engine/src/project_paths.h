@@ -1,5 +1,4 @@
-#ifndef ZQ_ENGINE_PROJECT_PATHS_H
-#define ZQ_ENGINE_PROJECT_PATHS_H
+#pragma once
 
 #include <string>
 
@@ -11,8 +10,6 @@ std::string executableDirectory();
 // An absolute path stays as it is; a relative one is taken relative to
 // `baseDirectory`. Relative paths must never follow the working directory: a
 // library planted there would otherwise be loaded.
-std::string resolveAgainst(const std::string& path, const std::string& baseDirectory);
+std::string resolveAgainst(const std::string &path, const std::string &baseDirectory);
 
-}  // namespace zq::engine
-
-#endif
+} // namespace zq::engine

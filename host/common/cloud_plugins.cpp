@@ -3,6 +3,12 @@
 // The application calls neither plugin, so they keep their place in the
 // registration order but open no channel.
 
-void CloudAuthPluginRegisterWithRegistrar(ZqPluginRegistrarRef registrar) { (void)registrar; }
+void CloudAuthPluginRegisterWithRegistrar(ZqPluginRegistrarRef registrar)
+{
+    (void)registrar;
+}
 
-void CloudCorePluginRegisterWithRegistrar(ZqPluginRegistrarRef registrar) { (void)registrar; }
+void CloudCorePluginRegisterWithRegistrar(ZqPluginRegistrarRef registrar)
+{
+    (void)registrar;
+}

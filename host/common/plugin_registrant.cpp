@@ -8,25 +8,27 @@
 
 namespace {
 
-struct PlatformPlugin {
-  const char* name;
-  void (*register_with_registrar)(ZqPluginRegistrarRef registrar);
+struct PlatformPlugin
+{
+    const char *name;
+    void (*register_with_registrar)(ZqPluginRegistrarRef registrar);
 };
 
-}  // namespace
+} // namespace
 
-void RegisterPlatformPlugins(ZqEngineRef engine) {
-  // The entries of the plugin libraries are imported, so their addresses are
-  // only known at run time: the table is built on each call.
-  const PlatformPlugin plugins[] = {
-      {"AppLinksPlugin", AppLinksPluginRegisterWithRegistrar},
-      {"FileSelectorPlugin", FileSelectorPluginRegisterWithRegistrar},
-      {"CloudAuthPlugin", CloudAuthPluginRegisterWithRegistrar},
-      {"CloudCorePlugin", CloudCorePluginRegisterWithRegistrar},
-      {"GeolocationPlugin", GeolocationPluginRegisterWithRegistrar},
-      {"UrlLauncherPlugin", UrlLauncherPluginRegisterWithRegistrar},
-  };
-  for (const PlatformPlugin& plugin : plugins) {
-    plugin.register_with_registrar(ZqEngineGetPluginRegistrar(engine, plugin.name));
-  }
+void RegisterPlatformPlugins(ZqEngineRef engine)
+{
+    // The entries of the plugin libraries are imported, so their addresses are
+    // only known at run time: the table is built on each call.
+    const PlatformPlugin plugins[] = {
+        {"AppLinksPlugin", AppLinksPluginRegisterWithRegistrar},
+        {"FileSelectorPlugin", FileSelectorPluginRegisterWithRegistrar},
+        {"CloudAuthPlugin", CloudAuthPluginRegisterWithRegistrar},
+        {"CloudCorePlugin", CloudCorePluginRegisterWithRegistrar},
+        {"GeolocationPlugin", GeolocationPluginRegisterWithRegistrar},
+        {"UrlLauncherPlugin", UrlLauncherPluginRegisterWithRegistrar},
+    };
+    for (const PlatformPlugin &plugin : plugins) {
+        plugin.register_with_registrar(ZqEngineGetPluginRegistrar(engine, plugin.name));
+    }
 }

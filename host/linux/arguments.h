@@ -1,14 +1,11 @@
-#ifndef ZQ_HOST_ARGUMENTS_H
-#define ZQ_HOST_ARGUMENTS_H
+#pragma once
 
 #include <string>
 #include <vector>
 
 // The arguments after the program name, in order, each as UTF-8.
-std::vector<std::string> CollectArguments(int argc, char** argv);
+std::vector<std::string> CollectArguments(int argc, char **argv);
 
 // The text itself when it is valid UTF-8 (no overlong forms, no surrogates,
 // nothing above U+10FFFF); the empty text otherwise or when absent.
-std::string ToUtf8(const char* text);
-
-#endif
+std::string ToUtf8(const char *text);

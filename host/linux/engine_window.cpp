@@ -6,63 +6,75 @@
 
 #include "plugin_registrant.h"
 
-EngineWindow::EngineWindow(const EngineProject& project) : project_(project) {}
+EngineWindow::EngineWindow(const EngineProject &project)
+    : m_project(project)
+{ }
 
-EngineWindow::~EngineWindow() {
-  if (controller_) {
-    ZqViewControllerRef controller = controller_;
-    controller_ = nullptr;
-    ZqViewControllerDestroy(controller);
-  }
-}
-
-bool EngineWindow::OnCreate() {
-  if (!TopLevelWindow::OnCreate()) return false;
-  const QRect frame = ClientRect();
-  const qreal ratio = devicePixelRatioF();
-  std::vector<const char*> argumentPointers;
-  const ZqEngineProject project = toEngineProject(project_, argumentPointers);
-  ZqViewControllerRef controller = nullptr;
-  ZqEngineRef engine = ZqEngineCreate(&project);
-  if (engine) {
-    controller = ZqViewControllerCreate(qRound(frame.width() * ratio),
-                                        qRound(frame.height() * ratio), engine);
-    if (!controller) ZqEngineDestroy(engine);
-  }
-  if (!controller) std::fputs("Failed to create view controller.\n", stderr);
-  if (controller_) ZqViewControllerDestroy(controller_);
-  controller_ = controller;
-  if (!controller_ || !ZqViewControllerGetEngine(controller_) || !ZqViewControllerGetView(controller_)) {
-    return false;
-  }
-  RegisterPlatformPlugins(ZqViewControllerGetEngine(controller_));
-  AttachContent(static_cast<QWidget*>(ZqViewGetWindow(ZqViewControllerGetView(controller_))));
-  ZqEngineSetNextFrameCallback(
-      ZqViewControllerGetEngine(controller_),
-      [](void* self) { static_cast<EngineWindow*>(self)->Show(); }, this);
-  ZqViewControllerForceRedraw(controller_);
-  return true;
-}
-
-void EngineWindow::OnDestroy() {
-  if (controller_) {
-    ZqViewControllerRef controller = controller_;
-    controller_ = nullptr;
-    ZqViewControllerDestroy(controller);
-  }
-  TopLevelWindow::OnDestroy();
-}
-
-bool EngineWindow::HandleMessage(QEvent* event) {
-  if (controller_) {
-    intptr_t result = 0;
-    if (ZqViewControllerHandleTopLevelWindowProc(controller_, this, static_cast<uint32_t>(event->type()),
-                                                 0, reinterpret_cast<intptr_t>(event), &result)) {
-      return result != 0;
+EngineWindow::~EngineWindow()
+{
+    if (m_controller) {
+        ZqViewControllerRef controller = m_controller;
+        m_controller = nullptr;
+        ZqViewControllerDestroy(controller);
     }
-    if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::FontChange) {
-      ZqEngineReloadSystemFonts(ZqViewControllerGetEngine(controller_));
+}
+
+bool EngineWindow::OnCreate()
+{
+    if (!TopLevelWindow::OnCreate())
+        return false;
+    const QRect frame = ClientRect();
+    const qreal ratio = devicePixelRatioF();
+    std::vector<const char *> argumentPointers;
+    const ZqEngineProject project = toEngineProject(m_project, argumentPointers);
+    ZqViewControllerRef controller = nullptr;
+    ZqEngineRef engine = ZqEngineCreate(&project);
+    if (engine) {
+        controller = ZqViewControllerCreate(
+            qRound(frame.width() * ratio), qRound(frame.height() * ratio), engine);
+        if (!controller)
+            ZqEngineDestroy(engine);
     }
-  }
-  return TopLevelWindow::HandleMessage(event);
+    if (!controller)
+        std::fputs("Failed to create view controller.\n", stderr);
+    if (m_controller)
+        ZqViewControllerDestroy(m_controller);
+    m_controller = controller;
+    if (!m_controller || !ZqViewControllerGetEngine(m_controller)
+        || !ZqViewControllerGetView(m_controller)) {
+        return false;
+    }
+    RegisterPlatformPlugins(ZqViewControllerGetEngine(m_controller));
+    AttachContent(static_cast<QWidget *>(ZqViewGetWindow(ZqViewControllerGetView(m_controller))));
+    ZqEngineSetNextFrameCallback(
+        ZqViewControllerGetEngine(m_controller),
+        [](void *self) { static_cast<EngineWindow *>(self)->Show(); }, this);
+    ZqViewControllerForceRedraw(m_controller);
+    return true;
+}
+
+void EngineWindow::OnDestroy()
+{
+    if (m_controller) {
+        ZqViewControllerRef controller = m_controller;
+        m_controller = nullptr;
+        ZqViewControllerDestroy(controller);
+    }
+    TopLevelWindow::OnDestroy();
+}
+
+bool EngineWindow::HandleMessage(QEvent *event)
+{
+    if (m_controller) {
+        intptr_t result = 0;
+        if (ZqViewControllerHandleTopLevelWindowProc(m_controller, this,
+                static_cast<uint32_t>(event->type()), 0, reinterpret_cast<intptr_t>(event),
+                &result)) {
+            return result != 0;
+        }
+        if (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::FontChange) {
+            ZqEngineReloadSystemFonts(ZqViewControllerGetEngine(m_controller));
+        }
+    }
+    return TopLevelWindow::HandleMessage(event);
 }

@@ -1,25 +1,23 @@
 // The top-level window whose content is the engine's view.
-#ifndef ZQ_HOST_ENGINE_WINDOW_H
-#define ZQ_HOST_ENGINE_WINDOW_H
+#pragma once
 
 #include "engine/engine_api.h"
 #include "engine_project.h"
 #include "top_level_window.h"
 
-class EngineWindow : public TopLevelWindow {
-  Q_OBJECT
- public:
-  explicit EngineWindow(const EngineProject& project);
-  ~EngineWindow() override;
+class EngineWindow : public TopLevelWindow
+{
+    Q_OBJECT
+public:
+    explicit EngineWindow(const EngineProject &project);
+    ~EngineWindow() override;
 
- protected:
-  bool OnCreate() override;
-  void OnDestroy() override;
-  bool HandleMessage(QEvent* event) override;
+protected:
+    bool OnCreate() override;
+    void OnDestroy() override;
+    bool HandleMessage(QEvent *event) override;
 
- private:
-  EngineProject project_;
-  ZqViewControllerRef controller_ = nullptr;
+private:
+    EngineProject m_project;
+    ZqViewControllerRef m_controller = nullptr;
 };
-
-#endif

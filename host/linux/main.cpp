@@ -1,3 +1,6 @@
 #include "run_host.h"
 
-int main(int argc, char** argv) { return RunHost(argc, argv); }
+int main(int argc, char **argv)
+{
+    return RunHost(argc, argv);
+}

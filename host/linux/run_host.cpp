@@ -12,43 +12,47 @@
 
 namespace {
 
-bool displayAvailable() {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  if (platform && *platform) return true;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 && *x11) || (wayland && *wayland);
+bool displayAvailable()
+{
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform)
+        return true;
+    const char *x11 = std::getenv("DISPLAY");
+    const char *wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
 }
 
-}  // namespace
+} // namespace
 
-int RunHost(int argc, char** argv) {
-  if (!displayAvailable()) {
-    std::fputs("zenqua: no display available (set DISPLAY or WAYLAND_DISPLAY, or run under Xvfb).\n",
-               stderr);
-    return 1;
-  }
-  // The version entries name the application and the folder of its
-  // preference store.
-  QCoreApplication::setApplicationName(QStringLiteral(ZQ_PRODUCT_NAME));
-  QCoreApplication::setApplicationVersion(QStringLiteral(ZQ_PRODUCT_VERSION));
-  QCoreApplication::setOrganizationName(QStringLiteral(ZQ_COMPANY_NAME));
-  QApplication::setDesktopFileName(QStringLiteral(ZQ_PRODUCT_NAME));
-  QApplication application(argc, argv);
-  // The window decides when the loop ends, not the last closed window.
-  QApplication::setQuitOnLastWindowClosed(false);
-
-  EngineProject project = EngineProject::forFolder("data");
-  project.arguments = CollectArguments(argc, argv);
-
-  int exitCode = 1;
-  {
-    EngineWindow window(project);
-    if (window.Create(QStringLiteral(ZQ_PRODUCT_NAME), QPoint(10, 10), QSize(1280, 720))) {
-      window.SetQuitOnDestroy(true);
-      application.exec();
-      exitCode = 0;
+int RunHost(int argc, char **argv)
+{
+    if (!displayAvailable()) {
+        std::fputs(
+            "zenqua: no display available (set DISPLAY or WAYLAND_DISPLAY, or run under Xvfb).\n",
+            stderr);
+        return 1;
     }
-  }
-  return exitCode;
+    // The version entries name the application and the folder of its
+    // preference store.
+    QCoreApplication::setApplicationName(QStringLiteral(ZQ_PRODUCT_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZQ_PRODUCT_VERSION));
+    QCoreApplication::setOrganizationName(QStringLiteral(ZQ_COMPANY_NAME));
+    QApplication::setDesktopFileName(QStringLiteral(ZQ_PRODUCT_NAME));
+    QApplication application(argc, argv);
+    // The window decides when the loop ends, not the last closed window.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    EngineProject project = EngineProject::forFolder("data");
+    project.arguments = CollectArguments(argc, argv);
+
+    int exitCode = 1;
+    {
+        EngineWindow window(project);
+        if (window.Create(QStringLiteral(ZQ_PRODUCT_NAME), QPoint(10, 10), QSize(1280, 720))) {
+            window.SetQuitOnDestroy(true);
+            application.exec();
+            exitCode = 0;
+        }
+    }
+    return exitCode;
 }

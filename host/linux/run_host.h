@@ -1,8 +1,5 @@
-#ifndef ZQ_HOST_RUN_HOST_H
-#define ZQ_HOST_RUN_HOST_H
+#pragma once
 
 // The program: one window with the engine's view inside, until it is closed.
 // 0 after a normal end, 1 when the window or the view cannot be created.
-int RunHost(int argc, char** argv);
-
-#endif
+int RunHost(int argc, char **argv);

@@ -1,5 +1,4 @@
-#ifndef ZQ_HOST_SYSTEM_THEME_H
-#define ZQ_HOST_SYSTEM_THEME_H
+#pragma once
 
 #include <optional>
 
@@ -12,6 +11,4 @@ std::optional<bool> DarkFromPortalValue(unsigned value);
 // Gives the window's title bar the system's light or dark theme, where the
 // desktop tells which; otherwise the window keeps its default look. Follows
 // later changes of the setting.
-void ApplySystemTheme(QWidget* window);
-
-#endif
+void ApplySystemTheme(QWidget *window);

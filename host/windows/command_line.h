@@ -1,6 +1,5 @@
 // The process command line as the application receives it.
-#ifndef ZQ_HOST_WINDOWS_COMMAND_LINE_H
-#define ZQ_HOST_WINDOWS_COMMAND_LINE_H
+#pragma once
 
 #include <string>
 #include <vector>
@@ -11,6 +10,4 @@ std::vector<std::string> CollectArguments();
 
 // The UTF-8 form of a UTF-16 text. An absent text, and a text that is not
 // valid UTF-16 (an unpaired surrogate), give the empty text.
-std::string ToUtf8(const wchar_t* text);
-
-#endif
+std::string ToUtf8(const wchar_t *text);

@@ -6,9 +6,10 @@ namespace {
 // lays them out.
 constexpr wchar_t kAssetsFolderName[] = L"assets";
 
-}  // namespace
+} // namespace
 
-EngineProject::EngineProject(const std::wstring& project_folder)
-    : assets_path(project_folder + L"\\" + kAssetsFolderName),
-      icu_data_path(project_folder + L"\\icudtl.dat"),
-      app_library_path(project_folder + L"\\app.so") {}
+EngineProject::EngineProject(const std::wstring &project_folder)
+    : assets_path(project_folder + L"\\" + kAssetsFolderName)
+    , icu_data_path(project_folder + L"\\icudtl.dat")
+    , app_library_path(project_folder + L"\\app.so")
+{ }

@@ -8,68 +8,72 @@ namespace {
 
 // Creates an engine for the project; the C texts point into the project,
 // which outlives the call, and the engine copies what it keeps.
-ZqEngineRef CreateEngine(const EngineProject& project) {
-  std::vector<const char*> arguments;
-  arguments.reserve(project.arguments.size());
-  for (const std::string& argument : project.arguments) {
-    arguments.push_back(argument.c_str());
-  }
-  ZqEngineProject description{};
-  description.assets_path = project.assets_path.c_str();
-  description.icu_data_path = project.icu_data_path.c_str();
-  description.app_library_path = project.app_library_path.c_str();
-  description.entry_point = project.entry_point.c_str();
-  description.argument_count = static_cast<int>(arguments.size());
-  description.arguments = arguments.empty() ? nullptr : arguments.data();
-  description.option_a = project.option_a;
-  description.option_b = project.option_b;
-  return ZqEngineCreate(&description);
-}
-
-}  // namespace
-
-EngineViewController::EngineViewController(int width, int height, const EngineProject& project) {
-  ZqEngineRef engine = CreateEngine(project);
-  if (engine != nullptr) {
-    ZqMessengerRef messenger = ZqEngineGetMessenger(engine);
-    controller_ = ZqViewControllerCreate(width, height, engine);
-    if (controller_ != nullptr) {
-      engine_ = engine;
-      messenger_ = messenger;
-    } else {
-      // A refused controller leaves the engine with us.
-      ZqEngineDestroy(engine);
+ZqEngineRef CreateEngine(const EngineProject &project)
+{
+    std::vector<const char *> arguments;
+    arguments.reserve(project.arguments.size());
+    for (const std::string &argument : project.arguments) {
+        arguments.push_back(argument.c_str());
     }
-  }
-  if (controller_ == nullptr) {
-    std::cerr << "Failed to create view controller." << std::endl;
-    return;
-  }
-  view_ = ZqViewControllerGetView(controller_);
+    ZqEngineProject description{};
+    description.assets_path = project.assets_path.c_str();
+    description.icu_data_path = project.icu_data_path.c_str();
+    description.app_library_path = project.app_library_path.c_str();
+    description.entry_point = project.entry_point.c_str();
+    description.argument_count = static_cast<int>(arguments.size());
+    description.arguments = arguments.empty() ? nullptr : arguments.data();
+    description.option_a = project.option_a;
+    description.option_b = project.option_b;
+    return ZqEngineCreate(&description);
 }
 
-EngineViewController::~EngineViewController() {
-  if (controller_ != nullptr) {
-    ZqViewControllerDestroy(controller_);
-  }
+} // namespace
+
+EngineViewController::EngineViewController(int width, int height, const EngineProject &project)
+{
+    ZqEngineRef engine = CreateEngine(project);
+    if (engine != nullptr) {
+        ZqMessengerRef messenger = ZqEngineGetMessenger(engine);
+        m_controller = ZqViewControllerCreate(width, height, engine);
+        if (m_controller != nullptr) {
+            m_engine = engine;
+            m_messenger = messenger;
+        } else {
+            // A refused controller leaves the engine with us.
+            ZqEngineDestroy(engine);
+        }
+    }
+    if (m_controller == nullptr) {
+        std::cerr << "Failed to create view controller." << std::endl;
+        return;
+    }
+    m_view = ZqViewControllerGetView(m_controller);
 }
 
-void EngineViewController::ForceRedraw() {
-  if (controller_ != nullptr) {
-    ZqViewControllerForceRedraw(controller_);
-  }
+EngineViewController::~EngineViewController()
+{
+    if (m_controller != nullptr) {
+        ZqViewControllerDestroy(m_controller);
+    }
 }
 
-std::optional<LRESULT> EngineViewController::HandleTopLevelWindowProc(HWND window, UINT message,
-                                                                      WPARAM wparam,
-                                                                      LPARAM lparam) {
-  if (controller_ == nullptr) {
+void EngineViewController::ForceRedraw()
+{
+    if (m_controller != nullptr) {
+        ZqViewControllerForceRedraw(m_controller);
+    }
+}
+
+std::optional<LRESULT> EngineViewController::HandleTopLevelWindowProc(
+    HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (m_controller == nullptr) {
+        return std::nullopt;
+    }
+    intptr_t result = 0;
+    if (ZqViewControllerHandleTopLevelWindowProc(
+            m_controller, window, message, wparam, lparam, &result)) {
+        return static_cast<LRESULT>(result);
+    }
     return std::nullopt;
-  }
-  intptr_t result = 0;
-  if (ZqViewControllerHandleTopLevelWindowProc(controller_, window, message, wparam, lparam,
-                                               &result)) {
-    return static_cast<LRESULT>(result);
-  }
-  return std::nullopt;
 }

@@ -2,8 +2,7 @@
 // engine when its window is created, registers the platform plugins, shows
 // itself when the engine's first frame is ready and offers every message to
 // the engine first.
-#ifndef ZQ_HOST_WINDOWS_ENGINE_WINDOW_H
-#define ZQ_HOST_WINDOWS_ENGINE_WINDOW_H
+#pragma once
 
 #include <memory>
 
@@ -11,21 +10,20 @@
 #include "engine_view_controller.h"
 #include "win32_window.h"
 
-class EngineWindow : public Win32Window {
- public:
-  explicit EngineWindow(const EngineProject& project);
-  ~EngineWindow() override;
+class EngineWindow : public Win32Window
+{
+public:
+    explicit EngineWindow(const EngineProject &project);
+    ~EngineWindow() override;
 
- protected:
-  LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
-  bool OnCreate() override;
-  void OnDestroy() override;
+protected:
+    LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
+    bool OnCreate() override;
+    void OnDestroy() override;
 
- private:
-  EngineProject project_;
-  // Owns the engine and the view; absent before the window exists and after
-  // it is destroyed.
-  std::unique_ptr<EngineViewController> view_controller_;
+private:
+    EngineProject m_project;
+    // Owns the engine and the view; absent before the window exists and after
+    // it is destroyed.
+    std::unique_ptr<EngineViewController> view_controller_;
 };
-
-#endif

@@ -1,6 +1,5 @@
 // The folder the running executable lies in.
-#ifndef ZQ_HOST_WINDOWS_EXECUTABLE_FOLDER_H
-#define ZQ_HOST_WINDOWS_EXECUTABLE_FOLDER_H
+#pragma once
 
 #include <string>
 
@@ -13,5 +12,3 @@ std::wstring ExecutableFolder();
 // where anybody could have planted an application library. Falls back to the
 // relative name, which the engine itself resolves against the executable.
 std::wstring ProjectFolderBesideExecutable();
-
-#endif

@@ -1,12 +1,9 @@
 // The host program's run: console, COM, the engine project with the command
 // line's arguments, the window and the message loop.
-#ifndef ZQ_HOST_WINDOWS_RUN_HOST_H
-#define ZQ_HOST_WINDOWS_RUN_HOST_H
+#pragma once
 
 #include <windows.h>
 
 // The exit code: 0 after the window was closed, 1 when the window or the
 // engine's view could not be created.
-int RunHost(HINSTANCE instance, HINSTANCE previous_instance, wchar_t* command_line, int show_mode);
-
-#endif
+int RunHost(HINSTANCE instance, HINSTANCE previous_instance, wchar_t *command_line, int show_mode);

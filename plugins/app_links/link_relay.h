@@ -1,7 +1,6 @@
 // Hands links from a second start of the program to the one already running,
 // over a local socket that only the same user can reach.
-#ifndef ZQ_APP_LINKS_LINK_RELAY_H
-#define ZQ_APP_LINKS_LINK_RELAY_H
+#pragma once
 
 #include <QtCore/QString>
 
@@ -13,15 +12,13 @@ namespace zq::applinks {
 // Links longer than this are dropped on either side.
 constexpr int kMaxLinkLength = 4096;
 
-bool isLink(const QString& text);
+bool isLink(const QString &text);
 QString relayName(qulonglong userId);
 // True when a running program accepted the link.
-bool handOver(const QString& relayName, const QString& link);
+bool handOver(const QString &relayName, const QString &link);
 // Starts listening for links; null when another program already listens.
-std::shared_ptr<void> listen(const QString& relayName, std::function<void(const QString&)> onLink);
+std::shared_ptr<void> listen(const QString &relayName, std::function<void(const QString &)> onLink);
 // Ends the event loop of this start before its window shows.
 void endThisStart();
 
-}  // namespace zq::applinks
-
-#endif
+} // namespace zq::applinks

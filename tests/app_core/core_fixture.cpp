@@ -8,35 +8,44 @@
 namespace zq::test {
 
 CoreFixture::CoreFixture()
-    : clock_(std::make_unique<FakeClock>(kNowMs)),
-      prefs_(std::make_unique<TestPreferences>()),
-      server_(std::make_unique<StandInServer>()),
-      shell_(std::make_unique<AppShell>()) {
-  installEnglish();
-  if (!server_->listen()) qFatal("the stand-in server does not listen");
-  wait(preferences().setString(QStringLiteral("selected_website"), server_->baseUrl().toString()));
-  shell_->setNavigatorKey(&navigatorKey);
-  shell_->resize(400, 700);
-  first_ = new NamedScreen(QStringLiteral("first"));
-  shell_->setHome(first_);
-  shell_->show();
+    : m_clock(std::make_unique<FakeClock>(kNowMs))
+    , m_prefs(std::make_unique<TestPreferences>())
+    , m_server(std::make_unique<StandInServer>())
+    , m_shell(std::make_unique<AppShell>())
+{
+    installEnglish();
+    if (!m_server->listen())
+        qFatal("the stand-in server does not listen");
+    wait(preferences().setString(
+        QStringLiteral("selected_website"), m_server->baseUrl().toString()));
+    m_shell->setNavigatorKey(&navigatorKey);
+    m_shell->resize(400, 700);
+    m_first = new NamedScreen(QStringLiteral("first"));
+    m_shell->setHome(m_first);
+    m_shell->show();
 }
 
-CoreFixture::~CoreFixture() {
-  shell_.reset();
-  navigatorKey.attach(nullptr);
+CoreFixture::~CoreFixture()
+{
+    m_shell.reset();
+    navigatorKey.attach(nullptr);
 }
 
-void CoreFixture::installEnglish() {
-  if (!AppLocalizations::current() || AppLocalizations::current()->localeCode() != "en") {
-    AppLocalizations::setCurrent(lookupAppLocalizations(QStringLiteral("en")));
-  }
+void CoreFixture::installEnglish()
+{
+    if (!AppLocalizations::current() || AppLocalizations::current()->localeCode() != "en") {
+        AppLocalizations::setCurrent(lookupAppLocalizations(QStringLiteral("en")));
+    }
 }
 
-void CoreFixture::wait(QCoro::Task<void> task) { QCoro::waitFor(std::move(task)); }
-
-void CoreFixture::storeToken(const QString& token) {
-  wait(preferences().setString(QStringLiteral("access_token"), token));
+void CoreFixture::wait(QCoro::Task<void> task)
+{
+    QCoro::waitFor(std::move(task));
 }
 
-}  // namespace zq::test
+void CoreFixture::storeToken(const QString &token)
+{
+    wait(preferences().setString(QStringLiteral("access_token"), token));
+}
+
+} // namespace zq::test

@@ -21,71 +21,77 @@
 namespace zq::test {
 
 // A plain screen with a name, for the stack.
-class NamedScreen : public Screen {
-  Q_OBJECT
+class NamedScreen : public Screen
+{
+    Q_OBJECT
 
 public:
-  explicit NamedScreen(const QString& name) { setObjectName(name); }
+    explicit NamedScreen(const QString &name) { setObjectName(name); }
 };
 
 // QCoro's waitFor never returns when the awaited task throws, so a test
 // awaits a task that may throw through this: the exception comes back as a
 // value (null when the task succeeded).
-struct Failure {
-  std::exception_ptr error;  // null: the task succeeded
+struct Failure
+{
+    std::exception_ptr error; // null: the task succeeded
 };
 
 template <typename T>
-QCoro::Task<Failure> failureOf(QCoro::Task<T> task) {
-  try {
-    co_await std::move(task);
-  } catch (...) {
-    co_return Failure{std::current_exception()};
-  }
-  co_return Failure{};
+QCoro::Task<Failure> failureOf(QCoro::Task<T> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        co_return Failure{std::current_exception()};
+    }
+    co_return Failure{};
 }
 
 // The exception of type E in `failure`, if that is what it holds.
 template <typename E>
-std::optional<E> caught(const Failure& failure) {
-  if (!failure.error) return std::nullopt;
-  try {
-    std::rethrow_exception(failure.error);
-  } catch (const E& error) {
-    return error;
-  } catch (...) {
-    return std::nullopt;
-  }
+std::optional<E> caught(const Failure &failure)
+{
+    if (!failure.error)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(failure.error);
+    } catch (const E &error) {
+        return error;
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
-class CoreFixture {
+class CoreFixture
+{
 public:
-  static constexpr qint64 kNowMs = 1745330400000;
+    static constexpr qint64 kNowMs = 1745330400000;
 
-  // Starts the server and makes it the chosen site; the stack holds one
-  // screen, "first".
-  CoreFixture();
-  ~CoreFixture();
+    // Starts the server and makes it the chosen site; the stack holds one
+    // screen, "first".
+    CoreFixture();
+    ~CoreFixture();
 
-  StandInServer& server() { return *server_; }
-  Preferences& preferences() { return prefs_->preferences(); }
-  AppShell& shell() { return *shell_; }
-  Screen* first() const { return first_; }
-  MessageBarHost& bars() { return *shell_->messageBars(); }
+    StandInServer &server() { return *m_server; }
+    Preferences &preferences() { return m_prefs->preferences(); }
+    AppShell &shell() { return *m_shell; }
+    Screen *first() const { return m_first; }
+    MessageBarHost &bars() { return *m_shell->messageBars(); }
 
-  // The English catalogue as the current one (data functions need it before
-  // any fixture exists).
-  static void installEnglish();
-  // Awaits a store operation.
-  static void wait(QCoro::Task<void> task);
-  void storeToken(const QString& token);
+    // The English catalogue as the current one (data functions need it before
+    // any fixture exists).
+    static void installEnglish();
+    // Awaits a store operation.
+    static void wait(QCoro::Task<void> task);
+    void storeToken(const QString &token);
 
 private:
-  std::unique_ptr<FakeClock> clock_;
-  std::unique_ptr<TestPreferences> prefs_;
-  std::unique_ptr<StandInServer> server_;
-  std::unique_ptr<AppShell> shell_;
-  Screen* first_ = nullptr;
+    std::unique_ptr<FakeClock> m_clock;
+    std::unique_ptr<TestPreferences> m_prefs;
+    std::unique_ptr<StandInServer> m_server;
+    std::unique_ptr<AppShell> m_shell;
+    Screen *m_first = nullptr;
 };
 
-}  // namespace zq::test
+} // namespace zq::test

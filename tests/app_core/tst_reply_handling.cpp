@@ -14,203 +14,231 @@ Q_DECLARE_METATYPE(zq::BarColour)
 
 namespace {
 
-const AppLocalizations& en() { return *AppLocalizations::current(); }
-
-HttpResponse reply(int status, const QByteArray& body) {
-  HttpResponse response;
-  response.status = status;
-  response.body = body;
-  response.text = QString::fromUtf8(body);
-  return response;
+const AppLocalizations &en()
+{
+    return *AppLocalizations::current();
 }
 
-}  // namespace
+HttpResponse reply(int status, const QByteArray &body)
+{
+    HttpResponse response;
+    response.status = status;
+    response.body = body;
+    response.text = QString::fromUtf8(body);
+    return response;
+}
 
-class ReplyHandlingTest : public QObject {
-  Q_OBJECT
+} // namespace
+
+class ReplyHandlingTest : public QObject
+{
+    Q_OBJECT
 
 private slots:
-  void initTestCase() { CoreFixture::installEnglish(); }
-  void init() { fixture_ = std::make_unique<CoreFixture>(); }
-  void cleanup() { fixture_.reset(); }
+    void initTestCase() { CoreFixture::installEnglish(); }
+    void init() { m_fixture = std::make_unique<CoreFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
-  void outcomeIsShown_data();
-  void outcomeIsShown();
-  void unreadableSuccessReplyIsAnError_data();
-  void unreadableSuccessReplyIsAnError();
-  void expiredSessionSignsOut();
-  void replyAfterTheScreenClosedChangesNothing();
+    void outcomeIsShown_data();
+    void outcomeIsShown();
+    void unreadableSuccessReplyIsAnError_data();
+    void unreadableSuccessReplyIsAnError();
+    void expiredSessionSignsOut();
+    void replyAfterTheScreenClosedChangesNothing();
 
-  void successCodes_data();
-  void successCodes();
-  void errorCodes_data();
-  void errorCodes();
+    void successCodes_data();
+    void successCodes();
+    void errorCodes_data();
+    void errorCodes();
 
 private:
-  std::unique_ptr<CoreFixture> fixture_;
+    std::unique_ptr<CoreFixture> m_fixture;
 };
 
-void ReplyHandlingTest::outcomeIsShown_data() {
-  QTest::addColumn<int>("status");
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<bool>("succeeded");
-  QTest::addColumn<QString>("text");  // empty: no bar
-  QTest::addColumn<BarColour>("colour");
+void ReplyHandlingTest::outcomeIsShown_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("succeeded");
+    QTest::addColumn<QString>("text"); // empty: no bar
+    QTest::addColumn<BarColour>("colour");
 
-  QTest::newRow("action code") << 200 << QByteArray(R"({"action":"tournament_created"})") << true
-                               << en().tournament_created_successfully() << BarColour::Success;
-  QTest::newRow("success_code when action is absent")
-      << 200 << QByteArray(R"({"success_code":"profile_updated","message":"ignored"})") << true
-      << en().profile_updated_successfully() << BarColour::Success;
-  QTest::newRow("201 with an empty object") << 201 << QByteArray("{}") << true
-                                            << en().action_completed_successfully() << BarColour::Success;
-  QTest::newRow("free message without a code") << 200 << QByteArray(R"({"message":"Saved."})") << true
-                                               << "Saved." << BarColour::Success;
-  QTest::newRow("empty message shows nothing") << 200 << QByteArray(R"({"message":""})") << true
-                                               << QString() << BarColour::Success;
-  QTest::newRow("error code wins over the message")
-      << 403 << QByteArray(R"({"error_code":"not_admin_permission","message":"No."})") << false
-      << en().error_not_admin_permission() << BarColour::Failure;
-  QTest::newRow("free message without an error code") << 404 << QByteArray(R"({"message":"Gone."})")
-                                                      << false << "Gone." << BarColour::Failure;
-  QTest::newRow("neither code nor message") << 400 << QByteArray("{}") << false
-                                            << en().operation_failed_message() << BarColour::Failure;
-  QTest::newRow("HTML body") << 500 << QByteArray("<html><body>Fatal error</body></html>") << false
-                             << en().server_error_occurred() + " (Kód: 500)" << BarColour::Failure;
-  QTest::newRow("error code of another type") << 422 << QByteArray(R"({"error_code":5})") << false
-                                              << en().server_error_occurred() + " (Kód: 422)"
-                                              << BarColour::Failure;
-  QTest::newRow("failure body that is a list") << 503 << QByteArray("[]") << false
-                                               << en().server_error_occurred() + " (Kód: 503)"
-                                               << BarColour::Failure;
+    QTest::newRow("action code") << 200 << QByteArray(R"({"action":"tournament_created"})") << true
+                                 << en().tournament_created_successfully() << BarColour::Success;
+    QTest::newRow("success_code when action is absent")
+        << 200 << QByteArray(R"({"success_code":"profile_updated","message":"ignored"})") << true
+        << en().profile_updated_successfully() << BarColour::Success;
+    QTest::newRow("201 with an empty object")
+        << 201 << QByteArray("{}") << true << en().action_completed_successfully()
+        << BarColour::Success;
+    QTest::newRow("free message without a code")
+        << 200 << QByteArray(R"({"message":"Saved."})") << true << "Saved." << BarColour::Success;
+    QTest::newRow("empty message shows nothing")
+        << 200 << QByteArray(R"({"message":""})") << true << QString() << BarColour::Success;
+    QTest::newRow("error code wins over the message")
+        << 403 << QByteArray(R"({"error_code":"not_admin_permission","message":"No."})") << false
+        << en().error_not_admin_permission() << BarColour::Failure;
+    QTest::newRow("free message without an error code")
+        << 404 << QByteArray(R"({"message":"Gone."})") << false << "Gone." << BarColour::Failure;
+    QTest::newRow("neither code nor message")
+        << 400 << QByteArray("{}") << false << en().operation_failed_message()
+        << BarColour::Failure;
+    QTest::newRow("HTML body") << 500 << QByteArray("<html><body>Fatal error</body></html>")
+                               << false << en().server_error_occurred() + " (Kód: 500)"
+                               << BarColour::Failure;
+    QTest::newRow("error code of another type")
+        << 422 << QByteArray(R"({"error_code":5})") << false
+        << en().server_error_occurred() + " (Kód: 422)" << BarColour::Failure;
+    QTest::newRow("failure body that is a list")
+        << 503 << QByteArray("[]") << false << en().server_error_occurred() + " (Kód: 503)"
+        << BarColour::Failure;
 }
 
-void ReplyHandlingTest::outcomeIsShown() {
-  QFETCH(int, status);
-  QFETCH(QByteArray, body);
-  QFETCH(bool, succeeded);
-  QFETCH(QString, text);
-  QFETCH(BarColour, colour);
+void ReplyHandlingTest::outcomeIsShown()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, succeeded);
+    QFETCH(QString, text);
+    QFETCH(BarColour, colour);
 
-  QCOMPARE(QCoro::waitFor(handleApiResponse(fixture_->first(), reply(status, body))), succeeded);
-  zq::MessageBarHost& bars = fixture_->bars();
-  if (text.isEmpty()) {
-    QVERIFY(!bars.isShowing());
-  } else {
-    QCOMPARE(bars.currentText(), text);
-    QCOMPARE(bars.currentColour(), colour);
-  }
+    QCOMPARE(QCoro::waitFor(handleApiResponse(m_fixture->first(), reply(status, body))), succeeded);
+    zq::MessageBarHost &bars = m_fixture->bars();
+    if (text.isEmpty()) {
+        QVERIFY(!bars.isShowing());
+    } else {
+        QCOMPARE(bars.currentText(), text);
+        QCOMPARE(bars.currentColour(), colour);
+    }
 }
 
-void ReplyHandlingTest::unreadableSuccessReplyIsAnError_data() {
-  QTest::addColumn<QByteArray>("body");
-  QTest::newRow("not JSON") << QByteArray("<html></html>");
-  QTest::newRow("a list") << QByteArray(R"([{"action":"tournament_created"}])");
-  QTest::newRow("action not a text") << QByteArray(R"({"action":1})");
-  QTest::newRow("success_code not a text") << QByteArray(R"({"success_code":null})");
-  QTest::newRow("message not a text") << QByteArray(R"({"message":["a"]})");
-  QTest::newRow("match number as text")
-      << QByteArray(R"({"action":"match_result_changed","match_number":"12"})");
-  QTest::newRow("player name not a text")
-      << QByteArray(R"({"action":"payment_removed","player_name":7})");
+void ReplyHandlingTest::unreadableSuccessReplyIsAnError_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("not JSON") << QByteArray("<html></html>");
+    QTest::newRow("a list") << QByteArray(R"([{"action":"tournament_created"}])");
+    QTest::newRow("action not a text") << QByteArray(R"({"action":1})");
+    QTest::newRow("success_code not a text") << QByteArray(R"({"success_code":null})");
+    QTest::newRow("message not a text") << QByteArray(R"({"message":["a"]})");
+    QTest::newRow("match number as text")
+        << QByteArray(R"({"action":"match_result_changed","match_number":"12"})");
+    QTest::newRow("player name not a text")
+        << QByteArray(R"({"action":"payment_removed","player_name":7})");
 }
 
-void ReplyHandlingTest::unreadableSuccessReplyIsAnError() {
-  QFETCH(QByteArray, body);
-  const zq::test::Failure failure =
-      QCoro::waitFor(zq::test::failureOf(handleApiResponse(fixture_->first(), reply(200, body))));
-  QVERIFY(zq::test::caught<zq::json::ReadError>(failure));
-  QVERIFY(!fixture_->bars().isShowing());
+void ReplyHandlingTest::unreadableSuccessReplyIsAnError()
+{
+    QFETCH(QByteArray, body);
+    const zq::test::Failure failure = QCoro::waitFor(
+        zq::test::failureOf(handleApiResponse(m_fixture->first(), reply(200, body))));
+    QVERIFY(zq::test::caught<zq::json::ReadError>(failure));
+    QVERIFY(!m_fixture->bars().isShowing());
 }
 
-void ReplyHandlingTest::expiredSessionSignsOut() {
-  fixture_->storeToken("tok-1");
-  CoreFixture::wait(fixture_->preferences().setString("refresh_token", "ref-1"));
-  CoreFixture::wait(fixture_->preferences().setBool("logged_in", true));
-  zq::Navigator* navigator = fixture_->shell().navigator();
-  auto* page = new zq::test::NamedScreen("page");
-  navigator->push(page);
-  QCOMPARE(navigator->depth(), 2);
+void ReplyHandlingTest::expiredSessionSignsOut()
+{
+    m_fixture->storeToken("tok-1");
+    CoreFixture::wait(m_fixture->preferences().setString("refresh_token", "ref-1"));
+    CoreFixture::wait(m_fixture->preferences().setBool("logged_in", true));
+    zq::Navigator *navigator = m_fixture->shell().navigator();
+    auto *page = new zq::test::NamedScreen("page");
+    navigator->push(page);
+    QCOMPARE(navigator->depth(), 2);
 
-  QVERIFY(!QCoro::waitFor(handleApiResponse(page, reply(401, R"({"error_code":"auth_unauthorized"})"))));
+    QVERIFY(!QCoro::waitFor(
+        handleApiResponse(page, reply(401, R"({"error_code":"auth_unauthorized"})"))));
 
-  zq::Preferences& preferences = fixture_->preferences();
-  QVERIFY(!preferences.contains("access_token"));
-  QVERIFY(!preferences.contains("refresh_token"));
-  QCOMPARE(preferences.getBool("logged_in"), std::optional<bool>(false));
-  QCOMPARE(navigator->depth(), 1);
-  QCOMPARE(navigator->current()->objectName(), "home_screen");
-  QCOMPARE(fixture_->bars().currentText(), en().session_expired_message());
-  QCOMPARE(fixture_->bars().currentColour(), BarColour::Expired);
+    zq::Preferences &preferences = m_fixture->preferences();
+    QVERIFY(!preferences.contains("access_token"));
+    QVERIFY(!preferences.contains("refresh_token"));
+    QCOMPARE(preferences.getBool("logged_in"), std::optional<bool>(false));
+    QCOMPARE(navigator->depth(), 1);
+    QCOMPARE(navigator->current()->objectName(), "home_screen");
+    QCOMPARE(m_fixture->bars().currentText(), en().session_expired_message());
+    QCOMPARE(m_fixture->bars().currentColour(), BarColour::Expired);
 }
 
-void ReplyHandlingTest::replyAfterTheScreenClosedChangesNothing() {
-  fixture_->storeToken("tok-1");
-  zq::Navigator* navigator = fixture_->shell().navigator();
-  auto* page = new zq::test::NamedScreen("page");
-  navigator->push(page);
-  QVERIFY(navigator->pop());
+void ReplyHandlingTest::replyAfterTheScreenClosedChangesNothing()
+{
+    m_fixture->storeToken("tok-1");
+    zq::Navigator *navigator = m_fixture->shell().navigator();
+    auto *page = new zq::test::NamedScreen("page");
+    navigator->push(page);
+    QVERIFY(navigator->pop());
 
-  QVERIFY(!QCoro::waitFor(handleApiResponse(page, reply(200, R"({"action":"tournament_created"})"))));
-  QVERIFY(!QCoro::waitFor(handleApiResponse(page, reply(401, "{}"))));
-  QVERIFY(!QCoro::waitFor(handleApiResponse(page, reply(500, "{}"))));
+    QVERIFY(
+        !QCoro::waitFor(handleApiResponse(page, reply(200, R"({"action":"tournament_created"})"))));
+    QVERIFY(!QCoro::waitFor(handleApiResponse(page, reply(401, "{}"))));
+    QVERIFY(!QCoro::waitFor(handleApiResponse(page, reply(500, "{}"))));
 
-  QVERIFY(!fixture_->bars().isShowing());
-  QCOMPARE(fixture_->preferences().getString("access_token"), std::optional<QString>("tok-1"));
-  QCOMPARE(navigator->current(), fixture_->first());
+    QVERIFY(!m_fixture->bars().isShowing());
+    QCOMPARE(m_fixture->preferences().getString("access_token"), std::optional<QString>("tok-1"));
+    QCOMPARE(navigator->current(), m_fixture->first());
 }
 
-void ReplyHandlingTest::successCodes_data() {
-  QTest::addColumn<QString>("code");
-  QTest::addColumn<QByteArray>("reply");
-  QTest::addColumn<QString>("text");
+void ReplyHandlingTest::successCodes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("text");
 
-  QTest::newRow("by the rule") << "round_continued" << QByteArray("{}") << en().round_continued_successfully();
-  QTest::newRow("own key: registered") << "registered" << QByteArray("{}")
-                                       << en().tournament_registered_success();
-  QTest::newRow("own key: unregistered") << "unregistered" << QByteArray("{}")
-                                         << en().tournament_unregistered_success();
-  QTest::newRow("own key: already in group") << "player_already_in_special_group" << QByteArray("{}")
-                                             << en().player_already_in_special_group();
-  QTest::newRow("token refresh") << "tokens_refreshed" << QByteArray("{}") << en().tokens_refreshed_successfully();
-  QTest::newRow("external sign-in") << "google_login_successful" << QByteArray("{}")
-                                    << en().google_login_successful();
-  QTest::newRow("player name inserted") << "single_player_restored" << QByteArray(R"({"player_name":"Jana"})")
-                                        << en().single_player_restored_successfully("Jana");
-  QTest::newRow("player name absent") << "player_added_to_tournament" << QByteArray("{}")
-                                      << en().player_added_to_tournament_successfully(QString());
-  QTest::newRow("match number inserted") << "match_result_changed" << QByteArray(R"({"match_number":12})")
-                                         << en().match_result_changed_successfully(12);
-  QTest::newRow("match number absent") << "match_result_changed" << QByteArray("{}")
-                                       << en().match_result_changed_successfully(0);
-  QTest::newRow("unknown code") << "tournament_renamed" << QByteArray("{}")
-                                << en().action_completed_successfully();
-  QTest::newRow("letter case counts") << "Tournament_Created" << QByteArray("{}")
-                                      << en().action_completed_successfully();
+    QTest::newRow("by the rule") << "round_continued" << QByteArray("{}")
+                                 << en().round_continued_successfully();
+    QTest::newRow("own key: registered")
+        << "registered" << QByteArray("{}") << en().tournament_registered_success();
+    QTest::newRow("own key: unregistered")
+        << "unregistered" << QByteArray("{}") << en().tournament_unregistered_success();
+    QTest::newRow("own key: already in group")
+        << "player_already_in_special_group" << QByteArray("{}")
+        << en().player_already_in_special_group();
+    QTest::newRow("token refresh")
+        << "tokens_refreshed" << QByteArray("{}") << en().tokens_refreshed_successfully();
+    QTest::newRow("external sign-in")
+        << "google_login_successful" << QByteArray("{}") << en().google_login_successful();
+    QTest::newRow("player name inserted")
+        << "single_player_restored" << QByteArray(R"({"player_name":"Jana"})")
+        << en().single_player_restored_successfully("Jana");
+    QTest::newRow("player name absent") << "player_added_to_tournament" << QByteArray("{}")
+                                        << en().player_added_to_tournament_successfully(QString());
+    QTest::newRow("match number inserted")
+        << "match_result_changed" << QByteArray(R"({"match_number":12})")
+        << en().match_result_changed_successfully(12);
+    QTest::newRow("match number absent")
+        << "match_result_changed" << QByteArray("{}") << en().match_result_changed_successfully(0);
+    QTest::newRow("unknown code") << "tournament_renamed" << QByteArray("{}")
+                                  << en().action_completed_successfully();
+    QTest::newRow("letter case counts")
+        << "Tournament_Created" << QByteArray("{}") << en().action_completed_successfully();
 }
 
-void ReplyHandlingTest::successCodes() {
-  QFETCH(QString, code);
-  QFETCH(QByteArray, reply);
-  QFETCH(QString, text);
-  QCOMPARE(_translateSuccessCode(code, zq::json::Json::parse(reply.toStdString()), en()), text);
+void ReplyHandlingTest::successCodes()
+{
+    QFETCH(QString, code);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, text);
+    QCOMPARE(_translateSuccessCode(code, zq::json::Json::parse(reply.toStdString()), en()), text);
 }
 
-void ReplyHandlingTest::errorCodes_data() {
-  QTest::addColumn<QString>("code");
-  QTest::addColumn<QString>("text");
-  QTest::newRow("first of the table") << "not_admin_permission" << en().error_not_admin_permission();
-  QTest::newRow("last of the table") << "special_group_add_closed" << en().error_special_group_add_closed();
-  QTest::newRow("external sign-in") << "google_login_audience_mismatch"
-                                    << en().error_google_login_audience_mismatch();
-  QTest::newRow("capitals are another code") << "NOT_ADMIN_PERMISSION" << en().operation_failed_message();
-  QTest::newRow("unknown code") << "court_flooded" << en().operation_failed_message();
+void ReplyHandlingTest::errorCodes_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("first of the table")
+        << "not_admin_permission" << en().error_not_admin_permission();
+    QTest::newRow("last of the table")
+        << "special_group_add_closed" << en().error_special_group_add_closed();
+    QTest::newRow("external sign-in")
+        << "google_login_audience_mismatch" << en().error_google_login_audience_mismatch();
+    QTest::newRow("capitals are another code")
+        << "NOT_ADMIN_PERMISSION" << en().operation_failed_message();
+    QTest::newRow("unknown code") << "court_flooded" << en().operation_failed_message();
 }
 
-void ReplyHandlingTest::errorCodes() {
-  QFETCH(QString, code);
-  QFETCH(QString, text);
-  QCOMPARE(_translateErrorCode(code, en()), text);
+void ReplyHandlingTest::errorCodes()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, text);
+    QCOMPARE(_translateErrorCode(code, en()), text);
 }
 
 QTEST_MAIN(ReplyHandlingTest)

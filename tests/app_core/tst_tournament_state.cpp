@@ -19,346 +19,386 @@ namespace {
 const QString kDetailRoute = "/zenqua/v1/tournament-detail";
 const QString kCheckRoute = "/zenqua/v1/check-update";
 
-const AppLocalizations& en() { return *AppLocalizations::current(); }
-
-QByteArray detailBody(int id, const char* name) {
-  return QByteArray::fromStdString(Json{{"id", id}, {"name", name}, {"last_update", 7}}.dump());
+const AppLocalizations &en()
+{
+    return *AppLocalizations::current();
 }
 
-}  // namespace
+QByteArray detailBody(int id, const char *name)
+{
+    return QByteArray::fromStdString(Json{{"id", id}, {"name", name}, {"last_update", 7}}.dump());
+}
 
-class TournamentStateTest : public QObject {
-  Q_OBJECT
+} // namespace
+
+class TournamentStateTest : public QObject
+{
+    Q_OBJECT
 
 private slots:
-  void initTestCase() { CoreFixture::installEnglish(); }
-  void init();
-  void cleanup() { fixture_.reset(); }
+    void initTestCase() { CoreFixture::installEnglish(); }
+    void init();
+    void cleanup() { m_fixture.reset(); }
 
-  void reloadReplacesTheDetailAndNotifiesOnce();
-  void reloadFailures_data();
-  void reloadFailures();
-  void newestReloadWins_data();
-  void newestReloadWins();
+    void reloadReplacesTheDetailAndNotifiesOnce();
+    void reloadFailures_data();
+    void reloadFailures();
+    void newestReloadWins_data();
+    void newestReloadWins();
 
-  void unforcedDetailFollowsTheStamp_data();
-  void unforcedDetailFollowsTheStamp();
-  void failedFetchLeavesTheCache_data();
-  void failedFetchLeavesTheCache();
-  void noScreenYet();
-  void serviceIsShared();
+    void unforcedDetailFollowsTheStamp_data();
+    void unforcedDetailFollowsTheStamp();
+    void failedFetchLeavesTheCache_data();
+    void failedFetchLeavesTheCache();
+    void noScreenYet();
+    void serviceIsShared();
 
-  void checkForUpdate_data();
-  void checkForUpdate();
+    void checkForUpdate_data();
+    void checkForUpdate();
 
-  void detailReading();
+    void detailReading();
 
 private:
-  // Counts the detail and check-update requests.
-  int requestsOf(const QString& route) const;
-  void seedCache(qint64 id, const QByteArray& body, qint64 stamp);
+    // Counts the detail and check-update requests.
+    int requestsOf(const QString &route) const;
+    void seedCache(qint64 id, const QByteArray &body, qint64 stamp);
 
-  std::unique_ptr<CoreFixture> fixture_;
+    std::unique_ptr<CoreFixture> m_fixture;
 };
 
-void TournamentStateTest::init() {
-  fixture_ = std::make_unique<CoreFixture>();
-  fixture_->storeToken("tok-1");
+void TournamentStateTest::init()
+{
+    m_fixture = std::make_unique<CoreFixture>();
+    m_fixture->storeToken("tok-1");
 }
 
-int TournamentStateTest::requestsOf(const QString& route) const {
-  int count = 0;
-  for (const auto& request : fixture_->server().requests()) {
-    if (request.route().startsWith(route)) ++count;
-  }
-  return count;
+int TournamentStateTest::requestsOf(const QString &route) const
+{
+    int count = 0;
+    for (const auto &request : m_fixture->server().requests()) {
+        if (request.route().startsWith(route))
+            ++count;
+    }
+    return count;
 }
 
-void TournamentStateTest::seedCache(qint64 id, const QByteArray& body, qint64 stamp) {
-  CoreFixture::wait(fixture_->preferences().setString(TournamentDataService::cacheKey(id), body));
-  CoreFixture::wait(fixture_->preferences().setInt(TournamentDataService::stampKey(id), stamp));
+void TournamentStateTest::seedCache(qint64 id, const QByteArray &body, qint64 stamp)
+{
+    CoreFixture::wait(
+        m_fixture->preferences().setString(TournamentDataService::cacheKey(id), body));
+    CoreFixture::wait(m_fixture->preferences().setInt(TournamentDataService::stampKey(id), stamp));
 }
 
-void TournamentStateTest::reloadReplacesTheDetailAndNotifiesOnce() {
-  zq::test::StandInServer& server = fixture_->server();
-  server.script(kCheckRoute, {.body = "7"});
-  server.script(kDetailRoute, {.body = detailBody(3, "Spring cup")});
-  seedCache(3, detailBody(3, "stale"), 9);  // forced: fetched although the stamp says current
+void TournamentStateTest::reloadReplacesTheDetailAndNotifiesOnce()
+{
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, {.body = "7"});
+    server.script(kDetailRoute, {.body = detailBody(3, "Spring cup")});
+    seedCache(3, detailBody(3, "stale"), 9); // forced: fetched although the stamp says current
 
-  TournamentProvider provider;
-  QSignalSpy changed(&provider, &zq::Observable::changed);
-  auto reload = provider.reloadTournament(3);
-  QVERIFY(provider.isLoading());
-  QCOMPARE(changed.size(), 0);  // no notification while it runs
-  QCoro::waitFor(std::move(reload));
+    TournamentProvider provider;
+    QSignalSpy changed(&provider, &zq::Observable::changed);
+    auto reload = provider.reloadTournament(3);
+    QVERIFY(provider.isLoading());
+    QCOMPARE(changed.size(), 0); // no notification while it runs
+    QCoro::waitFor(std::move(reload));
 
-  QCOMPARE(changed.size(), 1);
-  QVERIFY(!provider.isLoading());
-  QVERIFY(!provider.errorMessage());
-  QVERIFY(provider.tournament());
-  QCOMPARE((*provider.tournament())["name"], "Spring cup");
-  QCOMPARE(fixture_->preferences().getString(TournamentDataService::cacheKey(3)),
-           std::optional<QString>(QString::fromUtf8(detailBody(3, "Spring cup"))));
-  QCOMPARE(fixture_->preferences().getInt(TournamentDataService::stampKey(3)), std::optional<qint64>(7));
-  for (const auto& request : server.requests()) {
-    QCOMPARE(request.header("Authorization"), QByteArray("Bearer tok-1"));
-  }
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(!provider.isLoading());
+    QVERIFY(!provider.errorMessage());
+    QVERIFY(provider.tournament());
+    QCOMPARE((*provider.tournament())["name"], "Spring cup");
+    QCOMPARE(m_fixture->preferences().getString(TournamentDataService::cacheKey(3)),
+        std::optional<QString>(QString::fromUtf8(detailBody(3, "Spring cup"))));
+    QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(3)),
+        std::optional<qint64>(7));
+    for (const auto &request : server.requests()) {
+        QCOMPARE(request.header("Authorization"), QByteArray("Bearer tok-1"));
+    }
 
-  provider.reset();
-  QCOMPARE(changed.size(), 2);
-  QVERIFY(!provider.tournament());
-  QVERIFY(!provider.errorMessage());
-  QVERIFY(!provider.isLoading());
-}
-
-void TournamentStateTest::reloadFailures_data() {
-  QTest::addColumn<qint64>("id");
-  QTest::addColumn<bool>("withToken");
-  QTest::addColumn<ScriptedReply>("detailReply");
-  QTest::addColumn<QString>("error");
-  QTest::addColumn<int>("requests");
-
-  const ScriptedReply ok{.body = detailBody(4, "x")};
-  QTest::newRow("id 0") << qint64(0) << true << ok << "Cannot reload data: Invalid Tournament ID." << 0;
-  QTest::newRow("no token") << qint64(4) << false << ok << "Exception: " + en().not_authenticated_error()
-                            << 0;
-  QTest::newRow("detail status 404") << qint64(4) << true << ScriptedReply{.status = 404, .body = "{}"}
-                                     << "Exception: " + en().failed_to_load_tournament_details(404) << 2;
-  QTest::newRow("detail a JSON list") << qint64(4) << true << ScriptedReply{.body = "[1,2]"} << QString()
-                                      << 2;
-}
-
-void TournamentStateTest::reloadFailures() {
-  QFETCH(qint64, id);
-  QFETCH(bool, withToken);
-  QFETCH(ScriptedReply, detailReply);
-  QFETCH(QString, error);
-  QFETCH(int, requests);
-
-  zq::test::StandInServer& server = fixture_->server();
-  server.script(kCheckRoute, {.body = "8"});
-  server.script(kDetailRoute + "/1", {.body = detailBody(1, "previous")});
-  server.script(kDetailRoute + "/4", detailReply);
-  TournamentProvider provider;
-  QCoro::waitFor(provider.reloadTournament(1));
-  QVERIFY(provider.tournament());
-  if (!withToken) CoreFixture::wait(fixture_->preferences().remove("access_token"));
-  server.clearLog();
-
-  QSignalSpy changed(&provider, &zq::Observable::changed);
-  QCoro::waitFor(provider.reloadTournament(id));
-
-  QCOMPARE(changed.size(), 1);
-  QVERIFY(!provider.isLoading());
-  QVERIFY(provider.errorMessage());
-  if (error.isEmpty()) {
-    QVERIFY(provider.errorMessage()->startsWith("Exception: "));  // the decoder's own message follows
-  } else {
-    QCOMPARE(*provider.errorMessage(), error);
-  }
-  QCOMPARE((*provider.tournament())["name"], "previous");
-  QCOMPARE(server.requests().size(), requests);
-  QVERIFY(!fixture_->preferences().contains(TournamentDataService::cacheKey(4)));
-  QVERIFY(!fixture_->preferences().contains(TournamentDataService::stampKey(4)));
-}
-
-void TournamentStateTest::newestReloadWins_data() {
-  QTest::addColumn<QString>("newer");  // what follows the slow reload of tournament 1
-  QTest::addColumn<QString>("name");   // the detail's name at the end; empty: none
-  QTest::addColumn<bool>("error");
-  QTest::newRow("newer reload succeeds") << "reload ok" << "fast" << false;
-  QTest::newRow("newer reload fails") << "reload failing" << "first" << true;
-  QTest::newRow("reset") << "reset" << QString() << false;
-}
-
-void TournamentStateTest::newestReloadWins() {
-  QFETCH(QString, newer);
-  QFETCH(QString, name);
-  QFETCH(bool, error);
-
-  zq::test::StandInServer& server = fixture_->server();
-  server.script(kCheckRoute, {.body = "7"});
-  // The older reload's reply is held back until the newer one has finished.
-  server.script(kDetailRoute + "/1", {.body = detailBody(1, "first")});
-  TournamentProvider provider;
-  QCoro::waitFor(provider.reloadTournament(1));
-  server.script(kDetailRoute + "/1", {.body = detailBody(1, "slow"), .delayMs = 400});
-  server.script(kDetailRoute + "/2", {.body = detailBody(2, "fast")});
-  server.script(kDetailRoute + "/3", {.status = 500, .body = "{}"});
-
-  QSignalSpy changed(&provider, &zq::Observable::changed);
-  auto older = provider.reloadTournament(1);
-  if (newer == "reset") {
     provider.reset();
-  } else {
-    QCoro::waitFor(provider.reloadTournament(newer == "reload ok" ? 2 : 3));
-  }
-  QVERIFY(!provider.isLoading());
-  const auto stateAfterNewer = std::make_tuple(provider.tournament(), provider.errorMessage());
-
-  QCoro::waitFor(std::move(older));
-
-  QCOMPARE(changed.size(), 2);  // each call notifies once
-  QVERIFY(!provider.isLoading());
-  QCOMPARE(provider.tournament(), std::get<0>(stateAfterNewer));
-  QCOMPARE(provider.errorMessage(), std::get<1>(stateAfterNewer));
-  if (name.isEmpty()) {
+    QCOMPARE(changed.size(), 2);
     QVERIFY(!provider.tournament());
-  } else {
-    QCOMPARE((*provider.tournament())["name"], name.toStdString());
-  }
-  QCOMPARE(provider.errorMessage().has_value(), error);
+    QVERIFY(!provider.errorMessage());
+    QVERIFY(!provider.isLoading());
 }
 
-void TournamentStateTest::unforcedDetailFollowsTheStamp_data() {
-  QTest::addColumn<qint64>("storedStamp");  // -1: none stored
-  QTest::addColumn<bool>("cached");
-  QTest::addColumn<ScriptedReply>("checkReply");
-  QTest::addColumn<bool>("fetched");
-  QTest::addColumn<qint64>("stampAfter");
+void TournamentStateTest::reloadFailures_data()
+{
+    QTest::addColumn<qint64>("id");
+    QTest::addColumn<bool>("withToken");
+    QTest::addColumn<ScriptedReply>("detailReply");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<int>("requests");
 
-  QTest::newRow("same stamp: cache") << qint64(5) << true << ScriptedReply{.body = "5"} << false << qint64(5);
-  QTest::newRow("newer stamp: fetch") << qint64(5) << true << ScriptedReply{.body = "7"} << true << qint64(7);
-  QTest::newRow("stamp with blanks") << qint64(5) << true << ScriptedReply{.body = " +9\n"} << true
-                                     << qint64(9);
-  QTest::newRow("check fails, cache: cache") << qint64(5) << true << ScriptedReply{.status = 500}
-                                             << false << qint64(5);
-  QTest::newRow("check fails, no cache: fetch with 0") << qint64(-1) << false
-                                                       << ScriptedReply{.status = 500} << true << qint64(0);
-  QTest::newRow("check not a number, cache: cache") << qint64(0) << true << ScriptedReply{.body = "soon"}
-                                                    << false << qint64(0);
-  QTest::newRow("same stamp, no cache: fetch") << qint64(5) << false << ScriptedReply{.body = "5"} << true
-                                               << qint64(5);
+    const ScriptedReply ok{.body = detailBody(4, "x")};
+    QTest::newRow("id 0") << qint64(0) << true << ok << "Cannot reload data: Invalid Tournament ID."
+                          << 0;
+    QTest::newRow("no token") << qint64(4) << false << ok
+                              << "Exception: " + en().not_authenticated_error() << 0;
+    QTest::newRow("detail status 404")
+        << qint64(4) << true << ScriptedReply{.status = 404, .body = "{}"}
+        << "Exception: " + en().failed_to_load_tournament_details(404) << 2;
+    QTest::newRow("detail a JSON list")
+        << qint64(4) << true << ScriptedReply{.body = "[1,2]"} << QString() << 2;
 }
 
-void TournamentStateTest::unforcedDetailFollowsTheStamp() {
-  QFETCH(qint64, storedStamp);
-  QFETCH(bool, cached);
-  QFETCH(ScriptedReply, checkReply);
-  QFETCH(bool, fetched);
-  QFETCH(qint64, stampAfter);
+void TournamentStateTest::reloadFailures()
+{
+    QFETCH(qint64, id);
+    QFETCH(bool, withToken);
+    QFETCH(ScriptedReply, detailReply);
+    QFETCH(QString, error);
+    QFETCH(int, requests);
 
-  zq::test::StandInServer& server = fixture_->server();
-  server.script(kCheckRoute, checkReply);
-  server.script(kDetailRoute, {.body = detailBody(6, "fresh")});
-  zq::Preferences& preferences = fixture_->preferences();
-  if (cached) {
-    CoreFixture::wait(preferences.setString(TournamentDataService::cacheKey(6), detailBody(6, "cached")));
-  }
-  if (storedStamp >= 0) {
-    CoreFixture::wait(preferences.setInt(TournamentDataService::stampKey(6), storedStamp));
-  }
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, {.body = "8"});
+    server.script(kDetailRoute + "/1", {.body = detailBody(1, "previous")});
+    server.script(kDetailRoute + "/4", detailReply);
+    TournamentProvider provider;
+    QCoro::waitFor(provider.reloadTournament(1));
+    QVERIFY(provider.tournament());
+    if (!withToken)
+        CoreFixture::wait(m_fixture->preferences().remove("access_token"));
+    server.clearLog();
 
-  const Json detail = QCoro::waitFor(TournamentDataService::instance().getTournamentDetail(6));
+    QSignalSpy changed(&provider, &zq::Observable::changed);
+    QCoro::waitFor(provider.reloadTournament(id));
 
-  QCOMPARE(detail["name"], fetched ? "fresh" : "cached");
-  QCOMPARE(requestsOf(kDetailRoute), fetched ? 1 : 0);
-  QCOMPARE(requestsOf(kCheckRoute), 1);
-  QCOMPARE(preferences.getInt(TournamentDataService::stampKey(6)), std::optional<qint64>(stampAfter));
-  QCOMPARE(preferences.getString(TournamentDataService::cacheKey(6)),
-           std::optional<QString>(QString::fromUtf8(detailBody(6, fetched ? "fresh" : "cached"))));
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(!provider.isLoading());
+    QVERIFY(provider.errorMessage());
+    if (error.isEmpty()) {
+        QVERIFY(provider.errorMessage()->startsWith(
+            "Exception: ")); // the decoder's own message follows
+    } else {
+        QCOMPARE(*provider.errorMessage(), error);
+    }
+    QCOMPARE((*provider.tournament())["name"], "previous");
+    QCOMPARE(server.requests().size(), requests);
+    QVERIFY(!m_fixture->preferences().contains(TournamentDataService::cacheKey(4)));
+    QVERIFY(!m_fixture->preferences().contains(TournamentDataService::stampKey(4)));
 }
 
-void TournamentStateTest::failedFetchLeavesTheCache_data() {
-  QTest::addColumn<ScriptedReply>("detailReply");
-  QTest::addColumn<QString>("message");  // empty: the decoder's message
-  QTest::newRow("404") << ScriptedReply{.status = 404, .body = "{}"}
-                       << en().failed_to_load_tournament_details(404);
-  QTest::newRow("a JSON list") << ScriptedReply{.body = "[]"} << QString();
-  QTest::newRow("not JSON") << ScriptedReply{.contentType = "text/html", .body = "<p>"} << QString();
+void TournamentStateTest::newestReloadWins_data()
+{
+    QTest::addColumn<QString>("newer"); // what follows the slow reload of tournament 1
+    QTest::addColumn<QString>("name"); // the detail's name at the end; empty: none
+    QTest::addColumn<bool>("error");
+    QTest::newRow("newer reload succeeds") << "reload ok"
+                                           << "fast" << false;
+    QTest::newRow("newer reload fails") << "reload failing"
+                                        << "first" << true;
+    QTest::newRow("reset") << "reset" << QString() << false;
 }
 
-void TournamentStateTest::failedFetchLeavesTheCache() {
-  QFETCH(ScriptedReply, detailReply);
-  QFETCH(QString, message);
-  zq::test::StandInServer& server = fixture_->server();
-  server.script(kCheckRoute, {.body = "8"});
-  server.script(kDetailRoute, detailReply);
-  seedCache(6, detailBody(6, "cached"), 5);
+void TournamentStateTest::newestReloadWins()
+{
+    QFETCH(QString, newer);
+    QFETCH(QString, name);
+    QFETCH(bool, error);
 
-  const auto failure = caught<TournamentDataError>(QCoro::waitFor(
-      zq::test::failureOf(TournamentDataService::instance().getTournamentDetail(6, true))));
-  QVERIFY(failure);
-  if (message.isEmpty()) {
-    QVERIFY(!failure->message().isEmpty());
-  } else {
-    QCOMPARE(failure->message(), message);
-  }
-  QCOMPARE(fixture_->preferences().getInt(TournamentDataService::stampKey(6)), std::optional<qint64>(5));
-  QCOMPARE(fixture_->preferences().getString(TournamentDataService::cacheKey(6)),
-           std::optional<QString>(QString::fromUtf8(detailBody(6, "cached"))));
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, {.body = "7"});
+    // The older reload's reply is held back until the newer one has finished.
+    server.script(kDetailRoute + "/1", {.body = detailBody(1, "first")});
+    TournamentProvider provider;
+    QCoro::waitFor(provider.reloadTournament(1));
+    server.script(kDetailRoute + "/1", {.body = detailBody(1, "slow"), .delayMs = 400});
+    server.script(kDetailRoute + "/2", {.body = detailBody(2, "fast")});
+    server.script(kDetailRoute + "/3", {.status = 500, .body = "{}"});
+
+    QSignalSpy changed(&provider, &zq::Observable::changed);
+    auto older = provider.reloadTournament(1);
+    if (newer == "reset") {
+        provider.reset();
+    } else {
+        QCoro::waitFor(provider.reloadTournament(newer == "reload ok" ? 2 : 3));
+    }
+    QVERIFY(!provider.isLoading());
+    const auto stateAfterNewer = std::make_tuple(provider.tournament(), provider.errorMessage());
+
+    QCoro::waitFor(std::move(older));
+
+    QCOMPARE(changed.size(), 2); // each call notifies once
+    QVERIFY(!provider.isLoading());
+    QCOMPARE(provider.tournament(), std::get<0>(stateAfterNewer));
+    QCOMPARE(provider.errorMessage(), std::get<1>(stateAfterNewer));
+    if (name.isEmpty()) {
+        QVERIFY(!provider.tournament());
+    } else {
+        QCOMPARE((*provider.tournament())["name"], name.toStdString());
+    }
+    QCOMPARE(provider.errorMessage().has_value(), error);
 }
 
-void TournamentStateTest::noScreenYet() {
-  navigatorKey.attach(nullptr);
-  const auto failure = caught<TournamentDataError>(
-      QCoro::waitFor(zq::test::failureOf(TournamentDataService::instance().getTournamentDetail(6))));
-  QVERIFY(failure);
-  QCOMPARE(failure->message(), "Failed to get context for localization.");
-  QVERIFY(fixture_->server().requests().isEmpty());
+void TournamentStateTest::unforcedDetailFollowsTheStamp_data()
+{
+    QTest::addColumn<qint64>("storedStamp"); // -1: none stored
+    QTest::addColumn<bool>("cached");
+    QTest::addColumn<ScriptedReply>("checkReply");
+    QTest::addColumn<bool>("fetched");
+    QTest::addColumn<qint64>("stampAfter");
+
+    QTest::newRow("same stamp: cache")
+        << qint64(5) << true << ScriptedReply{.body = "5"} << false << qint64(5);
+    QTest::newRow("newer stamp: fetch")
+        << qint64(5) << true << ScriptedReply{.body = "7"} << true << qint64(7);
+    QTest::newRow("stamp with blanks")
+        << qint64(5) << true << ScriptedReply{.body = " +9\n"} << true << qint64(9);
+    QTest::newRow("check fails, cache: cache")
+        << qint64(5) << true << ScriptedReply{.status = 500} << false << qint64(5);
+    QTest::newRow("check fails, no cache: fetch with 0")
+        << qint64(-1) << false << ScriptedReply{.status = 500} << true << qint64(0);
+    QTest::newRow("check not a number, cache: cache")
+        << qint64(0) << true << ScriptedReply{.body = "soon"} << false << qint64(0);
+    QTest::newRow("same stamp, no cache: fetch")
+        << qint64(5) << false << ScriptedReply{.body = "5"} << true << qint64(5);
 }
 
-void TournamentStateTest::serviceIsShared() {
-  QCOMPARE(&TournamentDataService::instance(), &TournamentDataService::instance());
+void TournamentStateTest::unforcedDetailFollowsTheStamp()
+{
+    QFETCH(qint64, storedStamp);
+    QFETCH(bool, cached);
+    QFETCH(ScriptedReply, checkReply);
+    QFETCH(bool, fetched);
+    QFETCH(qint64, stampAfter);
+
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, checkReply);
+    server.script(kDetailRoute, {.body = detailBody(6, "fresh")});
+    zq::Preferences &preferences = m_fixture->preferences();
+    if (cached) {
+        CoreFixture::wait(
+            preferences.setString(TournamentDataService::cacheKey(6), detailBody(6, "cached")));
+    }
+    if (storedStamp >= 0) {
+        CoreFixture::wait(preferences.setInt(TournamentDataService::stampKey(6), storedStamp));
+    }
+
+    const Json detail = QCoro::waitFor(TournamentDataService::instance().getTournamentDetail(6));
+
+    QCOMPARE(detail["name"], fetched ? "fresh" : "cached");
+    QCOMPARE(requestsOf(kDetailRoute), fetched ? 1 : 0);
+    QCOMPARE(requestsOf(kCheckRoute), 1);
+    QCOMPARE(
+        preferences.getInt(TournamentDataService::stampKey(6)), std::optional<qint64>(stampAfter));
+    QCOMPARE(preferences.getString(TournamentDataService::cacheKey(6)),
+        std::optional<QString>(QString::fromUtf8(detailBody(6, fetched ? "fresh" : "cached"))));
 }
 
-void TournamentStateTest::checkForUpdate_data() {
-  QTest::addColumn<bool>("withToken");
-  QTest::addColumn<ScriptedReply>("checkReply");
-  QTest::addColumn<bool>("changed");
-  QTest::addColumn<qint64>("stampAfter");
-
-  QTest::newRow("same stamp") << true << ScriptedReply{.body = "7"} << false << qint64(7);
-  QTest::newRow("newer stamp") << true << ScriptedReply{.body = "9"} << true << qint64(9);
-  QTest::newRow("newer stamp with blanks") << true << ScriptedReply{.body = "  9\r\n"} << true << qint64(9);
-  QTest::newRow("older stamp") << true << ScriptedReply{.body = "3"} << false << qint64(7);
-  QTest::newRow("not a number") << true << ScriptedReply{.body = "9a"} << false << qint64(7);
-  QTest::newRow("empty body") << true << ScriptedReply{.body = ""} << false << qint64(7);
-  QTest::newRow("status 500") << true << ScriptedReply{.status = 500, .body = "9"} << false << qint64(7);
-  QTest::newRow("no token") << false << ScriptedReply{.body = "9"} << false << qint64(7);
+void TournamentStateTest::failedFetchLeavesTheCache_data()
+{
+    QTest::addColumn<ScriptedReply>("detailReply");
+    QTest::addColumn<QString>("message"); // empty: the decoder's message
+    QTest::newRow("404") << ScriptedReply{.status = 404, .body = "{}"}
+                         << en().failed_to_load_tournament_details(404);
+    QTest::newRow("a JSON list") << ScriptedReply{.body = "[]"} << QString();
+    QTest::newRow("not JSON") << ScriptedReply{.contentType = "text/html", .body = "<p>"}
+                              << QString();
 }
 
-void TournamentStateTest::checkForUpdate() {
-  QFETCH(bool, withToken);
-  QFETCH(ScriptedReply, checkReply);
-  QFETCH(bool, changed);
-  QFETCH(qint64, stampAfter);
+void TournamentStateTest::failedFetchLeavesTheCache()
+{
+    QFETCH(ScriptedReply, detailReply);
+    QFETCH(QString, message);
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, {.body = "8"});
+    server.script(kDetailRoute, detailReply);
+    seedCache(6, detailBody(6, "cached"), 5);
 
-  fixture_->server().script(kCheckRoute, checkReply);
-  CoreFixture::wait(fixture_->preferences().setInt(TournamentDataService::stampKey(6), 7));
-  if (!withToken) CoreFixture::wait(fixture_->preferences().remove("access_token"));
-
-  UpdateService updates;
-  QCOMPARE(QCoro::waitFor(updates.checkForUpdate(6)), changed);
-  QCOMPARE(fixture_->preferences().getInt(TournamentDataService::stampKey(6)),
-           std::optional<qint64>(stampAfter));
-  QCOMPARE(fixture_->server().requests().size(), withToken ? 1 : 0);
-
-  // A transport failure is no failure of the check either.
-  CoreFixture::wait(fixture_->preferences().setString("selected_website", "http://127.0.0.1:1"));
-  QVERIFY(!QCoro::waitFor(updates.checkForUpdate(6)));
+    const auto failure = caught<TournamentDataError>(QCoro::waitFor(
+        zq::test::failureOf(TournamentDataService::instance().getTournamentDetail(6, true))));
+    QVERIFY(failure);
+    if (message.isEmpty()) {
+        QVERIFY(!failure->message().isEmpty());
+    } else {
+        QCOMPARE(failure->message(), message);
+    }
+    QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(6)),
+        std::optional<qint64>(5));
+    QCOMPARE(m_fixture->preferences().getString(TournamentDataService::cacheKey(6)),
+        std::optional<QString>(QString::fromUtf8(detailBody(6, "cached"))));
 }
 
-void TournamentStateTest::detailReading() {
-  const Json detail = Json::parse(R"({"id":"12","is_admin":"1","current_user_id":3.0,
+void TournamentStateTest::noScreenYet()
+{
+    navigatorKey.attach(nullptr);
+    const auto failure = caught<TournamentDataError>(QCoro::waitFor(
+        zq::test::failureOf(TournamentDataService::instance().getTournamentDetail(6))));
+    QVERIFY(failure);
+    QCOMPARE(failure->message(), "Failed to get context for localization.");
+    QVERIFY(m_fixture->server().requests().isEmpty());
+}
+
+void TournamentStateTest::serviceIsShared()
+{
+    QCOMPARE(&TournamentDataService::instance(), &TournamentDataService::instance());
+}
+
+void TournamentStateTest::checkForUpdate_data()
+{
+    QTest::addColumn<bool>("withToken");
+    QTest::addColumn<ScriptedReply>("checkReply");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<qint64>("stampAfter");
+
+    QTest::newRow("same stamp") << true << ScriptedReply{.body = "7"} << false << qint64(7);
+    QTest::newRow("newer stamp") << true << ScriptedReply{.body = "9"} << true << qint64(9);
+    QTest::newRow("newer stamp with blanks")
+        << true << ScriptedReply{.body = "  9\r\n"} << true << qint64(9);
+    QTest::newRow("older stamp") << true << ScriptedReply{.body = "3"} << false << qint64(7);
+    QTest::newRow("not a number") << true << ScriptedReply{.body = "9a"} << false << qint64(7);
+    QTest::newRow("empty body") << true << ScriptedReply{.body = ""} << false << qint64(7);
+    QTest::newRow("status 500") << true << ScriptedReply{.status = 500, .body = "9"} << false
+                                << qint64(7);
+    QTest::newRow("no token") << false << ScriptedReply{.body = "9"} << false << qint64(7);
+}
+
+void TournamentStateTest::checkForUpdate()
+{
+    QFETCH(bool, withToken);
+    QFETCH(ScriptedReply, checkReply);
+    QFETCH(bool, changed);
+    QFETCH(qint64, stampAfter);
+
+    m_fixture->server().script(kCheckRoute, checkReply);
+    CoreFixture::wait(m_fixture->preferences().setInt(TournamentDataService::stampKey(6), 7));
+    if (!withToken)
+        CoreFixture::wait(m_fixture->preferences().remove("access_token"));
+
+    UpdateService updates;
+    QCOMPARE(QCoro::waitFor(updates.checkForUpdate(6)), changed);
+    QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(6)),
+        std::optional<qint64>(stampAfter));
+    QCOMPARE(m_fixture->server().requests().size(), withToken ? 1 : 0);
+
+    // A transport failure is no failure of the check either.
+    CoreFixture::wait(m_fixture->preferences().setString("selected_website", "http://127.0.0.1:1"));
+    QVERIFY(!QCoro::waitFor(updates.checkForUpdate(6)));
+}
+
+void TournamentStateTest::detailReading()
+{
+    const Json detail = Json::parse(R"({"id":"12","is_admin":"1","current_user_id":3.0,
       "open_registration":"1","close_tournament":1,"players":"[4,5]","trend":[],
       "statistics":{"a":{"player_id":4}},"name":"Cup"})");
-  const TournamentDetail view(&detail);
-  QCOMPARE(view.id(), 12);
-  QVERIFY(view.isAdmin());
-  QCOMPARE(view.currentUserId(), 0);  // 3.0 is no decimal integer
-  QVERIFY(!view.equalsInteger(tournament_keys::open_registration, 1));  // the text "1" is not 1
-  QVERIFY(view.equalsInteger(tournament_keys::close_tournament, 1));
-  QCOMPARE(view.maybeDeserialize(tournament_keys::players), Json::parse("[4,5]"));
-  QCOMPARE(view.objectOrEmpty(tournament_keys::trend), Json::object());
-  QCOMPARE(view.listOrObjectValues(tournament_keys::statistics).size(), size_t(1));
-  QCOMPARE(view.name(), "Cup");
-  QCOMPARE(view.intFromTextForm(tournament_keys::play_final_match, kPlayFinalMatchWhenAbsent), 1);
+    const TournamentDetail view(&detail);
+    QCOMPARE(view.id(), 12);
+    QVERIFY(view.isAdmin());
+    QCOMPARE(view.currentUserId(), 0); // 3.0 is no decimal integer
+    QVERIFY(!view.equalsInteger(tournament_keys::open_registration, 1)); // the text "1" is not 1
+    QVERIFY(view.equalsInteger(tournament_keys::close_tournament, 1));
+    QCOMPARE(view.maybeDeserialize(tournament_keys::players), Json::parse("[4,5]"));
+    QCOMPARE(view.objectOrEmpty(tournament_keys::trend), Json::object());
+    QCOMPARE(view.listOrObjectValues(tournament_keys::statistics).size(), size_t(1));
+    QCOMPARE(view.name(), "Cup");
+    QCOMPARE(view.intFromTextForm(tournament_keys::play_final_match, kPlayFinalMatchWhenAbsent), 1);
 
-  const TournamentDetail none(nullptr);
-  QVERIFY(!none.isPresent());
-  QCOMPARE(none.id(), 0);
-  QCOMPARE(none.strictList(tournament_keys::matches_list), Json::array());
+    const TournamentDetail none(nullptr);
+    QVERIFY(!none.isPresent());
+    QCOMPARE(none.id(), 0);
+    QCOMPARE(none.strictList(tournament_keys::matches_list), Json::array());
 }
 
 QTEST_MAIN(TournamentStateTest)

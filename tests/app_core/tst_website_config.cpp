@@ -10,89 +10,97 @@ using zq::test::ScriptedReply;
 namespace {
 const QString kRoute = "/zenqua/v1/website-info";
 const QStringList kKeys{"zenqua_url", "privacy_policy_url", "terms_of_service_url"};
-}  // namespace
+} // namespace
 
-class WebsiteConfigTest : public QObject {
-  Q_OBJECT
+class WebsiteConfigTest : public QObject
+{
+    Q_OBJECT
 
 private slots:
-  void init();
-  void cleanup() { fixture_.reset(); }
+    void init();
+    void cleanup() { m_fixture.reset(); }
 
-  void configurationIsStoredOrNot_data();
-  void configurationIsStoredOrNot();
-  void requestForm();
+    void configurationIsStoredOrNot_data();
+    void configurationIsStoredOrNot();
+    void requestForm();
 
 private:
-  QStringList stored() const;
-  std::unique_ptr<CoreFixture> fixture_;
+    QStringList stored() const;
+    std::unique_ptr<CoreFixture> m_fixture;
 };
 
-void WebsiteConfigTest::init() {
-  fixture_ = std::make_unique<CoreFixture>();
-  for (const QString& key : kKeys) CoreFixture::wait(fixture_->preferences().setString(key, "old"));
+void WebsiteConfigTest::init()
+{
+    m_fixture = std::make_unique<CoreFixture>();
+    for (const QString &key : kKeys)
+        CoreFixture::wait(m_fixture->preferences().setString(key, "old"));
 }
 
-QStringList WebsiteConfigTest::stored() const {
-  QStringList values;
-  for (const QString& key : kKeys) values << fixture_->preferences().getString(key).value_or("(none)");
-  return values;
+QStringList WebsiteConfigTest::stored() const
+{
+    QStringList values;
+    for (const QString &key : kKeys)
+        values << m_fixture->preferences().getString(key).value_or("(none)");
+    return values;
 }
 
-void WebsiteConfigTest::configurationIsStoredOrNot_data() {
-  QTest::addColumn<ScriptedReply>("reply");
-  QTest::addColumn<bool>("accepted");
-  QTest::addColumn<QStringList>("values");
+void WebsiteConfigTest::configurationIsStoredOrNot_data()
+{
+    QTest::addColumn<ScriptedReply>("reply");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QStringList>("values");
 
-  const QStringList unchanged{"old", "old", "old"};
-  QTest::newRow("all three") << ScriptedReply{.body = R"({"zenqua_url":"https://c.example/t",
+    const QStringList unchanged{"old", "old", "old"};
+    QTest::newRow("all three") << ScriptedReply{.body = R"({"zenqua_url":"https://c.example/t",
       "privacy_policy_url":"https://c.example/p","terms_of_service_url":"https://c.example/s","x":1})"}
-                             << true
-                             << QStringList{"https://c.example/t", "https://c.example/p", "https://c.example/s"};
-  QTest::newRow("null and absent as empty")
-      << ScriptedReply{.contentType = "application/json",
-                       .body = R"({"zenqua_url":"https://c.example/t","privacy_policy_url":null})"}
-      << true << QStringList{"https://c.example/t", "", ""};
-  QTest::newRow("HTML page") << ScriptedReply{.contentType = "text/html", .body = "<html></html>"} << false
-                             << unchanged;
-  QTest::newRow("content type in capitals") << ScriptedReply{.contentType = "Application/JSON", .body = "{}"}
+                               << true
+                               << QStringList{"https://c.example/t", "https://c.example/p",
+                                      "https://c.example/s"};
+    QTest::newRow("null and absent as empty") << ScriptedReply{.contentType = "application/json",
+        .body = R"({"zenqua_url":"https://c.example/t","privacy_policy_url":null})"}
+                                              << true << QStringList{"https://c.example/t", "", ""};
+    QTest::newRow("HTML page") << ScriptedReply{.contentType = "text/html", .body = "<html></html>"}
+                               << false << unchanged;
+    QTest::newRow("content type in capitals")
+        << ScriptedReply{.contentType = "Application/JSON", .body = "{}"} << false << unchanged;
+    QTest::newRow("JSON list") << ScriptedReply{.body = "[]"} << false << unchanged;
+    QTest::newRow("not JSON") << ScriptedReply{.body = "{oops"} << false << unchanged;
+    QTest::newRow("an address as a number") << ScriptedReply{.body
+        = R"({"zenqua_url":5,"privacy_policy_url":"p","terms_of_service_url":"s"})"}
                                             << false << unchanged;
-  QTest::newRow("JSON list") << ScriptedReply{.body = "[]"} << false << unchanged;
-  QTest::newRow("not JSON") << ScriptedReply{.body = "{oops"} << false << unchanged;
-  QTest::newRow("an address as a number")
-      << ScriptedReply{.body = R"({"zenqua_url":5,"privacy_policy_url":"p","terms_of_service_url":"s"})"}
-      << false << unchanged;
-  QTest::newRow("status 404") << ScriptedReply{.status = 404, .body = "{}"} << false << unchanged;
+    QTest::newRow("status 404") << ScriptedReply{.status = 404, .body = "{}"} << false << unchanged;
 }
 
-void WebsiteConfigTest::configurationIsStoredOrNot() {
-  QFETCH(ScriptedReply, reply);
-  QFETCH(bool, accepted);
-  QFETCH(QStringList, values);
-  fixture_->server().script(kRoute, reply);
+void WebsiteConfigTest::configurationIsStoredOrNot()
+{
+    QFETCH(ScriptedReply, reply);
+    QFETCH(bool, accepted);
+    QFETCH(QStringList, values);
+    m_fixture->server().script(kRoute, reply);
 
-  const QString base = fixture_->server().baseUrl().toString();
-  QCOMPARE(QCoro::waitFor(WebsiteConfigService::fetchAndSaveConfig(base)), accepted);
-  QCOMPARE(stored(), values);
+    const QString base = m_fixture->server().baseUrl().toString();
+    QCOMPARE(QCoro::waitFor(WebsiteConfigService::fetchAndSaveConfig(base)), accepted);
+    QCOMPARE(stored(), values);
 }
 
-void WebsiteConfigTest::requestForm() {
-  zq::test::StandInServer& server = fixture_->server();
-  fixture_->storeToken("tok-1");
+void WebsiteConfigTest::requestForm()
+{
+    zq::test::StandInServer &server = m_fixture->server();
+    m_fixture->storeToken("tok-1");
 
-  server.script(kRoute, {.body = "{}"});
-  QVERIFY(QCoro::waitFor(WebsiteConfigService::fetchAndSaveConfig(server.baseUrl().toString())));
-  QCOMPARE(server.requests().size(), 1);
-  const zq::test::LoggedRequest& request = server.requests().first();
-  QCOMPARE(request.method, "GET");
-  QCOMPARE(request.path, "/index.php");
-  const QList<QPair<QString, QString>> query{{"rest_route", kRoute}, {"ts", "1745330400000"}};
-  QCOMPARE(request.query, query);
-  QVERIFY(request.header("Authorization").isEmpty());
+    server.script(kRoute, {.body = "{}"});
+    QVERIFY(QCoro::waitFor(WebsiteConfigService::fetchAndSaveConfig(server.baseUrl().toString())));
+    QCOMPARE(server.requests().size(), 1);
+    const zq::test::LoggedRequest &request = server.requests().first();
+    QCOMPARE(request.method, "GET");
+    QCOMPARE(request.path, "/index.php");
+    const QList<QPair<QString, QString>> query{{"rest_route", kRoute}, {"ts", "1745330400000"}};
+    QCOMPARE(request.query, query);
+    QVERIFY(request.header("Authorization").isEmpty());
 
-  // A site that does not answer at all.
-  QVERIFY(!QCoro::waitFor(WebsiteConfigService::fetchAndSaveConfig("http://127.0.0.1:1")));
-  QCOMPARE(stored(), QStringList({"", "", ""}));
+    // A site that does not answer at all.
+    QVERIFY(!QCoro::waitFor(WebsiteConfigService::fetchAndSaveConfig("http://127.0.0.1:1")));
+    QCOMPARE(stored(), QStringList({"", "", ""}));
 }
 
 QTEST_MAIN(WebsiteConfigTest)

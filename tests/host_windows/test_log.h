@@ -1,20 +1,17 @@
 // The record the test doubles keep of what the host asks of them: one line per
 // event, appended to the file that ZQ_TEST_LOG names.
-#ifndef ZQ_TESTS_HOST_WINDOWS_TEST_LOG_H
-#define ZQ_TESTS_HOST_WINDOWS_TEST_LOG_H
+#pragma once
 
 #include <string>
 
 namespace zq_test {
 
 // Appends one line; does nothing when no record file is named.
-void Record(const std::string& line);
+void Record(const std::string &line);
 
 // printf-style convenience for Record.
-void RecordF(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void RecordF(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
-std::string HexPointer(const void* pointer);
+std::string HexPointer(const void *pointer);
 
-}  // namespace zq_test
-
-#endif
+} // namespace zq_test

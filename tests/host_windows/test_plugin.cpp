@@ -5,7 +5,8 @@
 
 #include "test_log.h"
 
-extern "C" void ZQ_TEST_PLUGIN_ENTRY(ZqPluginRegistrarRef registrar) {
-  zq_test::RecordF("plugin %s registrar=%s", ZQ_TEST_PLUGIN_NAME,
-                   zq_test::HexPointer(registrar).c_str());
+extern "C" void ZQ_TEST_PLUGIN_ENTRY(ZqPluginRegistrarRef registrar)
+{
+    zq_test::RecordF(
+        "plugin %s registrar=%s", ZQ_TEST_PLUGIN_NAME, zq_test::HexPointer(registrar).c_str());
 }

@@ -1,8 +1,7 @@
 // What the host tests and the test doubles of the engine and the plugins
 // agree on: environment variables that steer the doubles, the commands the
 // test engine takes from the driver, and the record they keep.
-#ifndef ZQ_TESTS_HOST_WINDOWS_TEST_PROTOCOL_H
-#define ZQ_TESTS_HOST_WINDOWS_TEST_PROTOCOL_H
+#pragma once
 
 #include <windows.h>
 
@@ -26,15 +25,13 @@ constexpr LRESULT kHandledResult = 0x5eed;
 // one of the commands below as wparam.
 constexpr wchar_t kCommandMessageName[] = L"ZqTestEngineCommand";
 enum Command : WPARAM {
-  // Gives the keyboard focus to the top-level window (away from the view).
-  kFocusTopLevel = 1,
-  // Sends WM_DPICHANGED for 144 DPI with kSuggestedRect to the top-level.
-  kSendDpiChanged = 2,
-  // The hook stops claiming messages.
-  kStopHandling = 3,
+    // Gives the keyboard focus to the top-level window (away from the view).
+    kFocusTopLevel = 1,
+    // Sends WM_DPICHANGED for 144 DPI with kSuggestedRect to the top-level.
+    kSendDpiChanged = 2,
+    // The hook stops claiming messages.
+    kStopHandling = 3,
 };
 constexpr RECT kSuggestedRect{40, 30, 40 + 1000, 30 + 700};
 
-}  // namespace zq_test
-
-#endif
+} // namespace zq_test

@@ -13,17 +13,19 @@ namespace {
 // language is refused by the lookup until its class arrives.
 const QStringList kLanguagesWithClass = {QStringLiteral("en")};
 
-const QStringList kCatalogueLanguages = {
-    QStringLiteral("ar"), QStringLiteral("cs"), QStringLiteral("da"), QStringLiteral("de"), QStringLiteral("en"),
-    QStringLiteral("es"), QStringLiteral("fi"), QStringLiteral("fr"), QStringLiteral("he"), QStringLiteral("hi"),
-    QStringLiteral("hu"), QStringLiteral("id"), QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("ko"),
-    QStringLiteral("nl"), QStringLiteral("no"), QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("ro"),
-    QStringLiteral("ru"), QStringLiteral("sk"), QStringLiteral("sv"), QStringLiteral("th"), QStringLiteral("tr"),
-    QStringLiteral("uk"), QStringLiteral("vi"), QStringLiteral("zh")};
+const QStringList kCatalogueLanguages
+    = {QStringLiteral("ar"), QStringLiteral("cs"), QStringLiteral("da"), QStringLiteral("de"),
+        QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fi"), QStringLiteral("fr"),
+        QStringLiteral("he"), QStringLiteral("hi"), QStringLiteral("hu"), QStringLiteral("id"),
+        QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("nl"),
+        QStringLiteral("no"), QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("ro"),
+        QStringLiteral("ru"), QStringLiteral("sk"), QStringLiteral("sv"), QStringLiteral("th"),
+        QStringLiteral("tr"), QStringLiteral("uk"), QStringLiteral("vi"), QStringLiteral("zh")};
 
 } // namespace
 
-class LookupTest : public QObject {
+class LookupTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -40,21 +42,36 @@ void LookupTest::languageCodeOfLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("code");
-    QTest::newRow("en") << "en" << "en";
-    QTest::newRow("en_US") << "en_US" << "en";
-    QTest::newRow("en-GB") << "en-GB" << "en";
-    QTest::newRow("pt_BR") << "pt_BR" << "pt";
-    QTest::newRow("zh_Hant_TW") << "zh_Hant_TW" << "zh";
-    QTest::newRow("in") << "in" << "id";
-    QTest::newRow("in_ID") << "in_ID" << "id";
-    QTest::newRow("iw") << "iw" << "he";
-    QTest::newRow("mo") << "mo" << "ro";
-    QTest::newRow("ji stays unsupported") << "ji" << "ji";
-    QTest::newRow("nb") << "nb" << "nb";
-    QTest::newRow("no_NO") << "no_NO" << "no";
-    QTest::newRow("uk") << "uk" << "uk";
-    QTest::newRow("xx") << "xx" << "xx";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("en") << "en"
+                        << "en";
+    QTest::newRow("en_US") << "en_US"
+                           << "en";
+    QTest::newRow("en-GB") << "en-GB"
+                           << "en";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "pt";
+    QTest::newRow("zh_Hant_TW") << "zh_Hant_TW"
+                                << "zh";
+    QTest::newRow("in") << "in"
+                        << "id";
+    QTest::newRow("in_ID") << "in_ID"
+                           << "id";
+    QTest::newRow("iw") << "iw"
+                        << "he";
+    QTest::newRow("mo") << "mo"
+                        << "ro";
+    QTest::newRow("ji stays unsupported") << "ji"
+                                          << "ji";
+    QTest::newRow("nb") << "nb"
+                        << "nb";
+    QTest::newRow("no_NO") << "no_NO"
+                           << "no";
+    QTest::newRow("uk") << "uk"
+                        << "uk";
+    QTest::newRow("xx") << "xx"
+                        << "xx";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void LookupTest::languageCodeOfLocale()
@@ -68,19 +85,32 @@ void LookupTest::lookup_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language"); // the catalogue language, empty when none matches
-    QTest::newRow("en") << "en" << "en";
-    QTest::newRow("en_US") << "en_US" << "en";
-    QTest::newRow("en-GB") << "en-GB" << "en";
-    QTest::newRow("pt_BR") << "pt_BR" << "pt";
-    QTest::newRow("zh_Hant_TW") << "zh_Hant_TW" << "zh";
-    QTest::newRow("in") << "in" << "id";
-    QTest::newRow("iw") << "iw" << "he";
-    QTest::newRow("mo") << "mo" << "ro";
-    QTest::newRow("uk") << "uk" << "uk";
-    QTest::newRow("nb") << "nb" << "";
-    QTest::newRow("xx") << "xx" << "";
-    QTest::newRow("xx_YY") << "xx_YY" << "";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("en") << "en"
+                        << "en";
+    QTest::newRow("en_US") << "en_US"
+                           << "en";
+    QTest::newRow("en-GB") << "en-GB"
+                           << "en";
+    QTest::newRow("pt_BR") << "pt_BR"
+                           << "pt";
+    QTest::newRow("zh_Hant_TW") << "zh_Hant_TW"
+                                << "zh";
+    QTest::newRow("in") << "in"
+                        << "id";
+    QTest::newRow("iw") << "iw"
+                        << "he";
+    QTest::newRow("mo") << "mo"
+                        << "ro";
+    QTest::newRow("uk") << "uk"
+                        << "uk";
+    QTest::newRow("nb") << "nb"
+                        << "";
+    QTest::newRow("xx") << "xx"
+                        << "";
+    QTest::newRow("xx_YY") << "xx_YY"
+                           << "";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void LookupTest::lookup()
@@ -101,10 +131,12 @@ void LookupTest::lookup()
         QFAIL("the lookup created a catalogue for a locale it cannot serve");
     } catch (const UnsupportedLocaleError &error) {
         QCOMPARE(error.locale(), locale);
-        const QString prefix =
-            QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"%1\".").arg(locale);
+        const QString prefix
+            = QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"%1\".")
+                  .arg(locale);
         QVERIFY2(error.message().startsWith(prefix), qPrintable(error.message()));
-        QVERIFY(error.message().size() > prefix.size() + 10); // followed by the request for a report
+        QVERIFY(
+            error.message().size() > prefix.size() + 10); // followed by the request for a report
     }
 }
 
@@ -120,7 +152,8 @@ void LookupTest::everyCatalogueLanguage()
             QVERIFY(!AppLocalizations::delegate.isSupported(code));
         }
     }
-    QVERIFY(dynamic_cast<AppLocalizationsEn *>(lookupAppLocalizations(QStringLiteral("en_AU")).get()));
+    QVERIFY(
+        dynamic_cast<AppLocalizationsEn *>(lookupAppLocalizations(QStringLiteral("en_AU")).get()));
 }
 
 void LookupTest::delegate()

@@ -1,8 +1,7 @@
 // Waiting for a coroutine in a test: runs a nested event loop until the task
 // has finished, then gives its result or rethrows its exception (which
 // QCoro::waitFor would leave waiting for ever).
-#ifndef ZQ_TEST_AWAIT_TASK_H
-#define ZQ_TEST_AWAIT_TASK_H
+#pragma once
 
 #include <QtCore/QEventLoop>
 
@@ -16,31 +15,33 @@
 namespace zq::test {
 
 template <typename T>
-T awaitTask(QCoro::Task<T>&& task) {
-  QEventLoop loop;
-  bool finished = false;
-  std::exception_ptr error;
-  std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> result{};
+T awaitTask(QCoro::Task<T> &&task)
+{
+    QEventLoop loop;
+    bool finished = false;
+    std::exception_ptr error;
+    std::conditional_t<std::is_void_v<T>, bool, std::optional<T>> result{};
 
-  auto run = [&]() -> QCoro::Task<void> {
-    try {
-      if constexpr (std::is_void_v<T>) {
-        co_await std::move(task);
-      } else {
-        result.emplace(co_await std::move(task));
-      }
-    } catch (...) {
-      error = std::current_exception();
-    }
-    finished = true;
-    loop.quit();
-  };
-  auto runner = run();
-  if (!finished) loop.exec();
-  if (error) std::rethrow_exception(error);
-  if constexpr (!std::is_void_v<T>) return std::move(*result);
+    auto run = [&]() -> QCoro::Task<void> {
+        try {
+            if constexpr (std::is_void_v<T>) {
+                co_await std::move(task);
+            } else {
+                result.emplace(co_await std::move(task));
+            }
+        } catch (...) {
+            error = std::current_exception();
+        }
+        finished = true;
+        loop.quit();
+    };
+    auto runner = run();
+    if (!finished)
+        loop.exec();
+    if (error)
+        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
 }
 
-}  // namespace zq::test
-
-#endif  // ZQ_TEST_AWAIT_TASK_H
+} // namespace zq::test

@@ -6,84 +6,100 @@
 
 namespace zq::test {
 
-class FakeTimer final : public Timer {
- public:
-  FakeTimer(FakeClock& clock, QObject* parent) : Timer(parent), clock_(&clock) {}
+class FakeTimer final : public Timer
+{
+public:
+    FakeTimer(FakeClock &clock, QObject *parent)
+        : Timer(parent)
+        , m_clock(&clock)
+    { }
 
-  void start(int intervalMs) override {
-    intervalMs_ = intervalMs;
-    active_ = true;
-    dueMs_ = clock_->nowMs_ + std::max(intervalMs, 0);
-    startOrder_ = ++clock_->startCounter_;
-  }
-  void stop() override { active_ = false; }
-  bool isActive() const override { return active_; }
-
-  void fire() {
-    if (isSingleShot()) {
-      active_ = false;
-    } else {
-      // A periodic timer of no interval would fire for ever at one moment.
-      dueMs_ += std::max(intervalMs_, 1);
-      startOrder_ = ++clock_->startCounter_;
+    void start(int intervalMs) override
+    {
+        m_intervalMs = intervalMs;
+        m_active = true;
+        m_dueMs = m_clock->m_nowMs + std::max(intervalMs, 0);
+        m_startOrder = ++m_clock->m_startCounter;
     }
-    emit timeout();
-  }
+    void stop() override { m_active = false; }
+    bool isActive() const override { return m_active; }
 
-  bool active_ = false;
-  qint64 dueMs_ = 0;
-  quint64 startOrder_ = 0;
+    void fire()
+    {
+        if (isSingleShot()) {
+            m_active = false;
+        } else {
+            // A periodic timer of no interval would fire for ever at one moment.
+            m_dueMs += std::max(m_intervalMs, 1);
+            m_startOrder = ++m_clock->m_startCounter;
+        }
+        emit timeout();
+    }
 
- private:
-  FakeClock* clock_;
+    bool m_active = false;
+    qint64 m_dueMs = 0;
+    quint64 m_startOrder = 0;
+
+private:
+    FakeClock *m_clock;
 };
 
-FakeClock::FakeClock(qint64 startMs) : nowMs_(startMs), previous_(&Clock::instance()) {
-  Clock::install(this);
+FakeClock::FakeClock(qint64 startMs)
+    : m_nowMs(startMs)
+    , m_previous(&Clock::instance())
+{
+    Clock::install(this);
 }
 
-FakeClock::~FakeClock() {
-  // Timers that outlive the clock must never reach it again.
-  for (const QPointer<FakeTimer>& timer : timers_) {
-    if (timer) timer->active_ = false;
-  }
-  Clock::install(previous_);
-}
-
-Timer* FakeClock::createTimer(QObject* parent) {
-  auto* timer = new FakeTimer(*this, parent);
-  timers_.append(timer);
-  return timer;
-}
-
-FakeTimer* FakeClock::nextDue(qint64 until) const {
-  FakeTimer* next = nullptr;
-  for (const QPointer<FakeTimer>& timer : timers_) {
-    if (!timer || !timer->active_ || timer->dueMs_ > until) continue;
-    if (!next || timer->dueMs_ < next->dueMs_ ||
-        (timer->dueMs_ == next->dueMs_ && timer->startOrder_ < next->startOrder_)) {
-      next = timer;
+FakeClock::~FakeClock()
+{
+    // Timers that outlive the clock must never reach it again.
+    for (const QPointer<FakeTimer> &timer : m_timers) {
+        if (timer)
+            timer->m_active = false;
     }
-  }
-  return next;
+    Clock::install(m_previous);
 }
 
-void FakeClock::advance(qint64 ms) {
-  const qint64 target = nowMs_ + std::max<qint64>(ms, 0);
-  while (FakeTimer* timer = nextDue(target)) {
-    nowMs_ = std::max(nowMs_, timer->dueMs_);
-    timer->fire();
-    // Coroutines waiting for a timer resume through a queued call; they run
-    // now, at the time the timer fell due, before time moves on.
-    QCoreApplication::sendPostedEvents();
-    timers_.removeIf([](const QPointer<FakeTimer>& t) { return t.isNull(); });
-  }
-  nowMs_ = target;
+Timer *FakeClock::createTimer(QObject *parent)
+{
+    auto *timer = new FakeTimer(*this, parent);
+    m_timers.append(timer);
+    return timer;
 }
 
-int FakeClock::activeTimerCount() const {
-  return static_cast<int>(std::count_if(timers_.cbegin(), timers_.cend(),
-                                        [](const QPointer<FakeTimer>& t) { return t && t->active_; }));
+FakeTimer *FakeClock::nextDue(qint64 until) const
+{
+    FakeTimer *next = nullptr;
+    for (const QPointer<FakeTimer> &timer : m_timers) {
+        if (!timer || !timer->m_active || timer->m_dueMs > until)
+            continue;
+        if (!next || timer->m_dueMs < next->m_dueMs
+            || (timer->m_dueMs == next->m_dueMs && timer->m_startOrder < next->m_startOrder)) {
+            next = timer;
+        }
+    }
+    return next;
 }
 
-}  // namespace zq::test
+void FakeClock::advance(qint64 ms)
+{
+    const qint64 target = m_nowMs + std::max<qint64>(ms, 0);
+    while (FakeTimer *timer = nextDue(target)) {
+        m_nowMs = std::max(m_nowMs, timer->m_dueMs);
+        timer->fire();
+        // Coroutines waiting for a timer resume through a queued call; they run
+        // now, at the time the timer fell due, before time moves on.
+        QCoreApplication::sendPostedEvents();
+        m_timers.removeIf([](const QPointer<FakeTimer> &t) { return t.isNull(); });
+    }
+    m_nowMs = target;
+}
+
+int FakeClock::activeTimerCount() const
+{
+    return static_cast<int>(std::count_if(m_timers.cbegin(), m_timers.cend(),
+        [](const QPointer<FakeTimer> &t) { return t && t->m_active; }));
+}
+
+} // namespace zq::test

@@ -1,8 +1,7 @@
 // A clock whose time moves only when the test says so. Constructing one
 // installs it as the application's clock; destroying it puts the previous
 // clock back.
-#ifndef ZQ_TEST_FAKE_CLOCK_H
-#define ZQ_TEST_FAKE_CLOCK_H
+#pragma once
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
@@ -13,33 +12,32 @@ namespace zq::test {
 
 class FakeTimer;
 
-class FakeClock final : public Clock {
- public:
-  explicit FakeClock(qint64 startMs = 1745330400000);
-  ~FakeClock() override;
-  FakeClock(const FakeClock&) = delete;
-  FakeClock& operator=(const FakeClock&) = delete;
+class FakeClock final : public Clock
+{
+public:
+    explicit FakeClock(qint64 startMs = 1745330400000);
+    ~FakeClock() override;
+    FakeClock(const FakeClock &) = delete;
+    FakeClock &operator=(const FakeClock &) = delete;
 
-  qint64 nowMs() const override { return nowMs_; }
-  Timer* createTimer(QObject* parent = nullptr) override;
+    qint64 nowMs() const override { return m_nowMs; }
+    Timer *createTimer(QObject *parent = nullptr) override;
 
-  // Moves time forward by `ms`, firing every timer that falls due on the way,
-  // in the order they fall due (timers due at the same moment in the order
-  // they were started). A periodic timer fires once per interval passed.
-  // Work queued by a time-out (a coroutine resuming) runs before the next.
-  void advance(qint64 ms);
-  int activeTimerCount() const;
+    // Moves time forward by `ms`, firing every timer that falls due on the way,
+    // in the order they fall due (timers due at the same moment in the order
+    // they were started). A periodic timer fires once per interval passed.
+    // Work queued by a time-out (a coroutine resuming) runs before the next.
+    void advance(qint64 ms);
+    int activeTimerCount() const;
 
- private:
-  friend class FakeTimer;
-  FakeTimer* nextDue(qint64 until) const;
+private:
+    friend class FakeTimer;
+    FakeTimer *nextDue(qint64 until) const;
 
-  qint64 nowMs_;
-  quint64 startCounter_ = 0;
-  QList<QPointer<FakeTimer>> timers_;
-  Clock* previous_ = nullptr;
+    qint64 m_nowMs;
+    quint64 m_startCounter = 0;
+    QList<QPointer<FakeTimer>> m_timers;
+    Clock *m_previous = nullptr;
 };
 
-}  // namespace zq::test
-
-#endif  // ZQ_TEST_FAKE_CLOCK_H
+} // namespace zq::test

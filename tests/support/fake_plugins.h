@@ -1,7 +1,6 @@
 // Stand-ins for the platform plugins: they answer the plugin channels on a
 // standalone messenger with scripted replies and log every call.
-#ifndef ZQ_TEST_FAKE_PLUGINS_H
-#define ZQ_TEST_FAKE_PLUGINS_H
+#pragma once
 
 #include <QtCore/QCborValue>
 #include <QtCore/QHash>
@@ -16,10 +15,11 @@
 
 namespace zq::test {
 
-struct PluginCall {
-  QString channel;
-  QString method;
-  QCborValue arguments;
+struct PluginCall
+{
+    QString channel;
+    QString method;
+    QCborValue arguments;
 };
 
 // While an instance lives, its messenger is the one zq::PlatformChannels
@@ -31,39 +31,38 @@ struct PluginCall {
 //   file_selector: openFile null (nothing picked);
 //   app_links: getInitialLink null (no link).
 // Any other method answers as not implemented.
-class FakePlugins {
- public:
-  FakePlugins();
-  ~FakePlugins();
-  FakePlugins(const FakePlugins&) = delete;
-  FakePlugins& operator=(const FakePlugins&) = delete;
+class FakePlugins
+{
+public:
+    FakePlugins();
+    ~FakePlugins();
+    FakePlugins(const FakePlugins &) = delete;
+    FakePlugins &operator=(const FakePlugins &) = delete;
 
-  ZqMessengerRef messenger() const { return messenger_; }
+    ZqMessengerRef messenger() const { return m_messenger; }
 
-  // From now on `method` on `channel` answers `reply`.
-  void setReply(const QString& channel, const QString& method, const MethodReply& reply);
-  // The same with a success carrying `value`.
-  void setValue(const QString& channel, const QString& method, const QCborValue& value);
+    // From now on `method` on `channel` answers `reply`.
+    void setReply(const QString &channel, const QString &method, const MethodReply &reply);
+    // The same with a success carrying `value`.
+    void setValue(const QString &channel, const QString &method, const QCborValue &value);
 
-  // Delivers a link that reaches the running application, as the
-  // application links plugin does ("onLink" on the events channel). It
-  // arrives from the event loop, not from inside this call.
-  void sendLink(const QString& link);
+    // Delivers a link that reaches the running application, as the
+    // application links plugin does ("onLink" on the events channel). It
+    // arrives from the event loop, not from inside this call.
+    void sendLink(const QString &link);
 
-  const QList<PluginCall>& calls() const { return calls_; }
-  QList<PluginCall> callsTo(const QString& channel) const;
-  void clearCalls() { calls_.clear(); }
+    const QList<PluginCall> &calls() const { return m_calls; }
+    QList<PluginCall> callsTo(const QString &channel) const;
+    void clearCalls() { m_calls.clear(); }
 
- private:
-  void serve(const QString& channel);
+private:
+    void serve(const QString &channel);
 
-  ZqMessengerRef messenger_ = nullptr;
-  ZqMessengerRef previousMessenger_ = nullptr;
-  std::vector<std::unique_ptr<MethodChannel>> channels_;
-  QHash<QString, MethodReply> replies_;  // by "channel method"
-  QList<PluginCall> calls_;
+    ZqMessengerRef m_messenger = nullptr;
+    ZqMessengerRef m_previousMessenger = nullptr;
+    std::vector<std::unique_ptr<MethodChannel>> m_channels;
+    QHash<QString, MethodReply> m_replies; // by "channel method"
+    QList<PluginCall> m_calls;
 };
 
-}  // namespace zq::test
-
-#endif  // ZQ_TEST_FAKE_PLUGINS_H
+} // namespace zq::test

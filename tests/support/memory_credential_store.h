@@ -1,7 +1,6 @@
 // A credential store in memory, for tests. It can also play a system without
 // any credential store (setAvailable(false)).
-#ifndef ZQ_TEST_MEMORY_CREDENTIAL_STORE_H
-#define ZQ_TEST_MEMORY_CREDENTIAL_STORE_H
+#pragma once
 
 #include <QtCore/QHash>
 
@@ -9,23 +8,22 @@
 
 namespace zq::test {
 
-class MemoryCredentialStore final : public CredentialStore {
- public:
-  QCoro::Task<SecretLookup> read(const QString& key) override;
-  QCoro::Task<CredentialStatus> write(const QString& key, const QString& value) override;
-  QCoro::Task<CredentialStatus> remove(const QString& key) override;
+class MemoryCredentialStore final : public CredentialStore
+{
+public:
+    QCoro::Task<SecretLookup> read(const QString &key) override;
+    QCoro::Task<CredentialStatus> write(const QString &key, const QString &value) override;
+    QCoro::Task<CredentialStatus> remove(const QString &key) override;
 
-  void setAvailable(bool available) { available_ = available; }
-  // What the store holds, and how many operations reached it.
-  const QHash<QString, QString>& entries() const { return entries_; }
-  int operationCount() const { return operations_; }
+    void setAvailable(bool available) { m_available = available; }
+    // What the store holds, and how many operations reached it.
+    const QHash<QString, QString> &entries() const { return m_entries; }
+    int operationCount() const { return m_operations; }
 
- private:
-  QHash<QString, QString> entries_;
-  bool available_ = true;
-  int operations_ = 0;
+private:
+    QHash<QString, QString> m_entries;
+    bool m_available = true;
+    int m_operations = 0;
 };
 
-}  // namespace zq::test
-
-#endif  // ZQ_TEST_MEMORY_CREDENTIAL_STORE_H
+} // namespace zq::test

@@ -6,8 +6,7 @@
 // also answers the routes below it ("/zenqua/v1/tournament-detail" answers
 // "/zenqua/v1/tournament-detail/7"); the longest scripted route wins. A route
 // with nothing scripted answers 404 with a JSON message.
-#ifndef ZQ_TEST_STAND_IN_SERVER_H
-#define ZQ_TEST_STAND_IN_SERVER_H
+#pragma once
 
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
@@ -21,72 +20,73 @@
 
 namespace zq::test {
 
-struct ScriptedReply {
-  int status = 200;
-  // Sent as "Content-Type" unless empty.
-  QByteArray contentType = "application/json; charset=utf-8";
-  QByteArray body = {};
-  // The reply leaves this long after the request arrived.
-  int delayMs = 0;
+struct ScriptedReply
+{
+    int status = 200;
+    // Sent as "Content-Type" unless empty.
+    QByteArray contentType = "application/json; charset=utf-8";
+    QByteArray body = {};
+    // The reply leaves this long after the request arrived.
+    int delayMs = 0;
 };
 
-struct LoggedRequest {
-  QString method;
-  QString path;
-  // Decoded names and values, in the order they were sent.
-  QList<QPair<QString, QString>> query;
-  QList<QPair<QByteArray, QByteArray>> headers;
-  QByteArray body;
+struct LoggedRequest
+{
+    QString method;
+    QString path;
+    // Decoded names and values, in the order they were sent.
+    QList<QPair<QString, QString>> query;
+    QList<QPair<QByteArray, QByteArray>> headers;
+    QByteArray body;
 
-  // The first query value or header of that name (headers without regard to
-  // case); empty when there is none.
-  QString queryValue(const QString& name) const;
-  QByteArray header(const QByteArray& name) const;
-  // The `rest_route` of an index.php request, else the path.
-  QString route() const;
+    // The first query value or header of that name (headers without regard to
+    // case); empty when there is none.
+    QString queryValue(const QString &name) const;
+    QByteArray header(const QByteArray &name) const;
+    // The `rest_route` of an index.php request, else the path.
+    QString route() const;
 };
 
-class StandInServer : public QAbstractHttpServer {
-  Q_OBJECT
+class StandInServer : public QAbstractHttpServer
+{
+    Q_OBJECT
 
- public:
-  explicit StandInServer(QObject* parent = nullptr);
-  ~StandInServer() override;
+public:
+    explicit StandInServer(QObject *parent = nullptr);
+    ~StandInServer() override;
 
-  // Listens on 127.0.0.1 on a free port.
-  bool listen();
-  // "http://127.0.0.1:<port>", the address to use as the site.
-  QUrl baseUrl() const;
+    // Listens on 127.0.0.1 on a free port.
+    bool listen();
+    // "http://127.0.0.1:<port>", the address to use as the site.
+    QUrl baseUrl() const;
 
-  void script(const QString& route, const ScriptedReply& reply);
-  // Successive requests of the route take these replies in turn; the last
-  // one keeps answering.
-  void scriptSequence(const QString& route, const QList<ScriptedReply>& replies);
+    void script(const QString &route, const ScriptedReply &reply);
+    // Successive requests of the route take these replies in turn; the last
+    // one keeps answering.
+    void scriptSequence(const QString &route, const QList<ScriptedReply> &replies);
 
-  // The demo tournament: its detail at "/zenqua/v1/tournament-detail" (the
-  // type catalogue alone for id 0) and its change stamp at
-  // "/zenqua/v1/check-update".
-  void serveDemoTournament();
-  static nlohmann::ordered_json demoTournament();
+    // The demo tournament: its detail at "/zenqua/v1/tournament-detail" (the
+    // type catalogue alone for id 0) and its change stamp at
+    // "/zenqua/v1/check-update".
+    void serveDemoTournament();
+    static nlohmann::ordered_json demoTournament();
 
-  const QList<LoggedRequest>& requests() const { return requests_; }
-  void clearLog() { requests_.clear(); }
+    const QList<LoggedRequest> &requests() const { return m_requests; }
+    void clearLog() { m_requests.clear(); }
 
- signals:
-  void requestLogged(const zq::test::LoggedRequest& request);
+signals:
+    void requestLogged(const zq::test::LoggedRequest &request);
 
- protected:
-  bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
-  void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
- private:
-  ScriptedReply replyFor(const QString& route);
+private:
+    ScriptedReply replyFor(const QString &route);
 
-  quint16 port_ = 0;
-  QHash<QString, QList<ScriptedReply>> scripts_;
-  QList<LoggedRequest> requests_;
+    quint16 m_port = 0;
+    QHash<QString, QList<ScriptedReply>> m_scripts;
+    QList<LoggedRequest> m_requests;
 };
 
-}  // namespace zq::test
-
-#endif  // ZQ_TEST_STAND_IN_SERVER_H
+} // namespace zq::test

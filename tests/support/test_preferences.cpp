@@ -6,14 +6,21 @@
 
 namespace zq::test {
 
-TestPreferences::TestPreferences() {
-  auto credentials = std::make_unique<MemoryCredentialStore>();
-  credentials_ = credentials.get();
-  Preferences::install(std::make_unique<Preferences>(settingsFile(), std::move(credentials)));
+TestPreferences::TestPreferences()
+{
+    auto credentials = std::make_unique<MemoryCredentialStore>();
+    m_credentials = credentials.get();
+    Preferences::install(std::make_unique<Preferences>(settingsFile(), std::move(credentials)));
 }
 
-TestPreferences::~TestPreferences() { Preferences::install(nullptr); }
+TestPreferences::~TestPreferences()
+{
+    Preferences::install(nullptr);
+}
 
-QString TestPreferences::settingsFile() const { return folder_.filePath(QStringLiteral("preferences.ini")); }
+QString TestPreferences::settingsFile() const
+{
+    return m_folder.filePath(QStringLiteral("preferences.ini"));
+}
 
-}  // namespace zq::test
+} // namespace zq::test

@@ -2,8 +2,7 @@
 // temporary folder and an in-memory credential store. The previous store is
 // dropped; the next Preferences::instance() after this object goes makes the
 // host's store again.
-#ifndef ZQ_TEST_TEST_PREFERENCES_H
-#define ZQ_TEST_TEST_PREFERENCES_H
+#pragma once
 
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
@@ -14,22 +13,21 @@ namespace zq::test {
 
 class MemoryCredentialStore;
 
-class TestPreferences {
- public:
-  TestPreferences();
-  ~TestPreferences();
-  TestPreferences(const TestPreferences&) = delete;
-  TestPreferences& operator=(const TestPreferences&) = delete;
+class TestPreferences
+{
+public:
+    TestPreferences();
+    ~TestPreferences();
+    TestPreferences(const TestPreferences &) = delete;
+    TestPreferences &operator=(const TestPreferences &) = delete;
 
-  Preferences& preferences() const { return Preferences::instance(); }
-  MemoryCredentialStore& credentials() const { return *credentials_; }
-  QString settingsFile() const;
+    Preferences &preferences() const { return Preferences::instance(); }
+    MemoryCredentialStore &credentials() const { return *m_credentials; }
+    QString settingsFile() const;
 
- private:
-  QTemporaryDir folder_;
-  MemoryCredentialStore* credentials_;
+private:
+    QTemporaryDir m_folder;
+    MemoryCredentialStore *m_credentials;
 };
 
-}  // namespace zq::test
-
-#endif  // ZQ_TEST_TEST_PREFERENCES_H
+} // namespace zq::test

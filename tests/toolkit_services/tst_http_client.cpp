@@ -21,197 +21,228 @@ namespace {
 
 QStringList capturedLines;
 
-void captureMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
-  capturedLines << message;
+void captureMessage(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    capturedLines << message;
 }
 
-QUrl siteUrl(const StandInServer& server, const QString& route, const QString& extraQuery = {}) {
-  QUrl url = server.baseUrl();
-  url.setPath("/index.php");
-  QString query = "rest_route=" + QString::fromLatin1(QUrl::toPercentEncoding(route)) + "&ts=1745330400000";
-  if (!extraQuery.isEmpty()) query += "&" + extraQuery;
-  url.setQuery(query, QUrl::StrictMode);
-  return url;
+QUrl siteUrl(const StandInServer &server, const QString &route, const QString &extraQuery = {})
+{
+    QUrl url = server.baseUrl();
+    url.setPath("/index.php");
+    QString query
+        = "rest_route=" + QString::fromLatin1(QUrl::toPercentEncoding(route)) + "&ts=1745330400000";
+    if (!extraQuery.isEmpty())
+        query += "&" + extraQuery;
+    url.setQuery(query, QUrl::StrictMode);
+    return url;
 }
 
 // The address of a port that nothing listens on any more.
-QUrl refusingUrl() {
-  StandInServer closed;
-  if (!closed.listen()) return {};
-  return QUrl(closed.baseUrl().toString() + "/index.php?email=jana%40example.org");
+QUrl refusingUrl()
+{
+    StandInServer closed;
+    if (!closed.listen())
+        return {};
+    return QUrl(closed.baseUrl().toString() + "/index.php?email=jana%40example.org");
 }
 
-}  // namespace
+} // namespace
 
-class HttpClientTest : public QObject {
-  Q_OBJECT
+class HttpClientTest : public QObject
+{
+    Q_OBJECT
 
- private slots:
-  void init();
-  void replyTextFollowsTheCharset_data();
-  void replyTextFollowsTheCharset();
-  void requestCarriesHeadersAndBody();
-  void failureStatusIsAReply();
-  void timeoutIsToldApartFromOtherFailures();
-  void diagnosticsCarryNoSecrets();
-  void redactedText_data();
-  void redactedText();
+private slots:
+    void init();
+    void replyTextFollowsTheCharset_data();
+    void replyTextFollowsTheCharset();
+    void requestCarriesHeadersAndBody();
+    void failureStatusIsAReply();
+    void timeoutIsToldApartFromOtherFailures();
+    void diagnosticsCarryNoSecrets();
+    void redactedText_data();
+    void redactedText();
 
- private:
-  std::unique_ptr<StandInServer> server_;
+private:
+    std::unique_ptr<StandInServer> m_server;
 };
 
-void HttpClientTest::init() {
-  server_ = std::make_unique<StandInServer>();
-  QVERIFY(server_->listen());
+void HttpClientTest::init()
+{
+    m_server = std::make_unique<StandInServer>();
+    QVERIFY(m_server->listen());
 }
 
-void HttpClientTest::replyTextFollowsTheCharset_data() {
-  QTest::addColumn<QByteArray>("contentType");
-  QTest::addColumn<QByteArray>("body");
-  QTest::addColumn<QString>("text");
+void HttpClientTest::replyTextFollowsTheCharset_data()
+{
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
 
-  const QString name = QString::fromUtf8("Jiří Dvořák");
-  const QByteArray utf8 = name.toUtf8();
-  QStringEncoder latin2("ISO-8859-2");
-  const QByteArray inLatin2 = latin2.encode(name);
-  QStringEncoder cp1250("windows-1250");
-  const QByteArray inCp1250 = cp1250.encode(name);
+    const QString name = QString::fromUtf8("Jiří Dvořák");
+    const QByteArray utf8 = name.toUtf8();
+    QStringEncoder latin2("ISO-8859-2");
+    const QByteArray inLatin2 = latin2.encode(name);
+    QStringEncoder cp1250("windows-1250");
+    const QByteArray inCp1250 = cp1250.encode(name);
 
-  QTest::newRow("json utf-8 named") << QByteArray("application/json; charset=utf-8") << utf8 << name;
-  QTest::newRow("json names none: utf-8") << QByteArray("application/json") << utf8 << name;
-  QTest::newRow("json suffix names none: utf-8") << QByteArray("application/problem+json") << utf8 << name;
-  QTest::newRow("text names none: latin-1") << QByteArray("text/html") << utf8 << QString::fromLatin1(utf8);
-  QTest::newRow("no content type: latin-1") << QByteArray() << utf8 << QString::fromLatin1(utf8);
-  QTest::newRow("iso-8859-2 named") << QByteArray("text/plain; charset=ISO-8859-2") << inLatin2 << name;
-  QTest::newRow("quoted, odd case") << QByteArray("text/html; Charset=\"windows-1250\"") << inCp1250 << name;
-  QTest::newRow("json latin-1 named") << QByteArray("application/json; charset=iso-8859-1")
-                                      << QByteArray("caf\xe9") << QString::fromUtf8("café");
-  QTest::newRow("unknown charset: latin-1") << QByteArray("text/plain; charset=x-unheard-of")
-                                            << QByteArray("caf\xe9") << QString::fromUtf8("café");
+    QTest::newRow("json utf-8 named")
+        << QByteArray("application/json; charset=utf-8") << utf8 << name;
+    QTest::newRow("json names none: utf-8") << QByteArray("application/json") << utf8 << name;
+    QTest::newRow("json suffix names none: utf-8")
+        << QByteArray("application/problem+json") << utf8 << name;
+    QTest::newRow("text names none: latin-1")
+        << QByteArray("text/html") << utf8 << QString::fromLatin1(utf8);
+    QTest::newRow("no content type: latin-1") << QByteArray() << utf8 << QString::fromLatin1(utf8);
+    QTest::newRow("iso-8859-2 named")
+        << QByteArray("text/plain; charset=ISO-8859-2") << inLatin2 << name;
+    QTest::newRow("quoted, odd case")
+        << QByteArray("text/html; Charset=\"windows-1250\"") << inCp1250 << name;
+    QTest::newRow("json latin-1 named") << QByteArray("application/json; charset=iso-8859-1")
+                                        << QByteArray("caf\xe9") << QString::fromUtf8("café");
+    QTest::newRow("unknown charset: latin-1") << QByteArray("text/plain; charset=x-unheard-of")
+                                              << QByteArray("caf\xe9") << QString::fromUtf8("café");
 }
 
-void HttpClientTest::replyTextFollowsTheCharset() {
-  QFETCH(QByteArray, contentType);
-  QFETCH(QByteArray, body);
-  QFETCH(QString, text);
-  server_->script("/zenqua/v1/tournament-detail", {.contentType = contentType, .body = body});
+void HttpClientTest::replyTextFollowsTheCharset()
+{
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+    m_server->script("/zenqua/v1/tournament-detail", {.contentType = contentType, .body = body});
 
-  if (QByteArray(QTest::currentDataTag()).startsWith("unknown")) {
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown character set"));
-  }
-  const HttpResponse response =
-      zq::test::awaitTask(HttpClient::get(siteUrl(*server_, "/zenqua/v1/tournament-detail/7")));
-  QCOMPARE(response.status, 200);
-  QCOMPARE(response.body, body);
-  QCOMPARE(response.text, text);
+    if (QByteArray(QTest::currentDataTag()).startsWith("unknown")) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown character set"));
+    }
+    const HttpResponse response = zq::test::awaitTask(
+        HttpClient::get(siteUrl(*m_server, "/zenqua/v1/tournament-detail/7")));
+    QCOMPARE(response.status, 200);
+    QCOMPARE(response.body, body);
+    QCOMPARE(response.text, text);
 }
 
-void HttpClientTest::requestCarriesHeadersAndBody() {
-  server_->script("/zenqua/v1/match-result", {.body = R"({"action":"match_result_updated"})"});
-  const QByteArray body = R"({"tournament_id":7,"match_number":3,"result_1":6,"result_2":2})";
+void HttpClientTest::requestCarriesHeadersAndBody()
+{
+    m_server->script("/zenqua/v1/match-result", {.body = R"({"action":"match_result_updated"})"});
+    const QByteArray body = R"({"tournament_id":7,"match_number":3,"result_1":6,"result_2":2})";
 
-  const HttpResponse response = zq::test::awaitTask(HttpClient::post(
-      siteUrl(*server_, "/zenqua/v1/match-result", "note=a+b%2Bc"),
-      {{"Authorization", "Bearer tok-1"}, {"Content-Type", "application/json"}}, body));
+    const HttpResponse response = zq::test::awaitTask(
+        HttpClient::post(siteUrl(*m_server, "/zenqua/v1/match-result", "note=a+b%2Bc"),
+            {{"Authorization", "Bearer tok-1"}, {"Content-Type", "application/json"}}, body));
 
-  QCOMPARE(response.status, 200);
-  QCOMPARE(response.header("content-type"), QByteArray("application/json; charset=utf-8"));
-  QCOMPARE(server_->requests().size(), 1);
-  const zq::test::LoggedRequest& logged = server_->requests().first();
-  QCOMPARE(logged.method, "POST");
-  QCOMPARE(logged.path, "/index.php");
-  const QList<QPair<QString, QString>> query{
-      {"rest_route", "/zenqua/v1/match-result"}, {"ts", "1745330400000"}, {"note", "a b+c"}};
-  QCOMPARE(logged.query, query);
-  QCOMPARE(logged.header("authorization"), QByteArray("Bearer tok-1"));
-  QCOMPARE(logged.header("Content-Type"), QByteArray("application/json"));
-  QCOMPARE(logged.body, body);
+    QCOMPARE(response.status, 200);
+    QCOMPARE(response.header("content-type"), QByteArray("application/json; charset=utf-8"));
+    QCOMPARE(m_server->requests().size(), 1);
+    const zq::test::LoggedRequest &logged = m_server->requests().first();
+    QCOMPARE(logged.method, "POST");
+    QCOMPARE(logged.path, "/index.php");
+    const QList<QPair<QString, QString>> query{
+        {"rest_route", "/zenqua/v1/match-result"}, {"ts", "1745330400000"}, {"note", "a b+c"}};
+    QCOMPARE(logged.query, query);
+    QCOMPARE(logged.header("authorization"), QByteArray("Bearer tok-1"));
+    QCOMPARE(logged.header("Content-Type"), QByteArray("application/json"));
+    QCOMPARE(logged.body, body);
 }
 
-void HttpClientTest::failureStatusIsAReply() {
-  server_->script("/zenqua/v1/tournament-save",
-                  {.status = 403, .body = R"({"error_code":"not_admin_permission"})"});
-  const HttpResponse response =
-      zq::test::awaitTask(HttpClient::post(siteUrl(*server_, "/zenqua/v1/tournament-save"), {{"Content-Type", "application/json"}}, "{}"));
-  QCOMPARE(response.status, 403);
-  QCOMPARE(response.text, R"({"error_code":"not_admin_permission"})");
+void HttpClientTest::failureStatusIsAReply()
+{
+    m_server->script("/zenqua/v1/tournament-save",
+        {.status = 403, .body = R"({"error_code":"not_admin_permission"})"});
+    const HttpResponse response
+        = zq::test::awaitTask(HttpClient::post(siteUrl(*m_server, "/zenqua/v1/tournament-save"),
+            {{"Content-Type", "application/json"}}, "{}"));
+    QCOMPARE(response.status, 403);
+    QCOMPARE(response.text, R"({"error_code":"not_admin_permission"})");
 }
 
-void HttpClientTest::timeoutIsToldApartFromOtherFailures() {
-  server_->script("/zenqua/v1/tournament-toggle", {.body = "{}", .delayMs = 2000});
-  try {
-    zq::test::awaitTask(HttpClient::post(siteUrl(*server_, "/zenqua/v1/tournament-toggle"), {{"Content-Type", "application/json"}}, "{}", 50));
-    QFAIL("a reply arrived despite the delay");
-  } catch (const TransportError& error) {
-    QVERIFY(error.isTimeout());
-  }
+void HttpClientTest::timeoutIsToldApartFromOtherFailures()
+{
+    m_server->script("/zenqua/v1/tournament-toggle", {.body = "{}", .delayMs = 2000});
+    try {
+        zq::test::awaitTask(HttpClient::post(siteUrl(*m_server, "/zenqua/v1/tournament-toggle"),
+            {{"Content-Type", "application/json"}}, "{}", 50));
+        QFAIL("a reply arrived despite the delay");
+    } catch (const TransportError &error) {
+        QVERIFY(error.isTimeout());
+    }
 
-  // Without a time-out the same delayed route still answers.
-  server_->script("/zenqua/v1/tournament-toggle", {.body = "{}", .delayMs = 20});
-  QCOMPARE(zq::test::awaitTask(HttpClient::get(siteUrl(*server_, "/zenqua/v1/tournament-toggle"))).status, 200);
+    // Without a time-out the same delayed route still answers.
+    m_server->script("/zenqua/v1/tournament-toggle", {.body = "{}", .delayMs = 20});
+    QCOMPARE(
+        zq::test::awaitTask(HttpClient::get(siteUrl(*m_server, "/zenqua/v1/tournament-toggle")))
+            .status,
+        200);
 
-  const QUrl refusing = refusingUrl();
-  QVERIFY(refusing.isValid());
-  try {
-    zq::test::awaitTask(HttpClient::get(refusing, {}, 5000));
-    QFAIL("a closed port answered");
-  } catch (const TransportError& error) {
-    QVERIFY(!error.isTimeout());
-    QVERIFY(!error.message().isEmpty());
-  }
+    const QUrl refusing = refusingUrl();
+    QVERIFY(refusing.isValid());
+    try {
+        zq::test::awaitTask(HttpClient::get(refusing, {}, 5000));
+        QFAIL("a closed port answered");
+    } catch (const TransportError &error) {
+        QVERIFY(!error.isTimeout());
+        QVERIFY(!error.message().isEmpty());
+    }
 }
 
-void HttpClientTest::diagnosticsCarryNoSecrets() {
-  server_->script("/player/login", {.body = R"({"success":true,"access_token":"tok-7c2d"})"});
-  QLoggingCategory::setFilterRules("zq.*=true");
-  capturedLines.clear();
-  const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+void HttpClientTest::diagnosticsCarryNoSecrets()
+{
+    m_server->script("/player/login", {.body = R"({"success":true,"access_token":"tok-7c2d"})"});
+    QLoggingCategory::setFilterRules("zq.*=true");
+    capturedLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
 
-  QString failure;
-  zq::test::awaitTask(HttpClient::post(siteUrl(*server_, "/player/login", "email=jana%40example.org"),
-                                  {{"Authorization", "Bearer tok-7c2d"}, {"Content-Type", "application/json"}},
-                                  R"({"email":"jana@example.org","password":"hunter2"})"));
-  try {
-    zq::test::awaitTask(HttpClient::get(refusingUrl(), {{"Authorization", "Bearer tok-7c2d"}}));
-  } catch (const TransportError& error) {
-    failure = error.message();
-  }
+    QString failure;
+    zq::test::awaitTask(
+        HttpClient::post(siteUrl(*m_server, "/player/login", "email=jana%40example.org"),
+            {{"Authorization", "Bearer tok-7c2d"}, {"Content-Type", "application/json"}},
+            R"({"email":"jana@example.org","password":"hunter2"})"));
+    try {
+        zq::test::awaitTask(HttpClient::get(refusingUrl(), {{"Authorization", "Bearer tok-7c2d"}}));
+    } catch (const TransportError &error) {
+        failure = error.message();
+    }
 
-  qInstallMessageHandler(previous);
-  QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
 
-  QVERIFY(!failure.isEmpty());
-  capturedLines << failure;
-  QVERIFY(capturedLines.size() >= 3);  // lines were written
-  const QString all = capturedLines.join('\n');
-  QVERIFY2(all.contains("rest_route=%2Fplayer%2Flogin"), qPrintable(all));
-  for (const char* secret : {"tok-7c2d", "jana", "hunter2"}) {
-    QVERIFY2(!all.contains(secret), qPrintable(all));
-  }
+    QVERIFY(!failure.isEmpty());
+    capturedLines << failure;
+    QVERIFY(capturedLines.size() >= 3); // lines were written
+    const QString all = capturedLines.join('\n');
+    QVERIFY2(all.contains("rest_route=%2Fplayer%2Flogin"), qPrintable(all));
+    for (const char *secret : {"tok-7c2d", "jana", "hunter2"}) {
+        QVERIFY2(!all.contains(secret), qPrintable(all));
+    }
 }
 
-void HttpClientTest::redactedText_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<QString>("redacted");
+void HttpClientTest::redactedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("redacted");
 
-  QTest::newRow("query values other than route and time")
-      << "Error transferring http://127.0.0.1:8080/index.php?rest_route=%2Fplayer%2Flogin&ts=17&email=a%40b.org"
-         " - server replied: Not Found"
-      << "Error transferring http://127.0.0.1:8080/index.php?rest_route=%2Fplayer%2Flogin&ts=17&email=…"
-         " - server replied: Not Found";
-  QTest::newRow("user information") << "see https://jana:hunter2@site.example/club/"
-                                    << "see https://site.example/club/";
-  QTest::newRow("bearer token") << "Authorization: Bearer abc.def-123" << "Authorization: Bearer …";
-  QTest::newRow("e-mail address") << "no user jana.novak+club@mail.example.org here"
-                                  << "no user <e-mail> here";
-  QTest::newRow("nothing secret") << "Connection refused" << "Connection refused";
+    QTest::newRow("query values other than route and time")
+        << "Error transferring "
+           "http://127.0.0.1:8080/index.php?rest_route=%2Fplayer%2Flogin&ts=17&email=a%40b.org"
+           " - server replied: Not Found"
+        << "Error transferring "
+           "http://127.0.0.1:8080/index.php?rest_route=%2Fplayer%2Flogin&ts=17&email=…"
+           " - server replied: Not Found";
+    QTest::newRow("user information") << "see https://jana:hunter2@site.example/club/"
+                                      << "see https://site.example/club/";
+    QTest::newRow("bearer token") << "Authorization: Bearer abc.def-123"
+                                  << "Authorization: Bearer …";
+    QTest::newRow("e-mail address") << "no user jana.novak+club@mail.example.org here"
+                                    << "no user <e-mail> here";
+    QTest::newRow("nothing secret") << "Connection refused"
+                                    << "Connection refused";
 }
 
-void HttpClientTest::redactedText() {
-  QFETCH(QString, text);
-  QFETCH(QString, redacted);
-  QCOMPARE(zq::redactedText(text), redacted);
+void HttpClientTest::redactedText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, redacted);
+    QCOMPARE(zq::redactedText(text), redacted);
 }
 
 QTEST_GUILESS_MAIN(HttpClientTest)

@@ -9,217 +9,246 @@ namespace {
 
 // Each table row gives the object that holds the value under "v"; "{}" is the
 // absent value.
-Json holder(const QByteArray& text) { return Json::parse(text.toStdString()); }
+Json holder(const QByteArray &text)
+{
+    return Json::parse(text.toStdString());
+}
 
-}  // namespace
+} // namespace
 
-class JsonRulesTest : public QObject {
-  Q_OBJECT
+class JsonRulesTest : public QObject
+{
+    Q_OBJECT
 
- private slots:
-  void textForm_data();
-  void textForm();
-  void intFromTextForm_data();
-  void intFromTextForm();
-  void equalsInteger_data();
-  void equalsInteger();
-  void integerOr_data();
-  void integerOr();
-  void maybeDeserialize_data();
-  void maybeDeserialize();
-  void listOrObjectValues_data();
-  void listOrObjectValues();
-  void strictList_data();
-  void strictList();
-  void decodeObject_data();
-  void decodeObject();
-  void requestBodyKeepsTheGivenOrder();
+private slots:
+    void textForm_data();
+    void textForm();
+    void intFromTextForm_data();
+    void intFromTextForm();
+    void equalsInteger_data();
+    void equalsInteger();
+    void integerOr_data();
+    void integerOr();
+    void maybeDeserialize_data();
+    void maybeDeserialize();
+    void listOrObjectValues_data();
+    void listOrObjectValues();
+    void strictList_data();
+    void strictList();
+    void decodeObject_data();
+    void decodeObject();
+    void requestBodyKeepsTheGivenOrder();
 };
 
-void JsonRulesTest::textForm_data() {
-  QTest::addColumn<QByteArray>("value");
-  QTest::addColumn<QString>("text");
-  QTest::newRow("text") << QByteArray(R"("Jiří")") << QString::fromUtf8("Jiří");
-  QTest::newRow("integer") << QByteArray("-12") << "-12";
-  QTest::newRow("whole real") << QByteArray("7.0") << "7.0";
-  QTest::newRow("real") << QByteArray("50.0755") << "50.0755";
-  QTest::newRow("boolean") << QByteArray("true") << "true";
-  QTest::newRow("null") << QByteArray("null") << "null";
-  QTest::newRow("list") << QByteArray("[1, \"a\"]") << R"([1,"a"])";
+void JsonRulesTest::textForm_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("text") << QByteArray(R"("Jiří")") << QString::fromUtf8("Jiří");
+    QTest::newRow("integer") << QByteArray("-12") << "-12";
+    QTest::newRow("whole real") << QByteArray("7.0") << "7.0";
+    QTest::newRow("real") << QByteArray("50.0755") << "50.0755";
+    QTest::newRow("boolean") << QByteArray("true") << "true";
+    QTest::newRow("null") << QByteArray("null") << "null";
+    QTest::newRow("list") << QByteArray("[1, \"a\"]") << R"([1,"a"])";
 }
 
-void JsonRulesTest::textForm() {
-  QFETCH(QByteArray, value);
-  QFETCH(QString, text);
-  QCOMPARE(zq::json::textForm(Json::parse(value.toStdString())), text);
+void JsonRulesTest::textForm()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QString, text);
+    QCOMPARE(zq::json::textForm(Json::parse(value.toStdString())), text);
 }
 
-void JsonRulesTest::intFromTextForm_data() {
-  QTest::addColumn<QByteArray>("object");
-  QTest::addColumn<qint64>("expected");  // with a fallback of -99
+void JsonRulesTest::intFromTextForm_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<qint64>("expected"); // with a fallback of -99
 
-  QTest::newRow("integer") << QByteArray(R"({"v": 7})") << qint64(7);
-  QTest::newRow("digits as text") << QByteArray(R"({"v": "7"})") << qint64(7);
-  QTest::newRow("blanks around") << QByteArray(R"({"v": " 12\n"})") << qint64(12);
-  QTest::newRow("signs") << QByteArray(R"({"v": "-3"})") << qint64(-3);
-  QTest::newRow("plus sign") << QByteArray(R"({"v": "+3"})") << qint64(3);
-  QTest::newRow("largest") << QByteArray(R"({"v": 9223372036854775807})") << qint64(9223372036854775807);
-  QTest::newRow("whole real") << QByteArray(R"({"v": 7.0})") << qint64(-99);
-  QTest::newRow("fraction text") << QByteArray(R"({"v": "7.5"})") << qint64(-99);
-  QTest::newRow("hexadecimal") << QByteArray(R"({"v": "0x1F"})") << qint64(-99);
-  QTest::newRow("too large") << QByteArray(R"({"v": "99999999999999999999"})") << qint64(-99);
-  QTest::newRow("words") << QByteArray(R"({"v": "seven"})") << qint64(-99);
-  QTest::newRow("empty text") << QByteArray(R"({"v": ""})") << qint64(-99);
-  QTest::newRow("boolean") << QByteArray(R"({"v": true})") << qint64(-99);
-  QTest::newRow("null") << QByteArray(R"({"v": null})") << qint64(-99);
-  QTest::newRow("list") << QByteArray(R"({"v": [7]})") << qint64(-99);
-  QTest::newRow("absent") << QByteArray("{}") << qint64(-99);
-  QTest::newRow("not an object") << QByteArray("[7]") << qint64(-99);
+    QTest::newRow("integer") << QByteArray(R"({"v": 7})") << qint64(7);
+    QTest::newRow("digits as text") << QByteArray(R"({"v": "7"})") << qint64(7);
+    QTest::newRow("blanks around") << QByteArray(R"({"v": " 12\n"})") << qint64(12);
+    QTest::newRow("signs") << QByteArray(R"({"v": "-3"})") << qint64(-3);
+    QTest::newRow("plus sign") << QByteArray(R"({"v": "+3"})") << qint64(3);
+    QTest::newRow("largest") << QByteArray(R"({"v": 9223372036854775807})")
+                             << qint64(9223372036854775807);
+    QTest::newRow("whole real") << QByteArray(R"({"v": 7.0})") << qint64(-99);
+    QTest::newRow("fraction text") << QByteArray(R"({"v": "7.5"})") << qint64(-99);
+    QTest::newRow("hexadecimal") << QByteArray(R"({"v": "0x1F"})") << qint64(-99);
+    QTest::newRow("too large") << QByteArray(R"({"v": "99999999999999999999"})") << qint64(-99);
+    QTest::newRow("words") << QByteArray(R"({"v": "seven"})") << qint64(-99);
+    QTest::newRow("empty text") << QByteArray(R"({"v": ""})") << qint64(-99);
+    QTest::newRow("boolean") << QByteArray(R"({"v": true})") << qint64(-99);
+    QTest::newRow("null") << QByteArray(R"({"v": null})") << qint64(-99);
+    QTest::newRow("list") << QByteArray(R"({"v": [7]})") << qint64(-99);
+    QTest::newRow("absent") << QByteArray("{}") << qint64(-99);
+    QTest::newRow("not an object") << QByteArray("[7]") << qint64(-99);
 }
 
-void JsonRulesTest::intFromTextForm() {
-  QFETCH(QByteArray, object);
-  QFETCH(qint64, expected);
-  QCOMPARE(zq::json::intFromTextForm(holder(object), "v", -99), expected);
+void JsonRulesTest::intFromTextForm()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(qint64, expected);
+    QCOMPARE(zq::json::intFromTextForm(holder(object), "v", -99), expected);
 }
 
-void JsonRulesTest::equalsInteger_data() {
-  QTest::addColumn<QByteArray>("object");
-  QTest::addColumn<qint64>("integer");
-  QTest::addColumn<bool>("equal");
+void JsonRulesTest::equalsInteger_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<qint64>("integer");
+    QTest::addColumn<bool>("equal");
 
-  QTest::newRow("1 is 1") << QByteArray(R"({"v": 1})") << qint64(1) << true;
-  QTest::newRow("0 is 0") << QByteArray(R"({"v": 0})") << qint64(0) << true;
-  QTest::newRow("-1 is -1") << QByteArray(R"({"v": -1})") << qint64(-1) << true;
-  QTest::newRow("2 is not 1") << QByteArray(R"({"v": 2})") << qint64(1) << false;
-  QTest::newRow("text 1 is not 1") << QByteArray(R"({"v": "1"})") << qint64(1) << false;
-  QTest::newRow("real 1.0 is not 1") << QByteArray(R"({"v": 1.0})") << qint64(1) << false;
-  QTest::newRow("true is not 1") << QByteArray(R"({"v": true})") << qint64(1) << false;
-  QTest::newRow("absent is not 0") << QByteArray("{}") << qint64(0) << false;
-  QTest::newRow("null is not 0") << QByteArray(R"({"v": null})") << qint64(0) << false;
+    QTest::newRow("1 is 1") << QByteArray(R"({"v": 1})") << qint64(1) << true;
+    QTest::newRow("0 is 0") << QByteArray(R"({"v": 0})") << qint64(0) << true;
+    QTest::newRow("-1 is -1") << QByteArray(R"({"v": -1})") << qint64(-1) << true;
+    QTest::newRow("2 is not 1") << QByteArray(R"({"v": 2})") << qint64(1) << false;
+    QTest::newRow("text 1 is not 1") << QByteArray(R"({"v": "1"})") << qint64(1) << false;
+    QTest::newRow("real 1.0 is not 1") << QByteArray(R"({"v": 1.0})") << qint64(1) << false;
+    QTest::newRow("true is not 1") << QByteArray(R"({"v": true})") << qint64(1) << false;
+    QTest::newRow("absent is not 0") << QByteArray("{}") << qint64(0) << false;
+    QTest::newRow("null is not 0") << QByteArray(R"({"v": null})") << qint64(0) << false;
 }
 
-void JsonRulesTest::equalsInteger() {
-  QFETCH(QByteArray, object);
-  QFETCH(qint64, integer);
-  QFETCH(bool, equal);
-  QCOMPARE(zq::json::equalsInteger(holder(object), "v", integer), equal);
+void JsonRulesTest::equalsInteger()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(qint64, integer);
+    QFETCH(bool, equal);
+    QCOMPARE(zq::json::equalsInteger(holder(object), "v", integer), equal);
 }
 
-void JsonRulesTest::integerOr_data() {
-  QTest::addColumn<QByteArray>("object");
-  QTest::addColumn<qint64>("expected");  // with a fallback of 4
+void JsonRulesTest::integerOr_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<qint64>("expected"); // with a fallback of 4
 
-  QTest::newRow("integer") << QByteArray(R"({"v": 2})") << qint64(2);
-  QTest::newRow("negative") << QByteArray(R"({"v": -2})") << qint64(-2);
-  QTest::newRow("absent") << QByteArray("{}") << qint64(4);
-  QTest::newRow("digits as text") << QByteArray(R"({"v": "2"})") << qint64(4);
-  QTest::newRow("real") << QByteArray(R"({"v": 2.0})") << qint64(4);
-  QTest::newRow("beyond 64 bits") << QByteArray(R"({"v": 18446744073709551615})") << qint64(4);
+    QTest::newRow("integer") << QByteArray(R"({"v": 2})") << qint64(2);
+    QTest::newRow("negative") << QByteArray(R"({"v": -2})") << qint64(-2);
+    QTest::newRow("absent") << QByteArray("{}") << qint64(4);
+    QTest::newRow("digits as text") << QByteArray(R"({"v": "2"})") << qint64(4);
+    QTest::newRow("real") << QByteArray(R"({"v": 2.0})") << qint64(4);
+    QTest::newRow("beyond 64 bits") << QByteArray(R"({"v": 18446744073709551615})") << qint64(4);
 }
 
-void JsonRulesTest::integerOr() {
-  QFETCH(QByteArray, object);
-  QFETCH(qint64, expected);
-  QCOMPARE(zq::json::integerOr(holder(object), "v", 4), expected);
+void JsonRulesTest::integerOr()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(qint64, expected);
+    QCOMPARE(zq::json::integerOr(holder(object), "v", 4), expected);
 }
 
-void JsonRulesTest::maybeDeserialize_data() {
-  QTest::addColumn<QByteArray>("object");
-  QTest::addColumn<QByteArray>("list");
+void JsonRulesTest::maybeDeserialize_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<QByteArray>("list");
 
-  QTest::newRow("list as text") << QByteArray(R"({"v": "[{\"l1\":3,\"p1\":4}]"})")
-                                << QByteArray(R"([{"l1":3,"p1":4}])");
-  QTest::newRow("object as text") << QByteArray(R"({"v": "{\"l1\":3}"})") << QByteArray(R"([{"l1":3}])");
-  QTest::newRow("number as text") << QByteArray(R"({"v": "5"})") << QByteArray("[5]");
-  QTest::newRow("quoted text as text") << QByteArray(R"({"v": "\"x\""})") << QByteArray(R"(["x"])");
-  QTest::newRow("null as text") << QByteArray(R"({"v": "null"})") << QByteArray("[null]");
-  QTest::newRow("text that is not json") << QByteArray(R"({"v": "a:2:{s:8:"})") << QByteArray("[]");
-  QTest::newRow("blanks only") << QByteArray(R"({"v": "   "})") << QByteArray("[]");
-  QTest::newRow("empty text") << QByteArray(R"({"v": ""})") << QByteArray("[]");
-  QTest::newRow("list") << QByteArray(R"({"v": [1, "2"]})") << QByteArray(R"([1,"2"])");
-  QTest::newRow("object") << QByteArray(R"({"v": {"p2": 8}})") << QByteArray(R"([{"p2":8}])");
-  QTest::newRow("number") << QByteArray(R"({"v": 5})") << QByteArray("[]");
-  QTest::newRow("boolean") << QByteArray(R"({"v": true})") << QByteArray("[]");
-  QTest::newRow("null") << QByteArray(R"({"v": null})") << QByteArray("[]");
-  QTest::newRow("absent") << QByteArray("{}") << QByteArray("[]");
+    QTest::newRow("list as text") << QByteArray(R"({"v": "[{\"l1\":3,\"p1\":4}]"})")
+                                  << QByteArray(R"([{"l1":3,"p1":4}])");
+    QTest::newRow("object as text")
+        << QByteArray(R"({"v": "{\"l1\":3}"})") << QByteArray(R"([{"l1":3}])");
+    QTest::newRow("number as text") << QByteArray(R"({"v": "5"})") << QByteArray("[5]");
+    QTest::newRow("quoted text as text")
+        << QByteArray(R"({"v": "\"x\""})") << QByteArray(R"(["x"])");
+    QTest::newRow("null as text") << QByteArray(R"({"v": "null"})") << QByteArray("[null]");
+    QTest::newRow("text that is not json")
+        << QByteArray(R"({"v": "a:2:{s:8:"})") << QByteArray("[]");
+    QTest::newRow("blanks only") << QByteArray(R"({"v": "   "})") << QByteArray("[]");
+    QTest::newRow("empty text") << QByteArray(R"({"v": ""})") << QByteArray("[]");
+    QTest::newRow("list") << QByteArray(R"({"v": [1, "2"]})") << QByteArray(R"([1,"2"])");
+    QTest::newRow("object") << QByteArray(R"({"v": {"p2": 8}})") << QByteArray(R"([{"p2":8}])");
+    QTest::newRow("number") << QByteArray(R"({"v": 5})") << QByteArray("[]");
+    QTest::newRow("boolean") << QByteArray(R"({"v": true})") << QByteArray("[]");
+    QTest::newRow("null") << QByteArray(R"({"v": null})") << QByteArray("[]");
+    QTest::newRow("absent") << QByteArray("{}") << QByteArray("[]");
 }
 
-void JsonRulesTest::maybeDeserialize() {
-  QFETCH(QByteArray, object);
-  QFETCH(QByteArray, list);
-  QCOMPARE(QByteArray::fromStdString(zq::json::maybeDeserialize(holder(object), "v").dump()), list);
+void JsonRulesTest::maybeDeserialize()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(QByteArray, list);
+    QCOMPARE(
+        QByteArray::fromStdString(zq::json::maybeDeserialize(holder(object), "v").dump()), list);
 }
 
-void JsonRulesTest::listOrObjectValues_data() {
-  QTest::addColumn<QByteArray>("object");
-  QTest::addColumn<QByteArray>("list");
+void JsonRulesTest::listOrObjectValues_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<QByteArray>("list");
 
-  QTest::newRow("list") << QByteArray(R"({"v": [101, 102]})") << QByteArray("[101,102]");
-  QTest::newRow("object's values in order") << QByteArray(R"({"v": {"9": 109, "1": 101}})")
-                                            << QByteArray("[109,101]");
-  QTest::newRow("empty object") << QByteArray(R"({"v": {}})") << QByteArray("[]");
-  QTest::newRow("list as text") << QByteArray(R"({"v": "[101]"})") << QByteArray("[]");
-  QTest::newRow("number") << QByteArray(R"({"v": 101})") << QByteArray("[]");
-  QTest::newRow("absent") << QByteArray("{}") << QByteArray("[]");
+    QTest::newRow("list") << QByteArray(R"({"v": [101, 102]})") << QByteArray("[101,102]");
+    QTest::newRow("object's values in order")
+        << QByteArray(R"({"v": {"9": 109, "1": 101}})") << QByteArray("[109,101]");
+    QTest::newRow("empty object") << QByteArray(R"({"v": {}})") << QByteArray("[]");
+    QTest::newRow("list as text") << QByteArray(R"({"v": "[101]"})") << QByteArray("[]");
+    QTest::newRow("number") << QByteArray(R"({"v": 101})") << QByteArray("[]");
+    QTest::newRow("absent") << QByteArray("{}") << QByteArray("[]");
 }
 
-void JsonRulesTest::listOrObjectValues() {
-  QFETCH(QByteArray, object);
-  QFETCH(QByteArray, list);
-  QCOMPARE(QByteArray::fromStdString(zq::json::listOrObjectValues(holder(object), "v").dump()), list);
+void JsonRulesTest::listOrObjectValues()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(QByteArray, list);
+    QCOMPARE(
+        QByteArray::fromStdString(zq::json::listOrObjectValues(holder(object), "v").dump()), list);
 }
 
-void JsonRulesTest::strictList_data() {
-  QTest::addColumn<QByteArray>("object");
-  QTest::addColumn<QByteArray>("list");  // empty: the read fails
+void JsonRulesTest::strictList_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<QByteArray>("list"); // empty: the read fails
 
-  QTest::newRow("list") << QByteArray(R"({"v": [101, "x"]})") << QByteArray(R"([101,"x"])");
-  QTest::newRow("empty list") << QByteArray(R"({"v": []})") << QByteArray("[]");
-  QTest::newRow("absent") << QByteArray("{}") << QByteArray("[]");
-  QTest::newRow("object") << QByteArray(R"({"v": {"0": 101}})") << QByteArray();
-  QTest::newRow("list as text") << QByteArray(R"({"v": "[101]"})") << QByteArray();
-  QTest::newRow("null") << QByteArray(R"({"v": null})") << QByteArray();
+    QTest::newRow("list") << QByteArray(R"({"v": [101, "x"]})") << QByteArray(R"([101,"x"])");
+    QTest::newRow("empty list") << QByteArray(R"({"v": []})") << QByteArray("[]");
+    QTest::newRow("absent") << QByteArray("{}") << QByteArray("[]");
+    QTest::newRow("object") << QByteArray(R"({"v": {"0": 101}})") << QByteArray();
+    QTest::newRow("list as text") << QByteArray(R"({"v": "[101]"})") << QByteArray();
+    QTest::newRow("null") << QByteArray(R"({"v": null})") << QByteArray();
 }
 
-void JsonRulesTest::strictList() {
-  QFETCH(QByteArray, object);
-  QFETCH(QByteArray, list);
-  if (list.isEmpty()) {
-    QVERIFY_THROWS_EXCEPTION(zq::json::ReadError, zq::json::strictList(holder(object), "v"));
-  } else {
-    QCOMPARE(QByteArray::fromStdString(zq::json::strictList(holder(object), "v").dump()), list);
-  }
+void JsonRulesTest::strictList()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(QByteArray, list);
+    if (list.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(zq::json::ReadError, zq::json::strictList(holder(object), "v"));
+    } else {
+        QCOMPARE(QByteArray::fromStdString(zq::json::strictList(holder(object), "v").dump()), list);
+    }
 }
 
-void JsonRulesTest::decodeObject_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<bool>("isObject");
-  QTest::newRow("object") << QString::fromUtf8(R"({"name":"Zoë"})") << true;
-  QTest::newRow("list") << "[]" << false;
-  QTest::newRow("html page") << "<html><body>Error</body></html>" << false;
-  QTest::newRow("empty") << "" << false;
+void JsonRulesTest::decodeObject_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isObject");
+    QTest::newRow("object") << QString::fromUtf8(R"({"name":"Zoë"})") << true;
+    QTest::newRow("list") << "[]" << false;
+    QTest::newRow("html page") << "<html><body>Error</body></html>" << false;
+    QTest::newRow("empty") << "" << false;
 }
 
-void JsonRulesTest::decodeObject() {
-  QFETCH(QString, text);
-  QFETCH(bool, isObject);
-  if (isObject) {
-    QCOMPARE(zq::json::decodeObject(text).at("name").get<QString>(), QString::fromUtf8("Zoë"));
-  } else {
-    QVERIFY_THROWS_EXCEPTION(zq::json::ReadError, zq::json::decodeObject(text));
-  }
+void JsonRulesTest::decodeObject()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isObject);
+    if (isObject) {
+        QCOMPARE(zq::json::decodeObject(text).at("name").get<QString>(), QString::fromUtf8("Zoë"));
+    } else {
+        QVERIFY_THROWS_EXCEPTION(zq::json::ReadError, zq::json::decodeObject(text));
+    }
 }
 
-void JsonRulesTest::requestBodyKeepsTheGivenOrder() {
-  const QByteArray body = zq::json::requestBody({{"url", QString::fromUtf8("https://klub.example/dvůr")},
-                                                 {"old_url", QString()},
-                                                 {"tournament_id", 7},
-                                                 {"active", true}});
-  QCOMPARE(body, QString::fromUtf8(R"({"url":"https://klub.example/dvůr","old_url":"","tournament_id":7,"active":true})")
-                     .toUtf8());
-  // A reply decoded and written again keeps the server's key order.
-  QCOMPARE(zq::json::toBytes(Json::parse(R"({"z":1,"a":{"y":2,"b":3}})")), QByteArray(R"({"z":1,"a":{"y":2,"b":3}})"));
+void JsonRulesTest::requestBodyKeepsTheGivenOrder()
+{
+    const QByteArray body
+        = zq::json::requestBody({{"url", QString::fromUtf8("https://klub.example/dvůr")},
+            {"old_url", QString()}, {"tournament_id", 7}, {"active", true}});
+    QCOMPARE(body,
+        QString::fromUtf8(
+            R"({"url":"https://klub.example/dvůr","old_url":"","tournament_id":7,"active":true})")
+            .toUtf8());
+    // A reply decoded and written again keeps the server's key order.
+    QCOMPARE(zq::json::toBytes(Json::parse(R"({"z":1,"a":{"y":2,"b":3}})")),
+        QByteArray(R"({"z":1,"a":{"y":2,"b":3}})"));
 }
 
 QTEST_GUILESS_MAIN(JsonRulesTest)

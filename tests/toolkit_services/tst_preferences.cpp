@@ -16,175 +16,190 @@ using zq::test::MemoryCredentialStore;
 
 namespace {
 
-enum class Kind { String, Int, Bool };
-
-struct Readings {
-  std::optional<QString> text;
-  std::optional<qint64> number;
-  std::optional<bool> flag;
+enum class Kind {
+    String,
+    Int,
+    Bool
 };
 
-Readings readAll(const Preferences& preferences, const QString& key) {
-  return {preferences.getString(key), preferences.getInt(key), preferences.getBool(key)};
+struct Readings
+{
+    std::optional<QString> text;
+    std::optional<qint64> number;
+    std::optional<bool> flag;
+};
+
+Readings readAll(const Preferences &preferences, const QString &key)
+{
+    return {preferences.getString(key), preferences.getInt(key), preferences.getBool(key)};
 }
 
-QByteArray fileBytes(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-}  // namespace
+} // namespace
 
 Q_DECLARE_METATYPE(Kind)
 
-class PreferencesTest : public QObject {
-  Q_OBJECT
+class PreferencesTest : public QObject
+{
+    Q_OBJECT
 
- private slots:
-  void valuesKeepTheirTypeAcrossRuns_data();
-  void valuesKeepTheirTypeAcrossRuns();
-  void absentIsNotEmpty();
-  void secretsGoToTheCredentialStoreOnly();
-  void secretsAreLoadedAtStart();
-  void withoutCredentialStoreSecretsLiveInMemoryWithOneLine();
+private slots:
+    void valuesKeepTheirTypeAcrossRuns_data();
+    void valuesKeepTheirTypeAcrossRuns();
+    void absentIsNotEmpty();
+    void secretsGoToTheCredentialStoreOnly();
+    void secretsAreLoadedAtStart();
+    void withoutCredentialStoreSecretsLiveInMemoryWithOneLine();
 };
 
-void PreferencesTest::valuesKeepTheirTypeAcrossRuns_data() {
-  QTest::addColumn<Kind>("kind");
-  QTest::addColumn<QString>("written");
+void PreferencesTest::valuesKeepTheirTypeAcrossRuns_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("written");
 
-  // The written value as text; each row is read back with all three getters.
-  QTest::newRow("string of digits") << Kind::String << "42";
-  QTest::newRow("string true") << Kind::String << "true";
-  QTest::newRow("empty string") << Kind::String << "";
-  QTest::newRow("string with line break and quotes") << Kind::String << "a \"b\"\nc; d=é";
-  QTest::newRow("int") << Kind::Int << "42";
-  QTest::newRow("int past 32 bits") << Kind::Int << "1745330400123";
-  QTest::newRow("negative int") << Kind::Int << "-7";
-  QTest::newRow("bool true") << Kind::Bool << "true";
-  QTest::newRow("bool false") << Kind::Bool << "false";
+    // The written value as text; each row is read back with all three getters.
+    QTest::newRow("string of digits") << Kind::String << "42";
+    QTest::newRow("string true") << Kind::String << "true";
+    QTest::newRow("empty string") << Kind::String << "";
+    QTest::newRow("string with line break and quotes") << Kind::String << "a \"b\"\nc; d=é";
+    QTest::newRow("int") << Kind::Int << "42";
+    QTest::newRow("int past 32 bits") << Kind::Int << "1745330400123";
+    QTest::newRow("negative int") << Kind::Int << "-7";
+    QTest::newRow("bool true") << Kind::Bool << "true";
+    QTest::newRow("bool false") << Kind::Bool << "false";
 }
 
-void PreferencesTest::valuesKeepTheirTypeAcrossRuns() {
-  QFETCH(Kind, kind);
-  QFETCH(QString, written);
-  QTemporaryDir folder;
-  const QString file = folder.filePath("preferences.ini");
-  const QString key = "last_update_tournament_detail_7";
+void PreferencesTest::valuesKeepTheirTypeAcrossRuns()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, written);
+    QTemporaryDir folder;
+    const QString file = folder.filePath("preferences.ini");
+    const QString key = "last_update_tournament_detail_7";
 
-  Readings expected;
-  {
-    Preferences preferences(file, std::make_unique<MemoryCredentialStore>());
-    // The key held a value of another type before: setting replaces it.
-    zq::test::awaitTask(kind == Kind::Bool ? preferences.setInt(key, 1) : preferences.setBool(key, true));
-    switch (kind) {
-      case Kind::String:
-        zq::test::awaitTask(preferences.setString(key, written));
-        expected.text = written;
-        break;
-      case Kind::Int:
-        zq::test::awaitTask(preferences.setInt(key, written.toLongLong()));
-        expected.number = written.toLongLong();
-        break;
-      case Kind::Bool:
-        zq::test::awaitTask(preferences.setBool(key, written == "true"));
-        expected.flag = written == "true";
-        break;
+    Readings expected;
+    {
+        Preferences preferences(file, std::make_unique<MemoryCredentialStore>());
+        // The key held a value of another type before: setting replaces it.
+        zq::test::awaitTask(
+            kind == Kind::Bool ? preferences.setInt(key, 1) : preferences.setBool(key, true));
+        switch (kind) {
+        case Kind::String:
+            zq::test::awaitTask(preferences.setString(key, written));
+            expected.text = written;
+            break;
+        case Kind::Int:
+            zq::test::awaitTask(preferences.setInt(key, written.toLongLong()));
+            expected.number = written.toLongLong();
+            break;
+        case Kind::Bool:
+            zq::test::awaitTask(preferences.setBool(key, written == "true"));
+            expected.flag = written == "true";
+            break;
+        }
     }
-  }
 
-  // A new run reads the same file.
-  Preferences reopened(file, std::make_unique<MemoryCredentialStore>());
-  const Readings read = readAll(reopened, key);
-  QCOMPARE(read.text, expected.text);
-  QCOMPARE(read.number, expected.number);
-  QCOMPARE(read.flag, expected.flag);
-  QVERIFY(reopened.contains(key));
+    // A new run reads the same file.
+    Preferences reopened(file, std::make_unique<MemoryCredentialStore>());
+    const Readings read = readAll(reopened, key);
+    QCOMPARE(read.text, expected.text);
+    QCOMPARE(read.number, expected.number);
+    QCOMPARE(read.flag, expected.flag);
+    QVERIFY(reopened.contains(key));
 }
 
-void PreferencesTest::absentIsNotEmpty() {
-  zq::test::TestPreferences test;
-  Preferences& preferences = Preferences::instance();
+void PreferencesTest::absentIsNotEmpty()
+{
+    zq::test::TestPreferences test;
+    Preferences &preferences = Preferences::instance();
 
-  QCOMPARE(preferences.getString("selected_website"), std::nullopt);
-  QVERIFY(!preferences.contains("selected_website"));
+    QCOMPARE(preferences.getString("selected_website"), std::nullopt);
+    QVERIFY(!preferences.contains("selected_website"));
 
-  zq::test::awaitTask(preferences.setString("selected_website", ""));
-  QCOMPARE(preferences.getString("selected_website"), std::optional<QString>(""));
-  QVERIFY(preferences.contains("selected_website"));
+    zq::test::awaitTask(preferences.setString("selected_website", ""));
+    QCOMPARE(preferences.getString("selected_website"), std::optional<QString>(""));
+    QVERIFY(preferences.contains("selected_website"));
 
-  zq::test::awaitTask(preferences.setInt("selected_tournament_id", 0));
-  QCOMPARE(preferences.getInt("selected_tournament_id"), std::optional<qint64>(0));
+    zq::test::awaitTask(preferences.setInt("selected_tournament_id", 0));
+    QCOMPARE(preferences.getInt("selected_tournament_id"), std::optional<qint64>(0));
 
-  zq::test::awaitTask(preferences.remove("selected_website"));
-  zq::test::awaitTask(preferences.remove("selected_tournament_id"));
-  QCOMPARE(preferences.getString("selected_website"), std::nullopt);
-  QCOMPARE(preferences.getInt("selected_tournament_id"), std::nullopt);
-  QVERIFY(!preferences.contains("selected_tournament_id"));
+    zq::test::awaitTask(preferences.remove("selected_website"));
+    zq::test::awaitTask(preferences.remove("selected_tournament_id"));
+    QCOMPARE(preferences.getString("selected_website"), std::nullopt);
+    QCOMPARE(preferences.getInt("selected_tournament_id"), std::nullopt);
+    QVERIFY(!preferences.contains("selected_tournament_id"));
 }
 
-void PreferencesTest::secretsGoToTheCredentialStoreOnly() {
-  zq::test::TestPreferences test;
-  Preferences& preferences = Preferences::instance();
+void PreferencesTest::secretsGoToTheCredentialStoreOnly()
+{
+    zq::test::TestPreferences test;
+    Preferences &preferences = Preferences::instance();
 
-  zq::test::awaitTask(preferences.setString("access_token", "tok-access-5f1e"));
-  zq::test::awaitTask(preferences.setString("refresh_token", "tok-refresh-9a0c"));
-  zq::test::awaitTask(preferences.setString("user_email", "jana@example.org"));
-  preferences.reload();
+    zq::test::awaitTask(preferences.setString("access_token", "tok-access-5f1e"));
+    zq::test::awaitTask(preferences.setString("refresh_token", "tok-refresh-9a0c"));
+    zq::test::awaitTask(preferences.setString("user_email", "jana@example.org"));
+    preferences.reload();
 
-  QCOMPARE(preferences.getString("access_token"), std::optional<QString>("tok-access-5f1e"));
-  QCOMPARE(test.credentials().entries().value("access_token"), "tok-access-5f1e");
-  QCOMPARE(test.credentials().entries().value("refresh_token"), "tok-refresh-9a0c");
+    QCOMPARE(preferences.getString("access_token"), std::optional<QString>("tok-access-5f1e"));
+    QCOMPARE(test.credentials().entries().value("access_token"), "tok-access-5f1e");
+    QCOMPARE(test.credentials().entries().value("refresh_token"), "tok-refresh-9a0c");
 
-  const QByteArray stored = fileBytes(test.settingsFile());
-  QVERIFY(stored.contains("user_email"));  // the file is the one written
-  QVERIFY(!stored.contains("tok-"));
-  QVERIFY(!stored.contains("access_token"));
-  QVERIFY(!stored.contains("refresh_token"));
+    const QByteArray stored = fileBytes(test.settingsFile());
+    QVERIFY(stored.contains("user_email")); // the file is the one written
+    QVERIFY(!stored.contains("tok-"));
+    QVERIFY(!stored.contains("access_token"));
+    QVERIFY(!stored.contains("refresh_token"));
 
-  zq::test::awaitTask(preferences.remove("access_token"));
-  QCOMPARE(preferences.getString("access_token"), std::nullopt);
-  QVERIFY(!test.credentials().entries().contains("access_token"));
-  QVERIFY(!fileBytes(test.settingsFile()).contains("tok-"));
+    zq::test::awaitTask(preferences.remove("access_token"));
+    QCOMPARE(preferences.getString("access_token"), std::nullopt);
+    QVERIFY(!test.credentials().entries().contains("access_token"));
+    QVERIFY(!fileBytes(test.settingsFile()).contains("tok-"));
 }
 
-void PreferencesTest::secretsAreLoadedAtStart() {
-  QTemporaryDir folder;
-  auto credentials = std::make_unique<MemoryCredentialStore>();
-  zq::test::awaitTask(credentials->write("access_token", "tok-from-last-run"));
-  Preferences preferences(folder.filePath("preferences.ini"), std::move(credentials));
+void PreferencesTest::secretsAreLoadedAtStart()
+{
+    QTemporaryDir folder;
+    auto credentials = std::make_unique<MemoryCredentialStore>();
+    zq::test::awaitTask(credentials->write("access_token", "tok-from-last-run"));
+    Preferences preferences(folder.filePath("preferences.ini"), std::move(credentials));
 
-  QCOMPARE(preferences.getString("access_token"), std::nullopt);
-  zq::test::awaitTask(preferences.load());
-  QCOMPARE(preferences.getString("access_token"), std::optional<QString>("tok-from-last-run"));
-  QCOMPARE(preferences.getString("refresh_token"), std::nullopt);
+    QCOMPARE(preferences.getString("access_token"), std::nullopt);
+    zq::test::awaitTask(preferences.load());
+    QCOMPARE(preferences.getString("access_token"), std::optional<QString>("tok-from-last-run"));
+    QCOMPARE(preferences.getString("refresh_token"), std::nullopt);
 }
 
-void PreferencesTest::withoutCredentialStoreSecretsLiveInMemoryWithOneLine() {
-  QTemporaryDir folder;
-  const QString file = folder.filePath("preferences.ini");
-  auto credentials = std::make_unique<MemoryCredentialStore>();
-  credentials->setAvailable(false);
-  MemoryCredentialStore& store = *credentials;
-  Preferences preferences(file, std::move(credentials));
+void PreferencesTest::withoutCredentialStoreSecretsLiveInMemoryWithOneLine()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("preferences.ini");
+    auto credentials = std::make_unique<MemoryCredentialStore>();
+    credentials->setAvailable(false);
+    MemoryCredentialStore &store = *credentials;
+    Preferences preferences(file, std::move(credentials));
 
-  const QRegularExpression line("No credential store answers");
-  QTest::ignoreMessage(QtWarningMsg, line);
-  QTest::failOnWarning(line);
+    const QRegularExpression line("No credential store answers");
+    QTest::ignoreMessage(QtWarningMsg, line);
+    QTest::failOnWarning(line);
 
-  zq::test::awaitTask(preferences.load());
-  zq::test::awaitTask(preferences.setString("access_token", "tok-memory-only"));
-  zq::test::awaitTask(preferences.setString("refresh_token", "tok-memory-refresh"));
-  zq::test::awaitTask(preferences.remove("refresh_token"));
-  zq::test::awaitTask(preferences.setBool("logged_in", true));
+    zq::test::awaitTask(preferences.load());
+    zq::test::awaitTask(preferences.setString("access_token", "tok-memory-only"));
+    zq::test::awaitTask(preferences.setString("refresh_token", "tok-memory-refresh"));
+    zq::test::awaitTask(preferences.remove("refresh_token"));
+    zq::test::awaitTask(preferences.setBool("logged_in", true));
 
-  QCOMPARE(preferences.getString("access_token"), std::optional<QString>("tok-memory-only"));
-  QCOMPARE(preferences.getString("refresh_token"), std::nullopt);
-  QVERIFY(fileBytes(file).contains("logged_in"));
-  QVERIFY(!fileBytes(file).contains("tok-"));
-  // Once it is known that no store answers, it is not asked again.
-  QCOMPARE(store.operationCount(), 1);
-  QVERIFY(store.entries().isEmpty());
+    QCOMPARE(preferences.getString("access_token"), std::optional<QString>("tok-memory-only"));
+    QCOMPARE(preferences.getString("refresh_token"), std::nullopt);
+    QVERIFY(fileBytes(file).contains("logged_in"));
+    QVERIFY(!fileBytes(file).contains("tok-"));
+    // Once it is known that no store answers, it is not asked again.
+    QCOMPARE(store.operationCount(), 1);
+    QVERIFY(store.entries().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(PreferencesTest)

@@ -13,112 +13,126 @@ using zq::test::StandInServer;
 
 namespace {
 
-QUrl routeUrl(const StandInServer& server, const QString& route) {
-  return QUrl(server.baseUrl().toString() + "/index.php?rest_route=" +
-              QString::fromLatin1(QUrl::toPercentEncoding(route)) + "&ts=1");
+QUrl routeUrl(const StandInServer &server, const QString &route)
+{
+    return QUrl(server.baseUrl().toString()
+        + "/index.php?rest_route=" + QString::fromLatin1(QUrl::toPercentEncoding(route)) + "&ts=1");
 }
 
-int statusOf(const QUrl& url) { return zq::test::awaitTask(HttpClient::get(url)).status; }
+int statusOf(const QUrl &url)
+{
+    return zq::test::awaitTask(HttpClient::get(url)).status;
+}
 
-}  // namespace
+} // namespace
 
-class StandInServerTest : public QObject {
-  Q_OBJECT
+class StandInServerTest : public QObject
+{
+    Q_OBJECT
 
- private slots:
-  void routesMatchTheLongestScriptedPrefix();
-  void sequencesAnswerInTurnThenRepeatTheLast();
-  void logsEveryRequest();
-  void servesTheDemoTournament();
+private slots:
+    void routesMatchTheLongestScriptedPrefix();
+    void sequencesAnswerInTurnThenRepeatTheLast();
+    void logsEveryRequest();
+    void servesTheDemoTournament();
 };
 
-void StandInServerTest::routesMatchTheLongestScriptedPrefix() {
-  StandInServer server;
-  QVERIFY(server.listen());
-  server.script("/zenqua/v1/tournament-detail", {.status = 201});
-  server.script("/zenqua/v1/tournament-detail/0", {.status = 202});
-  server.script("/assets/tile.png", {.status = 203, .contentType = "image/png"});
+void StandInServerTest::routesMatchTheLongestScriptedPrefix()
+{
+    StandInServer server;
+    QVERIFY(server.listen());
+    server.script("/zenqua/v1/tournament-detail", {.status = 201});
+    server.script("/zenqua/v1/tournament-detail/0", {.status = 202});
+    server.script("/assets/tile.png", {.status = 203, .contentType = "image/png"});
 
-  QCOMPARE(statusOf(routeUrl(server, "/zenqua/v1/tournament-detail")), 201);
-  QCOMPARE(statusOf(routeUrl(server, "/zenqua/v1/tournament-detail/7")), 201);
-  QCOMPARE(statusOf(routeUrl(server, "/zenqua/v1/tournament-detail/0")), 202);
-  QCOMPARE(statusOf(routeUrl(server, "/zenqua/v1/tournament-details")), 404);
-  QCOMPARE(statusOf(routeUrl(server, "/zenqua/v1/check-update/7")), 404);
-  // Outside index.php the path is the route.
-  QCOMPARE(statusOf(QUrl(server.baseUrl().toString() + "/assets/tile.png")), 203);
-  QCOMPARE(statusOf(QUrl(server.baseUrl().toString() + "/club/index.php?rest_route=%2Fzenqua%2Fv1%2Ftournament-detail%2F3")), 201);
+    QCOMPARE(statusOf(routeUrl(server, "/zenqua/v1/tournament-detail")), 201);
+    QCOMPARE(statusOf(routeUrl(server, "/zenqua/v1/tournament-detail/7")), 201);
+    QCOMPARE(statusOf(routeUrl(server, "/zenqua/v1/tournament-detail/0")), 202);
+    QCOMPARE(statusOf(routeUrl(server, "/zenqua/v1/tournament-details")), 404);
+    QCOMPARE(statusOf(routeUrl(server, "/zenqua/v1/check-update/7")), 404);
+    // Outside index.php the path is the route.
+    QCOMPARE(statusOf(QUrl(server.baseUrl().toString() + "/assets/tile.png")), 203);
+    QCOMPARE(statusOf(QUrl(server.baseUrl().toString()
+                 + "/club/index.php?rest_route=%2Fzenqua%2Fv1%2Ftournament-detail%2F3")),
+        201);
 
-  const zq::HttpResponse missing = zq::test::awaitTask(HttpClient::get(routeUrl(server, "/nothing")));
-  QVERIFY(zq::json::decodeObject(missing.text).contains("message"));
+    const zq::HttpResponse missing
+        = zq::test::awaitTask(HttpClient::get(routeUrl(server, "/nothing")));
+    QVERIFY(zq::json::decodeObject(missing.text).contains("message"));
 }
 
-void StandInServerTest::sequencesAnswerInTurnThenRepeatTheLast() {
-  StandInServer server;
-  QVERIFY(server.listen());
-  server.scriptSequence("/zenqua/v1/check-update", {{.body = "5"}, {.body = "7"}, {.body = "9"}});
-  QStringList bodies;
-  for (int i = 0; i < 4; ++i) {
-    bodies << zq::test::awaitTask(HttpClient::get(routeUrl(server, "/zenqua/v1/check-update/7"))).text;
-  }
-  QCOMPARE(bodies, QStringList({"5", "7", "9", "9"}));
+void StandInServerTest::sequencesAnswerInTurnThenRepeatTheLast()
+{
+    StandInServer server;
+    QVERIFY(server.listen());
+    server.scriptSequence("/zenqua/v1/check-update", {{.body = "5"}, {.body = "7"}, {.body = "9"}});
+    QStringList bodies;
+    for (int i = 0; i < 4; ++i) {
+        bodies << zq::test::awaitTask(
+            HttpClient::get(routeUrl(server, "/zenqua/v1/check-update/7")))
+                      .text;
+    }
+    QCOMPARE(bodies, QStringList({"5", "7", "9", "9"}));
 }
 
-void StandInServerTest::logsEveryRequest() {
-  StandInServer server;
-  QVERIFY(server.listen());
-  QSignalSpy logged(&server, &StandInServer::requestLogged);
+void StandInServerTest::logsEveryRequest()
+{
+    StandInServer server;
+    QVERIFY(server.listen());
+    QSignalSpy logged(&server, &StandInServer::requestLogged);
 
-  zq::test::awaitTask(HttpClient::get(
-      QUrl(server.baseUrl().toString() +
-           "/index.php?rest_route=%2Fzenqua%2Fv1%2Fwebsites&ts=12&search=caf%C3%A9+bar&latitude=50.0"),
-      {{"X-Probe", "one"}}));
-  zq::test::awaitTask(HttpClient::post(routeUrl(server, "/zenqua/v1/websites/add"), {{"Content-Type", "application/json"}}, R"({"url":"u"})"));
+    zq::test::awaitTask(HttpClient::get(QUrl(server.baseUrl().toString()
+                                            + "/index.php?rest_route=%2Fzenqua%2Fv1%2Fwebsites&ts="
+                                              "12&search=caf%C3%A9+bar&latitude=50.0"),
+        {{"X-Probe", "one"}}));
+    zq::test::awaitTask(HttpClient::post(routeUrl(server, "/zenqua/v1/websites/add"),
+        {{"Content-Type", "application/json"}}, R"({"url":"u"})"));
 
-  QCOMPARE(logged.count(), 2);
-  QCOMPARE(server.requests().size(), 2);
-  const auto& first = server.requests().at(0);
-  QCOMPARE(first.method, "GET");
-  QCOMPARE(first.route(), "/zenqua/v1/websites");
-  const QList<QPair<QString, QString>> query{{"rest_route", "/zenqua/v1/websites"},
-                                             {"ts", "12"},
-                                             {"search", QString::fromUtf8("café bar")},
-                                             {"latitude", "50.0"}};
-  QCOMPARE(first.query, query);
-  QCOMPARE(first.header("x-probe"), QByteArray("one"));
-  QCOMPARE(server.requests().at(1).method, "POST");
-  QCOMPARE(server.requests().at(1).body, QByteArray(R"({"url":"u"})"));
+    QCOMPARE(logged.count(), 2);
+    QCOMPARE(server.requests().size(), 2);
+    const auto &first = server.requests().at(0);
+    QCOMPARE(first.method, "GET");
+    QCOMPARE(first.route(), "/zenqua/v1/websites");
+    const QList<QPair<QString, QString>> query{{"rest_route", "/zenqua/v1/websites"}, {"ts", "12"},
+        {"search", QString::fromUtf8("café bar")}, {"latitude", "50.0"}};
+    QCOMPARE(first.query, query);
+    QCOMPARE(first.header("x-probe"), QByteArray("one"));
+    QCOMPARE(server.requests().at(1).method, "POST");
+    QCOMPARE(server.requests().at(1).body, QByteArray(R"({"url":"u"})"));
 
-  server.clearLog();
-  QVERIFY(server.requests().isEmpty());
+    server.clearLog();
+    QVERIFY(server.requests().isEmpty());
 }
 
-void StandInServerTest::servesTheDemoTournament() {
-  StandInServer server;
-  QVERIFY(server.listen());
-  server.serveDemoTournament();
+void StandInServerTest::servesTheDemoTournament()
+{
+    StandInServer server;
+    QVERIFY(server.listen());
+    server.serveDemoTournament();
 
-  const zq::HttpResponse detail =
-      zq::test::awaitTask(HttpClient::get(routeUrl(server, "/zenqua/v1/tournament-detail/7")));
-  QCOMPARE(detail.status, 200);
-  const zq::json::Json tournament = zq::json::decodeObject(detail.text);
-  QCOMPARE(tournament, StandInServer::demoTournament());
-  QCOMPARE(zq::json::strictList(tournament, "players").size(), 8u);
-  QCOMPARE(zq::json::strictList(tournament, "statistics").size(), 8u);
-  QVERIFY(zq::json::strictList(tournament, "matches_list").size() >= 6);
-  QCOMPARE(tournament.at("type_variables").size(), 10u);
-  QVERIFY(tournament.at("type_variables").contains("20"));
-  QVERIFY(tournament.at("type_variables").contains("29"));
-  // Accented names arrive intact.
-  QVERIFY(detail.text.contains(QString::fromUtf8("Nováková")));
+    const zq::HttpResponse detail
+        = zq::test::awaitTask(HttpClient::get(routeUrl(server, "/zenqua/v1/tournament-detail/7")));
+    QCOMPARE(detail.status, 200);
+    const zq::json::Json tournament = zq::json::decodeObject(detail.text);
+    QCOMPARE(tournament, StandInServer::demoTournament());
+    QCOMPARE(zq::json::strictList(tournament, "players").size(), 8u);
+    QCOMPARE(zq::json::strictList(tournament, "statistics").size(), 8u);
+    QVERIFY(zq::json::strictList(tournament, "matches_list").size() >= 6);
+    QCOMPARE(tournament.at("type_variables").size(), 10u);
+    QVERIFY(tournament.at("type_variables").contains("20"));
+    QVERIFY(tournament.at("type_variables").contains("29"));
+    // Accented names arrive intact.
+    QVERIFY(detail.text.contains(QString::fromUtf8("Nováková")));
 
-  const zq::HttpResponse stamp =
-      zq::test::awaitTask(HttpClient::get(routeUrl(server, "/zenqua/v1/check-update/7")));
-  QCOMPARE(stamp.text.trimmed().toLongLong(), tournament.at("last_update").get<qint64>());
+    const zq::HttpResponse stamp
+        = zq::test::awaitTask(HttpClient::get(routeUrl(server, "/zenqua/v1/check-update/7")));
+    QCOMPARE(stamp.text.trimmed().toLongLong(), tournament.at("last_update").get<qint64>());
 
-  const zq::json::Json catalogue = zq::json::decodeObject(
-      zq::test::awaitTask(HttpClient::get(routeUrl(server, "/zenqua/v1/tournament-detail/0"))).text);
-  QCOMPARE(catalogue.size(), 3u);
-  QCOMPARE(catalogue.at("tournament_types"), tournament.at("tournament_types"));
+    const zq::json::Json catalogue = zq::json::decodeObject(
+        zq::test::awaitTask(HttpClient::get(routeUrl(server, "/zenqua/v1/tournament-detail/0")))
+            .text);
+    QCOMPARE(catalogue.size(), 3u);
+    QCOMPARE(catalogue.at("tournament_types"), tournament.at("tournament_types"));
 }
 
 QTEST_GUILESS_MAIN(StandInServerTest)

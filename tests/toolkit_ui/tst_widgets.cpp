@@ -17,99 +17,111 @@ using namespace zq;
 namespace {
 
 // Content of a known natural height.
-QWidget* blockOf(int height) {
-  auto* block = new QWidget;
-  block->setFixedHeight(height);
-  return block;
+QWidget *blockOf(int height)
+{
+    auto *block = new QWidget;
+    block->setFixedHeight(height);
+    return block;
 }
 
-int opaquePixels(const QImage& image) {
-  int count = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) count += qAlpha(image.pixel(x, y)) > 0;
-  }
-  return count;
+int opaquePixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) > 0;
+    }
+    return count;
 }
 
-}  // namespace
+} // namespace
 
-class WidgetsTest : public QObject {
-  Q_OBJECT
+class WidgetsTest : public QObject
+{
+    Q_OBJECT
 
 private slots:
-  void iconsAreDrawnByName() {
-    QVERIFY(MaterialIcons::instance().isAvailable());
-    QCOMPARE(MaterialIcons::instance().codePoint(QStringLiteral("settings")), char32_t(0xe8b8));
-    const QImage known = icon(QStringLiteral("settings"), 24, Qt::black).pixmap(24, 24).toImage();
-    const QImage unknown = icon(QStringLiteral("no_such_icon"), 24, Qt::black).pixmap(24, 24).toImage();
-    QVERIFY(opaquePixels(known) > 50);
-    QCOMPARE(opaquePixels(unknown), 0);
-  }
+    void iconsAreDrawnByName()
+    {
+        QVERIFY(MaterialIcons::instance().isAvailable());
+        QCOMPARE(MaterialIcons::instance().codePoint(QStringLiteral("settings")), char32_t(0xe8b8));
+        const QImage known
+            = icon(QStringLiteral("settings"), 24, Qt::black).pixmap(24, 24).toImage();
+        const QImage unknown
+            = icon(QStringLiteral("no_such_icon"), 24, Qt::black).pixmap(24, 24).toImage();
+        QVERIFY(opaquePixels(known) > 50);
+        QCOMPARE(opaquePixels(unknown), 0);
+    }
 
-  void dropDownTellsOfTheUsersChoiceOnly() {
-    DropDown dropDown;
-    dropDown.setHint(QStringLiteral("Choose a site"));
-    dropDown.addValue(QStringLiteral("first.example"), QStringLiteral("https://first.example"),
-                      QStringLiteral("The first site"));
-    dropDown.addValue(QStringLiteral("second.example"), QStringLiteral("https://second.example"));
-    // Nothing chosen yet: the hint shows.
-    QVERIFY(dropDown.value().isNull());
-    QSignalSpy chosen(&dropDown, &DropDown::valueChosen);
+    void dropDownTellsOfTheUsersChoiceOnly()
+    {
+        DropDown dropDown;
+        dropDown.setHint(QStringLiteral("Choose a site"));
+        dropDown.addValue(QStringLiteral("first.example"), QStringLiteral("https://first.example"),
+            QStringLiteral("The first site"));
+        dropDown.addValue(
+            QStringLiteral("second.example"), QStringLiteral("https://second.example"));
+        // Nothing chosen yet: the hint shows.
+        QVERIFY(dropDown.value().isNull());
+        QSignalSpy chosen(&dropDown, &DropDown::valueChosen);
 
-    dropDown.setValue(QStringLiteral("https://second.example"));
-    QCOMPARE(dropDown.value().toString(), QStringLiteral("https://second.example"));
-    QCOMPARE(chosen.count(), 0);
+        dropDown.setValue(QStringLiteral("https://second.example"));
+        QCOMPARE(dropDown.value().toString(), QStringLiteral("https://second.example"));
+        QCOMPARE(chosen.count(), 0);
 
-    dropDown.show();
-    QTest::keyClick(&dropDown, Qt::Key_Up);
-    QCOMPARE(chosen.count(), 1);
-    QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("https://first.example"));
+        dropDown.show();
+        QTest::keyClick(&dropDown, Qt::Key_Up);
+        QCOMPARE(chosen.count(), 1);
+        QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("https://first.example"));
 
-    dropDown.setValue(QStringLiteral("https://unknown.example"));
-    QVERIFY(dropDown.value().isNull());
-  }
+        dropDown.setValue(QStringLiteral("https://unknown.example"));
+        QVERIFY(dropDown.value().isNull());
+    }
 
-  void bottomSheetHeights_data() {
-    QTest::addColumn<bool>("tall");
-    QTest::addColumn<int>("contentHeight");
-    QTest::addColumn<int>("expectedHeight");
-    // Window 400 x 800. Grab bar: 12 + 5 + 12.
-    QTest::newRow("as high as its content") << false << 200 << 200;
-    QTest::newRow("content beyond 9/16 scrolls") << false << 700 << 450;
-    QTest::newRow("tall, short content, with grab bar") << true << 200 << 229;
-    QTest::newRow("tall, at most three quarters") << true << 2000 << 600;
-  }
-  void bottomSheetHeights() {
-    QFETCH(bool, tall);
-    QFETCH(int, contentHeight);
-    QFETCH(int, expectedHeight);
-    Navigator navigator;
-    navigator.resize(400, 800);
-    auto* home = new Screen;
-    navigator.push(home);
-    navigator.show();
-    showBottomSheet(home, [contentHeight] { return blockOf(contentHeight); }, {true, tall});
-    auto* route = qobject_cast<ModalRoute*>(navigator.current());
-    QVERIFY(route);
-    const QRect panel = route->panel()->geometry();
-    QCOMPARE(panel.height(), expectedHeight);
-    QCOMPARE(panel.bottom(), route->rect().bottom());
-    QCOMPARE(panel.width(), 400);
-  }
+    void bottomSheetHeights_data()
+    {
+        QTest::addColumn<bool>("tall");
+        QTest::addColumn<int>("contentHeight");
+        QTest::addColumn<int>("expectedHeight");
+        // Window 400 x 800. Grab bar: 12 + 5 + 12.
+        QTest::newRow("as high as its content") << false << 200 << 200;
+        QTest::newRow("content beyond 9/16 scrolls") << false << 700 << 450;
+        QTest::newRow("tall, short content, with grab bar") << true << 200 << 229;
+        QTest::newRow("tall, at most three quarters") << true << 2000 << 600;
+    }
+    void bottomSheetHeights()
+    {
+        QFETCH(bool, tall);
+        QFETCH(int, contentHeight);
+        QFETCH(int, expectedHeight);
+        Navigator navigator;
+        navigator.resize(400, 800);
+        auto *home = new Screen;
+        navigator.push(home);
+        navigator.show();
+        showBottomSheet(home, [contentHeight] { return blockOf(contentHeight); }, {true, tall});
+        auto *route = qobject_cast<ModalRoute *>(navigator.current());
+        QVERIFY(route);
+        const QRect panel = route->panel()->geometry();
+        QCOMPARE(panel.height(), expectedHeight);
+        QCOMPARE(panel.bottom(), route->rect().bottom());
+        QCOMPARE(panel.width(), 400);
+    }
 
-  void busyButtonShowsARingInsteadOfItsLabel() {
-    BusyButton button(QStringLiteral("Save"));
-    button.show();
-    button.setBusy(true);
-    QVERIFY(!button.isEnabled());
-    QVERIFY(button.text().isEmpty());
-    auto* ring = button.findChild<ProgressRing*>();
-    QVERIFY(ring && ring->isVisible());
-    button.setBusy(false);
-    QVERIFY(button.isEnabled());
-    QCOMPARE(button.text(), QStringLiteral("Save"));
-    QVERIFY(!ring->isVisible());
-  }
+    void busyButtonShowsARingInsteadOfItsLabel()
+    {
+        BusyButton button(QStringLiteral("Save"));
+        button.show();
+        button.setBusy(true);
+        QVERIFY(!button.isEnabled());
+        QVERIFY(button.text().isEmpty());
+        auto *ring = button.findChild<ProgressRing *>();
+        QVERIFY(ring && ring->isVisible());
+        button.setBusy(false);
+        QVERIFY(button.isEnabled());
+        QCOMPARE(button.text(), QStringLiteral("Save"));
+        QVERIFY(!ring->isVisible());
+    }
 };
 
 QTEST_MAIN(WidgetsTest)

@@ -1,7 +1,6 @@
 // Application links (deep links): the link that started the application and
 // the links that reach it while it runs, through the application links plugin.
-#ifndef ZQ_APP_LINKS_H
-#define ZQ_APP_LINKS_H
+#pragma once
 
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
@@ -19,24 +18,23 @@ class MethodChannel;
 // talks to one listener, so create one where the links are handled. The
 // messenger must be set (PlatformChannels) before the instance is created,
 // and the instance must go before the messenger does.
-class AppLinks : public QObject {
-  Q_OBJECT
+class AppLinks : public QObject
+{
+    Q_OBJECT
 
- public:
-  explicit AppLinks(QObject* parent = nullptr);
-  ~AppLinks() override;
+public:
+    explicit AppLinks(QObject *parent = nullptr);
+    ~AppLinks() override;
 
-  // The link that started the application, if any. A failing service counts
-  // as no link after one diagnostic line.
-  static QCoro::Task<std::optional<QUrl>> getInitialLink();
+    // The link that started the application, if any. A failing service counts
+    // as no link after one diagnostic line.
+    static QCoro::Task<std::optional<QUrl>> getInitialLink();
 
- signals:
-  void linkReceived(const QUrl& link);
+signals:
+    void linkReceived(const QUrl &link);
 
- private:
-  std::unique_ptr<MethodChannel> events_;
+private:
+    std::unique_ptr<MethodChannel> m_events;
 };
 
-}  // namespace zq
-
-#endif  // ZQ_APP_LINKS_H
+} // namespace zq

@@ -5,8 +5,14 @@
 
 namespace zq {
 
-void Clipboard::setText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+void Clipboard::setText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
 
-QString Clipboard::text() { return QGuiApplication::clipboard()->text(); }
+QString Clipboard::text()
+{
+    return QGuiApplication::clipboard()->text();
+}
 
-}  // namespace zq
+} // namespace zq

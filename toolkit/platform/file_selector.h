@@ -1,6 +1,5 @@
 // The platform's open-file dialog, through the file selection plugin.
-#ifndef ZQ_FILE_SELECTOR_H
-#define ZQ_FILE_SELECTOR_H
+#pragma once
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -11,15 +10,14 @@
 
 namespace zq {
 
-class FileSelector {
- public:
-  // Lets the user pick one file whose extension is one of `extensions`
-  // (without dots, e.g. {"png", "jpg"}) under the filter name `label`.
-  // Nothing when the user cancels; a failing service counts as a cancel
-  // after one diagnostic line, since the caller has nothing better to do.
-  static QCoro::Task<std::optional<QString>> openFile(QString label, QStringList extensions);
+class FileSelector
+{
+public:
+    // Lets the user pick one file whose extension is one of `extensions`
+    // (without dots, e.g. {"png", "jpg"}) under the filter name `label`.
+    // Nothing when the user cancels; a failing service counts as a cancel
+    // after one diagnostic line, since the caller has nothing better to do.
+    static QCoro::Task<std::optional<QString>> openFile(QString label, QStringList extensions);
 };
 
-}  // namespace zq
-
-#endif  // ZQ_FILE_SELECTOR_H
+} // namespace zq

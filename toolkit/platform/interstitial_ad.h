@@ -2,8 +2,7 @@
 // load request fails inside the service and reaches neither callback, so no
 // advertisement is ever handed out. The shape stays so that the application's
 // own timing logic runs unchanged.
-#ifndef ZQ_INTERSTITIAL_AD_H
-#define ZQ_INTERSTITIAL_AD_H
+#pragma once
 
 #include <QtCore/QString>
 
@@ -14,30 +13,31 @@
 
 namespace zq {
 
-class InterstitialAd {
- public:
-  struct LoadCallbacks {
-    std::function<void(std::shared_ptr<InterstitialAd>)> onAdLoaded;
-    std::function<void(const QString& error)> onAdFailedToLoad;
-  };
-  struct FullScreenCallbacks {
-    std::function<void()> onAdDismissed;
-    std::function<void(const QString& error)> onAdFailedToShow;
-  };
+class InterstitialAd
+{
+public:
+    struct LoadCallbacks
+    {
+        std::function<void(std::shared_ptr<InterstitialAd>)> onAdLoaded;
+        std::function<void(const QString &error)> onAdFailedToLoad;
+    };
+    struct FullScreenCallbacks
+    {
+        std::function<void()> onAdDismissed;
+        std::function<void(const QString &error)> onAdFailedToShow;
+    };
 
-  // Asks for an advertisement of `adUnitId` with a default request.
-  static void load(const QString& adUnitId, LoadCallbacks callbacks);
-  static bool isSupported() { return false; }
+    // Asks for an advertisement of `adUnitId` with a default request.
+    static void load(const QString &adUnitId, LoadCallbacks callbacks);
+    static bool isSupported() { return false; }
 
-  void setFullScreenCallbacks(FullScreenCallbacks callbacks);
-  QCoro::Task<> show();
-  void dispose();
+    void setFullScreenCallbacks(FullScreenCallbacks callbacks);
+    QCoro::Task<> show();
+    void dispose();
 
- private:
-  InterstitialAd() = default;
-  FullScreenCallbacks callbacks_;
+private:
+    InterstitialAd() = default;
+    FullScreenCallbacks m_callbacks;
 };
 
-}  // namespace zq
-
-#endif  // ZQ_INTERSTITIAL_AD_H
+} // namespace zq

@@ -1,7 +1,6 @@
 // Opens web addresses in the application the platform assigns to them (the
 // default browser), never inside the application.
-#ifndef ZQ_LINK_OPENER_H
-#define ZQ_LINK_OPENER_H
+#pragma once
 
 #include <QtCore/QUrl>
 
@@ -9,19 +8,18 @@
 
 namespace zq {
 
-class LinkOpener {
- public:
-  // Whether the platform can open the address. Only http and https addresses
-  // are ever offered to it; anything else, and any failure of the service,
-  // answers false.
-  static QCoro::Task<bool> canOpen(QUrl url);
-  // Hands the address over; true when it was handed over. Callers ask
-  // canOpen() first and open only when it said true.
-  static QCoro::Task<bool> open(QUrl url);
+class LinkOpener
+{
+public:
+    // Whether the platform can open the address. Only http and https addresses
+    // are ever offered to it; anything else, and any failure of the service,
+    // answers false.
+    static QCoro::Task<bool> canOpen(QUrl url);
+    // Hands the address over; true when it was handed over. Callers ask
+    // canOpen() first and open only when it said true.
+    static QCoro::Task<bool> open(QUrl url);
 
-  static bool isOpenableScheme(const QUrl& url);
+    static bool isOpenableScheme(const QUrl &url);
 };
 
-}  // namespace zq
-
-#endif  // ZQ_LINK_OPENER_H
+} // namespace zq

@@ -3,8 +3,9 @@
 namespace zq {
 
 PlatformError::PlatformError(QString code, QString message)
-    : std::runtime_error((message.isEmpty() ? code : message).toStdString()),
-      code_(std::move(code)),
-      message_(message.isEmpty() ? code_ : std::move(message)) {}
+    : std::runtime_error((message.isEmpty() ? code : message).toStdString())
+    , m_code(std::move(code))
+    , m_message(message.isEmpty() ? m_code : std::move(message))
+{ }
 
-}  // namespace zq
+} // namespace zq

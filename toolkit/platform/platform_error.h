@@ -1,6 +1,5 @@
 // A platform service that answered with an error instead of a result.
-#ifndef ZQ_PLATFORM_ERROR_H
-#define ZQ_PLATFORM_ERROR_H
+#pragma once
 
 #include <QtCore/QString>
 
@@ -8,20 +7,19 @@
 
 namespace zq {
 
-class PlatformError : public std::runtime_error {
- public:
-  PlatformError(QString code, QString message);
+class PlatformError : public std::runtime_error
+{
+public:
+    PlatformError(QString code, QString message);
 
-  // The service's error code, e.g. "location_services_disabled".
-  const QString& code() const { return code_; }
-  // The service's own description; the code when the service gave none.
-  const QString& message() const { return message_; }
+    // The service's error code, e.g. "location_services_disabled".
+    const QString &code() const { return m_code; }
+    // The service's own description; the code when the service gave none.
+    const QString &message() const { return m_message; }
 
- private:
-  QString code_;
-  QString message_;
+private:
+    QString m_code;
+    QString m_message;
 };
 
-}  // namespace zq
-
-#endif  // ZQ_PLATFORM_ERROR_H
+} // namespace zq

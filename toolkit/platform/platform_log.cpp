@@ -2,4 +2,4 @@
 
 namespace zq {
 Q_LOGGING_CATEGORY(lcPlatform, "zq.platform")
-}  // namespace zq
+} // namespace zq

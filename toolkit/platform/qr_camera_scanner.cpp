@@ -17,74 +17,86 @@
 
 namespace zq {
 
-QrCameraScanner::QrCameraScanner(QWidget* parent) : QWidget(parent) {
-  stack_ = new QStackedLayout(this);
-  stack_->setContentsMargins(0, 0, 0, 0);
+QrCameraScanner::QrCameraScanner(QWidget *parent)
+    : QWidget(parent)
+{
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
 
-  video_ = new QVideoWidget(this);
-  // The picture covers the whole view, cut at the edges rather than framed.
-  video_->setAspectRatioMode(Qt::KeepAspectRatioByExpanding);
-  stack_->addWidget(video_);
+    m_video = new QVideoWidget(this);
+    // The picture covers the whole view, cut at the edges rather than framed.
+    m_video->setAspectRatioMode(Qt::KeepAspectRatioByExpanding);
+    m_stack->addWidget(m_video);
 
-  errorDisplay_ = new QWidget(this);
-  auto* errorLayout = new QVBoxLayout(errorDisplay_);
-  errorLayout->addStretch();
-  auto* errorIcon = new QLabel(errorDisplay_);
-  errorIcon->setAlignment(Qt::AlignCenter);
-  errorIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
-  errorLayout->addWidget(errorIcon);
-  errorText_ = new QLabel(errorDisplay_);
-  errorText_->setAlignment(Qt::AlignCenter);
-  errorText_->setWordWrap(true);
-  errorLayout->addWidget(errorText_);
-  errorLayout->addStretch();
-  stack_->addWidget(errorDisplay_);
+    m_errorDisplay = new QWidget(this);
+    auto *errorLayout = new QVBoxLayout(m_errorDisplay);
+    errorLayout->addStretch();
+    auto *errorIcon = new QLabel(m_errorDisplay);
+    errorIcon->setAlignment(Qt::AlignCenter);
+    errorIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
+    errorLayout->addWidget(errorIcon);
+    m_errorText = new QLabel(m_errorDisplay);
+    m_errorText->setAlignment(Qt::AlignCenter);
+    m_errorText->setWordWrap(true);
+    errorLayout->addWidget(m_errorText);
+    errorLayout->addStretch();
+    m_stack->addWidget(m_errorDisplay);
 
-  session_ = new QMediaCaptureSession(this);
-  session_->setVideoOutput(video_);
-  reader_ = new QrFrameReader(this);
-  connect(video_->videoSink(), &QVideoSink::videoFrameChanged, reader_, &QrFrameReader::offer);
-  connect(reader_, &QrFrameReader::detected, this, &QrCameraScanner::detected);
+    m_session = new QMediaCaptureSession(this);
+    m_session->setVideoOutput(m_video);
+    m_reader = new QrFrameReader(this);
+    connect(m_video->videoSink(), &QVideoSink::videoFrameChanged, m_reader, &QrFrameReader::offer);
+    connect(m_reader, &QrFrameReader::detected, this, &QrCameraScanner::detected);
 }
 
-QrCameraScanner::~QrCameraScanner() { stop(); }
-
-void QrCameraScanner::start() {
-  if (scanning_) return;
-  const QCameraDevice device = QMediaDevices::defaultVideoInput();
-  if (device.isNull()) {
-    fail(Error::NoCamera, tr("No camera is available."));
-    return;
-  }
-  if (!camera_) {
-    camera_ = new QCamera(device, this);
-    connect(camera_, &QCamera::errorOccurred, this, [this](QCamera::Error error, const QString& text) {
-      if (error != QCamera::NoError) fail(Error::CameraFailed, text);
-    });
-    session_->setCamera(camera_);
-  }
-  error_ = Error::None;
-  errorString_.clear();
-  stack_->setCurrentWidget(video_);
-  scanning_ = true;
-  reader_->setActive(true);
-  camera_->start();
+QrCameraScanner::~QrCameraScanner()
+{
+    stop();
 }
 
-void QrCameraScanner::stop() {
-  scanning_ = false;
-  reader_->setActive(false);
-  if (camera_) camera_->stop();
+void QrCameraScanner::start()
+{
+    if (m_scanning)
+        return;
+    const QCameraDevice device = QMediaDevices::defaultVideoInput();
+    if (device.isNull()) {
+        fail(Error::NoCamera, tr("No camera is available."));
+        return;
+    }
+    if (!m_camera) {
+        m_camera = new QCamera(device, this);
+        connect(m_camera, &QCamera::errorOccurred, this,
+            [this](QCamera::Error error, const QString &text) {
+                if (error != QCamera::NoError)
+                    fail(Error::CameraFailed, text);
+            });
+        m_session->setCamera(m_camera);
+    }
+    m_error = Error::None;
+    m_errorString.clear();
+    m_stack->setCurrentWidget(m_video);
+    m_scanning = true;
+    m_reader->setActive(true);
+    m_camera->start();
 }
 
-void QrCameraScanner::fail(Error error, const QString& errorString) {
-  qCWarning(lcPlatform) << "QR camera scanner:" << error << errorString;
-  stop();
-  error_ = error;
-  errorString_ = errorString;
-  errorText_->setText(errorString);
-  stack_->setCurrentWidget(errorDisplay_);
-  emit errorOccurred(error, errorString);
+void QrCameraScanner::stop()
+{
+    m_scanning = false;
+    m_reader->setActive(false);
+    if (m_camera)
+        m_camera->stop();
 }
 
-}  // namespace zq
+void QrCameraScanner::fail(Error error, const QString &errorString)
+{
+    qCWarning(lcPlatform) << "QR camera scanner:" << error << errorString;
+    stop();
+    m_error = error;
+    m_errorString = errorString;
+    m_errorText->setText(errorString);
+    m_stack->setCurrentWidget(m_errorDisplay);
+    emit errorOccurred(error, errorString);
+}
+
+} // namespace zq

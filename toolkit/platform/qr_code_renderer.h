@@ -1,6 +1,5 @@
 // Draws QR codes (libqrencode) as pictures.
-#ifndef ZQ_QR_CODE_RENDERER_H
-#define ZQ_QR_CODE_RENDERER_H
+#pragma once
 
 #include <QtCore/QString>
 #include <QtGui/QColor>
@@ -8,25 +7,30 @@
 
 namespace zq {
 
-enum class QrErrorLevel { L, M, Q, H };
-
-struct QrRenderOptions {
-  QrErrorLevel errorLevel = QrErrorLevel::L;
-  int size = 200;    // side of the square picture, quiet border included (logical pixels)
-  int border = 10;   // quiet border on each side (logical pixels)
-  qreal devicePixelRatio = 1.0;
-  QColor foreground = Qt::black;
-  QColor background = Qt::transparent;
+enum class QrErrorLevel {
+    L,
+    M,
+    Q,
+    H
 };
 
-class QrCodeRenderer {
- public:
-  // The smallest symbol version that holds `text` (UTF-8) at the level asked
-  // for, drawn with square modules over the space inside the border. A null
-  // image when the text does not fit in any version.
-  static QImage render(const QString& text, const QrRenderOptions& options = {});
+struct QrRenderOptions
+{
+    QrErrorLevel errorLevel = QrErrorLevel::L;
+    int size = 200; // side of the square picture, quiet border included (logical pixels)
+    int border = 10; // quiet border on each side (logical pixels)
+    qreal devicePixelRatio = 1.0;
+    QColor foreground = Qt::black;
+    QColor background = Qt::transparent;
 };
 
-}  // namespace zq
+class QrCodeRenderer
+{
+public:
+    // The smallest symbol version that holds `text` (UTF-8) at the level asked
+    // for, drawn with square modules over the space inside the border. A null
+    // image when the text does not fit in any version.
+    static QImage render(const QString &text, const QrRenderOptions &options = {});
+};
 
-#endif  // ZQ_QR_CODE_RENDERER_H
+} // namespace zq

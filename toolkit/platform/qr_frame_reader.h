@@ -1,7 +1,6 @@
 // Reads QR codes from a stream of camera frames, one frame at a time and away
 // from the user-interface thread.
-#ifndef ZQ_QR_FRAME_READER_H
-#define ZQ_QR_FRAME_READER_H
+#pragma once
 
 #include <QtCore/QFutureWatcher>
 #include <QtCore/QList>
@@ -13,33 +12,32 @@ class QVideoFrame;
 
 namespace zq {
 
-class QrFrameReader : public QObject {
-  Q_OBJECT
+class QrFrameReader : public QObject
+{
+    Q_OBJECT
 
- public:
-  explicit QrFrameReader(QObject* parent = nullptr);
-  ~QrFrameReader() override;
+public:
+    explicit QrFrameReader(QObject *parent = nullptr);
+    ~QrFrameReader() override;
 
-  // While inactive, frames are ignored and a reading still in flight reports
-  // nothing.
-  void setActive(bool active) { active_ = active; }
-  bool isActive() const { return active_; }
+    // While inactive, frames are ignored and a reading still in flight reports
+    // nothing.
+    void setActive(bool active) { m_active = active; }
+    bool isActive() const { return m_active; }
 
-  // Frames that arrive while one is being read are dropped: the next one
-  // after it serves as well, and the reader never falls behind the camera.
-  void offer(const QVideoFrame& frame);
+    // Frames that arrive while one is being read are dropped: the next one
+    // after it serves as well, and the reader never falls behind the camera.
+    void offer(const QVideoFrame &frame);
 
- signals:
-  // One frame's codes, never empty, in the order the reader found them.
-  void detected(const QList<zq::ScannedCode>& codes);
+signals:
+    // One frame's codes, never empty, in the order the reader found them.
+    void detected(const QList<zq::ScannedCode> &codes);
 
- private:
-  void onRead();
+private:
+    void onRead();
 
-  QFutureWatcher<QList<ScannedCode>> reading_;
-  bool active_ = false;
+    QFutureWatcher<QList<ScannedCode>> m_reading;
+    bool m_active = false;
 };
 
-}  // namespace zq
-
-#endif  // ZQ_QR_FRAME_READER_H
+} // namespace zq

@@ -4,16 +4,21 @@
 
 namespace zq {
 
-ReviewPrompt& ReviewPrompt::instance() {
-  static ReviewPrompt prompt;
-  return prompt;
+ReviewPrompt &ReviewPrompt::instance()
+{
+    static ReviewPrompt prompt;
+    return prompt;
 }
 
-QCoro::Task<bool> ReviewPrompt::isAvailable() { co_return false; }
-
-QCoro::Task<> ReviewPrompt::requestReview() {
-  qCDebug(lcPlatform) << "no review prompt on this platform";
-  co_return;
+QCoro::Task<bool> ReviewPrompt::isAvailable()
+{
+    co_return false;
 }
 
-}  // namespace zq
+QCoro::Task<> ReviewPrompt::requestReview()
+{
+    qCDebug(lcPlatform) << "no review prompt on this platform";
+    co_return;
+}
+
+} // namespace zq

@@ -4,10 +4,11 @@
 
 namespace zq {
 
-QVariant StaticHtmlDocument::loadResource(int type, const QUrl& name) {
-  Q_UNUSED(name);
-  qCDebug(lcPlatform) << "refused a resource of type" << type << "in an HTML text";
-  return {};
+QVariant StaticHtmlDocument::loadResource(int type, const QUrl &name)
+{
+    Q_UNUSED(name);
+    qCDebug(lcPlatform) << "refused a resource of type" << type << "in an HTML text";
+    return {};
 }
 
-}  // namespace zq
+} // namespace zq

@@ -3,23 +3,21 @@
 // loads nothing the text points at: no pictures, style sheets or other
 // resources, remote or local, so a text can neither reach the network nor
 // show the user's files. QTextDocument runs no scripts.
-#ifndef ZQ_STATIC_HTML_DOCUMENT_H
-#define ZQ_STATIC_HTML_DOCUMENT_H
+#pragma once
 
 #include <QtGui/QTextDocument>
 
 namespace zq {
 
-class StaticHtmlDocument : public QTextDocument {
-  Q_OBJECT
+class StaticHtmlDocument : public QTextDocument
+{
+    Q_OBJECT
 
- public:
-  using QTextDocument::QTextDocument;
+public:
+    using QTextDocument::QTextDocument;
 
- protected:
-  QVariant loadResource(int type, const QUrl& name) override;
+protected:
+    QVariant loadResource(int type, const QUrl &name) override;
 };
 
-}  // namespace zq
-
-#endif  // ZQ_STATIC_HTML_DOCUMENT_H
+} // namespace zq

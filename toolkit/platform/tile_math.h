@@ -1,7 +1,6 @@
 // Web Mercator arithmetic of raster map tiles: 256-pixel tiles, native zoom
 // levels 0 to 19, deeper levels drawn by enlarging level 19.
-#ifndef ZQ_TILE_MATH_H
-#define ZQ_TILE_MATH_H
+#pragma once
 
 #include <QtCore/QList>
 #include <QtCore/QPointF>
@@ -15,11 +14,12 @@ inline constexpr int kMaxNativeZoom = 19;
 // Beyond the poles' limit Web Mercator has no square world.
 inline constexpr double kMaxLatitude = 85.05112878;
 
-struct TileId {
-  int z = 0;
-  int x = 0;
-  int y = 0;
-  friend bool operator==(const TileId&, const TileId&) = default;
+struct TileId
+{
+    int z = 0;
+    int x = 0;
+    int y = 0;
+    friend bool operator==(const TileId &, const TileId &) = default;
 };
 
 // Tiles of `zoom` are asked for at this level.
@@ -31,20 +31,19 @@ double worldSize(int zoom);
 
 // A coordinate's pixel in the world at `zoom`; latitude is held to the
 // Mercator limit.
-QPointF project(const QGeoCoordinate& coordinate, int zoom);
+QPointF project(const QGeoCoordinate &coordinate, int zoom);
 // The coordinate of a world pixel at `zoom`; longitude wrapped to -180..180.
-QGeoCoordinate unproject(const QPointF& pixel, int zoom);
+QGeoCoordinate unproject(const QPointF &pixel, int zoom);
 
 // A placed tile: which one to fetch, and where it goes in world pixels.
-struct PlacedTile {
-  TileId id;      // column wrapped into the world
-  QRectF bounds;  // in world pixels at the view's zoom
+struct PlacedTile
+{
+    TileId id; // column wrapped into the world
+    QRectF bounds; // in world pixels at the view's zoom
 };
 
 // The tiles that cover `area` (world pixels at `zoom`), row by row. Columns
 // wrap around the world; rows beyond its top and bottom have no tile.
-QList<PlacedTile> tilesCovering(const QRectF& area, int zoom);
+QList<PlacedTile> tilesCovering(const QRectF &area, int zoom);
 
-}  // namespace zq::tiles
-
-#endif  // ZQ_TILE_MATH_H
+} // namespace zq::tiles

@@ -7,31 +7,40 @@
 namespace zq {
 
 TileSource::TileSource(QString host, QString applicationId, Headers headers)
-    : applicationId_(std::move(applicationId)), headers_(std::move(headers)) {
-  base_ = host.trimmed();
-  if (!base_.contains(QLatin1String("://"))) base_.prepend(QLatin1String("https://"));
-  while (base_.endsWith(QLatin1Char('/'))) base_.chop(1);
+    : m_applicationId(std::move(applicationId))
+    , m_headers(std::move(headers))
+{
+    m_base = host.trimmed();
+    if (!m_base.contains(QLatin1String("://")))
+        m_base.prepend(QLatin1String("https://"));
+    while (m_base.endsWith(QLatin1Char('/')))
+        m_base.chop(1);
 }
 
-TileSource TileSource::fromSettings() {
-  return TileSource(Settings::tileHost(), Settings::applicationId());
+TileSource TileSource::fromSettings()
+{
+    return TileSource(Settings::tileHost(), Settings::applicationId());
 }
 
-QUrl TileSource::tileUrl(const tiles::TileId& tile) const {
-  return QUrl(QStringLiteral("%1/%2/%3/%4.png").arg(base_).arg(tile.z).arg(tile.x).arg(tile.y));
+QUrl TileSource::tileUrl(const tiles::TileId &tile) const
+{
+    return QUrl(QStringLiteral("%1/%2/%3/%4.png").arg(m_base).arg(tile.z).arg(tile.x).arg(tile.y));
 }
 
-TileSource::Headers TileSource::requestHeaders() const {
-  Headers headers = headers_;
-  const bool hasUserAgent = std::any_of(headers.cbegin(), headers.cend(), [](const auto& header) {
-    return header.first.compare("User-Agent", Qt::CaseInsensitive) == 0;
-  });
-  if (!hasUserAgent) headers.append({QByteArrayLiteral("User-Agent"), userAgent(applicationId_)});
-  return headers;
+TileSource::Headers TileSource::requestHeaders() const
+{
+    Headers headers = m_headers;
+    const bool hasUserAgent = std::any_of(headers.cbegin(), headers.cend(), [](const auto &header) {
+        return header.first.compare("User-Agent", Qt::CaseInsensitive) == 0;
+    });
+    if (!hasUserAgent)
+        headers.append({QByteArrayLiteral("User-Agent"), userAgent(m_applicationId)});
+    return headers;
 }
 
-QByteArray TileSource::userAgent(const QString& applicationId) {
-  return QByteArray(kComponentName) + " (" + applicationId.toUtf8() + ")";
+QByteArray TileSource::userAgent(const QString &applicationId)
+{
+    return QByteArray(kComponentName) + " (" + applicationId.toUtf8() + ")";
 }
 
-}  // namespace zq
+} // namespace zq

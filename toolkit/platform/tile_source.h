@@ -1,8 +1,7 @@
 // Where the map's tiles come from and how they are asked for: the standard
 // tile service's {z}/{x}/{y}.png under the tile host, with a "User-Agent"
 // naming the map component and the application.
-#ifndef ZQ_TILE_SOURCE_H
-#define ZQ_TILE_SOURCE_H
+#pragma once
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -14,31 +13,30 @@
 
 namespace zq {
 
-class TileSource {
- public:
-  using Headers = QList<QPair<QByteArray, QByteArray>>;
+class TileSource
+{
+public:
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
 
-  // The map component's own name in the "User-Agent".
-  static constexpr const char kComponentName[] = "ZqMapView";
+    // The map component's own name in the "User-Agent".
+    static constexpr const char kComponentName[] = "ZqMapView";
 
-  // `host` is the tile host's base address; one without a scheme is https.
-  TileSource(QString host, QString applicationId, Headers headers = {});
-  // The tile host and application id of the settings.
-  static TileSource fromSettings();
+    // `host` is the tile host's base address; one without a scheme is https.
+    TileSource(QString host, QString applicationId, Headers headers = {});
+    // The tile host and application id of the settings.
+    static TileSource fromSettings();
 
-  QUrl tileUrl(const tiles::TileId& tile) const;
-  // The headers given, plus a "User-Agent" of the component's name and the
-  // application id in parentheses unless they already hold one.
-  Headers requestHeaders() const;
+    QUrl tileUrl(const tiles::TileId &tile) const;
+    // The headers given, plus a "User-Agent" of the component's name and the
+    // application id in parentheses unless they already hold one.
+    Headers requestHeaders() const;
 
-  static QByteArray userAgent(const QString& applicationId);
+    static QByteArray userAgent(const QString &applicationId);
 
- private:
-  QString base_;
-  QString applicationId_;
-  Headers headers_;
+private:
+    QString m_base;
+    QString m_applicationId;
+    Headers m_headers;
 };
 
-}  // namespace zq
-
-#endif  // ZQ_TILE_SOURCE_H
+} // namespace zq

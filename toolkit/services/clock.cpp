@@ -10,54 +10,65 @@
 namespace zq {
 namespace {
 
-class SystemTimer final : public Timer {
- public:
-  explicit SystemTimer(QObject* parent) : Timer(parent) {
-    connect(&timer_, &QTimer::timeout, this, &Timer::timeout);
-  }
+class SystemTimer final : public Timer
+{
+public:
+    explicit SystemTimer(QObject *parent)
+        : Timer(parent)
+    {
+        connect(&m_timer, &QTimer::timeout, this, &Timer::timeout);
+    }
 
-  void start(int intervalMs) override {
-    intervalMs_ = intervalMs;
-    timer_.setSingleShot(isSingleShot());
-    timer_.start(intervalMs);
-  }
-  void stop() override { timer_.stop(); }
-  bool isActive() const override { return timer_.isActive(); }
+    void start(int intervalMs) override
+    {
+        m_intervalMs = intervalMs;
+        m_timer.setSingleShot(isSingleShot());
+        m_timer.start(intervalMs);
+    }
+    void stop() override { m_timer.stop(); }
+    bool isActive() const override { return m_timer.isActive(); }
 
- private:
-  QTimer timer_;
+private:
+    QTimer m_timer;
 };
 
-class SystemClock final : public Clock {
- public:
-  qint64 nowMs() const override { return QDateTime::currentMSecsSinceEpoch(); }
-  Timer* createTimer(QObject* parent) override { return new SystemTimer(parent); }
+class SystemClock final : public Clock
+{
+public:
+    qint64 nowMs() const override { return QDateTime::currentMSecsSinceEpoch(); }
+    Timer *createTimer(QObject *parent) override { return new SystemTimer(parent); }
 };
 
-SystemClock& systemClock() {
-  static SystemClock clock;
-  return clock;
+SystemClock &systemClock()
+{
+    static SystemClock clock;
+    return clock;
 }
 
-Clock* installedClock = nullptr;
+Clock *installedClock = nullptr;
 
-}  // namespace
+} // namespace
 
 Clock::~Clock() = default;
 
-QCoro::Task<void> Clock::delay(int ms) {
-  // The timer lives in this coroutine's frame, so an abandoned wait leaves
-  // nothing behind.
-  std::unique_ptr<Timer> timer(createTimer());
-  timer->setSingleShot(true);
-  timer->start(ms);
-  co_await qCoro(timer.get(), &Timer::timeout);
+QCoro::Task<void> Clock::delay(int ms)
+{
+    // The timer lives in this coroutine's frame, so an abandoned wait leaves
+    // nothing behind.
+    std::unique_ptr<Timer> timer(createTimer());
+    timer->setSingleShot(true);
+    timer->start(ms);
+    co_await qCoro(timer.get(), &Timer::timeout);
 }
 
-Clock& Clock::instance() {
-  return installedClock ? *installedClock : systemClock();
+Clock &Clock::instance()
+{
+    return installedClock ? *installedClock : systemClock();
 }
 
-void Clock::install(Clock* clock) { installedClock = clock; }
+void Clock::install(Clock *clock)
+{
+    installedClock = clock;
+}
 
-}  // namespace zq
+} // namespace zq

@@ -4,8 +4,7 @@
 // stability poll, count-downs, delayed closes, search delays) is made by the
 // installed clock, so a test can install a fake clock and move time by hand
 // instead of waiting for it.
-#ifndef ZQ_SERVICES_CLOCK_H
-#define ZQ_SERVICES_CLOCK_H
+#pragma once
 
 #include <QtCore/QObject>
 #include <QtCore/QtGlobal>
@@ -16,49 +15,49 @@ namespace zq {
 
 // A single-shot or periodic timer made by a Clock. It emits timeout() when its
 // interval has run out; start() on a running timer starts it afresh.
-class Timer : public QObject {
-  Q_OBJECT
+class Timer : public QObject
+{
+    Q_OBJECT
 
- public:
-  using QObject::QObject;
+public:
+    using QObject::QObject;
 
-  void setSingleShot(bool singleShot) { singleShot_ = singleShot; }
-  bool isSingleShot() const { return singleShot_; }
-  int interval() const { return intervalMs_; }
+    void setSingleShot(bool singleShot) { m_singleShot = singleShot; }
+    bool isSingleShot() const { return m_singleShot; }
+    int interval() const { return m_intervalMs; }
 
-  virtual void start(int intervalMs) = 0;
-  virtual void stop() = 0;
-  virtual bool isActive() const = 0;
+    virtual void start(int intervalMs) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
 
- signals:
-  void timeout();
+signals:
+    void timeout();
 
- protected:
-  int intervalMs_ = 0;
+protected:
+    int m_intervalMs = 0;
 
- private:
-  bool singleShot_ = false;
+private:
+    bool m_singleShot = false;
 };
 
-class Clock {
- public:
-  virtual ~Clock();
+class Clock
+{
+public:
+    virtual ~Clock();
 
-  // Milliseconds since the epoch.
-  virtual qint64 nowMs() const = 0;
-  // A stopped timer owned by `parent`.
-  virtual Timer* createTimer(QObject* parent = nullptr) = 0;
+    // Milliseconds since the epoch.
+    virtual qint64 nowMs() const = 0;
+    // A stopped timer owned by `parent`.
+    virtual Timer *createTimer(QObject *parent = nullptr) = 0;
 
-  // Completes after `ms` milliseconds of this clock's time.
-  QCoro::Task<void> delay(int ms);
+    // Completes after `ms` milliseconds of this clock's time.
+    QCoro::Task<void> delay(int ms);
 
-  // The clock the application uses: the system clock unless another one has
-  // been installed. install() does not take ownership; nullptr restores the
-  // system clock.
-  static Clock& instance();
-  static void install(Clock* clock);
+    // The clock the application uses: the system clock unless another one has
+    // been installed. install() does not take ownership; nullptr restores the
+    // system clock.
+    static Clock &instance();
+    static void install(Clock *clock);
 };
 
-}  // namespace zq
-
-#endif  // ZQ_SERVICES_CLOCK_H
+} // namespace zq

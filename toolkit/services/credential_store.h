@@ -1,6 +1,5 @@
 // Where the secrets of the preference store are kept.
-#ifndef ZQ_SERVICES_CREDENTIAL_STORE_H
-#define ZQ_SERVICES_CREDENTIAL_STORE_H
+#pragma once
 
 #include <QtCore/QString>
 
@@ -9,29 +8,29 @@
 namespace zq {
 
 enum class CredentialStatus {
-  Ok,
-  NotFound,
-  // No credential store answered (no service running, access refused, ...).
-  Unavailable,
+    Ok,
+    NotFound,
+    // No credential store answered (no service running, access refused, ...).
+    Unavailable,
 };
 
-struct SecretLookup {
-  CredentialStatus status = CredentialStatus::NotFound;
-  QString value;
+struct SecretLookup
+{
+    CredentialStatus status = CredentialStatus::NotFound;
+    QString value;
 };
 
 // A store of secrets by key. Every operation is asynchronous because the
 // system's store answers through a service of its own.
-class CredentialStore {
- public:
-  virtual ~CredentialStore();
+class CredentialStore
+{
+public:
+    virtual ~CredentialStore();
 
-  virtual QCoro::Task<SecretLookup> read(const QString& key) = 0;
-  virtual QCoro::Task<CredentialStatus> write(const QString& key, const QString& value) = 0;
-  // Removing a key that is not stored counts as Ok.
-  virtual QCoro::Task<CredentialStatus> remove(const QString& key) = 0;
+    virtual QCoro::Task<SecretLookup> read(const QString &key) = 0;
+    virtual QCoro::Task<CredentialStatus> write(const QString &key, const QString &value) = 0;
+    // Removing a key that is not stored counts as Ok.
+    virtual QCoro::Task<CredentialStatus> remove(const QString &key) = 0;
 };
 
-}  // namespace zq
-
-#endif  // ZQ_SERVICES_CREDENTIAL_STORE_H
+} // namespace zq

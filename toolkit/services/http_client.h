@@ -4,8 +4,7 @@
 // Every request gets a connection of its own, closed once its reply has been
 // read. Diagnostic lines name the method, the redacted address and the
 // outcome; headers and bodies are never written out.
-#ifndef ZQ_SERVICES_HTTP_CLIENT_H
-#define ZQ_SERVICES_HTTP_CLIENT_H
+#pragma once
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -21,45 +20,46 @@ namespace zq {
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
-struct HttpResponse {
-  int status = 0;
-  QByteArray body;
-  // The body read in the character set of "Content-Type" (see reply_text.h).
-  QString text;
-  HttpHeaders headers;
+struct HttpResponse
+{
+    int status = 0;
+    QByteArray body;
+    // The body read in the character set of "Content-Type" (see reply_text.h).
+    QString text;
+    HttpHeaders headers;
 
-  // The first header of that name, compared without regard to case; empty
-  // when there is none.
-  QByteArray header(const QByteArray& name) const;
+    // The first header of that name, compared without regard to case; empty
+    // when there is none.
+    QByteArray header(const QByteArray &name) const;
 };
 
 // The request did not produce a reply: no connection, a refused or broken
 // one, or the time-out ran out. Its message carries no secrets.
-class TransportError : public std::runtime_error {
- public:
-  TransportError(const QString& message, bool timeout);
+class TransportError : public std::runtime_error
+{
+public:
+    TransportError(const QString &message, bool timeout);
 
-  QString message() const { return message_; }
-  bool isTimeout() const { return timeout_; }
+    QString message() const { return m_message; }
+    bool isTimeout() const { return m_timeout; }
 
- private:
-  QString message_;
-  bool timeout_;
+private:
+    QString m_message;
+    bool m_timeout;
 };
 
-class HttpClient {
- public:
-  // `timeoutMs` 0 waits for as long as the reply takes. A reply of any status
-  // is a result; only a missing reply throws TransportError.
-  static QCoro::Task<HttpResponse> get(QUrl url, HttpHeaders headers = {}, int timeoutMs = 0);
-  static QCoro::Task<HttpResponse> post(QUrl url, HttpHeaders headers, QByteArray body,
-                                        int timeoutMs = 0);
+class HttpClient
+{
+public:
+    // `timeoutMs` 0 waits for as long as the reply takes. A reply of any status
+    // is a result; only a missing reply throws TransportError.
+    static QCoro::Task<HttpResponse> get(QUrl url, HttpHeaders headers = {}, int timeoutMs = 0);
+    static QCoro::Task<HttpResponse> post(
+        QUrl url, HttpHeaders headers, QByteArray body, int timeoutMs = 0);
 
- private:
-  static QCoro::Task<HttpResponse> send(QByteArray method, QUrl url, HttpHeaders headers,
-                                        QByteArray body, int timeoutMs);
+private:
+    static QCoro::Task<HttpResponse> send(
+        QByteArray method, QUrl url, HttpHeaders headers, QByteArray body, int timeoutMs);
 };
 
-}  // namespace zq
-
-#endif  // ZQ_SERVICES_HTTP_CLIENT_H
+} // namespace zq

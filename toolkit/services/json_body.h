@@ -1,7 +1,6 @@
 // Writing JSON: request bodies whose keys keep the order they are given in,
 // and QString inside nlohmann::ordered_json.
-#ifndef ZQ_SERVICES_JSON_BODY_H
-#define ZQ_SERVICES_JSON_BODY_H
+#pragma once
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -16,18 +15,21 @@ namespace nlohmann {
 
 // A QString goes into JSON as UTF-8 text; reading one requires a JSON text.
 template <>
-struct adl_serializer<QString> {
-  template <typename Json>
-  static void to_json(Json& json, const QString& text) {
-    json = text.toStdString();
-  }
-  template <typename Json>
-  static void from_json(const Json& json, QString& text) {
-    text = QString::fromStdString(json.template get<std::string>());
-  }
+struct adl_serializer<QString>
+{
+    template <typename Json>
+    static void to_json(Json &json, const QString &text)
+    {
+        json = text.toStdString();
+    }
+    template <typename Json>
+    static void from_json(const Json &json, QString &text)
+    {
+        text = QString::fromStdString(json.template get<std::string>());
+    }
 };
 
-}  // namespace nlohmann
+} // namespace nlohmann
 
 namespace zq::json {
 
@@ -38,8 +40,6 @@ using Field = std::pair<std::string_view, nlohmann::ordered_json>;
 QByteArray requestBody(std::initializer_list<Field> fields);
 
 // Any JSON value as UTF-8 bytes; objects keep their key order.
-QByteArray toBytes(const nlohmann::ordered_json& value);
+QByteArray toBytes(const nlohmann::ordered_json &value);
 
-}  // namespace zq::json
-
-#endif  // ZQ_SERVICES_JSON_BODY_H
+} // namespace zq::json

@@ -8,114 +8,144 @@
 namespace zq::json {
 namespace {
 
-Json emptyList() { return Json::array(); }
-
-Json listOfOne(const Json& item) {
-  Json list = Json::array();
-  list.push_back(item);
-  return list;
+Json emptyList()
+{
+    return Json::array();
 }
 
-const Json& valueOrNull(const Json* value) {
-  static const Json absent;
-  return value ? *value : absent;
+Json listOfOne(const Json &item)
+{
+    Json list = Json::array();
+    list.push_back(item);
+    return list;
 }
 
-}  // namespace
-
-const Json* find(const Json& object, std::string_view key) {
-  if (!object.is_object()) return nullptr;
-  const auto it = object.find(key);
-  return it == object.end() ? nullptr : &*it;
+const Json &valueOrNull(const Json *value)
+{
+    static const Json absent;
+    return value ? *value : absent;
 }
 
-QString textForm(const Json& value) {
-  if (value.is_string()) return QString::fromStdString(value.get_ref<const std::string&>());
-  return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+} // namespace
+
+const Json *find(const Json &object, std::string_view key)
+{
+    if (!object.is_object())
+        return nullptr;
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
 }
 
-qint64 intFromTextForm(const Json& value, qint64 fallback) {
-  static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
-  const QString text = textForm(value).trimmed();
-  if (!decimal.match(text).hasMatch()) return fallback;
-  bool ok = false;
-  const qint64 number = text.toLongLong(&ok, 10);
-  return ok ? number : fallback;
+QString textForm(const Json &value)
+{
+    if (value.is_string())
+        return QString::fromStdString(value.get_ref<const std::string &>());
+    return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-qint64 intFromTextForm(const Json& object, std::string_view key, qint64 fallback) {
-  const Json* value = find(object, key);
-  return value ? intFromTextForm(*value, fallback) : fallback;
+qint64 intFromTextForm(const Json &value, qint64 fallback)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    const QString text = textForm(value).trimmed();
+    if (!decimal.match(text).hasMatch())
+        return fallback;
+    bool ok = false;
+    const qint64 number = text.toLongLong(&ok, 10);
+    return ok ? number : fallback;
 }
 
-bool equalsInteger(const Json& object, std::string_view key, qint64 expected) {
-  const Json* value = find(object, key);
-  if (!value || !value->is_number_integer()) return false;
-  if (value->is_number_unsigned()) {
-    return expected >= 0 && value->get<std::uint64_t>() == static_cast<std::uint64_t>(expected);
-  }
-  return value->get<std::int64_t>() == expected;
+qint64 intFromTextForm(const Json &object, std::string_view key, qint64 fallback)
+{
+    const Json *value = find(object, key);
+    return value ? intFromTextForm(*value, fallback) : fallback;
 }
 
-qint64 integerOr(const Json& object, std::string_view key, qint64 fallback) {
-  const Json* value = find(object, key);
-  if (!value) return fallback;
-  if (value->is_number_unsigned()) {
-    const auto number = value->get<std::uint64_t>();
-    return number <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())
-               ? static_cast<qint64>(number)
-               : fallback;
-  }
-  if (value->is_number_integer()) return value->get<std::int64_t>();
-  return fallback;
+bool equalsInteger(const Json &object, std::string_view key, qint64 expected)
+{
+    const Json *value = find(object, key);
+    if (!value || !value->is_number_integer())
+        return false;
+    if (value->is_number_unsigned()) {
+        return expected >= 0 && value->get<std::uint64_t>() == static_cast<std::uint64_t>(expected);
+    }
+    return value->get<std::int64_t>() == expected;
 }
 
-Json maybeDeserialize(const Json& value) {
-  if (value.is_string() && !value.get_ref<const std::string&>().empty()) {
-    const Json decoded = Json::parse(value.get_ref<const std::string&>(), nullptr, false);
-    if (decoded.is_discarded()) return emptyList();
-    return decoded.is_array() ? decoded : listOfOne(decoded);
-  }
-  if (value.is_array()) return value;
-  if (value.is_object()) return listOfOne(value);
-  return emptyList();
+qint64 integerOr(const Json &object, std::string_view key, qint64 fallback)
+{
+    const Json *value = find(object, key);
+    if (!value)
+        return fallback;
+    if (value->is_number_unsigned()) {
+        const auto number = value->get<std::uint64_t>();
+        return number <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())
+            ? static_cast<qint64>(number)
+            : fallback;
+    }
+    if (value->is_number_integer())
+        return value->get<std::int64_t>();
+    return fallback;
 }
 
-Json maybeDeserialize(const Json& object, std::string_view key) {
-  return maybeDeserialize(valueOrNull(find(object, key)));
+Json maybeDeserialize(const Json &value)
+{
+    if (value.is_string() && !value.get_ref<const std::string &>().empty()) {
+        const Json decoded = Json::parse(value.get_ref<const std::string &>(), nullptr, false);
+        if (decoded.is_discarded())
+            return emptyList();
+        return decoded.is_array() ? decoded : listOfOne(decoded);
+    }
+    if (value.is_array())
+        return value;
+    if (value.is_object())
+        return listOfOne(value);
+    return emptyList();
 }
 
-Json listOrObjectValues(const Json& value) {
-  if (value.is_array()) return value;
-  Json list = Json::array();
-  if (value.is_object()) {
-    for (const auto& item : value) list.push_back(item);
-  }
-  return list;
+Json maybeDeserialize(const Json &object, std::string_view key)
+{
+    return maybeDeserialize(valueOrNull(find(object, key)));
 }
 
-Json listOrObjectValues(const Json& object, std::string_view key) {
-  return listOrObjectValues(valueOrNull(find(object, key)));
+Json listOrObjectValues(const Json &value)
+{
+    if (value.is_array())
+        return value;
+    Json list = Json::array();
+    if (value.is_object()) {
+        for (const auto &item : value)
+            list.push_back(item);
+    }
+    return list;
 }
 
-Json strictList(const Json& object, std::string_view key) {
-  const Json* value = find(object, key);
-  if (!value) return emptyList();
-  if (!value->is_array()) {
-    throw ReadError("\"" + std::string(key) + "\" is not a list");
-  }
-  return *value;
+Json listOrObjectValues(const Json &object, std::string_view key)
+{
+    return listOrObjectValues(valueOrNull(find(object, key)));
 }
 
-Json decodeObject(const QString& text) {
-  Json decoded;
-  try {
-    decoded = Json::parse(text.toStdString());
-  } catch (const Json::parse_error& error) {
-    throw ReadError(error.what());
-  }
-  if (!decoded.is_object()) throw ReadError("the reply is not a JSON object");
-  return decoded;
+Json strictList(const Json &object, std::string_view key)
+{
+    const Json *value = find(object, key);
+    if (!value)
+        return emptyList();
+    if (!value->is_array()) {
+        throw ReadError("\"" + std::string(key) + "\" is not a list");
+    }
+    return *value;
 }
 
-}  // namespace zq::json
+Json decodeObject(const QString &text)
+{
+    Json decoded;
+    try {
+        decoded = Json::parse(text.toStdString());
+    } catch (const Json::parse_error &error) {
+        throw ReadError(error.what());
+    }
+    if (!decoded.is_object())
+        throw ReadError("the reply is not a JSON object");
+    return decoded;
+}
+
+} // namespace zq::json

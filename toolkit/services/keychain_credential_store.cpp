@@ -8,68 +8,79 @@
 namespace zq {
 namespace {
 
-struct JobDeleter {
-  void operator()(QKeychain::Job* job) const { job->deleteLater(); }
+struct JobDeleter
+{
+    void operator()(QKeychain::Job *job) const { job->deleteLater(); }
 };
 
 template <typename JobType>
-std::unique_ptr<JobType, JobDeleter> makeJob(const QString& service, const QString& key) {
-  std::unique_ptr<JobType, JobDeleter> job(new JobType(service));
-  job->setAutoDelete(false);
-  // Never let QtKeychain fall back to a plain settings file: a secret that
-  // cannot go to the system's store stays in memory (see Preferences).
-  job->setInsecureFallback(false);
-  job->setKey(key);
-  return job;
+std::unique_ptr<JobType, JobDeleter> makeJob(const QString &service, const QString &key)
+{
+    std::unique_ptr<JobType, JobDeleter> job(new JobType(service));
+    job->setAutoDelete(false);
+    // Never let QtKeychain fall back to a plain settings file: a secret that
+    // cannot go to the system's store stays in memory (see Preferences).
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    return job;
 }
 
-CredentialStatus statusOf(const QKeychain::Job& job) {
-  switch (job.error()) {
+CredentialStatus statusOf(const QKeychain::Job &job)
+{
+    switch (job.error()) {
     case QKeychain::NoError:
-      return CredentialStatus::Ok;
+        return CredentialStatus::Ok;
     case QKeychain::EntryNotFound:
-      return CredentialStatus::NotFound;
+        return CredentialStatus::NotFound;
     default:
-      return CredentialStatus::Unavailable;
-  }
+        return CredentialStatus::Unavailable;
+    }
 }
 
 // Starts the job and waits for its end. The job may report at once (no
 // backend at all), so the end is watched from before the start.
-QCoro::Task<void> run(QKeychain::Job& job) {
-  bool finished = false;
-  const auto watch = QObject::connect(&job, &QKeychain::Job::finished, [&finished] { finished = true; });
-  job.start();
-  if (!finished) co_await qCoro(&job, &QKeychain::Job::finished);
-  QObject::disconnect(watch);
+QCoro::Task<void> run(QKeychain::Job &job)
+{
+    bool finished = false;
+    const auto watch
+        = QObject::connect(&job, &QKeychain::Job::finished, [&finished] { finished = true; });
+    job.start();
+    if (!finished)
+        co_await qCoro(&job, &QKeychain::Job::finished);
+    QObject::disconnect(watch);
 }
 
-}  // namespace
+} // namespace
 
 CredentialStore::~CredentialStore() = default;
 
-KeychainCredentialStore::KeychainCredentialStore(QString service) : service_(std::move(service)) {}
+KeychainCredentialStore::KeychainCredentialStore(QString service)
+    : m_service(std::move(service))
+{ }
 
-QCoro::Task<SecretLookup> KeychainCredentialStore::read(const QString& key) {
-  auto job = makeJob<QKeychain::ReadPasswordJob>(service_, key);
-  co_await run(*job);
-  const CredentialStatus status = statusOf(*job);
-  co_return SecretLookup{status, status == CredentialStatus::Ok ? job->textData() : QString()};
+QCoro::Task<SecretLookup> KeychainCredentialStore::read(const QString &key)
+{
+    auto job = makeJob<QKeychain::ReadPasswordJob>(m_service, key);
+    co_await run(*job);
+    const CredentialStatus status = statusOf(*job);
+    co_return SecretLookup{status, status == CredentialStatus::Ok ? job->textData() : QString()};
 }
 
-QCoro::Task<CredentialStatus> KeychainCredentialStore::write(const QString& key,
-                                                             const QString& value) {
-  auto job = makeJob<QKeychain::WritePasswordJob>(service_, key);
-  job->setTextData(value);
-  co_await run(*job);
-  co_return statusOf(*job);
+QCoro::Task<CredentialStatus> KeychainCredentialStore::write(
+    const QString &key, const QString &value)
+{
+    auto job = makeJob<QKeychain::WritePasswordJob>(m_service, key);
+    job->setTextData(value);
+    co_await run(*job);
+    co_return statusOf(*job);
 }
 
-QCoro::Task<CredentialStatus> KeychainCredentialStore::remove(const QString& key) {
-  auto job = makeJob<QKeychain::DeletePasswordJob>(service_, key);
-  co_await run(*job);
-  const CredentialStatus status = statusOf(*job);
-  co_return status == CredentialStatus::NotFound ? CredentialStatus::Ok : status;
+QCoro::Task<CredentialStatus> KeychainCredentialStore::remove(const QString &key)
+{
+    auto job = makeJob<QKeychain::DeletePasswordJob>(m_service, key);
+    co_await run(*job);
+    const CredentialStatus status = statusOf(*job);
+    co_return status == CredentialStatus::NotFound ? CredentialStatus::Ok : status;
 }
 
-}  // namespace zq
+} // namespace zq

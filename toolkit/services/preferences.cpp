@@ -19,160 +19,196 @@ const QString kBoolGroup = QStringLiteral("bool");
 
 const QString kSecretKeys[] = {QStringLiteral("access_token"), QStringLiteral("refresh_token")};
 
-QString path(const QString& group, const QString& key) { return group + QLatin1Char('/') + key; }
-
-std::unique_ptr<Preferences>& installedPreferences() {
-  static std::unique_ptr<Preferences> preferences;
-  return preferences;
+QString path(const QString &group, const QString &key)
+{
+    return group + QLatin1Char('/') + key;
 }
 
-}  // namespace
+std::unique_ptr<Preferences> &installedPreferences()
+{
+    static std::unique_ptr<Preferences> preferences;
+    return preferences;
+}
+
+} // namespace
 
 Preferences::Preferences()
-    : settings_(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                            QCoreApplication::organizationName(),
-                                            QCoreApplication::applicationName())),
-      secrets_(std::make_unique<KeychainCredentialStore>(QCoreApplication::organizationName() +
-                                                         QLatin1Char('/') +
-                                                         QCoreApplication::applicationName())) {}
+    : m_settings(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+        QCoreApplication::organizationName(), QCoreApplication::applicationName()))
+    , m_secrets(std::make_unique<KeychainCredentialStore>(QCoreApplication::organizationName()
+          + QLatin1Char('/') + QCoreApplication::applicationName()))
+{ }
 
-Preferences::Preferences(const QString& settingsFile, std::unique_ptr<CredentialStore> secrets)
-    : settings_(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat)),
-      secrets_(std::move(secrets)) {}
+Preferences::Preferences(const QString &settingsFile, std::unique_ptr<CredentialStore> secrets)
+    : m_settings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))
+    , m_secrets(std::move(secrets))
+{ }
 
 Preferences::~Preferences() = default;
 
-bool Preferences::isSecret(const QString& key) {
-  return std::find(std::begin(kSecretKeys), std::end(kSecretKeys), key) != std::end(kSecretKeys);
+bool Preferences::isSecret(const QString &key)
+{
+    return std::find(std::begin(kSecretKeys), std::end(kSecretKeys), key) != std::end(kSecretKeys);
 }
 
-QCoro::Task<void> Preferences::load() {
-  for (const QString& key : kSecretKeys) {
-    if (secretsInMemoryOnly_) co_return;
-    const SecretLookup lookup = co_await secrets_->read(key);
-    noteCredentialStatus(lookup.status);
-    if (lookup.status == CredentialStatus::Ok && !changedSecrets_.contains(key)) {
-      secretValues_.insert(key, lookup.value);
+QCoro::Task<void> Preferences::load()
+{
+    for (const QString &key : kSecretKeys) {
+        if (m_secretsInMemoryOnly)
+            co_return;
+        const SecretLookup lookup = co_await m_secrets->read(key);
+        noteCredentialStatus(lookup.status);
+        if (lookup.status == CredentialStatus::Ok && !m_changedSecrets.contains(key)) {
+            m_secretValues.insert(key, lookup.value);
+        }
     }
-  }
 }
 
-void Preferences::reload() { settings_->sync(); }
-
-std::optional<QString> Preferences::getString(const QString& key) const {
-  if (isSecret(key)) {
-    const auto found = secretValues_.constFind(key);
-    if (found == secretValues_.constEnd()) return std::nullopt;
-    return *found;
-  }
-  const QVariant value = settings_->value(path(kStringGroup, key));
-  if (!value.isValid()) return std::nullopt;
-  return value.toString();
+void Preferences::reload()
+{
+    m_settings->sync();
 }
 
-std::optional<qint64> Preferences::getInt(const QString& key) const {
-  const QVariant value = settings_->value(path(kIntGroup, key));
-  if (!value.isValid()) return std::nullopt;
-  bool ok = false;
-  const qint64 number = value.toString().toLongLong(&ok);
-  if (!ok) return std::nullopt;
-  return number;
+std::optional<QString> Preferences::getString(const QString &key) const
+{
+    if (isSecret(key)) {
+        const auto found = m_secretValues.constFind(key);
+        if (found == m_secretValues.constEnd())
+            return std::nullopt;
+        return *found;
+    }
+    const QVariant value = m_settings->value(path(kStringGroup, key));
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
 }
 
-std::optional<bool> Preferences::getBool(const QString& key) const {
-  const QVariant value = settings_->value(path(kBoolGroup, key));
-  if (!value.isValid()) return std::nullopt;
-  const QString text = value.toString();
-  if (text == QLatin1String("true")) return true;
-  if (text == QLatin1String("false")) return false;
-  return std::nullopt;
+std::optional<qint64> Preferences::getInt(const QString &key) const
+{
+    const QVariant value = m_settings->value(path(kIntGroup, key));
+    if (!value.isValid())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 number = value.toString().toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
 }
 
-bool Preferences::contains(const QString& key) const {
-  if (isSecret(key)) return secretValues_.contains(key);
-  return settings_->contains(path(kStringGroup, key)) || settings_->contains(path(kIntGroup, key)) ||
-         settings_->contains(path(kBoolGroup, key));
+std::optional<bool> Preferences::getBool(const QString &key) const
+{
+    const QVariant value = m_settings->value(path(kBoolGroup, key));
+    if (!value.isValid())
+        return std::nullopt;
+    const QString text = value.toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+bool Preferences::contains(const QString &key) const
+{
+    if (isSecret(key))
+        return m_secretValues.contains(key);
+    return m_settings->contains(path(kStringGroup, key))
+        || m_settings->contains(path(kIntGroup, key))
+        || m_settings->contains(path(kBoolGroup, key));
 }
 
 // Secrets are texts: an integer or a boolean given for a secret key is kept as
 // its text, and reads of it as another type find nothing.
-QCoro::Task<void> Preferences::setString(const QString& key, const QString& value) {
-  if (isSecret(key)) {
-    co_await storeSecret(key, value);
-  } else {
-    storePlain(kStringGroup, key, value);
-  }
+QCoro::Task<void> Preferences::setString(const QString &key, const QString &value)
+{
+    if (isSecret(key)) {
+        co_await storeSecret(key, value);
+    } else {
+        storePlain(kStringGroup, key, value);
+    }
 }
 
-QCoro::Task<void> Preferences::setInt(const QString& key, qint64 value) {
-  if (isSecret(key)) {
-    co_await storeSecret(key, QString::number(value));
-  } else {
-    storePlain(kIntGroup, key, QString::number(value));
-  }
+QCoro::Task<void> Preferences::setInt(const QString &key, qint64 value)
+{
+    if (isSecret(key)) {
+        co_await storeSecret(key, QString::number(value));
+    } else {
+        storePlain(kIntGroup, key, QString::number(value));
+    }
 }
 
-QCoro::Task<void> Preferences::setBool(const QString& key, bool value) {
-  const QString text = value ? QStringLiteral("true") : QStringLiteral("false");
-  if (isSecret(key)) {
-    co_await storeSecret(key, text);
-  } else {
-    storePlain(kBoolGroup, key, text);
-  }
+QCoro::Task<void> Preferences::setBool(const QString &key, bool value)
+{
+    const QString text = value ? QStringLiteral("true") : QStringLiteral("false");
+    if (isSecret(key)) {
+        co_await storeSecret(key, text);
+    } else {
+        storePlain(kBoolGroup, key, text);
+    }
 }
 
-QCoro::Task<void> Preferences::remove(const QString& key) {
-  if (isSecret(key)) {
-    co_await storeSecret(key, std::nullopt);
-  } else {
-    storePlain(QString(), key, QString());
-  }
+QCoro::Task<void> Preferences::remove(const QString &key)
+{
+    if (isSecret(key)) {
+        co_await storeSecret(key, std::nullopt);
+    } else {
+        storePlain(QString(), key, QString());
+    }
 }
 
 // Writes `text` under `typeGroup` (no group: removes the key) and drops the key
 // from the other type groups.
-void Preferences::storePlain(const QString& typeGroup, const QString& key, const QString& text) {
-  for (const QString& group : {kStringGroup, kIntGroup, kBoolGroup}) {
-    if (group == typeGroup) {
-      settings_->setValue(path(group, key), text);
-    } else {
-      settings_->remove(path(group, key));
+void Preferences::storePlain(const QString &typeGroup, const QString &key, const QString &text)
+{
+    for (const QString &group : {kStringGroup, kIntGroup, kBoolGroup}) {
+        if (group == typeGroup) {
+            m_settings->setValue(path(group, key), text);
+        } else {
+            m_settings->remove(path(group, key));
+        }
     }
-  }
-  settings_->sync();
-  if (settings_->status() != QSettings::NoError) {
-    qCWarning(lcPreferences) << "The preference file could not be written:" << settings_->fileName();
-  }
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError) {
+        qCWarning(lcPreferences) << "The preference file could not be written:"
+                                 << m_settings->fileName();
+    }
 }
 
-QCoro::Task<void> Preferences::storeSecret(const QString& key, std::optional<QString> value) {
-  changedSecrets_.insert(key);
-  if (value) {
-    secretValues_.insert(key, *value);
-  } else {
-    secretValues_.remove(key);
-  }
-  if (secretsInMemoryOnly_) co_return;
-  const CredentialStatus status =
-      value ? co_await secrets_->write(key, *value) : co_await secrets_->remove(key);
-  noteCredentialStatus(status);
+QCoro::Task<void> Preferences::storeSecret(const QString &key, std::optional<QString> value)
+{
+    m_changedSecrets.insert(key);
+    if (value) {
+        m_secretValues.insert(key, *value);
+    } else {
+        m_secretValues.remove(key);
+    }
+    if (m_secretsInMemoryOnly)
+        co_return;
+    const CredentialStatus status
+        = value ? co_await m_secrets->write(key, *value) : co_await m_secrets->remove(key);
+    noteCredentialStatus(status);
 }
 
-void Preferences::noteCredentialStatus(CredentialStatus status) {
-  if (status != CredentialStatus::Unavailable || secretsInMemoryOnly_) return;
-  secretsInMemoryOnly_ = true;
-  qCWarning(lcPreferences)
-      << "No credential store answers; the sign-in tokens are kept in memory for this run only.";
+void Preferences::noteCredentialStatus(CredentialStatus status)
+{
+    if (status != CredentialStatus::Unavailable || m_secretsInMemoryOnly)
+        return;
+    m_secretsInMemoryOnly = true;
+    qCWarning(lcPreferences)
+        << "No credential store answers; the sign-in tokens are kept in memory for this run only.";
 }
 
-Preferences& Preferences::instance() {
-  auto& preferences = installedPreferences();
-  if (!preferences) preferences = std::make_unique<Preferences>();
-  return *preferences;
+Preferences &Preferences::instance()
+{
+    auto &preferences = installedPreferences();
+    if (!preferences)
+        preferences = std::make_unique<Preferences>();
+    return *preferences;
 }
 
-void Preferences::install(std::unique_ptr<Preferences> preferences) {
-  installedPreferences() = std::move(preferences);
+void Preferences::install(std::unique_ptr<Preferences> preferences)
+{
+    installedPreferences() = std::move(preferences);
 }
 
-}  // namespace zq
+} // namespace zq

@@ -12,8 +12,7 @@
 // later reads are served from memory; this process is the only writer, so the
 // copy in memory stays current. Where no credential store answers, the secrets
 // live in memory for the rest of the run only, and one diagnostic line says so.
-#ifndef ZQ_SERVICES_PREFERENCES_H
-#define ZQ_SERVICES_PREFERENCES_H
+#pragma once
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
@@ -31,57 +30,56 @@ class QSettings;
 
 namespace zq {
 
-class Preferences {
- public:
-  // The store of the host: the settings file named by the organisation and
-  // application names of QCoreApplication, and the system's credential store.
-  Preferences();
-  // A store in the given settings file, with the given credential store.
-  Preferences(const QString& settingsFile, std::unique_ptr<CredentialStore> secrets);
-  ~Preferences();
-  Preferences(const Preferences&) = delete;
-  Preferences& operator=(const Preferences&) = delete;
+class Preferences
+{
+public:
+    // The store of the host: the settings file named by the organisation and
+    // application names of QCoreApplication, and the system's credential store.
+    Preferences();
+    // A store in the given settings file, with the given credential store.
+    Preferences(const QString &settingsFile, std::unique_ptr<CredentialStore> secrets);
+    ~Preferences();
+    Preferences(const Preferences &) = delete;
+    Preferences &operator=(const Preferences &) = delete;
 
-  // Reads the secrets from the credential store; until it completes they read
-  // as absent. The host awaits it before the first screen.
-  QCoro::Task<void> load();
-  // Takes in changes that reached the settings file from outside.
-  void reload();
+    // Reads the secrets from the credential store; until it completes they read
+    // as absent. The host awaits it before the first screen.
+    QCoro::Task<void> load();
+    // Takes in changes that reached the settings file from outside.
+    void reload();
 
-  static bool isSecret(const QString& key);
+    static bool isSecret(const QString &key);
 
-  // Absent when the key is not stored or holds a value of another type.
-  std::optional<QString> getString(const QString& key) const;
-  std::optional<qint64> getInt(const QString& key) const;
-  std::optional<bool> getBool(const QString& key) const;
-  bool contains(const QString& key) const;
+    // Absent when the key is not stored or holds a value of another type.
+    std::optional<QString> getString(const QString &key) const;
+    std::optional<qint64> getInt(const QString &key) const;
+    std::optional<bool> getBool(const QString &key) const;
+    bool contains(const QString &key) const;
 
-  // Setting a key replaces whatever it held, of any type.
-  QCoro::Task<void> setString(const QString& key, const QString& value);
-  QCoro::Task<void> setInt(const QString& key, qint64 value);
-  QCoro::Task<void> setBool(const QString& key, bool value);
-  QCoro::Task<void> remove(const QString& key);
+    // Setting a key replaces whatever it held, of any type.
+    QCoro::Task<void> setString(const QString &key, const QString &value);
+    QCoro::Task<void> setInt(const QString &key, qint64 value);
+    QCoro::Task<void> setBool(const QString &key, bool value);
+    QCoro::Task<void> remove(const QString &key);
 
-  // The store the application uses. instance() makes the host's store on
-  // first use unless one was installed; install() replaces it (tests install
-  // one in a temporary folder with an in-memory credential store).
-  static Preferences& instance();
-  static void install(std::unique_ptr<Preferences> preferences);
+    // The store the application uses. instance() makes the host's store on
+    // first use unless one was installed; install() replaces it (tests install
+    // one in a temporary folder with an in-memory credential store).
+    static Preferences &instance();
+    static void install(std::unique_ptr<Preferences> preferences);
 
- private:
-  void storePlain(const QString& typeGroup, const QString& key, const QString& text);
-  QCoro::Task<void> storeSecret(const QString& key, std::optional<QString> value);
-  void noteCredentialStatus(CredentialStatus status);
+private:
+    void storePlain(const QString &typeGroup, const QString &key, const QString &text);
+    QCoro::Task<void> storeSecret(const QString &key, std::optional<QString> value);
+    void noteCredentialStatus(CredentialStatus status);
 
-  std::unique_ptr<QSettings> settings_;
-  std::unique_ptr<CredentialStore> secrets_;
-  QHash<QString, QString> secretValues_;
-  // Secrets set or removed during this run; load() must not bring back an
-  // older value for them.
-  QSet<QString> changedSecrets_;
-  bool secretsInMemoryOnly_ = false;
+    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<CredentialStore> m_secrets;
+    QHash<QString, QString> m_secretValues;
+    // Secrets set or removed during this run; load() must not bring back an
+    // older value for them.
+    QSet<QString> m_changedSecrets;
+    bool m_secretsInMemoryOnly = false;
 };
 
-}  // namespace zq
-
-#endif  // ZQ_SERVICES_PREFERENCES_H
+} // namespace zq

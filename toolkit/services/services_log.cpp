@@ -3,4 +3,4 @@
 namespace zq {
 Q_LOGGING_CATEGORY(lcPreferences, "zq.preferences")
 Q_LOGGING_CATEGORY(lcHttp, "zq.http")
-}  // namespace zq
+} // namespace zq

@@ -16,60 +16,77 @@ constexpr auto kAdUnit = "zenqua-interstitial-1";
 constexpr auto kDeveloperAddresses = "developer@zenqua.example";
 constexpr auto kServerPluginPage = "https://www.zenqua.example/server-plugin/";
 
-QString setting(const char* variable, const QString& deliveredValue) {
-  const QString value = qEnvironmentVariable(variable).trimmed();
-  return value.isEmpty() ? deliveredValue : value;
+QString setting(const char *variable, const QString &deliveredValue)
+{
+    const QString value = qEnvironmentVariable(variable).trimmed();
+    return value.isEmpty() ? deliveredValue : value;
 }
 
-QString withoutTrailingSlash(QString address) {
-  while (address.endsWith(QLatin1Char('/'))) address.chop(1);
-  return address;
+QString withoutTrailingSlash(QString address)
+{
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    return address;
 }
 
-}  // namespace
+} // namespace
 
-QString Settings::defaultSite() {
-  return setting("ZQ_DEFAULT_SITE", QString::fromLatin1(kDefaultSite));
+QString Settings::defaultSite()
+{
+    return setting("ZQ_DEFAULT_SITE", QString::fromLatin1(kDefaultSite));
 }
 
-QString Settings::storePage() { return setting("ZQ_STORE_PAGE", QString::fromLatin1(kStorePage)); }
-
-QString Settings::applicationId() {
-  return setting("ZQ_APP_ID", QString::fromLatin1(kApplicationId));
+QString Settings::storePage()
+{
+    return setting("ZQ_STORE_PAGE", QString::fromLatin1(kStorePage));
 }
 
-QString Settings::tileHost() {
-  QString host = withoutTrailingSlash(setting("ZQ_TILE_HOST", QString::fromLatin1(kTileHost)));
-  if (!host.contains(QLatin1String("://"))) host.prepend(QLatin1String("https://"));
-  return host;
+QString Settings::applicationId()
+{
+    return setting("ZQ_APP_ID", QString::fromLatin1(kApplicationId));
 }
 
-QString Settings::adUnitForDevelopers() {
-  return setting("ZQ_AD_UNIT_DEVELOPER", QString::fromLatin1(kAdUnit));
+QString Settings::tileHost()
+{
+    QString host = withoutTrailingSlash(setting("ZQ_TILE_HOST", QString::fromLatin1(kTileHost)));
+    if (!host.contains(QLatin1String("://")))
+        host.prepend(QLatin1String("https://"));
+    return host;
 }
 
-QString Settings::adUnitForUsers() {
-  return setting("ZQ_AD_UNIT_USER", QString::fromLatin1(kAdUnit));
+QString Settings::adUnitForDevelopers()
+{
+    return setting("ZQ_AD_UNIT_DEVELOPER", QString::fromLatin1(kAdUnit));
 }
 
-QStringList Settings::developerAddresses() {
-  QStringList addresses;
-  const QString list = setting("ZQ_DEVELOPER_ADDRESSES", QString::fromLatin1(kDeveloperAddresses));
-  for (const QString& address : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-    const QString trimmed = address.trimmed().toLower();
-    if (!trimmed.isEmpty()) addresses << trimmed;
-  }
-  return addresses;
+QString Settings::adUnitForUsers()
+{
+    return setting("ZQ_AD_UNIT_USER", QString::fromLatin1(kAdUnit));
 }
 
-QString Settings::directoryRegistrationEndpoint() {
-  return setting("ZQ_DIRECTORY_REGISTRATION_ENDPOINT",
-                 withoutTrailingSlash(defaultSite()) +
-                     QLatin1String("/index.php?rest_route=/zenqua/v1/websites/add"));
+QStringList Settings::developerAddresses()
+{
+    QStringList addresses;
+    const QString list
+        = setting("ZQ_DEVELOPER_ADDRESSES", QString::fromLatin1(kDeveloperAddresses));
+    for (const QString &address : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString trimmed = address.trimmed().toLower();
+        if (!trimmed.isEmpty())
+            addresses << trimmed;
+    }
+    return addresses;
 }
 
-QString Settings::serverPluginPage() {
-  return setting("ZQ_SERVER_PLUGIN_PAGE", QString::fromLatin1(kServerPluginPage));
+QString Settings::directoryRegistrationEndpoint()
+{
+    return setting("ZQ_DIRECTORY_REGISTRATION_ENDPOINT",
+        withoutTrailingSlash(defaultSite())
+            + QLatin1String("/index.php?rest_route=/zenqua/v1/websites/add"));
 }
 
-}  // namespace zq
+QString Settings::serverPluginPage()
+{
+    return setting("ZQ_SERVER_PLUGIN_PAGE", QString::fromLatin1(kServerPluginPage));
+}
+
+} // namespace zq

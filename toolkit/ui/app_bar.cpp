@@ -16,144 +16,179 @@ namespace {
 
 constexpr int kHeight = 56;
 
-}  // namespace
+} // namespace
 
-AppBar::AppBar(const QString& title, QWidget* parent)
-    : QWidget(parent), m_leading(new QHBoxLayout), m_trailing(new QHBoxLayout), m_title(new QLabel(title)) {
-  const Theme& theme = Theme::light();
-  auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(4, 0, 4, 0);
-  row->setSpacing(4);
-  m_leading->setSpacing(0);
-  m_trailing->setSpacing(0);
-  row->addLayout(m_leading);
-  row->addWidget(m_title, 1);
-  row->addLayout(m_trailing);
+AppBar::AppBar(const QString &title, QWidget *parent)
+    : QWidget(parent)
+    , m_leading(new QHBoxLayout)
+    , m_trailing(new QHBoxLayout)
+    , m_title(new QLabel(title))
+{
+    const Theme &theme = Theme::light();
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 0, 4, 0);
+    row->setSpacing(4);
+    m_leading->setSpacing(0);
+    m_trailing->setSpacing(0);
+    row->addLayout(m_leading);
+    row->addWidget(m_title, 1);
+    row->addLayout(m_trailing);
 
-  // Only size and weight: the families come from the shell's font.
-  QFont titleFont;
-  titleFont.setPixelSize(20);
-  titleFont.setWeight(QFont::Medium);
-  m_title->setFont(titleFont);
-  m_title->setStyleSheet(QStringLiteral("color: %1; padding: 0 12px;").arg(theme.onPrimary.name()));
-  m_title->setTextFormat(Qt::PlainText);
-  updateTitleAlignment();
-  setFixedHeight(kHeight);
-  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Only size and weight: the families come from the shell's font.
+    QFont titleFont;
+    titleFont.setPixelSize(20);
+    titleFont.setWeight(QFont::Medium);
+    m_title->setFont(titleFont);
+    m_title->setStyleSheet(
+        QStringLiteral("color: %1; padding: 0 12px;").arg(theme.onPrimary.name()));
+    m_title->setTextFormat(Qt::PlainText);
+    updateTitleAlignment();
+    setFixedHeight(kHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void AppBar::setTitle(const QString& title) { m_title->setText(title); }
-
-QString AppBar::title() const { return m_title->text(); }
-
-void AppBar::setCenterTitle(bool centre) {
-  m_centreTitle = centre;
-  updateTitleAlignment();
+void AppBar::setTitle(const QString &title)
+{
+    m_title->setText(title);
 }
 
-void AppBar::setAutomaticBackButton(bool automatic) {
-  m_automaticBack = automatic;
-  updateBackButton();
+QString AppBar::title() const
+{
+    return m_title->text();
 }
 
-QToolButton* AppBar::addLeadingAction(const QString& iconName, const QString& tooltip,
-                                      std::function<void()> onPressed) {
-  auto* button = makeButton(iconName, tooltip, std::move(onPressed));
-  m_leading->addWidget(button);
-  ++m_leadingActions;
-  updateBackButton();
-  balanceTitle();
-  return button;
+void AppBar::setCenterTitle(bool centre)
+{
+    m_centreTitle = centre;
+    updateTitleAlignment();
 }
 
-QToolButton* AppBar::addTrailingAction(const QString& iconName, const QString& tooltip,
-                                       std::function<void()> onPressed) {
-  auto* button = makeButton(iconName, tooltip, std::move(onPressed));
-  m_trailing->addWidget(button);
-  balanceTitle();
-  return button;
+void AppBar::setAutomaticBackButton(bool automatic)
+{
+    m_automaticBack = automatic;
+    updateBackButton();
 }
 
-void AppBar::addTrailingWidget(QWidget* widget) {
-  m_trailing->addWidget(widget);
-  balanceTitle();
+QToolButton *AppBar::addLeadingAction(
+    const QString &iconName, const QString &tooltip, std::function<void()> onPressed)
+{
+    auto *button = makeButton(iconName, tooltip, std::move(onPressed));
+    m_leading->addWidget(button);
+    ++m_leadingActions;
+    updateBackButton();
+    balanceTitle();
+    return button;
 }
 
-QSize AppBar::sizeHint() const { return {QWidget::sizeHint().width(), kHeight}; }
-
-QToolButton* AppBar::makeButton(const QString& iconName, const QString& tooltip, std::function<void()> onPressed) {
-  auto* button = new QToolButton(this);
-  button->setIcon(icon(iconName, 24, Theme::light().onPrimary));
-  button->setIconSize(QSize(24, 24));
-  button->setAutoRaise(true);
-  button->setFixedSize(48, 48);
-  button->setToolTip(tooltip);
-  button->setPopupMode(QToolButton::InstantPopup);
-  button->setStyleSheet(QStringLiteral(
-      "QToolButton { border: none; border-radius: 24px; background: transparent; }"
-      "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
-      "QToolButton::menu-indicator { image: none; width: 0; }"));
-  if (onPressed) connect(button, &QToolButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
-  return button;
+QToolButton *AppBar::addTrailingAction(
+    const QString &iconName, const QString &tooltip, std::function<void()> onPressed)
+{
+    auto *button = makeButton(iconName, tooltip, std::move(onPressed));
+    m_trailing->addWidget(button);
+    balanceTitle();
+    return button;
 }
 
-void AppBar::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  updateBackButton();
+void AppBar::addTrailingWidget(QWidget *widget)
+{
+    m_trailing->addWidget(widget);
+    balanceTitle();
 }
 
-void AppBar::updateBackButton() {
-  bool wanted = false;
-  if (m_automaticBack && m_leadingActions == 0) {
-    // Only the screen that is an entry of the stack (not one embedded in it)
-    // can be left with the back arrow.
-    Screen* entry = nullptr;
-    Navigator* navigator = nullptr;
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
-      if (auto* screen = qobject_cast<Screen*>(w)) entry = screen;
-      if ((navigator = qobject_cast<Navigator*>(w))) break;
+QSize AppBar::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), kHeight};
+}
+
+QToolButton *AppBar::makeButton(
+    const QString &iconName, const QString &tooltip, std::function<void()> onPressed)
+{
+    auto *button = new QToolButton(this);
+    button->setIcon(icon(iconName, 24, Theme::light().onPrimary));
+    button->setIconSize(QSize(24, 24));
+    button->setAutoRaise(true);
+    button->setFixedSize(48, 48);
+    button->setToolTip(tooltip);
+    button->setPopupMode(QToolButton::InstantPopup);
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; border-radius: 24px; background: transparent; }"
+                       "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
+                       "QToolButton::menu-indicator { image: none; width: 0; }"));
+    if (onPressed)
+        connect(button, &QToolButton::clicked, this,
+            [onPressed = std::move(onPressed)] { onPressed(); });
+    return button;
+}
+
+void AppBar::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    updateBackButton();
+}
+
+void AppBar::updateBackButton()
+{
+    bool wanted = false;
+    if (m_automaticBack && m_leadingActions == 0) {
+        // Only the screen that is an entry of the stack (not one embedded in it)
+        // can be left with the back arrow.
+        Screen *entry = nullptr;
+        Navigator *navigator = nullptr;
+        for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto *screen = qobject_cast<Screen *>(w))
+                entry = screen;
+            if ((navigator = qobject_cast<Navigator *>(w)))
+                break;
+        }
+        wanted = navigator && entry && navigator->at(0) != entry;
     }
-    wanted = navigator && entry && navigator->at(0) != entry;
-  }
-  if (wanted && !m_back) {
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    m_back = makeButton(rtl ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"), QString(), [this] {
-      if (auto* navigator = Navigator::of(this)) navigator->pop();
-    });
-    m_leading->insertWidget(0, m_back);
-  }
-  if (m_back) m_back->setVisible(wanted);
-  balanceTitle();
+    if (wanted && !m_back) {
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        m_back = makeButton(rtl ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+            QString(), [this] {
+                if (auto *navigator = Navigator::of(this))
+                    navigator->pop();
+            });
+        m_leading->insertWidget(0, m_back);
+    }
+    if (m_back)
+        m_back->setVisible(wanted);
+    balanceTitle();
 }
 
-void AppBar::updateTitleAlignment() {
-  m_title->setAlignment(Qt::AlignVCenter | (m_centreTitle ? Qt::AlignHCenter : Qt::AlignLeading));
-  balanceTitle();
+void AppBar::updateTitleAlignment()
+{
+    m_title->setAlignment(Qt::AlignVCenter | (m_centreTitle ? Qt::AlignHCenter : Qt::AlignLeading));
+    balanceTitle();
 }
 
-void AppBar::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  balanceTitle();
+void AppBar::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    balanceTitle();
 }
 
 // A centred title stands in the middle of the bar, not of the room the
 // actions leave: the narrower side gets the difference as a margin.
-void AppBar::balanceTitle() {
-  int leadingMargin = 0;
-  int trailingMargin = 0;
-  if (m_centreTitle) {
-    const int difference = m_trailing->sizeHint().width() - m_leading->sizeHint().width();
-    leadingMargin = qMax(0, difference);
-    trailingMargin = qMax(0, -difference);
-  }
-  // Contents margins are physical (left, right), the layout's sides logical.
-  const bool rtl = layoutDirection() == Qt::RightToLeft;
-  m_title->setContentsMargins(rtl ? trailingMargin : leadingMargin, 0, rtl ? leadingMargin : trailingMargin, 0);
+void AppBar::balanceTitle()
+{
+    int leadingMargin = 0;
+    int trailingMargin = 0;
+    if (m_centreTitle) {
+        const int difference = m_trailing->sizeHint().width() - m_leading->sizeHint().width();
+        leadingMargin = qMax(0, difference);
+        trailingMargin = qMax(0, -difference);
+    }
+    // Contents margins are physical (left, right), the layout's sides logical.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    m_title->setContentsMargins(
+        rtl ? trailingMargin : leadingMargin, 0, rtl ? leadingMargin : trailingMargin, 0);
 }
 
-void AppBar::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), Theme::light().primary);
+void AppBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::light().primary);
 }
 
-}  // namespace zq
+} // namespace zq

@@ -13,45 +13,47 @@ namespace zq {
 // The title bar at the top of a screen: leading actions, the title, trailing
 // actions. Without leading actions it offers a back arrow whenever its screen
 // is not the first one on the stack.
-class AppBar : public QWidget {
-  Q_OBJECT
+class AppBar : public QWidget
+{
+    Q_OBJECT
 
 public:
-  explicit AppBar(const QString& title = {}, QWidget* parent = nullptr);
+    explicit AppBar(const QString &title = {}, QWidget *parent = nullptr);
 
-  void setTitle(const QString& title);
-  QString title() const;
-  void setCenterTitle(bool centre);
-  void setAutomaticBackButton(bool automatic);
+    void setTitle(const QString &title);
+    QString title() const;
+    void setCenterTitle(bool centre);
+    void setAutomaticBackButton(bool automatic);
 
-  // An icon button; `onPressed` may be empty for a button that opens a menu
-  // (give it one with setMenu).
-  QToolButton* addLeadingAction(const QString& iconName, const QString& tooltip,
-                                std::function<void()> onPressed = {});
-  QToolButton* addTrailingAction(const QString& iconName, const QString& tooltip,
-                                 std::function<void()> onPressed = {});
-  void addTrailingWidget(QWidget* widget);
+    // An icon button; `onPressed` may be empty for a button that opens a menu
+    // (give it one with setMenu).
+    QToolButton *addLeadingAction(
+        const QString &iconName, const QString &tooltip, std::function<void()> onPressed = {});
+    QToolButton *addTrailingAction(
+        const QString &iconName, const QString &tooltip, std::function<void()> onPressed = {});
+    void addTrailingWidget(QWidget *widget);
 
-  QSize sizeHint() const override;
+    QSize sizeHint() const override;
 
 protected:
-  void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-  QToolButton* makeButton(const QString& iconName, const QString& tooltip, std::function<void()> onPressed);
-  void updateBackButton();
-  void updateTitleAlignment();
-  void balanceTitle();
+    QToolButton *makeButton(
+        const QString &iconName, const QString &tooltip, std::function<void()> onPressed);
+    void updateBackButton();
+    void updateTitleAlignment();
+    void balanceTitle();
 
-  QHBoxLayout* m_leading;
-  QHBoxLayout* m_trailing;
-  QLabel* m_title;
-  QToolButton* m_back = nullptr;
-  bool m_centreTitle = false;
-  bool m_automaticBack = true;
-  int m_leadingActions = 0;
+    QHBoxLayout *m_leading;
+    QHBoxLayout *m_trailing;
+    QLabel *m_title;
+    QToolButton *m_back = nullptr;
+    bool m_centreTitle = false;
+    bool m_automaticBack = true;
+    int m_leadingActions = 0;
 };
 
-}  // namespace zq
+} // namespace zq

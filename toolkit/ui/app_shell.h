@@ -23,51 +23,52 @@ class Screen;
 // control texts and the layout direction (right to left for Arabic and
 // Hebrew), then emits languageChanged (the application puts its text
 // catalogue in place there) and finally rebuilds every screen.
-class AppShell : public QWidget {
-  Q_OBJECT
+class AppShell : public QWidget
+{
+    Q_OBJECT
 
 public:
-  explicit AppShell(QWidget* parent = nullptr);
-  ~AppShell() override;
+    explicit AppShell(QWidget *parent = nullptr);
+    ~AppShell() override;
 
-  void setNavigatorKey(NavigatorKey* key);
-  void setTitle(const QString& title);
-  QString title() const { return m_title; }
+    void setNavigatorKey(NavigatorKey *key);
+    void setTitle(const QString &title);
+    QString title() const { return m_title; }
 
-  // Language codes without country, in the order of preference for
-  // resolution. Empty (the default) accepts every code as it is.
-  void setSupportedLanguages(const QStringList& codes);
-  void setLocaleCode(const QString& code);
-  QString localeCode() const { return m_localeCode; }
-  // The resolution of `code` among the supported languages.
-  QString resolveLanguage(const QString& code) const;
+    // Language codes without country, in the order of preference for
+    // resolution. Empty (the default) accepts every code as it is.
+    void setSupportedLanguages(const QStringList &codes);
+    void setLocaleCode(const QString &code);
+    QString localeCode() const { return m_localeCode; }
+    // The resolution of `code` among the supported languages.
+    QString resolveLanguage(const QString &code) const;
 
-  // Makes `home` the first and only screen.
-  void setHome(Screen* home);
+    // Makes `home` the first and only screen.
+    void setHome(Screen *home);
 
-  Navigator* navigator() const { return m_navigator; }
-  MessageBarHost* messageBars() const { return m_messageBars; }
+    Navigator *navigator() const { return m_navigator; }
+    MessageBarHost *messageBars() const { return m_messageBars; }
 
-  static bool isRightToLeft(const QString& languageCode);
-  // The shell that holds `context`.
-  static AppShell* of(QWidget* context);
+    static bool isRightToLeft(const QString &languageCode);
+    // The shell that holds `context`.
+    static AppShell *of(QWidget *context);
 
 signals:
-  void languageChanged(const QString& code);
-  void titleChanged(const QString& title);
+    void languageChanged(const QString &code);
+    void titleChanged(const QString &title);
 
 protected:
-  void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-  void placeMessageBars();
+    void placeMessageBars();
 
-  Navigator* m_navigator;
-  MessageBarHost* m_messageBars;
-  std::unique_ptr<QtTranslations> m_qtTranslations;
-  QStringList m_supported;
-  QString m_title;
-  QString m_localeCode;
+    Navigator *m_navigator;
+    MessageBarHost *m_messageBars;
+    std::unique_ptr<QtTranslations> m_qtTranslations;
+    QStringList m_supported;
+    QString m_title;
+    QString m_localeCode;
 };
 
-}  // namespace zq
+} // namespace zq

@@ -18,70 +18,89 @@ constexpr qreal kFitShare = 9.0 / 16.0;
 
 // The grab bar of a tall sheet: 40 by 5, light grey, round ends, with 12
 // pixels of space above and below.
-class GrabBar : public QWidget {
+class GrabBar : public QWidget
+{
 public:
-  explicit GrabBar(QWidget* parent = nullptr) : QWidget(parent) { setFixedHeight(12 + 5 + 12); }
+    explicit GrabBar(QWidget *parent = nullptr)
+        : QWidget(parent)
+    {
+        setFixedHeight(12 + 5 + 12);
+    }
 
 protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::light().grabBar);
-    painter.drawRoundedRect(QRectF((width() - 40) / 2.0, 12, 40, 5), 2.5, 2.5);
-  }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Theme::light().grabBar);
+        painter.drawRoundedRect(QRectF((width() - 40) / 2.0, 12, 40, 5), 2.5, 2.5);
+    }
 };
 
 // The sheet's panel: an optional grab bar over the content in a scroll area.
-class SheetPanel : public QWidget {
+class SheetPanel : public QWidget
+{
 public:
-  SheetPanel(QWidget* content, bool grabBar) : m_content(content) {
-    setAttribute(Qt::WA_StyledBackground);
-    setObjectName(QStringLiteral("zqBottomSheet"));
-    setStyleSheet(QStringLiteral("#zqBottomSheet { background: %1; }").arg(Theme::light().surface.name()));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (grabBar) {
-      m_grabBar = new GrabBar;
-      column->addWidget(m_grabBar);
+    SheetPanel(QWidget *content, bool grabBar)
+        : m_content(content)
+    {
+        setAttribute(Qt::WA_StyledBackground);
+        setObjectName(QStringLiteral("zqBottomSheet"));
+        setStyleSheet(QStringLiteral("#zqBottomSheet { background: %1; }")
+                          .arg(Theme::light().surface.name()));
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        if (grabBar) {
+            m_grabBar = new GrabBar;
+            column->addWidget(m_grabBar);
+        }
+        auto *scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(content);
+        // setWidget() turns the background on; the sheet's own shows through.
+        content->setAutoFillBackground(false);
+        scroll->viewport()->setAutoFillBackground(false);
+        column->addWidget(scroll, 1);
     }
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    // setWidget() turns the background on; the sheet's own shows through.
-    content->setAutoFillBackground(false);
-    scroll->viewport()->setAutoFillBackground(false);
-    column->addWidget(scroll, 1);
-  }
 
-  int naturalHeight(int width) const {
-    return zq::naturalHeight(m_content, width) + (m_grabBar ? m_grabBar->height() : 0);
-  }
+    int naturalHeight(int width) const
+    {
+        return zq::naturalHeight(m_content, width) + (m_grabBar ? m_grabBar->height() : 0);
+    }
 
 private:
-  QWidget* m_content;
-  QWidget* m_grabBar = nullptr;
+    QWidget *m_content;
+    QWidget *m_grabBar = nullptr;
 };
 
-}  // namespace
+} // namespace
 
-BottomSheetRoute::BottomSheetRoute(Builder builder, BottomSheetOptions options, QWidget* parent)
-    : ModalRoute(std::move(builder), options.dismissible, parent), m_options(options) {}
+BottomSheetRoute::BottomSheetRoute(Builder builder, BottomSheetOptions options, QWidget *parent)
+    : ModalRoute(std::move(builder), options.dismissible, parent)
+    , m_options(options)
+{ }
 
-QWidget* BottomSheetRoute::wrap(QWidget* content) { return new SheetPanel(content, m_options.tall); }
-
-QRect BottomSheetRoute::panelGeometry(QWidget* panel) const {
-  const auto* sheet = static_cast<const SheetPanel*>(panel);
-  const int cap = int(height() * (m_options.tall ? kTallShare : kFitShare));
-  const int h = qMin(sheet->naturalHeight(width()), cap);
-  return QRect(0, height() - h, width(), h);
+QWidget *BottomSheetRoute::wrap(QWidget *content)
+{
+    return new SheetPanel(content, m_options.tall);
 }
 
-QCoro::Task<QVariant> showBottomSheet(QWidget* context, ModalRoute::Builder builder, BottomSheetOptions options) {
-  return pushModalRoute(context, new BottomSheetRoute(std::move(builder), options));
+QRect BottomSheetRoute::panelGeometry(QWidget *panel) const
+{
+    const auto *sheet = static_cast<const SheetPanel *>(panel);
+    const int cap = int(height() * (m_options.tall ? kTallShare : kFitShare));
+    const int h = qMin(sheet->naturalHeight(width()), cap);
+    return QRect(0, height() - h, width(), h);
 }
 
-}  // namespace zq
+QCoro::Task<QVariant> showBottomSheet(
+    QWidget *context, ModalRoute::Builder builder, BottomSheetOptions options)
+{
+    return pushModalRoute(context, new BottomSheetRoute(std::move(builder), options));
+}
+
+} // namespace zq

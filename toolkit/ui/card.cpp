@@ -7,26 +7,31 @@
 
 namespace zq {
 
-Card::Card(QWidget* parent) : QFrame(parent), m_colour(Theme::light().surface) {
-  auto* shadow = new QGraphicsDropShadowEffect(this);
-  shadow->setBlurRadius(6);
-  shadow->setOffset(0, 1);
-  shadow->setColor(QColor(0, 0, 0, 60));
-  setGraphicsEffect(shadow);
-  setContentsMargins(0, 0, 0, 0);
+Card::Card(QWidget *parent)
+    : QFrame(parent)
+    , m_colour(Theme::light().surface)
+{
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(6);
+    shadow->setOffset(0, 1);
+    shadow->setColor(QColor(0, 0, 0, 60));
+    setGraphicsEffect(shadow);
+    setContentsMargins(0, 0, 0, 0);
 }
 
-void Card::setColour(const QColor& colour) {
-  m_colour = colour;
-  update();
+void Card::setColour(const QColor &colour)
+{
+    m_colour = colour;
+    update();
 }
 
-void Card::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(m_colour);
-  painter.drawRoundedRect(QRectF(rect()), 4, 4);
+void Card::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_colour);
+    painter.drawRoundedRect(QRectF(rect()), 4, 4);
 }
 
-}  // namespace zq
+} // namespace zq

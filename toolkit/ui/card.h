@@ -6,19 +6,20 @@ namespace zq {
 
 // A white panel with rounded corners and a light shadow that groups related
 // content. Give it a layout of its own.
-class Card : public QFrame {
-  Q_OBJECT
+class Card : public QFrame
+{
+    Q_OBJECT
 
 public:
-  explicit Card(QWidget* parent = nullptr);
+    explicit Card(QWidget *parent = nullptr);
 
-  void setColour(const QColor& colour);
+    void setColour(const QColor &colour);
 
 protected:
-  void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-  QColor m_colour;
+    QColor m_colour;
 };
 
-}  // namespace zq
+} // namespace zq

@@ -23,133 +23,150 @@ constexpr int kMinWidth = 280;
 constexpr int kMaxWidth = 560;
 constexpr int kPadding = 24;
 
-}  // namespace
+} // namespace
 
-AlertDialog::AlertDialog(QWidget* parent)
-    : QFrame(parent),
-      m_column(new QVBoxLayout(this)),
-      m_title(new QLabel),
-      m_scroll(new QScrollArea),
-      m_actionsRow(new QWidget),
-      m_actions(new QHBoxLayout(m_actionsRow)) {
-  const Theme& theme = Theme::light();
-  setObjectName(QStringLiteral("zqAlertDialog"));
-  setStyleSheet(QStringLiteral("#zqAlertDialog { background: %1; border-radius: 4px; }").arg(theme.surface.name()));
-  auto* shadow = new QGraphicsDropShadowEffect(this);
-  shadow->setBlurRadius(24);
-  shadow->setOffset(0, 8);
-  shadow->setColor(QColor(0, 0, 0, 90));
-  setGraphicsEffect(shadow);
+AlertDialog::AlertDialog(QWidget *parent)
+    : QFrame(parent)
+    , m_column(new QVBoxLayout(this))
+    , m_title(new QLabel)
+    , m_scroll(new QScrollArea)
+    , m_actionsRow(new QWidget)
+    , m_actions(new QHBoxLayout(m_actionsRow))
+{
+    const Theme &theme = Theme::light();
+    setObjectName(QStringLiteral("zqAlertDialog"));
+    setStyleSheet(QStringLiteral("#zqAlertDialog { background: %1; border-radius: 4px; }")
+                      .arg(theme.surface.name()));
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setBlurRadius(24);
+    shadow->setOffset(0, 8);
+    shadow->setColor(QColor(0, 0, 0, 90));
+    setGraphicsEffect(shadow);
 
-  m_column->setContentsMargins(0, kPadding, 0, 8);
-  m_column->setSpacing(16);
+    m_column->setContentsMargins(0, kPadding, 0, 8);
+    m_column->setSpacing(16);
 
-  QFont titleFont;
-  titleFont.setPixelSize(20);
-  titleFont.setWeight(QFont::Medium);
-  m_title->setFont(titleFont);
-  m_title->setWordWrap(true);
-  m_title->setContentsMargins(kPadding, 0, kPadding, 0);
-  m_title->setTextFormat(Qt::PlainText);
-  m_title->hide();
-  m_column->addWidget(m_title);
+    QFont titleFont;
+    titleFont.setPixelSize(20);
+    titleFont.setWeight(QFont::Medium);
+    m_title->setFont(titleFont);
+    m_title->setWordWrap(true);
+    m_title->setContentsMargins(kPadding, 0, kPadding, 0);
+    m_title->setTextFormat(Qt::PlainText);
+    m_title->hide();
+    m_column->addWidget(m_title);
 
-  m_scroll->setWidgetResizable(true);
-  m_scroll->setFrameShape(QFrame::NoFrame);
-  m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  m_scroll->setContentsMargins(0, 0, 0, 0);
-  m_scroll->hide();
-  m_column->addWidget(m_scroll, 1);
-
-  m_actions->setContentsMargins(8, 0, 8, 0);
-  m_actions->setSpacing(8);
-  m_actions->addStretch(1);
-  m_actionsRow->hide();
-  m_column->addWidget(m_actionsRow);
-}
-
-void AlertDialog::setTitle(const QString& title) {
-  m_title->setText(title);
-  m_title->setVisible(!title.isEmpty());
-}
-
-void AlertDialog::setContent(QWidget* content) {
-  if (QWidget* old = m_scroll->takeWidget()) old->deleteLater();
-  if (!content) {
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setContentsMargins(0, 0, 0, 0);
     m_scroll->hide();
-    return;
-  }
-  // The content sits in the dialog's side padding.
-  auto* padded = new QWidget;
-  padded->setAutoFillBackground(false);
-  auto* layout = new QVBoxLayout(padded);
-  layout->setContentsMargins(kPadding, 0, kPadding, 0);
-  layout->addWidget(content);
-  m_scroll->setWidget(padded);
-  // setWidget() turns the background on; the dialog's own shows through.
-  padded->setAutoFillBackground(false);
-  m_scroll->viewport()->setAutoFillBackground(false);
-  m_scroll->show();
+    m_column->addWidget(m_scroll, 1);
+
+    m_actions->setContentsMargins(8, 0, 8, 0);
+    m_actions->setSpacing(8);
+    m_actions->addStretch(1);
+    m_actionsRow->hide();
+    m_column->addWidget(m_actionsRow);
 }
 
-QPushButton* AlertDialog::addAction(const QString& text, std::function<void()> onPressed) {
-  auto* button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), m_actionsRow);
-  button->setFlat(true);
-  if (onPressed) connect(button, &QPushButton::clicked, this, [onPressed = std::move(onPressed)] { onPressed(); });
-  m_actions->addWidget(button);
-  m_actionsRow->show();
-  return button;
+void AlertDialog::setTitle(const QString &title)
+{
+    m_title->setText(title);
+    m_title->setVisible(!title.isEmpty());
 }
 
-QPushButton* AlertDialog::addClosingAction(const QString& text, const QVariant& result) {
-  return addAction(text, [this, result] {
-    if (auto* navigator = Navigator::of(this)) navigator->pop(result);
-  });
+void AlertDialog::setContent(QWidget *content)
+{
+    if (QWidget *old = m_scroll->takeWidget())
+        old->deleteLater();
+    if (!content) {
+        m_scroll->hide();
+        return;
+    }
+    // The content sits in the dialog's side padding.
+    auto *padded = new QWidget;
+    padded->setAutoFillBackground(false);
+    auto *layout = new QVBoxLayout(padded);
+    layout->setContentsMargins(kPadding, 0, kPadding, 0);
+    layout->addWidget(content);
+    m_scroll->setWidget(padded);
+    // setWidget() turns the background on; the dialog's own shows through.
+    padded->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_scroll->show();
 }
 
-void AlertDialog::setWindowFraction(qreal width, qreal height) {
-  m_widthFraction = width;
-  m_heightFraction = height;
+QPushButton *AlertDialog::addAction(const QString &text, std::function<void()> onPressed)
+{
+    auto *button = new QPushButton(
+        QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), m_actionsRow);
+    button->setFlat(true);
+    if (onPressed)
+        connect(button, &QPushButton::clicked, this,
+            [onPressed = std::move(onPressed)] { onPressed(); });
+    m_actions->addWidget(button);
+    m_actionsRow->show();
+    return button;
 }
 
-QSize AlertDialog::sizeFor(const QSize& window) const {
-  if (m_widthFraction > 0 && m_heightFraction > 0) {
-    return {int(window.width() * m_widthFraction), int(window.height() * m_heightFraction)};
-  }
-  const int available = qMax(0, window.width() - 2 * kInsetX);
-  const int maxWidth = qMin(kMaxWidth, available);
-  int width = qMax(kMinWidth, sizeHint().width());
-  if (auto* content = m_scroll->widget(); content && !m_scroll->isHidden()) {
-    width = qMax(width, content->sizeHint().width());
-  }
-  width = qMin(width, maxWidth);
-
-  const int spacing = m_column->spacing();
-  const QMargins margins = m_column->contentsMargins();
-  int height = margins.top() + margins.bottom();
-  int parts = 0;
-  for (QWidget* part : {static_cast<QWidget*>(m_title), static_cast<QWidget*>(m_scroll),
-                        static_cast<QWidget*>(m_actionsRow)}) {
-    if (part->isHidden()) continue;
-    height += part == m_scroll ? naturalHeight(m_scroll->widget(), width) : naturalHeight(part, width);
-    ++parts;
-  }
-  height += spacing * qMax(0, parts - 1);
-  return {width, qMin(height, qMax(0, window.height() - 2 * kInsetY))};
+QPushButton *AlertDialog::addClosingAction(const QString &text, const QVariant &result)
+{
+    return addAction(text, [this, result] {
+        if (auto *navigator = Navigator::of(this))
+            navigator->pop(result);
+    });
 }
 
-QRect DialogRoute::panelGeometry(QWidget* panel) const {
-  QSize size;
-  if (auto* alert = qobject_cast<AlertDialog*>(panel)) {
-    size = alert->sizeFor(this->size());
-  } else {
-    size = panel->sizeHint().boundedTo(this->size());
-  }
-  return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+void AlertDialog::setWindowFraction(qreal width, qreal height)
+{
+    m_widthFraction = width;
+    m_heightFraction = height;
 }
 
-QCoro::Task<QVariant> showDialog(QWidget* context, ModalRoute::Builder builder, bool dismissible) {
-  return pushModalRoute(context, new DialogRoute(std::move(builder), dismissible));
+QSize AlertDialog::sizeFor(const QSize &window) const
+{
+    if (m_widthFraction > 0 && m_heightFraction > 0) {
+        return {int(window.width() * m_widthFraction), int(window.height() * m_heightFraction)};
+    }
+    const int available = qMax(0, window.width() - 2 * kInsetX);
+    const int maxWidth = qMin(kMaxWidth, available);
+    int width = qMax(kMinWidth, sizeHint().width());
+    if (auto *content = m_scroll->widget(); content && !m_scroll->isHidden()) {
+        width = qMax(width, content->sizeHint().width());
+    }
+    width = qMin(width, maxWidth);
+
+    const int spacing = m_column->spacing();
+    const QMargins margins = m_column->contentsMargins();
+    int height = margins.top() + margins.bottom();
+    int parts = 0;
+    for (QWidget *part : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_scroll),
+             static_cast<QWidget *>(m_actionsRow)}) {
+        if (part->isHidden())
+            continue;
+        height += part == m_scroll ? naturalHeight(m_scroll->widget(), width)
+                                   : naturalHeight(part, width);
+        ++parts;
+    }
+    height += spacing * qMax(0, parts - 1);
+    return {width, qMin(height, qMax(0, window.height() - 2 * kInsetY))};
 }
 
-}  // namespace zq
+QRect DialogRoute::panelGeometry(QWidget *panel) const
+{
+    QSize size;
+    if (auto *alert = qobject_cast<AlertDialog *>(panel)) {
+        size = alert->sizeFor(this->size());
+    } else {
+        size = panel->sizeHint().boundedTo(this->size());
+    }
+    return QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
+QCoro::Task<QVariant> showDialog(QWidget *context, ModalRoute::Builder builder, bool dismissible)
+{
+    return pushModalRoute(context, new DialogRoute(std::move(builder), dismissible));
+}
+
+} // namespace zq

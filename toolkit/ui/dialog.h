@@ -19,49 +19,52 @@ namespace zq {
 
 // The panel of a dialog: a title, the content (scrolling when it does not fit
 // the window) and a row of actions at the bottom end.
-class AlertDialog : public QFrame {
-  Q_OBJECT
+class AlertDialog : public QFrame
+{
+    Q_OBJECT
 
 public:
-  explicit AlertDialog(QWidget* parent = nullptr);
+    explicit AlertDialog(QWidget *parent = nullptr);
 
-  void setTitle(const QString& title);
-  void setContent(QWidget* content);
-  // A text button; `onPressed` decides whether the dialog closes.
-  QPushButton* addAction(const QString& text, std::function<void()> onPressed);
-  // A text button that closes the dialog with `result`.
-  QPushButton* addClosingAction(const QString& text, const QVariant& result = {});
+    void setTitle(const QString &title);
+    void setContent(QWidget *content);
+    // A text button; `onPressed` decides whether the dialog closes.
+    QPushButton *addAction(const QString &text, std::function<void()> onPressed);
+    // A text button that closes the dialog with `result`.
+    QPushButton *addClosingAction(const QString &text, const QVariant &result = {});
 
-  // A dialog of a fixed share of the window's size (e.g. 0.9 by 0.6).
-  void setWindowFraction(qreal width, qreal height);
+    // A dialog of a fixed share of the window's size (e.g. 0.9 by 0.6).
+    void setWindowFraction(qreal width, qreal height);
 
-  // The panel's size within a window of `window` size.
-  QSize sizeFor(const QSize& window) const;
+    // The panel's size within a window of `window` size.
+    QSize sizeFor(const QSize &window) const;
 
 private:
-  QVBoxLayout* m_column;
-  QLabel* m_title;
-  QScrollArea* m_scroll;
-  QWidget* m_actionsRow;
-  QHBoxLayout* m_actions;
-  qreal m_widthFraction = 0;
-  qreal m_heightFraction = 0;
+    QVBoxLayout *m_column;
+    QLabel *m_title;
+    QScrollArea *m_scroll;
+    QWidget *m_actionsRow;
+    QHBoxLayout *m_actions;
+    qreal m_widthFraction = 0;
+    qreal m_heightFraction = 0;
 };
 
 // A dialog entry of the stack: the panel centred over a scrim.
-class DialogRoute : public ModalRoute {
-  Q_OBJECT
+class DialogRoute : public ModalRoute
+{
+    Q_OBJECT
 
 public:
-  using ModalRoute::ModalRoute;
+    using ModalRoute::ModalRoute;
 
 protected:
-  QRect panelGeometry(QWidget* panel) const override;
+    QRect panelGeometry(QWidget *panel) const override;
 };
 
 // Opens a dialog over the screen of `context` and completes with the value it
 // was closed with (null when dismissed by a tap outside). `builder` makes the
 // panel, usually an AlertDialog.
-QCoro::Task<QVariant> showDialog(QWidget* context, ModalRoute::Builder builder, bool dismissible = true);
+QCoro::Task<QVariant> showDialog(
+    QWidget *context, ModalRoute::Builder builder, bool dismissible = true);
 
-}  // namespace zq
+} // namespace zq

@@ -14,79 +14,105 @@ constexpr int kSecondLineRole = Qt::UserRole + 1;
 
 // Draws the entries that carry a second line as a bold first line over a
 // grey second one; both end in an ellipsis when too long.
-class TwoLineDelegate : public QStyledItemDelegate {
+class TwoLineDelegate : public QStyledItemDelegate
+{
 public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+    using QStyledItemDelegate::QStyledItemDelegate;
 
-  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    const QString second = index.data(kSecondLineRole).toString();
-    if (second.isEmpty()) {
-      QStyledItemDelegate::paint(painter, option, index);
-      return;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override
+    {
+        const QString second = index.data(kSecondLineRole).toString();
+        if (second.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        plain.text.clear();
+        option.widget->style()->drawControl(
+            QStyle::CE_ItemViewItem, &plain, painter, option.widget);
+
+        const QRect area = option.rect.adjusted(12, 6, -12, -6);
+        QFont first = option.font;
+        first.setBold(true);
+        first.setPixelSize(16);
+        QFont grey = option.font;
+        grey.setPixelSize(13);
+        const QFontMetrics firstMetrics(first);
+        const QFontMetrics greyMetrics(grey);
+        painter->save();
+        painter->setFont(first);
+        painter->setPen(Theme::light().onSurface);
+        painter->drawText(QRect(area.left(), area.top(), area.width(), firstMetrics.height()),
+            Qt::AlignLeading | Qt::AlignVCenter,
+            firstMetrics.elidedText(
+                index.data(Qt::DisplayRole).toString(), Qt::ElideRight, area.width()));
+        painter->setFont(grey);
+        painter->setPen(Theme::light().secondaryText);
+        painter->drawText(QRect(area.left(), area.top() + firstMetrics.height() + 2, area.width(),
+                              greyMetrics.height()),
+            Qt::AlignLeading | Qt::AlignVCenter,
+            greyMetrics.elidedText(second, Qt::ElideRight, area.width()));
+        painter->restore();
     }
-    QStyleOptionViewItem plain = option;
-    initStyleOption(&plain, index);
-    plain.text.clear();
-    option.widget->style()->drawControl(QStyle::CE_ItemViewItem, &plain, painter, option.widget);
 
-    const QRect area = option.rect.adjusted(12, 6, -12, -6);
-    QFont first = option.font;
-    first.setBold(true);
-    first.setPixelSize(16);
-    QFont grey = option.font;
-    grey.setPixelSize(13);
-    const QFontMetrics firstMetrics(first);
-    const QFontMetrics greyMetrics(grey);
-    painter->save();
-    painter->setFont(first);
-    painter->setPen(Theme::light().onSurface);
-    painter->drawText(QRect(area.left(), area.top(), area.width(), firstMetrics.height()),
-                      Qt::AlignLeading | Qt::AlignVCenter,
-                      firstMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, area.width()));
-    painter->setFont(grey);
-    painter->setPen(Theme::light().secondaryText);
-    painter->drawText(QRect(area.left(), area.top() + firstMetrics.height() + 2, area.width(), greyMetrics.height()),
-                      Qt::AlignLeading | Qt::AlignVCenter, greyMetrics.elidedText(second, Qt::ElideRight, area.width()));
-    painter->restore();
-  }
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (!index.data(kSecondLineRole).toString().isEmpty()) {
-      QFont first = option.font;
-      first.setPixelSize(16);
-      QFont grey = option.font;
-      grey.setPixelSize(13);
-      size.setHeight(QFontMetrics(first).height() + QFontMetrics(grey).height() + 14);
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (!index.data(kSecondLineRole).toString().isEmpty()) {
+            QFont first = option.font;
+            first.setPixelSize(16);
+            QFont grey = option.font;
+            grey.setPixelSize(13);
+            size.setHeight(QFontMetrics(first).height() + QFontMetrics(grey).height() + 14);
+        }
+        return size;
     }
-    return size;
-  }
 };
 
-}  // namespace
+} // namespace
 
-DropDown::DropDown(QWidget* parent) : QComboBox(parent) {
-  setItemDelegate(new TwoLineDelegate(this));
-  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  setMinimumContentsLength(8);
-  connect(this, qOverload<int>(&QComboBox::activated), this, [this](int index) { emit valueChosen(itemData(index)); });
+DropDown::DropDown(QWidget *parent)
+    : QComboBox(parent)
+{
+    setItemDelegate(new TwoLineDelegate(this));
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(8);
+    connect(this, qOverload<int>(&QComboBox::activated), this,
+        [this](int index) { emit valueChosen(itemData(index)); });
 }
 
-void DropDown::setHint(const QString& hint) { setPlaceholderText(hint); }
-
-void DropDown::addValue(const QString& label, const QVariant& value, const QString& secondLine) {
-  // Adding to an empty list would show the first entry; a value shows only
-  // once chosen or set, and until then the hint does.
-  const int shown = currentIndex();
-  addItem(label, value);
-  if (!secondLine.isEmpty()) setItemData(count() - 1, secondLine, kSecondLineRole);
-  if (currentIndex() != shown) setCurrentIndex(shown);
+void DropDown::setHint(const QString &hint)
+{
+    setPlaceholderText(hint);
 }
 
-void DropDown::clearValues() { clear(); }
+void DropDown::addValue(const QString &label, const QVariant &value, const QString &secondLine)
+{
+    // Adding to an empty list would show the first entry; a value shows only
+    // once chosen or set, and until then the hint does.
+    const int shown = currentIndex();
+    addItem(label, value);
+    if (!secondLine.isEmpty())
+        setItemData(count() - 1, secondLine, kSecondLineRole);
+    if (currentIndex() != shown)
+        setCurrentIndex(shown);
+}
 
-void DropDown::setValue(const QVariant& value) { setCurrentIndex(value.isValid() ? findData(value) : -1); }
+void DropDown::clearValues()
+{
+    clear();
+}
 
-QVariant DropDown::value() const { return currentIndex() < 0 ? QVariant() : currentData(); }
+void DropDown::setValue(const QVariant &value)
+{
+    setCurrentIndex(value.isValid() ? findData(value) : -1);
+}
 
-}  // namespace zq
+QVariant DropDown::value() const
+{
+    return currentIndex() < 0 ? QVariant() : currentData();
+}
+
+} // namespace zq

@@ -8,23 +8,24 @@ namespace zq {
 // A drop-down list of values, each shown by a label (and, optionally, a
 // second line in grey). Shows its hint while no value is chosen. valueChosen
 // tells of a choice by the user only, not of setValue().
-class DropDown : public QComboBox {
-  Q_OBJECT
+class DropDown : public QComboBox
+{
+    Q_OBJECT
 
 public:
-  explicit DropDown(QWidget* parent = nullptr);
+    explicit DropDown(QWidget *parent = nullptr);
 
-  void setHint(const QString& hint);
-  void addValue(const QString& label, const QVariant& value, const QString& secondLine = {});
-  void clearValues();
+    void setHint(const QString &hint);
+    void addValue(const QString &label, const QVariant &value, const QString &secondLine = {});
+    void clearValues();
 
-  // Shows the entry of `value`, or the hint when no entry holds it.
-  void setValue(const QVariant& value);
-  // The value of the entry shown; null while the hint shows.
-  QVariant value() const;
+    // Shows the entry of `value`, or the hint when no entry holds it.
+    void setValue(const QVariant &value);
+    // The value of the entry shown; null while the hint shows.
+    QVariant value() const;
 
 signals:
-  void valueChosen(const QVariant& value);
+    void valueChosen(const QVariant &value);
 };
 
-}  // namespace zq
+} // namespace zq

@@ -11,25 +11,27 @@ namespace zq {
 // The Material Icons font, addressed by icon name ("settings", "refresh").
 // The font and its name table are the ones the system's icon font package
 // installs; an unknown name draws nothing.
-class MaterialIcons {
+class MaterialIcons
+{
 public:
-  static MaterialIcons& instance();
+    static MaterialIcons &instance();
 
-  bool isAvailable() const { return !m_family.isEmpty(); }
-  // The font's code point for `name`, 0 when unknown.
-  char32_t codePoint(const QString& name) const { return m_codePoints.value(name, 0); }
-  QString family() const { return m_family; }
+    bool isAvailable() const { return !m_family.isEmpty(); }
+    // The font's code point for `name`, 0 when unknown.
+    char32_t codePoint(const QString &name) const { return m_codePoints.value(name, 0); }
+    QString family() const { return m_family; }
 
-  QPixmap pixmap(const QString& name, int px, const QColor& colour, qreal devicePixelRatio) const;
+    QPixmap pixmap(const QString &name, int px, const QColor &colour, qreal devicePixelRatio) const;
 
 private:
-  MaterialIcons();
+    MaterialIcons();
 
-  QString m_family;
-  QHash<QString, char32_t> m_codePoints;
+    QString m_family;
+    QHash<QString, char32_t> m_codePoints;
 };
 
 // The icon `materialName` drawn `px` logical pixels high in `colour`.
-QIcon icon(const QString& materialName, int px = 24, const QColor& colour = QColor(0x61, 0x61, 0x61));
+QIcon icon(
+    const QString &materialName, int px = 24, const QColor &colour = QColor(0x61, 0x61, 0x61));
 
-}  // namespace zq
+} // namespace zq

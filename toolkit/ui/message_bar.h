@@ -16,7 +16,12 @@ class Timer;
 
 // What a message bar's colour says: success green, failure red, an expired
 // session orange, anything else the default dark grey.
-enum class BarColour { Default, Success, Failure, Expired };
+enum class BarColour {
+    Default,
+    Success,
+    Failure,
+    Expired
+};
 
 QColor barBackground(BarColour colour);
 
@@ -24,53 +29,55 @@ QColor barBackground(BarColour colour);
 // edge (outside the screen stack, so a bar outlives a replaced stack). A bar
 // asked for while another shows waits until that one has gone. Display times
 // run on the application clock.
-class MessageBarHost : public QWidget {
-  Q_OBJECT
+class MessageBarHost : public QWidget
+{
+    Q_OBJECT
 
 public:
-  static constexpr int kDefaultMs = 4000;
+    static constexpr int kDefaultMs = 4000;
 
-  explicit MessageBarHost(QWidget* parent = nullptr);
-  ~MessageBarHost() override;
+    explicit MessageBarHost(QWidget *parent = nullptr);
+    ~MessageBarHost() override;
 
-  void showBar(const QString& text, BarColour colour = BarColour::Default, int ms = kDefaultMs);
-  // Takes the bar that shows away at once; the next waiting one follows.
-  void removeCurrent();
+    void showBar(const QString &text, BarColour colour = BarColour::Default, int ms = kDefaultMs);
+    // Takes the bar that shows away at once; the next waiting one follows.
+    void removeCurrent();
 
-  bool isShowing() const { return m_current.has_value(); }
-  QString currentText() const { return m_current ? m_current->text : QString(); }
-  std::optional<BarColour> currentColour() const;
-  int waitingCount() const { return int(m_waiting.size()); }
+    bool isShowing() const { return m_current.has_value(); }
+    QString currentText() const { return m_current ? m_current->text : QString(); }
+    std::optional<BarColour> currentColour() const;
+    int waitingCount() const { return int(m_waiting.size()); }
 
-  // The host of the window that holds `context`; for a null context (or one
-  // outside every window with a host) the host of the main window.
-  static MessageBarHost* of(QWidget* context);
+    // The host of the window that holds `context`; for a null context (or one
+    // outside every window with a host) the host of the main window.
+    static MessageBarHost *of(QWidget *context);
 
-  bool hasHeightForWidth() const override { return true; }
-  int heightForWidth(int width) const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 signals:
-  // The bar shown changed (a new one, or none): the window re-places the host.
-  void barChanged();
+    // The bar shown changed (a new one, or none): the window re-places the host.
+    void barChanged();
 
 private:
-  struct Bar {
-    QString text;
-    BarColour colour;
-    int ms;
-  };
+    struct Bar
+    {
+        QString text;
+        BarColour colour;
+        int ms;
+    };
 
-  void present(const Bar& bar);
-  void finishCurrent();
+    void present(const Bar &bar);
+    void finishCurrent();
 
-  QLabel* m_label;
-  std::optional<Bar> m_current;
-  std::deque<Bar> m_waiting;
-  Timer* m_timer = nullptr;
+    QLabel *m_label;
+    std::optional<Bar> m_current;
+    std::deque<Bar> m_waiting;
+    Timer *m_timer = nullptr;
 };
 
-void showMessageBar(QWidget* context, const QString& text, BarColour colour = BarColour::Default,
-                    int ms = MessageBarHost::kDefaultMs);
-void removeCurrentMessageBar(QWidget* context);
+void showMessageBar(QWidget *context, const QString &text, BarColour colour = BarColour::Default,
+    int ms = MessageBarHost::kDefaultMs);
+void removeCurrentMessageBar(QWidget *context);
 
-}  // namespace zq
+} // namespace zq

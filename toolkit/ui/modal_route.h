@@ -17,40 +17,41 @@ namespace zq {
 // The panel is made by `builder` at every build, so a dialog follows a change
 // of language like any screen. A builder may close its entry with
 // Navigator::of(widget)->pop(result).
-class ModalRoute : public Screen {
-  Q_OBJECT
+class ModalRoute : public Screen
+{
+    Q_OBJECT
 
 public:
-  using Builder = std::function<QWidget*()>;
+    using Builder = std::function<QWidget *()>;
 
-  ModalRoute(Builder builder, bool dismissible, QWidget* parent = nullptr);
+    ModalRoute(Builder builder, bool dismissible, QWidget *parent = nullptr);
 
-  bool isOpaque() const override { return false; }
-  bool isDismissible() const { return m_dismissible; }
-  QWidget* panel() const { return m_panel; }
+    bool isOpaque() const override { return false; }
+    bool isDismissible() const { return m_dismissible; }
+    QWidget *panel() const { return m_panel; }
 
 protected:
-  void build() override;
-  void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+    void build() override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
-  // Where the panel goes within the route's rectangle.
-  virtual QRect panelGeometry(QWidget* panel) const = 0;
-  // Lets a subclass wrap the builder's content (e.g. with a grab bar).
-  virtual QWidget* wrap(QWidget* content) { return content; }
+    // Where the panel goes within the route's rectangle.
+    virtual QRect panelGeometry(QWidget *panel) const = 0;
+    // Lets a subclass wrap the builder's content (e.g. with a grab bar).
+    virtual QWidget *wrap(QWidget *content) { return content; }
 
-  void placePanel();
+    void placePanel();
 
 private:
-  Builder m_builder;
-  bool m_dismissible;
-  QWidget* m_panel = nullptr;
+    Builder m_builder;
+    bool m_dismissible;
+    QWidget *m_panel = nullptr;
 };
 
 // Pushes `route` on the navigator that holds `context` and awaits its result;
 // without a navigator the route is dropped and the result is null.
-QCoro::Task<QVariant> pushModalRoute(QWidget* context, ModalRoute* route);
+QCoro::Task<QVariant> pushModalRoute(QWidget *context, ModalRoute *route);
 
-}  // namespace zq
+} // namespace zq

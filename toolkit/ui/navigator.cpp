@@ -13,174 +13,210 @@ namespace detail {
 
 // The outcome of one entry of the stack, shared between the navigator and the
 // task that awaits it.
-struct RouteResult {
-  bool done = false;
-  QVariant value;
-  std::coroutine_handle<> waiter;
+struct RouteResult
+{
+    bool done = false;
+    QVariant value;
+    std::coroutine_handle<> waiter;
 
-  // Queued, so the navigation that completes an entry finishes before its
-  // awaiter continues (and perhaps navigates again).
-  static void complete(std::shared_ptr<RouteResult> result, QVariant value) {
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [result, value = std::move(value)] {
-          if (result->done) return;
-          result->done = true;
-          result->value = value;
-          if (auto waiter = std::exchange(result->waiter, {})) waiter.resume();
-        },
-        Qt::QueuedConnection);
-  }
+    // Queued, so the navigation that completes an entry finishes before its
+    // awaiter continues (and perhaps navigates again).
+    static void complete(std::shared_ptr<RouteResult> result, QVariant value)
+    {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [result, value = std::move(value)] {
+                if (result->done)
+                    return;
+                result->done = true;
+                result->value = value;
+                if (auto waiter = std::exchange(result->waiter, {}))
+                    waiter.resume();
+            },
+            Qt::QueuedConnection);
+    }
 };
 
-struct RouteResultAwaiter {
-  std::shared_ptr<RouteResult> result;
-  bool await_ready() const noexcept { return result->done; }
-  void await_suspend(std::coroutine_handle<> waiter) noexcept { result->waiter = waiter; }
-  QVariant await_resume() const { return result->value; }
+struct RouteResultAwaiter
+{
+    std::shared_ptr<RouteResult> result;
+    bool await_ready() const noexcept { return result->done; }
+    void await_suspend(std::coroutine_handle<> waiter) noexcept { result->waiter = waiter; }
+    QVariant await_resume() const { return result->value; }
 };
 
-}  // namespace detail
+} // namespace detail
 
 namespace {
 
-QCoro::Task<QVariant> awaitResult(std::shared_ptr<detail::RouteResult> result) {
-  // A named awaiter: g++ 12 destroys a temporary awaiter of a co_await
-  // expression twice, which here released the shared result once too often.
-  detail::RouteResultAwaiter awaiter{std::move(result)};
-  co_return co_await awaiter;
+QCoro::Task<QVariant> awaitResult(std::shared_ptr<detail::RouteResult> result)
+{
+    // A named awaiter: g++ 12 destroys a temporary awaiter of a co_await
+    // expression twice, which here released the shared result once too often.
+    detail::RouteResultAwaiter awaiter{std::move(result)};
+    co_return co_await awaiter;
 }
 
-}  // namespace
+} // namespace
 
-Navigator::Navigator(QWidget* parent) : QWidget(parent) {}
+Navigator::Navigator(QWidget *parent)
+    : QWidget(parent)
+{ }
 
 Navigator::~Navigator() = default;
 
-QCoro::Task<QVariant> Navigator::push(Screen* screen) { return awaitResult(addEntry(screen)); }
-
-QCoro::Task<QVariant> Navigator::pushReplacement(Screen* screen, QVariant resultOfReplaced) {
-  std::vector<Entry> replaced;
-  if (!m_entries.empty()) {
-    replaced.push_back(m_entries.back());
-    m_entries.pop_back();
-  }
-  auto result = addEntry(screen);
-  for (auto& entry : replaced) removeEntry(entry, resultOfReplaced);
-  return awaitResult(std::move(result));
+QCoro::Task<QVariant> Navigator::push(Screen *screen)
+{
+    return awaitResult(addEntry(screen));
 }
 
-QCoro::Task<QVariant> Navigator::pushAndRemoveUntilEmpty(Screen* screen) {
-  std::vector<Entry> removed = std::exchange(m_entries, {});
-  auto result = addEntry(screen);
-  for (auto it = removed.rbegin(); it != removed.rend(); ++it) removeEntry(*it, {});
-  return awaitResult(std::move(result));
+QCoro::Task<QVariant> Navigator::pushReplacement(Screen *screen, QVariant resultOfReplaced)
+{
+    std::vector<Entry> replaced;
+    if (!m_entries.empty()) {
+        replaced.push_back(m_entries.back());
+        m_entries.pop_back();
+    }
+    auto result = addEntry(screen);
+    for (auto &entry : replaced)
+        removeEntry(entry, resultOfReplaced);
+    return awaitResult(std::move(result));
 }
 
-bool Navigator::pop(QVariant result) {
-  if (!canPop()) return false;
-  Entry top = m_entries.back();
-  m_entries.pop_back();
-  removeEntry(top, result);
-  updateVisibility();
-  emit stackChanged();
-  return true;
+QCoro::Task<QVariant> Navigator::pushAndRemoveUntilEmpty(Screen *screen)
+{
+    std::vector<Entry> removed = std::exchange(m_entries, {});
+    auto result = addEntry(screen);
+    for (auto it = removed.rbegin(); it != removed.rend(); ++it)
+        removeEntry(*it, {});
+    return awaitResult(std::move(result));
 }
 
-void Navigator::popUntilFirst() {
-  bool popped = false;
-  while (canPop()) {
+bool Navigator::pop(QVariant result)
+{
+    if (!canPop())
+        return false;
     Entry top = m_entries.back();
     m_entries.pop_back();
-    removeEntry(top, {});
-    popped = true;
-  }
-  if (!popped) return;
-  updateVisibility();
-  emit stackChanged();
+    removeEntry(top, result);
+    updateVisibility();
+    emit stackChanged();
+    return true;
 }
 
-Screen* Navigator::current() const { return m_entries.empty() ? nullptr : m_entries.back().screen.data(); }
-
-Screen* Navigator::at(int index) const {
-  if (index < 0 || index >= depth()) return nullptr;
-  return m_entries[size_t(index)].screen.data();
-}
-
-void Navigator::rebuildAll() {
-  // Every screen, the embedded ones too (the pages under a navigation bar
-  // keep their state and follow the language like the rest), outer before
-  // inner. Collected first: a rebuild may navigate or replace inner screens.
-  QList<QPointer<Screen>> screens;
-  for (const auto& entry : m_entries) {
-    if (!entry.screen) continue;
-    screens.append(entry.screen);
-    for (Screen* inner : entry.screen->findChildren<Screen*>()) screens.append(inner);
-  }
-  for (const auto& screen : screens) {
-    if (screen && screen->mounted()) screen->rebuild();
-  }
-}
-
-Navigator* Navigator::of(QWidget* context) {
-  for (QWidget* w = context; w; w = w->parentWidget()) {
-    if (auto* navigator = qobject_cast<Navigator*>(w)) return navigator;
-  }
-  return nullptr;
-}
-
-void Navigator::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  for (const auto& entry : m_entries) {
-    if (entry.screen) entry.screen->setGeometry(rect());
-  }
-}
-
-std::shared_ptr<detail::RouteResult> Navigator::addEntry(Screen* screen) {
-  auto result = std::make_shared<detail::RouteResult>();
-  Q_ASSERT(screen);
-  screen->setParent(this);
-  screen->setGeometry(rect());
-  m_entries.push_back({screen, result});
-  screen->setMountedOnStack(true);
-  screen->start();
-  updateVisibility();
-  emit stackChanged();
-  return result;
-}
-
-void Navigator::removeEntry(Entry entry, const QVariant& result) {
-  if (entry.screen) {
-    // Unmounted at once, deleted later: the removed screen may be the one
-    // whose handler is running right now. It keeps its parent until then, so
-    // a task that still holds it can reach the shell (e.g. for a message bar).
-    entry.screen->setMountedOnStack(false);
-    entry.screen->hide();
-    entry.screen->deleteLater();
-  }
-  detail::RouteResult::complete(entry.result, result);
-}
-
-void Navigator::updateVisibility() {
-  // Everything from the topmost opaque entry upwards shows; the rest is hidden.
-  int firstVisible = 0;
-  for (int i = depth() - 1; i >= 0; --i) {
-    Screen* screen = at(i);
-    if (screen && screen->isOpaque()) {
-      firstVisible = i;
-      break;
+void Navigator::popUntilFirst()
+{
+    bool popped = false;
+    while (canPop()) {
+        Entry top = m_entries.back();
+        m_entries.pop_back();
+        removeEntry(top, {});
+        popped = true;
     }
-  }
-  for (int i = 0; i < depth(); ++i) {
-    Screen* screen = at(i);
-    if (!screen) continue;
-    if (i >= firstVisible) {
-      screen->show();
-      screen->raise();
-    } else {
-      screen->hide();
-    }
-  }
+    if (!popped)
+        return;
+    updateVisibility();
+    emit stackChanged();
 }
 
-}  // namespace zq
+Screen *Navigator::current() const
+{
+    return m_entries.empty() ? nullptr : m_entries.back().screen.data();
+}
+
+Screen *Navigator::at(int index) const
+{
+    if (index < 0 || index >= depth())
+        return nullptr;
+    return m_entries[size_t(index)].screen.data();
+}
+
+void Navigator::rebuildAll()
+{
+    // Every screen, the embedded ones too (the pages under a navigation bar
+    // keep their state and follow the language like the rest), outer before
+    // inner. Collected first: a rebuild may navigate or replace inner screens.
+    QList<QPointer<Screen>> screens;
+    for (const auto &entry : m_entries) {
+        if (!entry.screen)
+            continue;
+        screens.append(entry.screen);
+        for (Screen *inner : entry.screen->findChildren<Screen *>())
+            screens.append(inner);
+    }
+    for (const auto &screen : screens) {
+        if (screen && screen->mounted())
+            screen->rebuild();
+    }
+}
+
+Navigator *Navigator::of(QWidget *context)
+{
+    for (QWidget *w = context; w; w = w->parentWidget()) {
+        if (auto *navigator = qobject_cast<Navigator *>(w))
+            return navigator;
+    }
+    return nullptr;
+}
+
+void Navigator::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    for (const auto &entry : m_entries) {
+        if (entry.screen)
+            entry.screen->setGeometry(rect());
+    }
+}
+
+std::shared_ptr<detail::RouteResult> Navigator::addEntry(Screen *screen)
+{
+    auto result = std::make_shared<detail::RouteResult>();
+    Q_ASSERT(screen);
+    screen->setParent(this);
+    screen->setGeometry(rect());
+    m_entries.push_back({screen, result});
+    screen->setMountedOnStack(true);
+    screen->start();
+    updateVisibility();
+    emit stackChanged();
+    return result;
+}
+
+void Navigator::removeEntry(Entry entry, const QVariant &result)
+{
+    if (entry.screen) {
+        // Unmounted at once, deleted later: the removed screen may be the one
+        // whose handler is running right now. It keeps its parent until then, so
+        // a task that still holds it can reach the shell (e.g. for a message bar).
+        entry.screen->setMountedOnStack(false);
+        entry.screen->hide();
+        entry.screen->deleteLater();
+    }
+    detail::RouteResult::complete(entry.result, result);
+}
+
+void Navigator::updateVisibility()
+{
+    // Everything from the topmost opaque entry upwards shows; the rest is hidden.
+    int firstVisible = 0;
+    for (int i = depth() - 1; i >= 0; --i) {
+        Screen *screen = at(i);
+        if (screen && screen->isOpaque()) {
+            firstVisible = i;
+            break;
+        }
+    }
+    for (int i = 0; i < depth(); ++i) {
+        Screen *screen = at(i);
+        if (!screen)
+            continue;
+        if (i >= firstVisible) {
+            screen->show();
+            screen->raise();
+        } else {
+            screen->hide();
+        }
+    }
+}
+
+} // namespace zq

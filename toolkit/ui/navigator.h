@@ -27,57 +27,59 @@ struct RouteResult;
 //
 // The navigator owns its entries: a removed entry is unmounted at once (its
 // still-shown guards turn false) and deleted later.
-class Navigator : public QWidget {
-  Q_OBJECT
+class Navigator : public QWidget
+{
+    Q_OBJECT
 
 public:
-  explicit Navigator(QWidget* parent = nullptr);
-  ~Navigator() override;
+    explicit Navigator(QWidget *parent = nullptr);
+    ~Navigator() override;
 
-  // Puts `screen` on top.
-  QCoro::Task<QVariant> push(Screen* screen);
-  // Puts `screen` in place of the top entry; the replaced entry completes with
-  // `resultOfReplaced`.
-  QCoro::Task<QVariant> pushReplacement(Screen* screen, QVariant resultOfReplaced = {});
-  // Removes every entry and makes `screen` the new first screen.
-  QCoro::Task<QVariant> pushAndRemoveUntilEmpty(Screen* screen);
+    // Puts `screen` on top.
+    QCoro::Task<QVariant> push(Screen *screen);
+    // Puts `screen` in place of the top entry; the replaced entry completes with
+    // `resultOfReplaced`.
+    QCoro::Task<QVariant> pushReplacement(Screen *screen, QVariant resultOfReplaced = {});
+    // Removes every entry and makes `screen` the new first screen.
+    QCoro::Task<QVariant> pushAndRemoveUntilEmpty(Screen *screen);
 
-  // Removes the top entry, completing it with `result`. The first screen is
-  // never popped (the window would be left empty): returns false then.
-  bool pop(QVariant result = {});
-  // Pops every entry above the first screen.
-  void popUntilFirst();
+    // Removes the top entry, completing it with `result`. The first screen is
+    // never popped (the window would be left empty): returns false then.
+    bool pop(QVariant result = {});
+    // Pops every entry above the first screen.
+    void popUntilFirst();
 
-  bool canPop() const { return m_entries.size() > 1; }
-  int depth() const { return int(m_entries.size()); }
-  // The top entry, or null when the stack is empty.
-  Screen* current() const;
-  Screen* at(int index) const;
+    bool canPop() const { return m_entries.size() > 1; }
+    int depth() const { return int(m_entries.size()); }
+    // The top entry, or null when the stack is empty.
+    Screen *current() const;
+    Screen *at(int index) const;
 
-  // Runs rebuild() on every screen of the stack, bottom to top, each entry
-  // before the screens embedded in it.
-  void rebuildAll();
+    // Runs rebuild() on every screen of the stack, bottom to top, each entry
+    // before the screens embedded in it.
+    void rebuildAll();
 
-  // The navigator that holds `context`, or null.
-  static Navigator* of(QWidget* context);
+    // The navigator that holds `context`, or null.
+    static Navigator *of(QWidget *context);
 
 signals:
-  void stackChanged();
+    void stackChanged();
 
 protected:
-  void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-  struct Entry {
-    QPointer<Screen> screen;
-    std::shared_ptr<detail::RouteResult> result;
-  };
+    struct Entry
+    {
+        QPointer<Screen> screen;
+        std::shared_ptr<detail::RouteResult> result;
+    };
 
-  std::shared_ptr<detail::RouteResult> addEntry(Screen* screen);
-  void removeEntry(Entry entry, const QVariant& result);
-  void updateVisibility();
+    std::shared_ptr<detail::RouteResult> addEntry(Screen *screen);
+    void removeEntry(Entry entry, const QVariant &result);
+    void updateVisibility();
 
-  std::vector<Entry> m_entries;
+    std::vector<Entry> m_entries;
 };
 
-}  // namespace zq
+} // namespace zq

@@ -5,8 +5,9 @@
 
 namespace zq {
 
-QWidget* NavigatorKey::currentContext() const {
-  return m_navigator ? m_navigator->current() : nullptr;
+QWidget *NavigatorKey::currentContext() const
+{
+    return m_navigator ? m_navigator->current() : nullptr;
 }
 
-}  // namespace zq
+} // namespace zq

@@ -10,16 +10,17 @@ class Navigator;
 
 // A process-wide handle of the main window's navigator, for code that has no
 // screen of its own. The application declares one; the shell attaches it.
-class NavigatorKey {
+class NavigatorKey
+{
 public:
-  Navigator* navigator() const { return m_navigator.data(); }
-  // The top entry of the stack; null before the shell has been built.
-  QWidget* currentContext() const;
+    Navigator *navigator() const { return m_navigator.data(); }
+    // The top entry of the stack; null before the shell has been built.
+    QWidget *currentContext() const;
 
-  void attach(Navigator* navigator) { m_navigator = navigator; }
+    void attach(Navigator *navigator) { m_navigator = navigator; }
 
 private:
-  QPointer<Navigator> m_navigator;
+    QPointer<Navigator> m_navigator;
 };
 
-}  // namespace zq
+} // namespace zq

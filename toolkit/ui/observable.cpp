@@ -2,8 +2,13 @@
 
 namespace zq {
 
-Observable::Observable(QObject* parent) : QObject(parent) {}
+Observable::Observable(QObject *parent)
+    : QObject(parent)
+{ }
 
-void Observable::notifyListeners() { emit changed(); }
+void Observable::notifyListeners()
+{
+    emit changed();
+}
 
-}  // namespace zq
+} // namespace zq

@@ -9,51 +9,53 @@ class QVariantAnimation;
 namespace zq {
 
 // An indeterminate circular progress indicator: a turning arc.
-class ProgressRing : public QWidget {
-  Q_OBJECT
+class ProgressRing : public QWidget
+{
+    Q_OBJECT
 
 public:
-  // 36 logical pixels with a 4 pixel stroke, the size shown alone on a page.
-  explicit ProgressRing(QWidget* parent = nullptr);
-  ProgressRing(int diameter, int strokeWidth, const QColor& colour, QWidget* parent = nullptr);
+    // 36 logical pixels with a 4 pixel stroke, the size shown alone on a page.
+    explicit ProgressRing(QWidget *parent = nullptr);
+    ProgressRing(int diameter, int strokeWidth, const QColor &colour, QWidget *parent = nullptr);
 
-  // The small ring shown inside a busy button.
-  static ProgressRing* small(const QColor& colour, QWidget* parent = nullptr);
+    // The small ring shown inside a busy button.
+    static ProgressRing *small(const QColor &colour, QWidget *parent = nullptr);
 
-  QSize sizeHint() const override;
+    QSize sizeHint() const override;
 
 protected:
-  void paintEvent(QPaintEvent* event) override;
-  void showEvent(QShowEvent* event) override;
-  void hideEvent(QHideEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
-  int m_diameter;
-  int m_strokeWidth;
-  QColor m_colour;
-  QVariantAnimation* m_animation;
+    int m_diameter;
+    int m_strokeWidth;
+    QColor m_colour;
+    QVariantAnimation *m_animation;
 };
 
 // A button that, while busy, is disabled and shows a small progress ring in
 // place of its label (a save that is under way).
-class BusyButton : public QPushButton {
-  Q_OBJECT
+class BusyButton : public QPushButton
+{
+    Q_OBJECT
 
 public:
-  explicit BusyButton(const QString& text, QWidget* parent = nullptr);
+    explicit BusyButton(const QString &text, QWidget *parent = nullptr);
 
-  void setBusy(bool busy);
-  bool isBusy() const { return m_busy; }
+    void setBusy(bool busy);
+    bool isBusy() const { return m_busy; }
 
-  QSize sizeHint() const override;
+    QSize sizeHint() const override;
 
 protected:
-  void resizeEvent(QResizeEvent* event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-  bool m_busy = false;
-  QString m_label;
-  ProgressRing* m_ring;
+    bool m_busy = false;
+    QString m_label;
+    ProgressRing *m_ring;
 };
 
-}  // namespace zq
+} // namespace zq

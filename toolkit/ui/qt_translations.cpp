@@ -9,27 +9,37 @@ namespace zq {
 
 QtTranslations::QtTranslations() = default;
 
-QtTranslations::~QtTranslations() {
-  if (m_translator) QCoreApplication::removeTranslator(m_translator.get());
+QtTranslations::~QtTranslations()
+{
+    if (m_translator)
+        QCoreApplication::removeTranslator(m_translator.get());
 }
 
-QString QtTranslations::directory() { return QLibraryInfo::path(QLibraryInfo::TranslationsPath); }
-
-bool QtTranslations::load(const QString& languageCode) {
-  if (m_translator) {
-    QCoreApplication::removeTranslator(m_translator.get());
-    m_translator.reset();
-  }
-  // The locale's own fallbacks pick the file: "zh" finds zh_CN, "pt" pt_BR.
-  auto translator = std::make_unique<QTranslator>();
-  if (!translator->load(QLocale(languageCode), QStringLiteral("qtbase"), QStringLiteral("_"), directory())) {
-    return false;
-  }
-  QCoreApplication::installTranslator(translator.get());
-  m_translator = std::move(translator);
-  return true;
+QString QtTranslations::directory()
+{
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
-QString QtTranslations::loadedFile() const { return m_translator ? m_translator->filePath() : QString(); }
+bool QtTranslations::load(const QString &languageCode)
+{
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator.get());
+        m_translator.reset();
+    }
+    // The locale's own fallbacks pick the file: "zh" finds zh_CN, "pt" pt_BR.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(
+            QLocale(languageCode), QStringLiteral("qtbase"), QStringLiteral("_"), directory())) {
+        return false;
+    }
+    QCoreApplication::installTranslator(translator.get());
+    m_translator = std::move(translator);
+    return true;
+}
 
-}  // namespace zq
+QString QtTranslations::loadedFile() const
+{
+    return m_translator ? m_translator->filePath() : QString();
+}
+
+} // namespace zq

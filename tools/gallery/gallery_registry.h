@@ -14,40 +14,43 @@ class AppShell;
 namespace test {
 class StandInServer;
 }
-}  // namespace zq
+} // namespace zq
 
 namespace zq::gallery {
 
 // What an entry gets to put its screen in place: the shell of the window
 // (its language already set), the stand-in server serving the demo
 // tournament, and that server's address (also the default site).
-struct GalleryContext {
-  AppShell& shell;
-  test::StandInServer& server;
-  QUrl site;
-  QString language;
+struct GalleryContext
+{
+    AppShell &shell;
+    test::StandInServer &server;
+    QUrl site;
+    QString language;
 };
 
 // Puts the entry's screen in place; completes when the screen is ready to be
 // photographed (its loading has finished).
-using GallerySetup = std::function<QCoro::Task<void>(GalleryContext& context)>;
+using GallerySetup = std::function<QCoro::Task<void>(GalleryContext &context)>;
 
-class GalleryRegistry {
+class GalleryRegistry
+{
 public:
-  static GalleryRegistry& instance();
+    static GalleryRegistry &instance();
 
-  void add(const QString& name, GallerySetup setup);
-  const GallerySetup* find(const QString& name) const;
-  QStringList names() const;
+    void add(const QString &name, GallerySetup setup);
+    const GallerySetup *find(const QString &name) const;
+    QStringList names() const;
 
 private:
-  std::map<QString, GallerySetup> m_entries;
+    std::map<QString, GallerySetup> m_entries;
 };
 
 // Registers an entry when the program starts:
 //   static const GalleryEntry entry("main_page", [](GalleryContext& c) -> QCoro::Task<void> {...});
-struct GalleryEntry {
-  GalleryEntry(const char* name, GallerySetup setup);
+struct GalleryEntry
+{
+    GalleryEntry(const char *name, GallerySetup setup);
 };
 
-}  // namespace zq::gallery
+} // namespace zq::gallery

@@ -27,110 +27,125 @@ namespace {
 // An entry that has not settled by then is reported as failed.
 constexpr int kSettleLimitMs = 30000;
 
-QSize parseSize(const QString& text) {
-  const QStringList parts = text.split(QLatin1Char('x'));
-  if (parts.size() != 2) return {};
-  bool okWidth = false;
-  bool okHeight = false;
-  const QSize size(parts[0].toInt(&okWidth), parts[1].toInt(&okHeight));
-  return okWidth && okHeight && size.width() > 0 && size.height() > 0 ? size : QSize();
+QSize parseSize(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return {};
+    bool okWidth = false;
+    bool okHeight = false;
+    const QSize size(parts[0].toInt(&okWidth), parts[1].toInt(&okHeight));
+    return okWidth && okHeight && size.width() > 0 && size.height() > 0 ? size : QSize();
 }
 
-void fail(const QString& message) { std::fprintf(stderr, "gallery: %s\n", qPrintable(message)); }
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "gallery: %s\n", qPrintable(message));
+}
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-  // Rendered off screen unless a platform is asked for.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QCoreApplication::setOrganizationName(QStringLiteral("zenqua-gallery"));
-  QCoreApplication::setApplicationName(QStringLiteral("gallery"));
+int main(int argc, char **argv)
+{
+    // Rendered off screen unless a platform is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("zenqua-gallery"));
+    QCoreApplication::setApplicationName(QStringLiteral("gallery"));
 
-  QCommandLineParser parser;
-  parser.setApplicationDescription(QStringLiteral("Renders a named screen in a named language to a PNG file."));
-  parser.addHelpOption();
-  const QCommandLineOption screenOption(QStringLiteral("screen"), QStringLiteral("Screen to render."),
-                                        QStringLiteral("name"));
-  const QCommandLineOption languageOption(QStringLiteral("lang"), QStringLiteral("Language code."),
-                                          QStringLiteral("code"), QStringLiteral("en"));
-  const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("PNG file to write."),
-                                     QStringLiteral("file"));
-  const QCommandLineOption sizeOption(QStringLiteral("size"), QStringLiteral("Window size in logical pixels."),
-                                      QStringLiteral("WxH"), QStringLiteral("480x900"));
-  const QCommandLineOption listOption(QStringLiteral("list"), QStringLiteral("List the screens."));
-  parser.addOptions({screenOption, languageOption, outOption, sizeOption, listOption});
-  parser.process(app);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Renders a named screen in a named language to a PNG file."));
+    parser.addHelpOption();
+    const QCommandLineOption screenOption(
+        QStringLiteral("screen"), QStringLiteral("Screen to render."), QStringLiteral("name"));
+    const QCommandLineOption languageOption(QStringLiteral("lang"),
+        QStringLiteral("Language code."), QStringLiteral("code"), QStringLiteral("en"));
+    const QCommandLineOption outOption(
+        QStringLiteral("out"), QStringLiteral("PNG file to write."), QStringLiteral("file"));
+    const QCommandLineOption sizeOption(QStringLiteral("size"),
+        QStringLiteral("Window size in logical pixels."), QStringLiteral("WxH"),
+        QStringLiteral("480x900"));
+    const QCommandLineOption listOption(
+        QStringLiteral("list"), QStringLiteral("List the screens."));
+    parser.addOptions({screenOption, languageOption, outOption, sizeOption, listOption});
+    parser.process(app);
 
-  const GalleryRegistry& registry = GalleryRegistry::instance();
-  if (parser.isSet(listOption)) {
-    for (const QString& name : registry.names()) std::printf("%s\n", qPrintable(name));
-    return 0;
-  }
-  const QString name = parser.value(screenOption);
-  const QString outFile = parser.value(outOption);
-  const QSize size = parseSize(parser.value(sizeOption));
-  if (name.isEmpty() || outFile.isEmpty()) {
-    fail(QStringLiteral("--screen and --out are required (see --help)"));
-    return 2;
-  }
-  if (!size.isValid()) {
-    fail(QStringLiteral("--size takes WIDTHxHEIGHT, e.g. 480x900"));
-    return 2;
-  }
-  const GallerySetup* setup = registry.find(name);
-  if (!setup) {
-    fail(QStringLiteral("no screen named \"%1\"; known: %2").arg(name, registry.names().join(QStringLiteral(", "))));
-    return 2;
-  }
-
-  test::TestPreferences preferences;
-  test::StandInServer server;
-  server.serveDemoTournament();
-  if (!server.listen()) {
-    fail(QStringLiteral("the stand-in server could not listen on loopback"));
-    return 1;
-  }
-  qputenv("ZQ_DEFAULT_SITE", server.baseUrl().toString().toUtf8());
-
-  // The pointer rests outside the window, so no control shows as hovered.
-  QCursor::setPos(-1000, -1000);
-  // The application's own shell: its catalogue follows the language.
-  MyApp shell;
-  shell.resize(size);
-  shell.setLocaleCode(parser.value(languageOption));
-  shell.show();
-  if (!QTest::qWaitForWindowExposed(&shell)) {
-    fail(QStringLiteral("the window was never shown"));
-    return 1;
-  }
-
-  GalleryContext context{shell, server, server.baseUrl(), shell.localeCode()};
-  int exitCode = 1;
-  QTimer limit;
-  limit.setSingleShot(true);
-  QObject::connect(&limit, &QTimer::timeout, &app, [&] {
-    fail(QStringLiteral("\"%1\" did not settle within %2 ms").arg(name).arg(kSettleLimitMs));
-    app.exit(3);
-  });
-  limit.start(kSettleLimitMs);
-
-  // Started from the running event loop, so an entry that is ready at once
-  // still ends the loop it runs in.
-  QMetaObject::invokeMethod(&app, [&] {
-  QCoro::connect((*setup)(context), &app, [&] {
-    limit.stop();
-    // Let the last layouts, deletions and paints of the screen run first.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-    const QPixmap shot = shell.grab();
-    if (shot.save(outFile, "PNG")) {
-      exitCode = 0;
-    } else {
-      fail(QStringLiteral("could not write %1").arg(outFile));
+    const GalleryRegistry &registry = GalleryRegistry::instance();
+    if (parser.isSet(listOption)) {
+        for (const QString &name : registry.names())
+            std::printf("%s\n", qPrintable(name));
+        return 0;
     }
-    app.exit(exitCode);
-  });
-  }, Qt::QueuedConnection);
-  return app.exec();
+    const QString name = parser.value(screenOption);
+    const QString outFile = parser.value(outOption);
+    const QSize size = parseSize(parser.value(sizeOption));
+    if (name.isEmpty() || outFile.isEmpty()) {
+        fail(QStringLiteral("--screen and --out are required (see --help)"));
+        return 2;
+    }
+    if (!size.isValid()) {
+        fail(QStringLiteral("--size takes WIDTHxHEIGHT, e.g. 480x900"));
+        return 2;
+    }
+    const GallerySetup *setup = registry.find(name);
+    if (!setup) {
+        fail(QStringLiteral("no screen named \"%1\"; known: %2")
+                 .arg(name, registry.names().join(QStringLiteral(", "))));
+        return 2;
+    }
+
+    test::TestPreferences preferences;
+    test::StandInServer server;
+    server.serveDemoTournament();
+    if (!server.listen()) {
+        fail(QStringLiteral("the stand-in server could not listen on loopback"));
+        return 1;
+    }
+    qputenv("ZQ_DEFAULT_SITE", server.baseUrl().toString().toUtf8());
+
+    // The pointer rests outside the window, so no control shows as hovered.
+    QCursor::setPos(-1000, -1000);
+    // The application's own shell: its catalogue follows the language.
+    MyApp shell;
+    shell.resize(size);
+    shell.setLocaleCode(parser.value(languageOption));
+    shell.show();
+    if (!QTest::qWaitForWindowExposed(&shell)) {
+        fail(QStringLiteral("the window was never shown"));
+        return 1;
+    }
+
+    GalleryContext context{shell, server, server.baseUrl(), shell.localeCode()};
+    int exitCode = 1;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &app, [&] {
+        fail(QStringLiteral("\"%1\" did not settle within %2 ms").arg(name).arg(kSettleLimitMs));
+        app.exit(3);
+    });
+    limit.start(kSettleLimitMs);
+
+    // Started from the running event loop, so an entry that is ready at once
+    // still ends the loop it runs in.
+    QMetaObject::invokeMethod(
+        &app,
+        [&] {
+            QCoro::connect((*setup)(context), &app, [&] {
+                limit.stop();
+                // Let the last layouts, deletions and paints of the screen run first.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+                const QPixmap shot = shell.grab();
+                if (shot.save(outFile, "PNG")) {
+                    exitCode = 0;
+                } else {
+                    fail(QStringLiteral("could not write %1").arg(outFile));
+                }
+                app.exit(exitCode);
+            });
+        },
+        Qt::QueuedConnection);
+    return app.exec();
 }

@@ -3,8 +3,7 @@
 // A call travels as a CBOR map {"method": text, "args": value}; its reply as a
 // CBOR array: [true, value] for success or [false, code, message, details] for
 // an error. An empty reply means nobody answers that method or channel.
-#ifndef ZQ_METHOD_CHANNEL_H
-#define ZQ_METHOD_CHANNEL_H
+#pragma once
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCborValue>
@@ -18,64 +17,70 @@
 
 namespace zq {
 
-struct MethodCall {
-  QString method;
-  QCborValue arguments;
+struct MethodCall
+{
+    QString method;
+    QCborValue arguments;
 };
 
-struct ZQ_ENGINE_EXPORT MethodReply {
-  enum class Kind { Success, Error, NotImplemented };
-  Kind kind = Kind::NotImplemented;
-  QCborValue value;
-  QString errorCode;
-  QString errorMessage;
-  QCborValue errorDetails;
+struct ZQ_ENGINE_EXPORT MethodReply
+{
+    enum class Kind {
+        Success,
+        Error,
+        NotImplemented
+    };
+    Kind kind = Kind::NotImplemented;
+    QCborValue value;
+    QString errorCode;
+    QString errorMessage;
+    QCborValue errorDetails;
 
-  bool isSuccess() const { return kind == Kind::Success; }
-  static MethodReply success(const QCborValue& value = {});
-  static MethodReply error(const QString& code, const QString& message = {},
-                           const QCborValue& details = {});
-  static MethodReply notImplemented();
+    bool isSuccess() const { return kind == Kind::Success; }
+    static MethodReply success(const QCborValue &value = {});
+    static MethodReply error(
+        const QString &code, const QString &message = {}, const QCborValue &details = {});
+    static MethodReply notImplemented();
 };
 
-ZQ_ENGINE_EXPORT QByteArray encodeMethodCall(const MethodCall& call);
-ZQ_ENGINE_EXPORT std::optional<MethodCall> decodeMethodCall(const QByteArray& bytes);
-ZQ_ENGINE_EXPORT QByteArray encodeMethodReply(const MethodReply& reply);
+ZQ_ENGINE_EXPORT QByteArray encodeMethodCall(const MethodCall &call);
+ZQ_ENGINE_EXPORT std::optional<MethodCall> decodeMethodCall(const QByteArray &bytes);
+ZQ_ENGINE_EXPORT QByteArray encodeMethodReply(const MethodReply &reply);
 // A buffer that is not a well-formed reply reads as an error with code "bad_reply".
-ZQ_ENGINE_EXPORT MethodReply decodeMethodReply(const QByteArray& bytes);
+ZQ_ENGINE_EXPORT MethodReply decodeMethodReply(const QByteArray &bytes);
 
 // One named channel. The plugin side sets a handler; the application side
 // invokes methods. The handler is removed when the channel object goes.
-class ZQ_ENGINE_EXPORT MethodChannel {
- public:
-  using Responder = std::function<void(const MethodReply&)>;
-  using Handler = std::function<void(const MethodCall&, Responder)>;
-  using ReplyHandler = std::function<void(const MethodReply&)>;
+class ZQ_ENGINE_EXPORT MethodChannel
+{
+public:
+    using Responder = std::function<void(const MethodReply &)>;
+    using Handler = std::function<void(const MethodCall &, Responder)>;
+    using ReplyHandler = std::function<void(const MethodReply &)>;
 
-  MethodChannel(ZqMessengerRef messenger, QString name);
-  ~MethodChannel();
-  MethodChannel(const MethodChannel&) = delete;
-  MethodChannel& operator=(const MethodChannel&) = delete;
+    MethodChannel(ZqMessengerRef messenger, QString name);
+    ~MethodChannel();
+    MethodChannel(const MethodChannel &) = delete;
+    MethodChannel &operator=(const MethodChannel &) = delete;
 
-  const QString& name() const { return name_; }
-  // The responder must be called exactly once, now or later.
-  void setMethodCallHandler(Handler handler);
-  void invokeMethod(const QString& method, const QCborValue& arguments = {},
-                    ReplyHandler onReply = {});
+    const QString &name() const { return m_name; }
+    // The responder must be called exactly once, now or later.
+    void setMethodCallHandler(Handler handler);
+    void invokeMethod(
+        const QString &method, const QCborValue &arguments = {}, ReplyHandler onReply = {});
 
- private:
-  static void onMessage(ZqMessengerRef messenger, const ZqPlatformMessage* message, void* self);
+private:
+    static void onMessage(ZqMessengerRef messenger, const ZqPlatformMessage *message, void *self);
 
-  ZqMessengerRef messenger_;
-  QString name_;
-  QByteArray nameUtf8_;
-  Handler handler_;
+    ZqMessengerRef m_messenger;
+    QString m_name;
+    QByteArray m_nameUtf8;
+    Handler m_handler;
 };
 
 // Keeps a plugin's state (its channels above all) alive until the engine that
 // handed out the registrar ends.
-ZQ_ENGINE_EXPORT void keepWithRegistrar(ZqPluginRegistrarRef registrar, std::shared_ptr<void> state);
+ZQ_ENGINE_EXPORT void keepWithRegistrar(
+    ZqPluginRegistrarRef registrar, std::shared_ptr<void> state);
 
-}  // namespace zq
-
-#endif  // ZQ_METHOD_CHANNEL_H
+} // namespace zq

@@ -6,10 +6,10 @@
 
 namespace {
 
-const zq::gallery::GalleryEntry launchPage("launch_page", [](zq::gallery::GalleryContext& context)
-                                                              -> QCoro::Task<void> {
-  context.shell.setHome(new LaunchPage);
-  co_return;
-});
+const zq::gallery::GalleryEntry launchPage(
+    "launch_page", [](zq::gallery::GalleryContext &context) -> QCoro::Task<void> {
+        context.shell.setHome(new LaunchPage);
+        co_return;
+    });
 
-}  // namespace
+} // namespace

@@ -1,17 +1,16 @@
 // Registration entry of the app links plugin.
-#ifndef ZQ_APP_LINKS_PLUGIN_H
-#define ZQ_APP_LINKS_PLUGIN_H
+#pragma once
 
 #include "engine/engine_api.h"
 
 #if defined(_WIN32)
-#  if defined(ZQ_APP_LINKS_PLUGIN_BUILDING)
-#    define ZQ_APP_LINKS_PLUGIN_EXPORT __declspec(dllexport)
-#  else
-#    define ZQ_APP_LINKS_PLUGIN_EXPORT __declspec(dllimport)
-#  endif
+#if defined(ZQ_APP_LINKS_PLUGIN_BUILDING)
+#define ZQ_APP_LINKS_PLUGIN_EXPORT __declspec(dllexport)
 #else
-#  define ZQ_APP_LINKS_PLUGIN_EXPORT __attribute__((visibility("default")))
+#define ZQ_APP_LINKS_PLUGIN_EXPORT __declspec(dllimport)
+#endif
+#else
+#define ZQ_APP_LINKS_PLUGIN_EXPORT __attribute__((visibility("default")))
 #endif
 
 #ifdef __cplusplus
@@ -22,6 +21,4 @@ ZQ_APP_LINKS_PLUGIN_EXPORT void AppLinksPluginRegisterWithRegistrar(ZqPluginRegi
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif

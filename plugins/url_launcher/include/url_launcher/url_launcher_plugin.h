@@ -1,27 +1,25 @@
 // Registration entry of the url launcher plugin.
-#ifndef ZQ_URL_LAUNCHER_PLUGIN_H
-#define ZQ_URL_LAUNCHER_PLUGIN_H
+#pragma once
 
 #include "engine/engine_api.h"
 
 #if defined(_WIN32)
-#  if defined(ZQ_URL_LAUNCHER_PLUGIN_BUILDING)
-#    define ZQ_URL_LAUNCHER_PLUGIN_EXPORT __declspec(dllexport)
-#  else
-#    define ZQ_URL_LAUNCHER_PLUGIN_EXPORT __declspec(dllimport)
-#  endif
+#if defined(ZQ_URL_LAUNCHER_PLUGIN_BUILDING)
+#define ZQ_URL_LAUNCHER_PLUGIN_EXPORT __declspec(dllexport)
 #else
-#  define ZQ_URL_LAUNCHER_PLUGIN_EXPORT __attribute__((visibility("default")))
+#define ZQ_URL_LAUNCHER_PLUGIN_EXPORT __declspec(dllimport)
+#endif
+#else
+#define ZQ_URL_LAUNCHER_PLUGIN_EXPORT __attribute__((visibility("default")))
 #endif
 
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-ZQ_URL_LAUNCHER_PLUGIN_EXPORT void UrlLauncherPluginRegisterWithRegistrar(ZqPluginRegistrarRef registrar);
+ZQ_URL_LAUNCHER_PLUGIN_EXPORT void UrlLauncherPluginRegisterWithRegistrar(
+    ZqPluginRegistrarRef registrar);
 
 #ifdef __cplusplus
 }
-#endif
-
 #endif
