@@ -1,6 +1,6 @@
 #include "app/l10n/app_localizations.h"
 
-#include "app/l10n/app_localizations_en.h"
+#include "app/l10n/language_classes.h"
 #include "app/l10n/argument_places.h"
 #include "app/l10n/digit_grouping.h"
 
@@ -25,37 +25,31 @@ struct LanguageClass
     Factory factory; // none while the language's class is not part of the build
 };
 
+// The class of `code` among those the build found, or none.
+constexpr Factory factoryOf(std::u16string_view code)
+{
+#define ZQ_L10N_LANGUAGE_FACTORY(language, Class)                                                  \
+    if (code == std::u16string_view(language))                                                    \
+        return &create<Class>;
+    ZQ_L10N_FOR_EACH_LANGUAGE_CLASS(ZQ_L10N_LANGUAGE_FACTORY)
+#undef ZQ_L10N_LANGUAGE_FACTORY
+    return nullptr;
+}
+
+constexpr LanguageClass language(std::u16string_view code)
+{
+    return {QStringView(code.data(), qsizetype(code.size())), factoryOf(code)};
+}
+
 // The catalogue's languages in the order the lookup compares them. A language
 // without a factory is refused like any unknown code until its class exists.
 constexpr std::array<LanguageClass, 28> kLanguages = {{
-    {u"ar", nullptr},
-    {u"cs", nullptr},
-    {u"da", nullptr},
-    {u"de", nullptr},
-    {u"en", &create<AppLocalizationsEn>},
-    {u"es", nullptr},
-    {u"fi", nullptr},
-    {u"fr", nullptr},
-    {u"he", nullptr},
-    {u"hi", nullptr},
-    {u"hu", nullptr},
-    {u"id", nullptr},
-    {u"it", nullptr},
-    {u"ja", nullptr},
-    {u"ko", nullptr},
-    {u"nl", nullptr},
-    {u"no", nullptr},
-    {u"pl", nullptr},
-    {u"pt", nullptr},
-    {u"ro", nullptr},
-    {u"ru", nullptr},
-    {u"sk", nullptr},
-    {u"sv", nullptr},
-    {u"th", nullptr},
-    {u"tr", nullptr},
-    {u"uk", nullptr},
-    {u"vi", nullptr},
-    {u"zh", nullptr},
+    language(u"ar"), language(u"cs"), language(u"da"), language(u"de"), language(u"en"),
+    language(u"es"), language(u"fi"), language(u"fr"), language(u"he"), language(u"hi"),
+    language(u"hu"), language(u"id"), language(u"it"), language(u"ja"), language(u"ko"),
+    language(u"nl"), language(u"no"), language(u"pl"), language(u"pt"), language(u"ro"),
+    language(u"ru"), language(u"sk"), language(u"sv"), language(u"th"), language(u"tr"),
+    language(u"uk"), language(u"vi"), language(u"zh"),
 }};
 
 // Of the deprecated language subtags that locales may still carry, these are

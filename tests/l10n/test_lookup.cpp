@@ -9,9 +9,9 @@
 
 namespace {
 
-// The languages whose class is part of the build; every other catalogue
-// language is refused by the lookup until its class arrives.
-const QStringList kLanguagesWithClass = {QStringLiteral("en")};
+// The languages whose class is part of the build (the build names them); every
+// other catalogue language is refused by the lookup until its class arrives.
+const QStringList kLanguagesWithClass = QStringLiteral(ZQ_L10N_BUILT_LANGUAGES).split(u',');
 
 const QStringList kCatalogueLanguages
     = {QStringLiteral("ar"), QStringLiteral("cs"), QStringLiteral("da"), QStringLiteral("de"),
