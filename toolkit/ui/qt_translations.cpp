@@ -1,5 +1,7 @@
 #include "toolkit/ui/qt_translations.h"
 
+#include "toolkit/ui/qt_fallback_texts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -30,7 +32,11 @@ bool QtTranslations::load(const QString &languageCode)
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(
             QLocale(languageCode), QStringLiteral("qtbase"), QStringLiteral("_"), directory())) {
-        return false;
+        // Where the system ships none, our own table gives the few texts we show.
+        std::unique_ptr<QtFallbackTexts> fallback = QtFallbackTexts::forLanguage(languageCode);
+        if (!fallback)
+            return false;
+        translator = std::move(fallback);
     }
     QCoreApplication::installTranslator(translator.get());
     m_translator = std::move(translator);
