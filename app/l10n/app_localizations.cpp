@@ -192,7 +192,7 @@ QString AppLocalizations::argumentText(l10n::Key, const QString &value) const
     return value;
 }
 
-QString AppLocalizations::argumentText(l10n::Key key, int value) const
+QString AppLocalizations::argumentText(l10n::Key key, qint64 value) const
 {
     // The player counts of the setup wizard are the one place where numbers
     // follow the language's grouping; everywhere else they are plain digits.

@@ -111,7 +111,7 @@ private:
     friend std::unique_ptr<AppLocalizations> lookupAppLocalizations(const QString &locale);
 
     QString argumentText(l10n::Key key, const QString &value) const;
-    QString argumentText(l10n::Key key, int value) const;
+    QString argumentText(l10n::Key key, qint64 value) const;
     QString argumentText(l10n::Key key, const QVariant &value) const;
 
     QString m_localeCode;

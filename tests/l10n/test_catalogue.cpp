@@ -210,6 +210,13 @@ void CatalogueTest::operationsPutArgumentsInTheirPlaces_data()
         en.location_coordinates_label(QStringLiteral("50.08804"), QStringLiteral("14.42076")),
         QStringLiteral("Lat: 50.08804, Lon: 14.42076"));
     row("match_id_display", en.match_id_display(1200), QStringLiteral("MATCH ID: 1200"));
+    // Numbers the server sends are 64-bit: nothing is cut at 2^31.
+    row("match_id_display 64-bit", en.match_id_display(Q_INT64_C(5000000000)),
+        QStringLiteral("MATCH ID: 5000000000"));
+    row("selected_tournament_id_message 64-bit",
+        en.selected_tournament_id_message(Q_INT64_C(-9223372036854775807) - 1),
+        en.text(Key::selected_tournament_id_message)
+            .replace(QStringLiteral("{1}"), QStringLiteral("-9223372036854775808")));
     row("match_id_header", en.match_id_header(QStringLiteral("7"), QStringLiteral("Anna")),
         QStringLiteral("MATCH ID:7 Anna starts playing first."));
     row("match_result_changed_successfully", en.match_result_changed_successfully(12),
