@@ -1,30 +1,17 @@
 #include "app/main.h"
 
-#include <QtCore/QDebug>
-#include <QtWidgets/QVBoxLayout>
-
+#include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
+#include "app/launch_page.h"
+#include "app/navigator_key.h"
+#include "app/providers/locale_provider.h"
 #include "engine/engine_api.h"
 #include "toolkit/platform/platform_channels.h"
-#include "toolkit/services/preferences.h"
-#include "toolkit/ui/app_shell.h"
-#include "toolkit/ui/progress_ring.h"
-#include "toolkit/ui/screen.h"
-#include "toolkit/ui/theme.h"
 
-zq::NavigatorKey navigatorKey;
+#include <QDebug>
+#include <QVBoxLayout>
 
 namespace {
-
-// The 28 languages of the catalogue, language code only.
-const QStringList kSupportedLocales
-    = {QStringLiteral("ar"), QStringLiteral("cs"), QStringLiteral("da"), QStringLiteral("de"),
-        QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fi"), QStringLiteral("fr"),
-        QStringLiteral("he"), QStringLiteral("hi"), QStringLiteral("hu"), QStringLiteral("id"),
-        QStringLiteral("it"), QStringLiteral("ja"), QStringLiteral("ko"), QStringLiteral("nl"),
-        QStringLiteral("no"), QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("ro"),
-        QStringLiteral("ru"), QStringLiteral("sk"), QStringLiteral("sv"), QStringLiteral("th"),
-        QStringLiteral("tr"), QStringLiteral("uk"), QStringLiteral("vi"), QStringLiteral("zh")};
 
 // Puts the catalogue of `code` in place; a language whose texts are not there
 // keeps the catalogue it has.
@@ -34,66 +21,33 @@ void installCatalogue(const QString &code)
         AppLocalizations::setCurrent(lookupAppLocalizations(code));
     } catch (const std::exception &error) {
         qDebug() << "catalogue:" << error.what();
-        if (!AppLocalizations::current()) {
+        if (!AppLocalizations::current())
             AppLocalizations::setCurrent(lookupAppLocalizations(QStringLiteral("en")));
-        }
     }
 }
 
 } // namespace
 
-LaunchPage::LaunchPage(QWidget *parent)
-    : zq::Screen(parent)
-{
-    setObjectName(QStringLiteral("launch_page"));
-}
-
-void LaunchPage::initState()
-{
-    readStartupValues();
-}
-
-QCoro::Task<void> LaunchPage::readStartupValues()
-{
-    const zq::StillShown guard = stillShown();
-    co_await zq::Preferences::instance().load();
-    if (!guard)
-        co_return;
-}
-
-void LaunchPage::build()
-{
-    // Until the start-up values are read the launch screen shows a centred
-    // progress indicator.
-    auto *body = new QWidget;
-    auto *layout = new QVBoxLayout(body);
-    layout->addStretch();
-    layout->addWidget(new zq::ProgressRing(body), 0, Qt::AlignCenter);
-    layout->addStretch();
-    setBody(body);
-}
-
-zq::Screen *createHomeScreen()
-{
-    auto *screen = new LaunchPage;
-    screen->setObjectName(QStringLiteral("home_screen"));
-    return screen;
-}
-
 MyApp::MyApp(QWidget *parent)
     : zq::AppShell(parent)
+    , m_state(new AppState(this))
 {
     setNavigatorKey(&navigatorKey);
-    setSupportedLanguages(kSupportedLocales);
+    setSupportedLanguages(AppLocalizations::supportedLanguageCodes());
     connect(this, &zq::AppShell::languageChanged, this, [this](const QString &code) {
         installCatalogue(code);
         setTitle(AppLocalizations::current()->app_title());
     });
-    setLocaleCode(QStringLiteral("en"));
-    if (!AppLocalizations::current())
-        installCatalogue(QStringLiteral("en"));
-    setTitle(AppLocalizations::current()->app_title());
+    connect(&m_state->locale(), &zq::Observable::changed, this, &MyApp::applyLocale);
+    applyLocale();
     setHome(new LaunchPage);
+}
+
+MyApp::~MyApp() = default;
+
+void MyApp::applyLocale()
+{
+    setLocaleCode(m_state->locale().locale());
 }
 
 void runApp(QWidget *root)

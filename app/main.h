@@ -1,47 +1,28 @@
-// The application's root: the global navigator handle, the shell and the
-// first screen.
+// The application's root: the shell with the application-wide state, the
+// binding to the engine and the start of the first screen.
 #pragma once
 
-#include <qcoro/qcorotask.h>
-
 #include "toolkit/ui/app_shell.h"
-#include "toolkit/ui/navigator.h"
-#include "toolkit/ui/navigator_key.h"
-#include "toolkit/ui/screen.h"
 
-// The one handle of the application's screen stack; services without a
-// screen of their own reach the current screen's context through it.
-extern zq::NavigatorKey navigatorKey;
-
-// A new first screen for a stack that is cleared back to the start (after an
-// expired session): the home page.
-zq::Screen *createHomeScreen();
+class AppState;
 
 // The application shell: the screen stack with its message bars, the title
-// from the catalogue, the light blue theme, the language and the 28 supported
-// locales.
+// from the catalogue, the light blue theme, the 28 supported locales and the
+// language the user chose. It owns the application-wide state.
 class MyApp : public zq::AppShell
 {
     Q_OBJECT
+
 public:
     explicit MyApp(QWidget *parent = nullptr);
-};
+    ~MyApp() override;
 
-// The first screen, which decides what the user sees first.
-class LaunchPage : public zq::Screen
-{
-    Q_OBJECT
-public:
-    explicit LaunchPage(QWidget *parent = nullptr);
-
-protected:
-    void initState() override;
-    void build() override;
+    AppState &state() const { return *m_state; }
 
 private:
-    // Reads the start-up values; secrets come from the credential store, which
-    // answers asynchronously.
-    QCoro::Task<void> readStartupValues();
+    void applyLocale();
+
+    AppState *m_state;
 };
 
 // Connects the toolkit to the engine that runs the application (its view and

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/l10n/app_localizations.h"
-#include "app/main.h"
+#include "app/navigator_key.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/services/settings.h"

@@ -6,7 +6,7 @@
 #include <exception>
 
 #include "app/l10n/app_localizations.h"
-#include "app/main.h"
+#include "app/navigator_key.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"

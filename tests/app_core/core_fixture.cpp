@@ -3,7 +3,7 @@
 #include <QtTest/QtTest>
 
 #include "app/l10n/app_localizations.h"
-#include "app/main.h"
+#include "app/navigator_key.h"
 
 namespace zq::test {
 

@@ -5,6 +5,16 @@
 
 namespace zq {
 
+Navigator *NavigatorKey::navigator() const
+{
+    return m_navigator.data();
+}
+
+void NavigatorKey::attach(Navigator *navigator)
+{
+    m_navigator = navigator;
+}
+
 QWidget *NavigatorKey::currentContext() const
 {
     return m_navigator ? m_navigator->current() : nullptr;

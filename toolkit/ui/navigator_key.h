@@ -13,11 +13,11 @@ class Navigator;
 class NavigatorKey
 {
 public:
-    Navigator *navigator() const { return m_navigator.data(); }
+    Navigator *navigator() const;
     // The top entry of the stack; null before the shell has been built.
     QWidget *currentContext() const;
 
-    void attach(Navigator *navigator) { m_navigator = navigator; }
+    void attach(Navigator *navigator);
 
 private:
     QPointer<Navigator> m_navigator;

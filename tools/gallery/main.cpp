@@ -9,7 +9,9 @@
 
 #include "tests/support/stand_in_server.h"
 #include "tests/support/test_preferences.h"
+#include "app/app_state.h"
 #include "app/main.h"
+#include "app/providers/locale_provider.h"
 #include "toolkit/ui/app_shell.h"
 
 #include <QApplication>
@@ -110,7 +112,7 @@ int main(int argc, char **argv)
     // The application's own shell: its catalogue follows the language.
     MyApp shell;
     shell.resize(size);
-    shell.setLocaleCode(parser.value(languageOption));
+    shell.state().locale().setLocale(parser.value(languageOption));
     shell.show();
     if (!QTest::qWaitForWindowExposed(&shell)) {
         fail(QStringLiteral("the window was never shown"));

@@ -2,7 +2,8 @@
 // read.
 #include "../gallery_registry.h"
 
-#include "app/main.h"
+#include "app/launch_page.h"
+#include "toolkit/ui/app_shell.h"
 
 namespace {
 

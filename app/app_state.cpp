@@ -1,0 +1,27 @@
+#include "app/app_state.h"
+
+#include "app/navigator_key.h"
+#include "app/providers/locale_provider.h"
+#include "app/providers/tournament_provider.h"
+#include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/navigator.h"
+
+AppState::AppState(QObject *shell)
+    : QObject(shell)
+    , m_tournament(new TournamentProvider(this))
+    , m_locale(new LocaleProvider(this))
+{
+    setObjectName(QStringLiteral("app_state"));
+}
+
+AppState::~AppState() = default;
+
+AppState *AppState::of(const QWidget *context)
+{
+    const zq::AppShell *shell = zq::AppShell::of(const_cast<QWidget *>(context));
+    if (!shell && navigatorKey.navigator())
+        shell = zq::AppShell::of(navigatorKey.navigator());
+    if (!shell)
+        return nullptr;
+    return shell->findChild<AppState *>(QString(), Qt::FindDirectChildrenOnly);
+}

@@ -1,0 +1,3 @@
+#include "app/navigator_key.h"
+
+zq::NavigatorKey navigatorKey;
