@@ -251,8 +251,7 @@ void LanguagesTest::eachLanguage_data()
 {
     QTest::addColumn<QString>("code");
     const QStringList codes = builtTranslations();
-    if (codes.isEmpty())
-        QSKIP("no translation is part of the build");
+    QCOMPARE(codes.size(), 27);
     for (const QString &code : codes)
         QTest::newRow(qPrintable(code)) << code;
 }
@@ -268,8 +267,7 @@ void LanguagesTest::eachLanguage()
 
     const LanguageFacts *own = factsOf(code);
     QVERIFY2(own, "the language has no facts file");
-    QCOMPARE(
-        int(own->sameAsEnglish.size()) + int(l10n::kCommonTexts.size()), row.keysAsInEnglish);
+    QCOMPARE(int(own->sameAsEnglish.size()) + int(l10n::kCommonTexts.size()), row.keysAsInEnglish);
 
     for (int i = 0; i < l10n::kKeyCount; ++i) {
         const Key key = l10n::keyAt(i);

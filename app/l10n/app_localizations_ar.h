@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Arabic texts of the catalogue.
+class AppLocalizationsAr final : public AppLocalizations
+{
+public:
+    AppLocalizationsAr();
+};

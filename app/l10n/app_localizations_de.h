@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The German texts of the catalogue.
+class AppLocalizationsDe final : public AppLocalizations
+{
+public:
+    AppLocalizationsDe();
+};

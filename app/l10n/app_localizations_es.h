@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Spanish texts of the catalogue.
+class AppLocalizationsEs final : public AppLocalizations
+{
+public:
+    AppLocalizationsEs();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The French texts of the catalogue.
+class AppLocalizationsFr final : public AppLocalizations
+{
+public:
+    AppLocalizationsFr();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Hebrew texts of the catalogue.
+class AppLocalizationsHe final : public AppLocalizations
+{
+public:
+    AppLocalizationsHe();
+};

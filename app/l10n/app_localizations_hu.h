@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Hungarian texts of the catalogue.
+class AppLocalizationsHu final : public AppLocalizations
+{
+public:
+    AppLocalizationsHu();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Italian texts of the catalogue.
+class AppLocalizationsIt final : public AppLocalizations
+{
+public:
+    AppLocalizationsIt();
+};

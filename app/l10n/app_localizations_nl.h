@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Dutch texts of the catalogue.
+class AppLocalizationsNl final : public AppLocalizations
+{
+public:
+    AppLocalizationsNl();
+};

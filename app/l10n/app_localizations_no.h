@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Norwegian texts of the catalogue.
+class AppLocalizationsNo final : public AppLocalizations
+{
+public:
+    AppLocalizationsNo();
+};

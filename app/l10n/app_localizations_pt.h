@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Portuguese texts of the catalogue.
+class AppLocalizationsPt final : public AppLocalizations
+{
+public:
+    AppLocalizationsPt();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Russian texts of the catalogue.
+class AppLocalizationsRu final : public AppLocalizations
+{
+public:
+    AppLocalizationsRu();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Slovak texts of the catalogue.
+class AppLocalizationsSk final : public AppLocalizations
+{
+public:
+    AppLocalizationsSk();
+};

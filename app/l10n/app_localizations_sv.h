@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Swedish texts of the catalogue.
+class AppLocalizationsSv final : public AppLocalizations
+{
+public:
+    AppLocalizationsSv();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Turkish texts of the catalogue.
+class AppLocalizationsTr final : public AppLocalizations
+{
+public:
+    AppLocalizationsTr();
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Ukrainian texts of the catalogue.
+class AppLocalizationsUk final : public AppLocalizations
+{
+public:
+    AppLocalizationsUk();
+};

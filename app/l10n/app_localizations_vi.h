@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/l10n/app_localizations.h"
+
+// The Vietnamese texts of the catalogue.
+class AppLocalizationsVi final : public AppLocalizations
+{
+public:
+    AppLocalizationsVi();
+};
