@@ -54,15 +54,17 @@ ZqEngineRef ZqEngineCreate(const ZqEngineProject *project)
         return nullptr;
     auto engine = std::make_unique<ZqEngine_>();
     const std::string base = zq::engine::executableDirectory();
-    engine->assetsPath = zq::engine::resolveAgainst(toString(project->assets_path), base);
-    engine->icuDataPath = zq::engine::resolveAgainst(toString(project->icu_data_path), base);
-    engine->appLibraryPath = zq::engine::resolveAgainst(toString(project->app_library_path), base);
-    engine->entryPoint = toString(project->entry_point);
+    engine->project.assetsPath = zq::engine::resolveAgainst(toString(project->assets_path), base);
+    engine->project.icuDataPath
+        = zq::engine::resolveAgainst(toString(project->icu_data_path), base);
+    engine->project.appLibraryPath
+        = zq::engine::resolveAgainst(toString(project->app_library_path), base);
+    engine->project.entryPoint = toString(project->entry_point);
     for (int i = 0; i < project->argument_count && project->arguments; ++i) {
-        engine->arguments.push_back(toString(project->arguments[i]));
+        engine->project.arguments.push_back(toString(project->arguments[i]));
     }
-    engine->optionA = project->option_a;
-    engine->optionB = project->option_b;
+    engine->project.reservedOption1 = project->reserved_option_1;
+    engine->project.reservedOption2 = project->reserved_option_2;
     return engine.release();
 }
 
@@ -116,14 +118,14 @@ void ZqEngineReloadSystemFonts(ZqEngineRef engine)
 
 int ZqEngineGetArgumentCount(ZqEngineRef engine)
 {
-    return engine ? static_cast<int>(engine->arguments.size()) : 0;
+    return engine ? static_cast<int>(engine->project.arguments.size()) : 0;
 }
 
 const char *ZqEngineGetArgument(ZqEngineRef engine, int index)
 {
-    if (!engine || index < 0 || index >= static_cast<int>(engine->arguments.size()))
+    if (!engine || index < 0 || index >= static_cast<int>(engine->project.arguments.size()))
         return nullptr;
-    return engine->arguments[static_cast<size_t>(index)].c_str();
+    return engine->project.arguments[static_cast<size_t>(index)].c_str();
 }
 
 ZqViewControllerRef ZqViewControllerCreate(int width, int height, ZqEngineRef engine)
@@ -133,7 +135,7 @@ ZqViewControllerRef ZqViewControllerCreate(int width, int height, ZqEngineRef en
         return nullptr;
     }
     const zq::engine::LoadedApp app
-        = zq::engine::loadApplication(engine->appLibraryPath, engine->entryPoint);
+        = zq::engine::loadApplication(engine->project.appLibraryPath, engine->project.entryPoint);
     if (!app.entry) {
         std::fprintf(stderr, "engine: %s\n", app.error.c_str());
         return nullptr;
@@ -248,6 +250,11 @@ ZqNativeWindow ZqEngineGetRootWidget(ZqEngineRef engine)
     if (!engine || !engine->controller)
         return nullptr;
     return ZqViewGetWindow(&engine->controller->view);
+}
+
+const ZqPathChar *ZqEngineGetAssetsPath(ZqEngineRef engine)
+{
+    return engine ? engine->project.assetsPath.c_str() : "";
 }
 
 } // extern "C"

@@ -1,6 +1,8 @@
 // Internal state behind the engine's opaque handles.
 #pragma once
 
+#include "engine/engine_project.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -48,13 +50,8 @@ struct ZqPluginRegistrar_
 
 struct ZqEngine_
 {
-    std::string assetsPath;
-    std::string icuDataPath;
-    std::string appLibraryPath;
-    std::string entryPoint;
-    std::vector<std::string> arguments;
-    int32_t optionA = 0;
-    int32_t optionB = 0;
+    // Its paths resolved against the program's folder.
+    zq::BasicEngineProject<std::string> project;
 
     ZqMessenger_ messenger;
     std::map<std::string, std::unique_ptr<ZqPluginRegistrar_>> registrars;

@@ -26,7 +26,7 @@ bool EngineWindow::OnCreate()
     const QRect frame = ClientRect();
     const qreal ratio = devicePixelRatioF();
     std::vector<const char *> argumentPointers;
-    const ZqEngineProject project = toEngineProject(m_project, argumentPointers);
+    const ZqEngineProject project = m_project.view(argumentPointers);
     ZqViewControllerRef controller = nullptr;
     ZqEngineRef engine = ZqEngineCreate(&project);
     if (engine) {

@@ -9,7 +9,8 @@ constexpr wchar_t kAssetsFolderName[] = L"assets";
 } // namespace
 
 EngineProject::EngineProject(const std::wstring &project_folder)
-    : assets_path(project_folder + L"\\" + kAssetsFolderName)
-    , icu_data_path(project_folder + L"\\icudtl.dat")
-    , app_library_path(project_folder + L"\\app.so")
-{ }
+{
+    assetsPath = project_folder + L"\\" + kAssetsFolderName;
+    icuDataPath = project_folder + L"\\icudtl.dat";
+    appLibraryPath = project_folder + L"\\app.so";
+}

@@ -11,19 +11,7 @@ namespace {
 ZqEngineRef CreateEngine(const EngineProject &project)
 {
     std::vector<const char *> arguments;
-    arguments.reserve(project.arguments.size());
-    for (const std::string &argument : project.arguments) {
-        arguments.push_back(argument.c_str());
-    }
-    ZqEngineProject description{};
-    description.assets_path = project.assets_path.c_str();
-    description.icu_data_path = project.icu_data_path.c_str();
-    description.app_library_path = project.app_library_path.c_str();
-    description.entry_point = project.entry_point.c_str();
-    description.argument_count = static_cast<int>(arguments.size());
-    description.arguments = arguments.empty() ? nullptr : arguments.data();
-    description.option_a = project.option_a;
-    description.option_b = project.option_b;
+    const ZqEngineProject description = project.view(arguments);
     return ZqEngineCreate(&description);
 }
 

@@ -81,8 +81,8 @@ void HostLinuxTest::describesTheDataFolder()
     QCOMPARE(project.icuDataPath, std::string("data/icudtl.dat"));
     QCOMPARE(project.assetsPath, std::string("data/assets"));
     QVERIFY(project.entryPoint.empty());
-    QCOMPARE(project.optionA, 0);
-    QCOMPARE(project.optionB, 0);
+    QCOMPARE(project.reservedOption1, 0);
+    QCOMPARE(project.reservedOption2, 0);
 }
 
 void HostLinuxTest::readsThePortalColourScheme()

@@ -283,7 +283,7 @@ ZqEngineRef ZqEngineCreate(const ZqEngineProject *project)
         }
     }
     RecordF(
-        "options=%d,%d", static_cast<int>(project->option_a), static_cast<int>(project->option_b));
+        "options=%d,%d", static_cast<int>(project->reserved_option_1), static_cast<int>(project->reserved_option_2));
     return new ZqEngine_();
 }
 

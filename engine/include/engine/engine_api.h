@@ -60,8 +60,9 @@ typedef struct
     // UTF-8 arguments kept for the plugins (the application's main takes none).
     int argument_count;
     const char **arguments;
-    int32_t option_a;
-    int32_t option_b;
+    // Reserved for the engine; 0 keeps its defaults.
+    int32_t reserved_option_1;
+    int32_t reserved_option_2;
 } ZqEngineProject;
 
 // ---- Engine --------------------------------------------------------------
@@ -147,6 +148,9 @@ ZQ_ENGINE_EXPORT void ZqPluginRegistrarSetDestructionHandler(
 // engine.
 ZQ_ENGINE_EXPORT ZqEngineRef ZqEngineGetRunning(void);
 ZQ_ENGINE_EXPORT ZqNativeWindow ZqEngineGetRootWidget(ZqEngineRef engine);
+// The engine's assets folder, resolved (the application's pictures lie below
+// it); empty for no engine.
+ZQ_ENGINE_EXPORT const ZqPathChar *ZqEngineGetAssetsPath(ZqEngineRef engine);
 
 #ifdef __cplusplus
 }
