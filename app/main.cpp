@@ -6,7 +6,10 @@
 #include "app/navigator_key.h"
 #include "app/providers/locale_provider.h"
 #include "engine/engine_api.h"
+#include "toolkit/platform/assets.h"
 #include "toolkit/platform/platform_channels.h"
+#include "toolkit/services/http_client.h"
+#include "toolkit/ui/screen_task.h"
 
 #include <QDebug>
 #include <QVBoxLayout>
@@ -26,6 +29,22 @@ void installCatalogue(const QString &code)
     }
 }
 
+// What a failed step of a screen shows, in the current language.
+QString failureText(std::exception_ptr error)
+{
+    const AppLocalizations *l10n = AppLocalizations::current();
+    try {
+        std::rethrow_exception(error);
+    } catch (const zq::TransportError &failure) {
+        return l10n ? l10n->network_error(failure.message()) : failure.message();
+    } catch (const std::exception &failure) {
+        const QString message = QString::fromUtf8(failure.what());
+        return l10n ? l10n->an_error_occurred(message) : message;
+    } catch (...) {
+        return l10n ? l10n->an_error_occurred(QString()) : QString();
+    }
+}
+
 } // namespace
 
 MyApp::MyApp(QWidget *parent)
@@ -33,6 +52,7 @@ MyApp::MyApp(QWidget *parent)
     , m_state(new AppState(this))
 {
     setNavigatorKey(&navigatorKey);
+    zq::ScreenTask::setFailureText(&failureText);
     setSupportedLanguages(AppLocalizations::supportedLanguageCodes());
     connect(this, &zq::AppShell::languageChanged, this, [this](const QString &code) {
         installCatalogue(code);
@@ -63,5 +83,6 @@ bool ensureToolkitBinding()
     if (!engine || !ZqEngineGetRootWidget(engine))
         return false;
     zq::PlatformChannels::setMessenger(ZqEngineGetMessenger(engine));
+    zq::Assets::setFolder(QString::fromUtf8(ZqEngineGetAssetsPath(engine)));
     return true;
 }

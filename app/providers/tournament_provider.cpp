@@ -10,15 +10,17 @@ TournamentProvider::TournamentProvider(QObject *parent)
     , m_service(TournamentDataService::instance())
 { }
 
-QCoro::Task<void> TournamentProvider::reloadTournament(qint64 tournamentId)
+QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
 {
-    const quint64 change = ++m_latestChange;
     if (tournamentId == 0) {
+        // Says so and stops. It takes no number, so a valid reload still under
+        // way keeps its right to put its detail in place.
         m_errorMessage = QStringLiteral("Cannot reload data: Invalid Tournament ID.");
         notifyListeners();
-        co_return;
+        co_return false;
     }
 
+    const zq::LatestTicket::Ticket change = m_changes.take();
     m_latestFetch = change;
     m_isLoading = true;
     m_errorMessage.reset();
@@ -38,9 +40,10 @@ QCoro::Task<void> TournamentProvider::reloadTournament(qint64 tournamentId)
 
     // A reply older than the newest reload (or a reset) must not overwrite the
     // newer detail or its error text.
-    if (change == m_latestChange) {
+    if (m_changes.isLatest(change)) {
         if (detail) {
             m_tournament = std::move(detail);
+            m_errorMessage.reset();
         } else {
             m_errorMessage = failure;
         }
@@ -48,11 +51,12 @@ QCoro::Task<void> TournamentProvider::reloadTournament(qint64 tournamentId)
     if (change == m_latestFetch)
         m_isLoading = false;
     notifyListeners();
+    co_return !failure;
 }
 
 void TournamentProvider::reset()
 {
-    ++m_latestChange;
+    m_changes.invalidate();
     m_tournament.reset();
     m_errorMessage.reset();
     m_isLoading = false;

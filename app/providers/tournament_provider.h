@@ -12,6 +12,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "toolkit/services/json_rules.h"
+#include "toolkit/services/latest_ticket.h"
 #include "toolkit/ui/observable.h"
 
 class TournamentDataService;
@@ -32,10 +33,13 @@ public:
     std::optional<QString> errorMessage() const { return m_errorMessage; }
 
     // Fetches the detail of `tournamentId` afresh and notifies exactly once, at
-    // its end. A failure keeps the previous detail and ends in errorMessage();
-    // it never reaches the caller. When reloads overlap, the newest one decides:
-    // an older reply that arrives later changes nothing.
-    QCoro::Task<void> reloadTournament(qint64 tournamentId);
+    // its end; gives whether the fetch succeeded. A failure keeps the previous
+    // detail and ends in errorMessage(); it is never thrown. When reloads
+    // overlap, the newest one decides: an older reply that arrives later
+    // changes nothing (and still gives true when its fetch succeeded). Id 0
+    // only sets the error text and notifies: the detail, the loading flag and
+    // a reload under way stay as they were.
+    QCoro::Task<bool> reloadTournament(qint64 tournamentId);
 
     // Empties the state and notifies once.
     void reset();
@@ -45,9 +49,9 @@ private:
     std::shared_ptr<zq::json::Json> m_tournament;
     bool m_isLoading = false;
     std::optional<QString> m_errorMessage;
-    // Every reload and reset takes the next number; only the holder of the
-    // newest one may change the detail or the error text.
-    quint64 m_latestChange = 0;
-    // The number of the newest reload that fetches; the loading flag follows it.
-    quint64 m_latestFetch = 0;
+    // Every reload takes a ticket and a reset makes them all stale; only the
+    // holder of the newest may change the detail or the error text.
+    zq::LatestTicket m_changes;
+    // The ticket of the newest reload that fetches; the loading flag follows it.
+    zq::LatestTicket::Ticket m_latestFetch = 0;
 };

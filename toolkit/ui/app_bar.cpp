@@ -132,28 +132,35 @@ void AppBar::updateBackButton()
     if (m_automaticBack && m_leadingActions == 0) {
         // Only the screen that is an entry of the stack (not one embedded in it)
         // can be left with the back arrow.
-        Screen *entry = nullptr;
-        Navigator *navigator = nullptr;
-        for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-            if (auto *screen = qobject_cast<Screen *>(w))
-                entry = screen;
-            if ((navigator = qobject_cast<Navigator *>(w)))
-                break;
-        }
-        wanted = navigator && entry && navigator->at(0) != entry;
+        const Navigator *navigator = Navigator::of(this);
+        const Screen *entry = navigator ? navigator->entryOf(this) : nullptr;
+        wanted = entry && navigator->at(0) != entry;
     }
     if (wanted && !m_back) {
-        const bool rtl = layoutDirection() == Qt::RightToLeft;
-        m_back = makeButton(rtl ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
-            QString(), [this] {
-                if (auto *navigator = Navigator::of(this))
-                    navigator->pop();
-            });
+        m_back = makeButton(backIconName(), QString(), [this] {
+            // The arrow leaves its own page, never whatever lies on top of it.
+            if (auto *navigator = Navigator::of(this))
+                navigator->popEntry(navigator->entryOf(this));
+        });
         m_leading->insertWidget(0, m_back);
     }
     if (m_back)
         m_back->setVisible(wanted);
     balanceTitle();
+}
+
+QString AppBar::backIconName() const
+{
+    return layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward")
+                                                : QStringLiteral("arrow_back");
+}
+
+bool AppBar::event(QEvent *event)
+{
+    // The arrow points the way back, which flips with the writing direction.
+    if (event->type() == QEvent::LayoutDirectionChange && m_back)
+        m_back->setIcon(icon(backIconName(), 24, Theme::light().onPrimary));
+    return QWidget::event(event);
 }
 
 void AppBar::updateTitleAlignment()

@@ -36,6 +36,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -44,6 +45,7 @@ private:
     QToolButton *makeButton(
         const QString &iconName, const QString &tooltip, std::function<void()> onPressed);
     void updateBackButton();
+    QString backIconName() const;
     void updateTitleAlignment();
     void balanceTitle();
 

@@ -1,5 +1,7 @@
 #include "toolkit/ui/app_shell.h"
 
+#include "toolkit/ui/ancestor.h"
+#include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/navigator_key.h"
@@ -84,7 +86,8 @@ void AppShell::setLocaleCode(const QString &code)
     setFont(font);
 
     emit languageChanged(resolved);
-    m_navigator->rebuildAll();
+    // Every screen and every bound text follows, in place.
+    LanguageNotifier::instance().notify();
 }
 
 void AppShell::setHome(Screen *home)
@@ -92,13 +95,9 @@ void AppShell::setHome(Screen *home)
     m_navigator->pushAndRemoveUntilEmpty(home);
 }
 
-AppShell *AppShell::of(QWidget *context)
+AppShell *AppShell::of(const QWidget *context)
 {
-    for (QWidget *w = context; w; w = w->parentWidget()) {
-        if (auto *shell = qobject_cast<AppShell *>(w))
-            return shell;
-    }
-    return nullptr;
+    return ancestorOf<AppShell>(context);
 }
 
 void AppShell::resizeEvent(QResizeEvent *event)

@@ -22,7 +22,8 @@ class Screen;
 // unsupported code gives the first of them), switches Qt's locale, its own
 // control texts and the layout direction (right to left for Arabic and
 // Hebrew), then emits languageChanged (the application puts its text
-// catalogue in place there) and finally rebuilds every screen.
+// catalogue in place there) and finally tells every screen and bound text
+// through the LanguageNotifier, so they change in place.
 class AppShell : public QWidget
 {
     Q_OBJECT
@@ -51,7 +52,7 @@ public:
 
     static bool isRightToLeft(const QString &languageCode);
     // The shell that holds `context`.
-    static AppShell *of(QWidget *context);
+    static AppShell *of(const QWidget *context);
 
 signals:
     void languageChanged(const QString &code);

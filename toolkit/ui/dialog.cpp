@@ -112,10 +112,7 @@ QPushButton *AlertDialog::addAction(const QString &text, std::function<void()> o
 
 QPushButton *AlertDialog::addClosingAction(const QString &text, const QVariant &result)
 {
-    return addAction(text, [this, result] {
-        if (auto *navigator = Navigator::of(this))
-            navigator->pop(result);
-    });
+    return addAction(text, [this, result] { closeModalRoute(this, result); });
 }
 
 void AlertDialog::setWindowFraction(qreal width, qreal height)
@@ -167,6 +164,24 @@ QRect DialogRoute::panelGeometry(QWidget *panel) const
 QCoro::Task<QVariant> showDialog(QWidget *context, ModalRoute::Builder builder, bool dismissible)
 {
     return pushModalRoute(context, new DialogRoute(std::move(builder), dismissible));
+}
+
+QCoro::Task<bool> confirm(QWidget *context, ConfirmTexts texts)
+{
+    const QVariant answer = co_await showDialog(context, [texts] {
+        auto *dialog = new AlertDialog;
+        dialog->setTitle(texts.title);
+        if (!texts.content.isEmpty()) {
+            auto *content = new QLabel(texts.content);
+            content->setWordWrap(true);
+            content->setTextFormat(Qt::PlainText);
+            dialog->setContent(content);
+        }
+        dialog->addClosingAction(texts.no, false);
+        dialog->addClosingAction(texts.yes, true)->setDefault(true);
+        return dialog;
+    });
+    co_return answer.toBool();
 }
 
 } // namespace zq

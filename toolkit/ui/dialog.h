@@ -67,4 +67,16 @@ protected:
 QCoro::Task<QVariant> showDialog(
     QWidget *context, ModalRoute::Builder builder, bool dismissible = true);
 
+struct ConfirmTexts
+{
+    QString title;
+    QString content;
+    QString yes;
+    QString no;
+};
+
+// Asks a yes/no question in a dialog: true only for the yes button (Enter);
+// the no button, Esc or a tap outside give false.
+QCoro::Task<bool> confirm(QWidget *context, ConfirmTexts texts);
+
 } // namespace zq

@@ -1,9 +1,13 @@
 #include "toolkit/ui/modal_route.h"
 
+#include "toolkit/ui/ancestor.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/theme.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPainter>
 
 namespace zq {
@@ -15,6 +19,8 @@ ModalRoute::ModalRoute(Builder builder, bool dismissible, QWidget *parent)
 {
     // The scrim is painted here; the screen below shows through it.
     setAutoFillBackground(false);
+    // Keys reach the route even when its panel has nothing to focus.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ModalRoute::build()
@@ -32,7 +38,111 @@ void ModalRoute::build()
         m_panel->installEventFilter(this);
         placePanel();
         m_panel->show();
+        if (isVisible())
+            focusPanel();
     }
+}
+
+void ModalRoute::showEvent(QShowEvent *event)
+{
+    Screen::showEvent(event);
+    if (!m_focusBefore) {
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && !isAncestorOf(focused))
+            m_focusBefore = focused;
+    }
+    focusPanel();
+}
+
+void ModalRoute::hideEvent(QHideEvent *event)
+{
+    Screen::hideEvent(event);
+    if (m_focusBefore && m_focusBefore->isVisible())
+        m_focusBefore->setFocus(Qt::OtherFocusReason);
+}
+
+// The widgets of the panel that take the focus with Tab, in focus order.
+QList<QWidget *> ModalRoute::focusChain() const
+{
+    QList<QWidget *> chain;
+    if (!m_panel)
+        return chain;
+    for (QWidget *w = m_panel->nextInFocusChain(); w && w != m_panel; w = w->nextInFocusChain()) {
+        if (!m_panel->isAncestorOf(w))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(m_panel) && w->isEnabled()
+            && !chain.contains(w))
+            chain.append(w);
+    }
+    return chain;
+}
+
+void ModalRoute::focusPanel()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && m_panel && m_panel->isAncestorOf(focused))
+        return;
+    const QList<QWidget *> chain = focusChain();
+    // A field first, where there is one; else the first control.
+    for (QWidget *w : chain) {
+        if (w->inherits("QLineEdit") || w->inherits("QTextEdit")
+            || w->inherits("QAbstractSpinBox")) {
+            w->setFocus(Qt::PopupFocusReason);
+            return;
+        }
+    }
+    if (!chain.isEmpty())
+        chain.first()->setFocus(Qt::PopupFocusReason);
+    else
+        setFocus(Qt::PopupFocusReason);
+}
+
+bool ModalRoute::focusNextPrevChild(bool next)
+{
+    // The focus goes round inside the panel and never leaves the route.
+    const QList<QWidget *> chain = focusChain();
+    if (chain.isEmpty())
+        return true;
+    const qsizetype at = chain.indexOf(QApplication::focusWidget());
+    qsizetype target = next ? at + 1 : at - 1;
+    if (at < 0)
+        target = next ? 0 : chain.size() - 1;
+    target = (target + chain.size()) % chain.size();
+    chain.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void ModalRoute::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        if (m_dismissible)
+            closeModalRoute(this);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_panel) {
+            for (QPushButton *button : m_panel->findChildren<QPushButton *>()) {
+                if (button->isDefault() && button->isVisible() && button->isEnabled()) {
+                    event->accept();
+                    button->click();
+                    return;
+                }
+            }
+        }
+        break;
+    default:
+        break;
+    }
+    Screen::keyPressEvent(event);
+}
+
+bool closeModalRoute(QWidget *widget, const QVariant &result)
+{
+    auto *route = ancestorOf<ModalRoute>(widget);
+    auto *navigator = route ? Navigator::of(route) : nullptr;
+    return navigator && navigator->popEntry(route, result);
 }
 
 void ModalRoute::placePanel()
@@ -68,9 +178,9 @@ void ModalRoute::mousePressEvent(QMouseEvent *event)
         return;
     if (!m_dismissible)
         return;
-    // Only the top entry takes taps; pop() removes exactly this one.
+    // Only the top entry takes taps, and it closes itself alone.
     if (auto *navigator = Navigator::of(this); navigator && navigator->current() == this)
-        navigator->pop();
+        navigator->popEntry(this);
 }
 
 QCoro::Task<QVariant> pushModalRoute(QWidget *context, ModalRoute *route)

@@ -15,8 +15,14 @@ namespace zq {
 // scrim (outside the panel) pops the entry when it is dismissible.
 //
 // The panel is made by `builder` at every build, so a dialog follows a change
-// of language like any screen. A builder may close its entry with
-// Navigator::of(widget)->pop(result).
+// of language like any screen. A builder closes its entry with
+// closeModalRoute(widget, result).
+//
+// The route is modal for the keyboard too: the focus moves into the panel when
+// it opens, Tab and Backtab go round inside it, Esc closes a dismissible route
+// as a tap outside would, and Enter presses the panel's default button (a
+// QPushButton with setDefault(true)) unless a field used the key itself. The
+// focus goes back where it was when the route closes.
 class ModalRoute : public Screen
 {
     Q_OBJECT
@@ -32,6 +38,10 @@ public:
 
 protected:
     void build() override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -45,10 +55,18 @@ protected:
     void placePanel();
 
 private:
+    void focusPanel();
+    QList<QWidget *> focusChain() const;
+
     Builder m_builder;
     bool m_dismissible;
     QWidget *m_panel = nullptr;
+    QPointer<QWidget> m_focusBefore;
 };
+
+// Closes the modal route that holds `widget` (its own entry, wherever it
+// stands on the stack) with `result`. False when `widget` is in none.
+bool closeModalRoute(QWidget *widget, const QVariant &result = {});
 
 // Pushes `route` on the navigator that holds `context` and awaits its result;
 // without a navigator the route is dropped and the result is null.

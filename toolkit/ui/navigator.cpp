@@ -1,6 +1,9 @@
 #include "toolkit/ui/navigator.h"
 
+#include "toolkit/ui/ancestor.h"
 #include "toolkit/ui/screen.h"
+
+#include <algorithm>
 
 #include <QCoreApplication>
 
@@ -63,7 +66,16 @@ Navigator::Navigator(QWidget *parent)
     : QWidget(parent)
 { }
 
-Navigator::~Navigator() = default;
+Navigator::~Navigator()
+{
+    // Nobody awaits an entry for ever: the entries complete, without a value.
+    std::vector<Entry> entries = std::exchange(m_entries, {});
+    for (const Entry &entry : entries) {
+        if (entry.screen)
+            entry.screen->setMountedOnStack(false);
+        detail::RouteResult::complete(entry.result, {});
+    }
+}
 
 QCoro::Task<QVariant> Navigator::push(Screen *screen)
 {
@@ -131,32 +143,39 @@ Screen *Navigator::at(int index) const
     return m_entries[size_t(index)].screen.data();
 }
 
-void Navigator::rebuildAll()
+bool Navigator::popEntry(Screen *entry, QVariant result)
 {
-    // Every screen, the embedded ones too (the pages under a navigation bar
-    // keep their state and follow the language like the rest), outer before
-    // inner. Collected first: a rebuild may navigate or replace inner screens.
-    QList<QPointer<Screen>> screens;
-    for (const auto &entry : m_entries) {
-        if (!entry.screen)
-            continue;
-        screens.append(entry.screen);
-        for (Screen *inner : entry.screen->findChildren<Screen *>())
-            screens.append(inner);
-    }
-    for (const auto &screen : screens) {
-        if (screen && screen->mounted())
-            screen->rebuild();
-    }
+    if (!entry || !canPop())
+        return false;
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
+        [entry](const Entry &candidate) { return candidate.screen == entry; });
+    if (it == m_entries.end())
+        return false;
+    Entry removed = *it;
+    m_entries.erase(it);
+    removeEntry(removed, result);
+    updateVisibility();
+    emit stackChanged();
+    return true;
 }
 
-Navigator *Navigator::of(QWidget *context)
+Screen *Navigator::entryOf(const QWidget *context) const
 {
-    for (QWidget *w = context; w; w = w->parentWidget()) {
-        if (auto *navigator = qobject_cast<Navigator *>(w))
-            return navigator;
+    for (const QWidget *w = context; w; w = w->parentWidget()) {
+        if (w->parentWidget() == this) {
+            for (const Entry &entry : m_entries) {
+                if (entry.screen == w)
+                    return entry.screen;
+            }
+            return nullptr;
+        }
     }
     return nullptr;
+}
+
+Navigator *Navigator::of(const QWidget *context)
+{
+    return ancestorOf<Navigator>(context);
 }
 
 void Navigator::resizeEvent(QResizeEvent *event)

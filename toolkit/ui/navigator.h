@@ -26,7 +26,8 @@ struct RouteResult;
 // caused it has finished; nothing here runs a nested event loop.
 //
 // The navigator owns its entries: a removed entry is unmounted at once (its
-// still-shown guards turn false) and deleted later.
+// still-shown guards turn false) and deleted later. When the navigator itself
+// goes, every entry still waited for completes with a null result.
 class Navigator : public QWidget
 {
     Q_OBJECT
@@ -46,6 +47,11 @@ public:
     // Removes the top entry, completing it with `result`. The first screen is
     // never popped (the window would be left empty): returns false then.
     bool pop(QVariant result = {});
+    // Removes `entry` wherever it stands on the stack, completing it with
+    // `result`: what a dialog's own closing action or a page's back arrow
+    // calls, so it never removes whatever happens to be on top. False when
+    // `entry` is not on the stack, or is the only entry.
+    bool popEntry(Screen *entry, QVariant result = {});
     // Pops every entry above the first screen.
     void popUntilFirst();
 
@@ -55,12 +61,12 @@ public:
     Screen *current() const;
     Screen *at(int index) const;
 
-    // Runs rebuild() on every screen of the stack, bottom to top, each entry
-    // before the screens embedded in it.
-    void rebuildAll();
+    // The entry of the stack that holds `context` (not a screen embedded in
+    // it), or null.
+    Screen *entryOf(const QWidget *context) const;
 
     // The navigator that holds `context`, or null.
-    static Navigator *of(QWidget *context);
+    static Navigator *of(const QWidget *context);
 
 signals:
     void stackChanged();

@@ -91,6 +91,14 @@ void BusyButton::setBusy(bool busy)
     m_ring->setVisible(busy);
 }
 
+void BusyButton::setLabel(const QString &label)
+{
+    m_label = label;
+    if (!m_busy)
+        setText(label);
+    updateGeometry();
+}
+
 QSize BusyButton::sizeHint() const
 {
     // Keeps the label's size while busy, so the layout does not jump.

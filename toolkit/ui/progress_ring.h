@@ -46,6 +46,9 @@ public:
 
     void setBusy(bool busy);
     bool isBusy() const { return m_busy; }
+    // The label, also while busy (it shows again when the button is free).
+    void setLabel(const QString &label);
+    QString label() const { return m_busy ? m_label : text(); }
 
     QSize sizeHint() const override;
 

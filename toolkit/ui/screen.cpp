@@ -1,5 +1,8 @@
 #include "toolkit/ui/screen.h"
 
+#include "toolkit/ui/ancestor.h"
+#include "toolkit/ui/language_notifier.h"
+#include "toolkit/ui/load_state.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/observable.h"
 
@@ -8,7 +11,7 @@
 
 namespace zq {
 
-StillShown::StillShown(QWidget *context)
+StillShown::StillShown(const QWidget *context)
     : m_screen(Screen::of(context))
 { }
 
@@ -17,7 +20,7 @@ StillShown::operator bool() const
     return m_screen && m_screen->mounted();
 }
 
-bool isStillShown(QWidget *context)
+bool isStillShown(const QWidget *context)
 {
     return bool(StillShown(context));
 }
@@ -30,6 +33,8 @@ Screen::Screen(QWidget *parent)
     m_layout->setSpacing(0);
     // A page hides what lies below it on the stack.
     setAutoFillBackground(true);
+    connect(&LanguageNotifier::instance(), &LanguageNotifier::languageChanged, this,
+        &Screen::changeLanguage);
 }
 
 Screen::~Screen() = default;
@@ -41,43 +46,69 @@ void Screen::start()
     m_started = true;
     initState();
     build();
+    // A loading view in the content makes the screen wait for it (the view
+    // ends the wait when it leaves its loading state).
+    for (LoadStateView *view : findChildren<LoadStateView *>()) {
+        if (view->state() == LoadStateView::State::Loading)
+            m_loading = true;
+    }
+    if (!m_loading)
+        emit loaded();
 }
 
 void Screen::rebuild()
 {
-    if (m_started)
+    if (m_started && !m_discarded)
         build();
+}
+
+void Screen::setLoading(bool loading)
+{
+    const bool wasLoaded = isLoaded();
+    m_loading = loading;
+    if (!wasLoaded && isLoaded())
+        emit loaded();
 }
 
 bool Screen::mounted() const
 {
+    if (m_discarded)
+        return false;
     if (m_onStack)
         return true;
     // An embedded screen is shown as long as the screen around it is.
-    for (QWidget *w = parentWidget(); w; w = w->parentWidget()) {
-        if (auto *outer = qobject_cast<Screen *>(w))
-            return outer->mounted();
-    }
+    if (const Screen *outer = ancestorAbove<Screen>(this))
+        return outer->mounted();
     return false;
 }
 
-Screen *Screen::of(QWidget *context)
+Screen *Screen::of(const QWidget *context)
 {
-    for (QWidget *w = context; w; w = w->parentWidget()) {
-        if (auto *screen = qobject_cast<Screen *>(w))
-            return screen;
-    }
-    return nullptr;
+    return ancestorOf<Screen>(context);
 }
 
 Navigator *Screen::navigator() const
 {
-    return Navigator::of(const_cast<Screen *>(this));
+    return ancestorOf<Navigator>(this);
 }
 
 void Screen::watch(Observable *state)
 {
-    connect(state, &Observable::changed, this, &Screen::rebuild);
+    connect(state, &Observable::changed, this, [this] {
+        if (m_started && mounted())
+            refresh();
+    });
+}
+
+void Screen::changeLanguage()
+{
+    if (m_started && mounted())
+        retranslate();
+}
+
+void Screen::discard()
+{
+    m_discarded = true;
 }
 
 void Screen::setBody(QWidget *body)
@@ -85,6 +116,12 @@ void Screen::setBody(QWidget *body)
     if (body == m_body)
         return;
     if (m_body) {
+        // The screens inside the old content stop now: no guard of theirs
+        // holds, and no change of language or state reaches them any more.
+        for (Screen *inner : m_body->findChildren<Screen *>())
+            inner->discard();
+        if (auto *screen = qobject_cast<Screen *>(m_body))
+            screen->discard();
         m_layout->removeWidget(m_body);
         m_body->hide();
         m_body->deleteLater();

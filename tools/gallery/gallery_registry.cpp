@@ -1,5 +1,16 @@
 #include "gallery_registry.h"
 
+#include "app/app_state.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/session.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/screen.h"
+
+#include <QPointer>
+
+#include <qcoro/qcorosignal.h>
+
 namespace zq::gallery {
 
 GalleryRegistry &GalleryRegistry::instance()
@@ -25,6 +36,30 @@ QStringList GalleryRegistry::names() const
     for (const auto &[name, setup] : m_entries)
         names.append(name);
     return names;
+}
+
+QCoro::Task<void> GalleryContext::untilLoaded(Screen *screen)
+{
+    QPointer<Screen> guard(screen);
+    if (!guard || guard->isLoaded())
+        co_return;
+    co_await qCoro(guard.data(), &Screen::loaded);
+}
+
+QCoro::Task<void> GalleryContext::signInWithDemoTournament()
+{
+    Preferences &preferences = Preferences::instance();
+    co_await Session::instance().storeTokens(
+        site, QStringLiteral("gallery-access-token"), QStringLiteral("gallery-refresh-token"));
+    co_await preferences.setBool(QStringLiteral("logged_in"), true);
+    co_await preferences.setInt(QStringLiteral("user_id"), kDemoUserId);
+    co_await preferences.setString(
+        QStringLiteral("user_email"), QStringLiteral("jana@example.org"));
+    co_await preferences.setInt(QStringLiteral("selected_tournament_id"), kDemoTournamentId);
+    if (AppState *state = AppState::of(&shell)) {
+        if (!co_await state->tournament().reloadTournament(kDemoTournamentId))
+            qWarning("gallery: the demo tournament did not load");
+    }
 }
 
 GalleryEntry::GalleryEntry(const char *name, GallerySetup setup)

@@ -11,6 +11,7 @@
 
 namespace zq {
 class AppShell;
+class Screen;
 namespace test {
 class StandInServer;
 }
@@ -27,6 +28,17 @@ struct GalleryContext
     test::StandInServer &server;
     QUrl site;
     QString language;
+
+    // Completes once `screen` says it has loaded (its data, an error or an
+    // empty state shows); at once for a screen without loading.
+    QCoro::Task<void> untilLoaded(Screen *screen);
+
+    // Signs a user in to the stand-in site (tokens stored with their site, the
+    // identity of the demo tournament's administrator) and selects the demo
+    // tournament, whose detail the application state then holds.
+    QCoro::Task<void> signInWithDemoTournament();
+    static constexpr qint64 kDemoTournamentId = 7;
+    static constexpr qint64 kDemoUserId = 101;
 };
 
 // Puts the entry's screen in place; completes when the screen is ready to be

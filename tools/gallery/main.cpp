@@ -1,5 +1,8 @@
 // gallery --screen NAME --lang CODE --out FILE.png [--size WxH] | --list
 //
+// Exits 0 with the picture written; 3 when the screen did not settle in time;
+// 4 when it rendered nothing (the picture is one colour); 1 or 2 otherwise.
+//
 // Renders one registered screen in one language to a PNG file. The screen
 // talks to a stand-in tournament server on loopback that serves the demo
 // tournament (the default site points at it), with a preference store of its
@@ -10,6 +13,7 @@
 #include "tests/support/stand_in_server.h"
 #include "tests/support/test_preferences.h"
 #include "app/app_state.h"
+#include "toolkit/platform/assets.h"
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
 #include "toolkit/ui/app_shell.h"
@@ -38,6 +42,21 @@ QSize parseSize(const QString &text)
     bool okHeight = false;
     const QSize size(parts[0].toInt(&okWidth), parts[1].toInt(&okHeight));
     return okWidth && okHeight && size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
+// A picture of one colour shows no screen at all.
+bool isBlank(const QImage &image)
+{
+    if (image.isNull())
+        return true;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); y += 3) {
+        for (int x = 0; x < image.width(); x += 3) {
+            if (image.pixel(x, y) != first)
+                return false;
+        }
+    }
+    return true;
 }
 
 void fail(const QString &message)
@@ -107,6 +126,8 @@ int main(int argc, char **argv)
     }
     qputenv("ZQ_DEFAULT_SITE", server.baseUrl().toString().toUtf8());
 
+    Assets::setFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/data/assets"));
+
     // The pointer rests outside the window, so no control shows as hovered.
     QCursor::setPos(-1000, -1000);
     // The application's own shell: its catalogue follows the language.
@@ -140,6 +161,11 @@ int main(int argc, char **argv)
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QCoreApplication::processEvents();
                 const QPixmap shot = shell.grab();
+                if (isBlank(shot.toImage())) {
+                    fail(QStringLiteral("\"%1\" rendered nothing").arg(name));
+                    app.exit(4);
+                    return;
+                }
                 if (shot.save(outFile, "PNG")) {
                     exitCode = 0;
                 } else {

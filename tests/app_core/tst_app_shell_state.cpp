@@ -1,0 +1,85 @@
+// The application shell: it owns the one tournament state and the one locale
+// state, starts in the language the user chose, and follows a new choice.
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/main.h"
+#include "app/providers/locale_provider.h"
+#include "app/providers/tournament_provider.h"
+#include "tests/support/test_preferences.h"
+
+#include <QLabel>
+#include <QtTest/QtTest>
+
+#include <qcoro/qcorotask.h>
+
+class AppShellStateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsInTheStoredLanguage_data()
+    {
+        QTest::addColumn<QString>("stored"); // empty: none stored
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none stored") << QString() << QStringLiteral("en");
+        QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("de");
+        QTest::newRow("Ukrainian, not in the dialog")
+            << QStringLiteral("uk") << QStringLiteral("uk");
+    }
+    void startsInTheStoredLanguage()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        zq::test::TestPreferences preferences;
+        if (!stored.isEmpty())
+            QCoro::waitFor(preferences.preferences().setString(
+                QStringLiteral("selected_language_code"), stored));
+
+        MyApp shell;
+        QCOMPARE(shell.state().locale().locale(), stored.isEmpty() ? QStringLiteral("en") : stored);
+        QCOMPARE(shell.localeCode(), shown);
+        QCOMPARE(AppLocalizations::current()->localeCode(), shown);
+        QCOMPARE(shell.title(), AppLocalizations::current()->app_title());
+        // Nothing is written until the user picks a language.
+        QCOMPARE(preferences.preferences().contains(QStringLiteral("selected_language_code")),
+            !stored.isEmpty());
+    }
+
+    void everyScreenReachesTheOneState()
+    {
+        zq::test::TestPreferences preferences;
+        MyApp shell;
+        auto *deep = new QLabel(&shell);
+        AppState *state = AppState::of(deep);
+        QVERIFY(state);
+        QCOMPARE(state, &shell.state());
+        // Code without a screen of its own reaches the same state.
+        QCOMPARE(AppState::of(nullptr), &shell.state());
+        QCOMPARE(&AppState::of(deep)->tournament(), &shell.state().tournament());
+    }
+
+    void aNewChoiceTakesEffectAndIsStored()
+    {
+        zq::test::TestPreferences preferences;
+        MyApp shell;
+        QSignalSpy changes(&shell.state().locale(), &zq::Observable::changed);
+        shell.state().locale().setLocale(QStringLiteral("ar"));
+        QCOMPARE(shell.localeCode(), QStringLiteral("ar"));
+        QCOMPARE(shell.layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(AppLocalizations::current()->localeCode(), QStringLiteral("ar"));
+        QCOMPARE(shell.title(), AppLocalizations::current()->app_title());
+        QCOMPARE(preferences.preferences().getString(QStringLiteral("selected_language_code")),
+            std::optional<QString>(QStringLiteral("ar")));
+        // The language that is already current again: no write, no change.
+        shell.state().locale().setLocale(QStringLiteral("ar"));
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(shell.state().locale().getCurrentLanguageName(*AppLocalizations::current()),
+            QStringLiteral("English"));
+        shell.state().locale().setLocale(QStringLiteral("cs"));
+        QCOMPARE(shell.state().locale().getCurrentLanguageName(*AppLocalizations::current()),
+            QStringLiteral("\u010Ce\u0161tina"));
+    }
+};
+
+QTEST_MAIN(AppShellStateTest)
+#include "tst_app_shell_state.moc"

@@ -1,0 +1,121 @@
+#include "toolkit/ui/load_state.h"
+
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/screen.h"
+#include "toolkit/ui/theme.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace zq {
+
+LoadStateView::LoadStateView(QWidget *content, QWidget *parent)
+    : QStackedWidget(parent)
+    , m_content(content)
+    , m_loading(new QWidget)
+    , m_messagePage(new QWidget)
+    , m_message(new QLabel)
+    , m_retry(new QPushButton)
+{
+    auto *loadingLayout = new QVBoxLayout(m_loading);
+    loadingLayout->addStretch();
+    loadingLayout->addWidget(new ProgressRing(m_loading), 0, Qt::AlignCenter);
+    loadingLayout->addStretch();
+
+    auto *messageLayout = new QVBoxLayout(m_messagePage);
+    messageLayout->setContentsMargins(24, 24, 24, 24);
+    messageLayout->addStretch();
+    m_message->setWordWrap(true);
+    m_message->setAlignment(Qt::AlignCenter);
+    m_message->setTextFormat(Qt::PlainText);
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    messageLayout->addWidget(m_message);
+    messageLayout->addSpacing(16);
+    messageLayout->addWidget(m_retry, 0, Qt::AlignCenter);
+    messageLayout->addStretch();
+    m_retry->hide();
+    connect(m_retry, &QPushButton::clicked, this, [this] {
+        if (m_onRetry)
+            m_onRetry();
+    });
+
+    addWidget(m_loading);
+    addWidget(m_messagePage);
+    if (m_content)
+        addWidget(m_content);
+    setCurrentWidget(m_loading);
+}
+
+QString LoadStateView::message() const
+{
+    return m_state == State::Error || m_state == State::Empty ? m_message->text() : QString();
+}
+
+void LoadStateView::showLoading()
+{
+    enter(State::Loading);
+    setCurrentWidget(m_loading);
+}
+
+void LoadStateView::showError(
+    const QString &text, std::function<void()> retry, const QString &retryLabel)
+{
+    m_message->setText(text);
+    m_message->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::light().failure.name()));
+    m_onRetry = std::move(retry);
+    m_retry->setText(retryLabel);
+    m_retry->setVisible(bool(m_onRetry));
+    enter(State::Error);
+    setCurrentWidget(m_messagePage);
+}
+
+void LoadStateView::showEmpty(const QString &text)
+{
+    m_message->setText(text);
+    m_message->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::light().secondaryText.name()));
+    m_onRetry = {};
+    m_retry->hide();
+    enter(State::Empty);
+    setCurrentWidget(m_messagePage);
+}
+
+void LoadStateView::showContent()
+{
+    enter(State::Content);
+    if (m_content)
+        setCurrentWidget(m_content);
+}
+
+void LoadStateView::enter(State state)
+{
+    m_state = state;
+    followScreen();
+    if (Screen *screen = Screen::of(this))
+        screen->setLoading(state == State::Loading);
+}
+
+// Once inside a screen, a failed step of it ends the loading state.
+void LoadStateView::followScreen()
+{
+    if (m_followsScreen)
+        return;
+    Screen *screen = Screen::of(this);
+    if (!screen)
+        return;
+    m_followsScreen = true;
+    connect(screen, &Screen::taskFailed, this, [this](const QString &text) {
+        if (m_state == State::Loading)
+            showError(text);
+    });
+}
+
+bool LoadStateView::event(QEvent *event)
+{
+    if (event->type() == QEvent::Show)
+        followScreen();
+    return QStackedWidget::event(event);
+}
+
+} // namespace zq

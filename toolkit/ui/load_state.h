@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QStackedWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+
+namespace zq {
+
+// The three states every loading page has, the same on each: a centred
+// progress ring while it loads, an error text (with a retry button when the
+// page offers one) when the load failed, an empty text when there is nothing
+// to show, and otherwise the content. Leaving the loading state tells the
+// screen it has loaded (Screen::markLoaded), and a failed step of the screen
+// (Screen::taskFailed) ends the loading state in the error text.
+class LoadStateView : public QStackedWidget
+{
+    Q_OBJECT
+
+public:
+    enum class State {
+        Loading,
+        Error,
+        Empty,
+        Content
+    };
+
+    explicit LoadStateView(QWidget *content, QWidget *parent = nullptr);
+
+    void showLoading();
+    // `retry` may be empty; `retryLabel` names its button.
+    void showError(
+        const QString &text, std::function<void()> retry = {}, const QString &retryLabel = {});
+    void showEmpty(const QString &text);
+    void showContent();
+
+    State state() const { return m_state; }
+    QString message() const;
+    QWidget *content() const { return m_content; }
+
+protected:
+    bool event(QEvent *event) override;
+
+private:
+    void enter(State state);
+    void followScreen();
+
+    QWidget *m_content;
+    QWidget *m_loading;
+    QWidget *m_messagePage;
+    QLabel *m_message;
+    QPushButton *m_retry;
+    std::function<void()> m_onRetry;
+    State m_state = State::Loading;
+    bool m_followsScreen = false;
+};
+
+} // namespace zq

@@ -1,0 +1,84 @@
+#include "toolkit/ui/popup_menu.h"
+
+#include "toolkit/ui/material_icons.h"
+
+#include <QMenu>
+#include <QPointer>
+#include <QTimer>
+
+#include <qcoro/qcorosignal.h>
+
+namespace zq {
+
+namespace {
+
+QPointer<QMenu> &currentMenu()
+{
+    static QPointer<QMenu> menu;
+    return menu;
+}
+
+// Tells once how the menu ended: a choice, or -1 after the menu closed
+// without one. A chosen action is triggered right after the menu hides, so
+// the closing waits a turn of the event loop for it.
+class MenuOutcome : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    void finish(int index)
+    {
+        if (m_finished)
+            return;
+        m_finished = true;
+        emit finished(index);
+    }
+
+signals:
+    void finished(int index);
+
+private:
+    bool m_finished = false;
+};
+
+} // namespace
+
+QCoro::Task<int> showMenu(QWidget *anchor, QList<MenuItem> items)
+{
+    if (!anchor)
+        co_return -1;
+    auto *menu = new QMenu(anchor);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto *outcome = new MenuOutcome(menu);
+    for (int i = 0; i < items.size(); ++i) {
+        const MenuItem &item = items.at(i);
+        QAction *action = item.iconName.isEmpty()
+            ? menu->addAction(item.text)
+            : menu->addAction(icon(item.iconName, 20), item.text);
+        action->setEnabled(item.enabled);
+        QObject::connect(
+            action, &QAction::triggered, outcome, [outcome, i] { outcome->finish(i); });
+    }
+    QObject::connect(menu, &QMenu::aboutToHide, outcome,
+        [outcome] { QTimer::singleShot(0, outcome, [outcome] { outcome->finish(-1); }); });
+    currentMenu() = menu;
+    const bool rtl = anchor->layoutDirection() == Qt::RightToLeft;
+    menu->popup(
+        anchor->mapToGlobal(rtl ? anchor->rect().bottomRight() : anchor->rect().bottomLeft()));
+    QPointer<MenuOutcome> guard(outcome);
+    const int index = co_await qCoro(outcome, &MenuOutcome::finished);
+    if (guard)
+        menu->close();
+    co_return index;
+}
+
+QMenu *openMenu()
+{
+    return currentMenu().data();
+}
+
+} // namespace zq
+
+#include "popup_menu.moc"

@@ -1,0 +1,232 @@
+#pragma once
+
+#include "toolkit/ui/screen.h"
+
+#include <qcoro/qcorotask.h>
+
+#include <QPointer>
+
+#include <concepts>
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+namespace zq {
+
+// An asynchronous step of a screen: a coroutine that returns ScreenTask and
+// is either a member function of a widget or a function whose first parameter
+// is a widget of the screen (its context):
+//
+//   ScreenTask SignInPage::_signIn()
+//   {
+//       BusyScope busy(m_submit);
+//       const HttpResponse reply = co_await HttpClient::post(...);
+//       m_status->setText(...);   // only reached while the page still shows
+//   }
+//
+// It starts at once and needs nobody to keep it. After every co_await it
+// checks that its screen is still shown; when it is not, the step ends
+// quietly there (locals are destroyed as usual). An exception that the step
+// does not handle (a TransportError, a json::ReadError, any other) ends it
+// too and is reported in a red message bar of the screen, and the screen's
+// taskFailed() signal carries the text, so no failure vanishes and no
+// progress indicator turns for ever.
+class ScreenTask
+{
+public:
+    // What a failed step shows: the application puts its own wording in place
+    // (e.g. "Network error: ..." from its text catalogue). The default is the
+    // exception's own message.
+    using FailureText = std::function<QString(std::exception_ptr)>;
+    static void setFailureText(FailureText text);
+    static QString failureText(std::exception_ptr error);
+
+    // Reports `error` on the screen of `context`, as an unhandled failure of a
+    // step would be; nothing when the screen no longer shows.
+    static void reportFailure(const QWidget *context, std::exception_ptr error);
+
+    // Whether the step has ended (finished, failed or stopped).
+    bool isDone() const { return !m_state || m_state->done; }
+
+    struct State
+    {
+        bool done = false;
+    };
+
+    class promise_type;
+
+private:
+    explicit ScreenTask(std::shared_ptr<State> state)
+        : m_state(std::move(state))
+    { }
+
+    std::shared_ptr<State> m_state;
+};
+
+namespace detail {
+
+// Thrown into a screen task whose screen went away while it waited; the task
+// ends quietly.
+struct ScreenGone
+{ };
+
+template <typename T>
+concept HasQCoroAwaiter = requires
+{
+    typename QCoro::detail::awaiter_type_t<std::remove_cvref_t<T>>;
+};
+
+template <typename T>
+concept HasMemberCoAwait = requires(T &&t)
+{
+    std::forward<T>(t).operator co_await();
+};
+
+template <typename T>
+concept HasFreeCoAwait = requires(T &&t)
+{
+    operator co_await(std::forward<T>(t));
+};
+
+// An awaiter that keeps what it awaits alive (`Stored`, a value or a
+// reference) and checks the screen when the step resumes.
+template <typename Stored, typename Awaiter>
+class GuardedAwaiter
+{
+public:
+    template <typename MakeAwaiter>
+    GuardedAwaiter(Stored &&stored, MakeAwaiter makeAwaiter, const StillShown *guard)
+        : m_stored(std::forward<Stored>(stored))
+        , m_awaiter(makeAwaiter(m_stored))
+        , m_guard(guard)
+    { }
+    GuardedAwaiter(const GuardedAwaiter &) = delete;
+    GuardedAwaiter &operator=(const GuardedAwaiter &) = delete;
+
+    bool await_ready() { return m_awaiter.await_ready(); }
+    template <typename Handle>
+    decltype(auto) await_suspend(Handle handle)
+    {
+        return m_awaiter.await_suspend(handle);
+    }
+    decltype(auto) await_resume()
+    {
+        if (!*m_guard)
+            throw ScreenGone{};
+        return m_awaiter.await_resume();
+    }
+
+private:
+    Stored m_stored;
+    Awaiter m_awaiter;
+    const StillShown *m_guard;
+};
+
+} // namespace detail
+
+class ScreenTask::promise_type
+{
+public:
+    // The coroutine's arguments: for a member of a widget the widget itself
+    // comes first; otherwise the first widget (or pointer to one) among the
+    // parameters is the context. (Unconstrained on purpose: g++ 12 ignores
+    // constrained promise constructors.)
+    template <typename... Args>
+    explicit promise_type(Args &...args)
+        : m_guard(contextOf(args...))
+    { }
+
+    ScreenTask get_return_object() { return ScreenTask(m_state); }
+    std::suspend_never initial_suspend() noexcept { return {}; }
+    std::suspend_never final_suspend() noexcept
+    {
+        m_state->done = true;
+        return {};
+    }
+    void return_void() { }
+    void unhandled_exception();
+
+    template <typename T>
+    auto await_transform(T &&value)
+    {
+        using Stored = std::conditional_t<std::is_lvalue_reference_v<T>, T, std::remove_cvref_t<T>>;
+        if constexpr (detail::HasQCoroAwaiter<T>) {
+            using Awaiter = QCoro::detail::awaiter_type_t<std::remove_cvref_t<T>>;
+            return detail::GuardedAwaiter<Stored, Awaiter>(
+                std::forward<T>(value), [](auto &stored) { return Awaiter{stored}; }, &m_guard);
+        } else if constexpr (detail::HasMemberCoAwait<T>) {
+            using Awaiter = decltype(std::declval<Stored &&>().operator co_await());
+            return detail::GuardedAwaiter<Stored, Awaiter>(
+                std::forward<T>(value),
+                [](auto &stored) { return static_cast<Stored &&>(stored).operator co_await(); },
+                &m_guard);
+        } else if constexpr (detail::HasFreeCoAwait<T>) {
+            using Awaiter = decltype(operator co_await(std::declval<Stored &&>()));
+            return detail::GuardedAwaiter<Stored, Awaiter>(
+                std::forward<T>(value),
+                [](auto &stored) { return operator co_await(static_cast<Stored &&>(stored)); },
+                &m_guard);
+        } else {
+            // An awaiter itself: it is kept and asked directly.
+            using Awaiter = std::reference_wrapper<std::remove_reference_t<Stored>>;
+            struct Forwarding
+            {
+                Awaiter awaiter;
+                bool await_ready() { return awaiter.get().await_ready(); }
+                decltype(auto) await_suspend(std::coroutine_handle<> handle)
+                {
+                    return awaiter.get().await_suspend(handle);
+                }
+                decltype(auto) await_resume() { return awaiter.get().await_resume(); }
+            };
+            return detail::GuardedAwaiter<Stored, Forwarding>(
+                std::forward<T>(value), [](auto &stored) { return Forwarding{std::ref(stored)}; },
+                &m_guard);
+        }
+    }
+
+private:
+    template <typename First, typename... Rest>
+    static const QWidget *contextOf(First &first, Rest &...rest)
+    {
+        using Type = std::remove_cv_t<First>;
+        if constexpr (std::is_base_of_v<QWidget, Type>)
+            return &first;
+        else if constexpr (std::is_pointer_v<Type>
+            && std::is_base_of_v<QWidget, std::remove_cv_t<std::remove_pointer_t<Type>>>)
+            return first;
+        else
+            return contextOf(rest...);
+    }
+    template <typename None = void>
+    static const QWidget *contextOf()
+    {
+        static_assert(!std::is_void_v<None>,
+            "a screen task is a member of a widget or takes a widget as a parameter");
+        return nullptr;
+    }
+
+    StillShown m_guard;
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+// Marks a button busy (disabled, with a progress ring) for as long as it lives:
+// the first local of a step that a button started, so the button takes no
+// second press while its request runs and comes back however the step ends.
+class BusyButton;
+class BusyScope
+{
+public:
+    explicit BusyScope(BusyButton *button);
+    ~BusyScope();
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    QPointer<BusyButton> m_button;
+};
+
+} // namespace zq
