@@ -42,13 +42,20 @@ std::optional<QString> ApiReply::textField(std::string_view key) const
     return QString::fromStdString(value->get<std::string>());
 }
 
+std::optional<QString> ApiReply::optionalText(std::string_view key) const
+{
+    const Json *value = zq::json::find(m_object, key);
+    if (value && value->is_null())
+        return std::nullopt;
+    return textField(key);
+}
+
 std::optional<qint64> ApiReply::integerField(std::string_view key) const
 {
     const Json *value = zq::json::find(m_object, key);
     if (!value)
         return std::nullopt;
-    if (!value->is_number_integer()) {
-        throw ReadError("reply field \"" + std::string(key) + "\" is not an integer");
-    }
-    return value->get<qint64>();
+    if (const auto number = zq::json::integer64(*value))
+        return number;
+    throw ReadError("reply field \"" + std::string(key) + "\" is not an integer of 64 bits");
 }

@@ -22,14 +22,19 @@ public:
 
     const zq::json::Json &object() const { return m_object; }
 
-    std::optional<QString> action() const { return textField("action"); }
-    std::optional<QString> successCode() const { return textField("success_code"); }
+    // The outcome texts. Servers written in PHP send null for a text they
+    // have not got, so null counts as absent here; any other type throws.
+    std::optional<QString> action() const { return optionalText("action"); }
+    std::optional<QString> successCode() const { return optionalText("success_code"); }
     // `action`, or `success_code` when `action` is absent.
     std::optional<QString> outcomeCode() const;
-    std::optional<QString> message() const { return textField("message"); }
-    std::optional<QString> errorCode() const { return textField("error_code"); }
+    std::optional<QString> message() const { return optionalText("message"); }
+    std::optional<QString> errorCode() const { return optionalText("error_code"); }
+    std::optional<QString> error() const { return optionalText("error"); }
+    // A name inserted into a success text: a text when present (null is none).
     std::optional<QString> playerName() const { return textField("player_name"); }
-    std::optional<QString> error() const { return textField("error"); }
+    // Integers of up to 64 bits; one of another type, or beyond 64 bits,
+    // throws.
     std::optional<qint64> matchNumber() const { return integerField("match_number"); }
     std::optional<qint64> tournamentId() const { return integerField("tournament_id"); }
     std::optional<qint64> lastUpdate() const { return integerField("last_update"); }
@@ -39,6 +44,7 @@ public:
 
 private:
     std::optional<QString> textField(std::string_view key) const;
+    std::optional<QString> optionalText(std::string_view key) const;
     std::optional<qint64> integerField(std::string_view key) const;
 
     zq::json::Json m_object;

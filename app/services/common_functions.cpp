@@ -4,16 +4,14 @@
 
 #include <algorithm>
 #include <exception>
-#include <stdexcept>
 #include <utility>
 
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
+#include "app/services/session.h"
 #include "toolkit/services/clock.h"
-#include "toolkit/services/preferences.h"
-#include "toolkit/services/settings.h"
+#include "toolkit/services/diagnostic_text.h"
 #include "toolkit/ui/message_bar.h"
-#include "toolkit/ui/navigator.h"
 #include "toolkit/ui/screen.h"
 
 namespace {
@@ -27,14 +25,9 @@ QByteArray formEncoded(const QString &text)
     return encoded;
 }
 
-QString siteAddress()
-{
-    const auto selected = zq::Preferences::instance().getString(QStringLiteral("selected_website"));
-    return selected ? *selected : zq::Settings::defaultSite();
-}
-
 // The request path on the site: the site's own path without its leading
-// slashes, then "/index.php"; a site without a path gives "index.php".
+// slashes, then "/index.php"; a site without a path gives "index.php". (So a
+// site in a folder written with a trailing slash keeps it: /club//index.php.)
 QString requestPath(const QUrl &site)
 {
     QString path = site.path(QUrl::FullyEncoded);
@@ -64,20 +57,34 @@ QString failureMessage(const zq::HttpResponse &response, const AppLocalizations 
     }
 }
 
-zq::Navigator *navigatorFor(QWidget *context)
-{
-    if (auto *navigator = zq::Navigator::of(context))
-        return navigator;
-    return navigatorKey.navigator();
-}
-
 } // namespace
 
-QCoro::Task<QUrl> buildApiUri(QString route, QueryParams queryParams)
+QUrl siteEndpoint(const QString &siteAddress)
 {
-    const QUrl site(siteAddress(), QUrl::TolerantMode);
-    if (!site.isValid())
-        throw std::invalid_argument("the site address cannot be parsed");
+    const QUrl site(siteAddress, QUrl::TolerantMode);
+    if (siteAddress.isEmpty() || !site.isValid() || site.host().isEmpty()) {
+        throw zq::TransportError(
+            QStringLiteral("The tournament site address \"%1\" is not a web address; choose the "
+                           "site again.")
+                .arg(zq::redactedText(siteAddress)),
+            false);
+    }
+
+    QUrl endpoint;
+    endpoint.setScheme(site.scheme());
+    endpoint.setHost(site.host(QUrl::FullyEncoded), QUrl::StrictMode);
+    if (site.port() != -1)
+        endpoint.setPort(site.port());
+    QString path = requestPath(site);
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    endpoint.setPath(path, QUrl::StrictMode);
+    return endpoint;
+}
+
+QUrl apiUriOn(const QString &siteAddress, QString route, QueryParams queryParams)
+{
+    QUrl url = siteEndpoint(siteAddress);
 
     if (!route.startsWith(QLatin1Char('/')))
         route.prepend(QLatin1Char('/'));
@@ -94,34 +101,23 @@ QCoro::Task<QUrl> buildApiUri(QString route, QueryParams queryParams)
         }
     }
 
-    QUrl url;
-    url.setScheme(site.scheme());
-    url.setHost(site.host(QUrl::FullyEncoded), QUrl::StrictMode);
-    if (site.port() != -1)
-        url.setPort(site.port());
-    QString path = requestPath(site);
-    if (!url.host().isEmpty() && !path.startsWith(QLatin1Char('/')))
-        path.prepend(QLatin1Char('/'));
-    url.setPath(path, QUrl::StrictMode);
-
     QStringList pairs;
     for (const auto &[name, value] : std::as_const(query)) {
         pairs.append(QString::fromLatin1(formEncoded(name) + '=' + formEncoded(value)));
     }
     url.setQuery(pairs.join(QLatin1Char('&')), QUrl::StrictMode);
-    co_return url;
+    return url;
 }
 
-QString storedAccessToken()
+QCoro::Task<QUrl> buildApiUri(QString route, QueryParams queryParams)
 {
-    return zq::Preferences::instance()
-        .getString(QStringLiteral("access_token"))
-        .value_or(QString());
+    co_return apiUriOn(Session::instance().site(), std::move(route), std::move(queryParams));
 }
 
-QPair<QByteArray, QByteArray> bearerHeader(const QString &token)
+QPair<QByteArray, QByteArray> bearerHeader(const QUrl &request)
 {
-    return {QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token.toUtf8()};
+    return {QByteArrayLiteral("Authorization"),
+        QByteArrayLiteral("Bearer ") + Session::instance().accessTokenFor(request).toUtf8()};
 }
 
 QPair<QByteArray, QByteArray> jsonContentType()
@@ -134,13 +130,14 @@ QCoro::Task<bool> handleApiResponse(QWidget *context, zq::HttpResponse response)
     const zq::StillShown guard(context);
     if (!guard)
         co_return false;
+    zq::Screen *screen = guard.screen();
 
     if (response.status < 200 || response.status > 299) {
-        co_await handleHttpError(std::move(response), context);
+        co_await handleHttpError(std::move(response), screen);
         co_return false;
     }
 
-    const AppLocalizations &l10n = AppLocalizations::of(context);
+    const AppLocalizations &l10n = AppLocalizations::of(screen);
     // Throws for a body that is not a JSON object or outcome fields that are
     // not texts: the caller reports that like a transport failure.
     const ApiReply reply = ApiReply::decode(response.text);
@@ -151,36 +148,29 @@ QCoro::Task<bool> handleApiResponse(QWidget *context, zq::HttpResponse response)
         text = reply.message().value_or(l10n.action_completed_successfully());
     }
     if (!text.isEmpty())
-        zq::showMessageBar(context, text, zq::BarColour::Success);
+        zq::showMessageBar(screen, text, zq::BarColour::Success);
     co_return true;
 }
 
 QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context)
 {
+    // From here on only the guarded screen is used: `context` may be a widget
+    // inside it that is rebuilt (and deleted) while the sign-out runs.
     const zq::StillShown guard(context);
     if (!guard)
         co_return;
 
     if (response.status == 401) {
-        zq::Preferences &preferences = zq::Preferences::instance();
-        co_await preferences.remove(QStringLiteral("access_token"));
-        co_await preferences.remove(QStringLiteral("refresh_token"));
-        co_await preferences.setBool(QStringLiteral("logged_in"), false);
-        if (!guard)
-            co_return;
-
-        zq::Navigator *navigator = navigatorFor(context);
-        if (!navigator)
-            co_return;
-        const QString text = AppLocalizations::of(context).session_expired_message();
-        zq::Screen *home = createHomeScreen();
-        // The stack's result is not needed: the home screen is the new first one.
-        navigator->pushAndRemoveUntilEmpty(home);
-        zq::showMessageBar(home, text, zq::BarColour::Expired);
+        // The token is gone on the server's side: the sign-out runs to its end
+        // whatever happens to this screen meanwhile, so that no signed-in
+        // screen stays up without a token.
+        co_await Session::instance().signOut(guard.screen());
+        zq::showMessageBar(navigatorKey.currentContext(),
+            AppLocalizations::of(nullptr).session_expired_message(), zq::BarColour::Expired);
         co_return;
     }
 
-    showError(context, failureMessage(response, AppLocalizations::of(context)));
+    showError(guard.screen(), failureMessage(response, AppLocalizations::of(guard.screen())));
 }
 
 void showError(QWidget *context, const QString &message)

@@ -2,10 +2,9 @@
 // judged and reported.
 //
 // A typical action request:
-//   const QString token = storedAccessToken();
 //   const QUrl url = co_await buildApiUri("/zenqua/v1/match-result");
 //   const auto reply = co_await zq::HttpClient::post(
-//       url, {bearerHeader(token), jsonContentType()}, body);
+//       url, {bearerHeader(url), jsonContentType()}, body);
 //   if (!guard) co_return;
 //   if (co_await handleApiResponse(this, reply)) { ...follow-up... }
 // handleApiResponse throws zq::json::ReadError for a success reply it cannot
@@ -29,20 +28,29 @@ class QWidget;
 // Query parameters in the order they are to travel.
 using QueryParams = QList<QPair<QString, QString>>;
 
-// The address of `route` on the chosen site (`selected_website`, else the
-// default site): its index.php with the query `rest_route` = route (a "/" put
-// in front when missing), `ts` = now in milliseconds, then `queryParams`; a
-// parameter named like an earlier one replaces that one's value in place.
-// Names and values are percent-encoded in UTF-8 with a space as "+". The
-// site's port is kept only when it names one; its query, fragment and user
-// information are dropped. Fails (std::invalid_argument) only when the site
-// address cannot be parsed.
+// The request endpoint of the site at `siteAddress`: its scheme and host, its
+// port only when the address names one, and its path without the leading
+// slashes followed by "/index.php" (a site without a path gives
+// "/index.php"). The site's query, fragment and user information are dropped.
+// An address that is empty, cannot be parsed or names no host throws
+// zq::TransportError: the request cannot be sent, which callers report like a
+// connection that failed.
+QUrl siteEndpoint(const QString &siteAddress);
+
+// The address of `route` on the site at `siteAddress`: its endpoint with the
+// query `rest_route` = route (a "/" put in front when missing), `ts` = now in
+// milliseconds, then `queryParams`; a parameter named like an earlier one
+// replaces that one's value in place. Names and values are percent-encoded in
+// UTF-8 with a space as "+". Throws as siteEndpoint().
+QUrl apiUriOn(const QString &siteAddress, QString route, QueryParams queryParams = {});
+
+// apiUriOn() for the chosen site (`selected_website`, else the default site).
 QCoro::Task<QUrl> buildApiUri(QString route, QueryParams queryParams = {});
 
-// The stored `access_token`, read now; empty when none is stored.
-QString storedAccessToken();
-// "Authorization" with "Bearer " and `token` ("Bearer " alone for no token).
-QPair<QByteArray, QByteArray> bearerHeader(const QString &token);
+// "Authorization" with "Bearer " and the access token of the site `request`
+// goes to; "Bearer " alone when no token is stored or the token was issued by
+// another site.
+QPair<QByteArray, QByteArray> bearerHeader(const QUrl &request);
 // "Content-Type" "application/json", for a request with a JSON body.
 QPair<QByteArray, QByteArray> jsonContentType();
 
@@ -51,9 +59,10 @@ QPair<QByteArray, QByteArray> jsonContentType();
 // does a context whose screen is no longer shown (then nothing is shown).
 QCoro::Task<bool> handleApiResponse(QWidget *context, zq::HttpResponse response);
 
-// Reports a failure reply in red. A 401 signs the user out (both tokens
-// removed, `logged_in` false), leaves a new home screen as the only screen and
-// shows the expired-session text in orange.
+// Reports a failure reply in red. A 401 signs the user out (Session::signOut:
+// tokens and identity removed, `logged_in` false, the home screen the only
+// one), also when the screen that met it closes meanwhile, and shows the
+// expired-session text in orange.
 QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context);
 
 // `message` in a red message bar of the window that holds `context`.

@@ -160,17 +160,16 @@ QString playerName(const Json &reply)
     return QString::fromStdString(value->get<std::string>());
 }
 
-// `match_number`: an integer when present (a numeric text is not one), 0 when
-// absent.
-int matchNumber(const Json &reply)
+// `match_number`: an integer of up to 64 bits when present (a numeric text is
+// not one), 0 when absent.
+qint64 matchNumber(const Json &reply)
 {
     const Json *value = zq::json::find(reply, "match_number");
     if (!value)
         return 0;
-    if (!value->is_number_integer()) {
-        throw ReadError("reply field \"match_number\" is not an integer");
-    }
-    return value->get<int>();
+    if (const auto number = zq::json::integer64(*value))
+        return *number;
+    throw ReadError("reply field \"match_number\" is not an integer of 64 bits");
 }
 
 QString successText(Key key, const Json &reply, const AppLocalizations &l10n)

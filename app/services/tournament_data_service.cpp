@@ -8,6 +8,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/services/common_functions.h"
+#include "app/services/session.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 
@@ -28,12 +29,22 @@ TournamentDataService &TournamentDataService::instance()
 
 QString TournamentDataService::cacheKey(qint64 tournamentId)
 {
-    return QStringLiteral("cached_tournament_detail_") + QString::number(tournamentId);
+    return cacheKeyPrefix() + QString::number(tournamentId);
 }
 
 QString TournamentDataService::stampKey(qint64 tournamentId)
 {
-    return QStringLiteral("last_update_tournament_detail_") + QString::number(tournamentId);
+    return stampKeyPrefix() + QString::number(tournamentId);
+}
+
+QString TournamentDataService::cacheKeyPrefix()
+{
+    return QStringLiteral("cached_tournament_detail_");
+}
+
+QString TournamentDataService::stampKeyPrefix()
+{
+    return QStringLiteral("last_update_tournament_detail_");
 }
 
 std::optional<qint64> TournamentDataService::readStamp(const QString &body)
@@ -49,11 +60,11 @@ std::optional<qint64> TournamentDataService::readStamp(const QString &body)
     return stamp;
 }
 
-QCoro::Task<qint64> TournamentDataService::serverStamp(qint64 tournamentId, QString token)
+QCoro::Task<qint64> TournamentDataService::serverStamp(qint64 tournamentId)
 {
     const QUrl url = co_await buildApiUri(
         QStringLiteral("/zenqua/v1/check-update/") + QString::number(tournamentId));
-    const zq::HttpHeaders headers{bearerHeader(token)};
+    const zq::HttpHeaders headers{bearerHeader(url)};
     const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
     if (response.status != 200 || response.text.isEmpty())
         co_return 0;
@@ -69,12 +80,15 @@ QCoro::Task<zq::json::Json> TournamentDataService::getTournamentDetail(
 
     zq::Preferences &preferences = zq::Preferences::instance();
     preferences.reload();
-    const QString token = storedAccessToken();
+    // A stored site that is no web address says so (a zq::TransportError),
+    // rather than passing for a missing sign-in.
+    siteEndpoint(Session::instance().site());
+    const QString token = Session::instance().accessToken();
     if (token.isEmpty()) {
         throw TournamentDataError(AppLocalizations::of(context).not_authenticated_error());
     }
 
-    const qint64 stamp = co_await serverStamp(tournamentId, token);
+    const qint64 stamp = co_await serverStamp(tournamentId);
     if (!forceRefresh) {
         const qint64 storedStamp = preferences.getInt(stampKey(tournamentId)).value_or(0);
         if (storedStamp >= stamp) {
@@ -91,7 +105,7 @@ QCoro::Task<zq::json::Json> TournamentDataService::getTournamentDetail(
 }
 
 QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
-    qint64 tournamentId, QString token, qint64 stamp)
+    qint64 tournamentId, QString sessionToken, qint64 stamp)
 {
     QWidget *context = navigatorKey.currentContext();
     if (!context) {
@@ -100,7 +114,7 @@ QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
     }
     const QUrl url = co_await buildApiUri(
         QStringLiteral("/zenqua/v1/tournament-detail/") + QString::number(tournamentId));
-    const zq::HttpHeaders headers{bearerHeader(token)};
+    const zq::HttpHeaders headers{bearerHeader(url)};
     const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
     if (response.status != 200) {
         qCDebug(lcTournamentData) << "tournament detail" << tournamentId << "answered"
@@ -116,6 +130,13 @@ QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
         detail = zq::json::decodeObject(response.text);
     } catch (const zq::json::ReadError &error) {
         throw TournamentDataError(QString::fromUtf8(error.what()));
+    }
+    // A sign-out or a change of site while the reply was on its way has dropped
+    // the cache; this body must not bring it back.
+    if (Session::instance().accessTokenFor(url) != sessionToken) {
+        qCDebug(lcTournamentData) << "tournament detail" << tournamentId
+                                  << "arrived after the session changed; not cached";
+        co_return detail;
     }
     zq::Preferences &preferences = zq::Preferences::instance();
     co_await preferences.setString(cacheKey(tournamentId), response.text);

@@ -1,8 +1,10 @@
 #include "app/services/update_service.h"
 
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QScopeGuard>
 
 #include "app/services/common_functions.h"
+#include "app/services/session.h"
 #include "app/services/tournament_data_service.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
@@ -11,14 +13,25 @@ namespace {
 Q_LOGGING_CATEGORY(lcUpdate, "zq.app.update")
 } // namespace
 
+UpdateService::UpdateService()
+    : m_checking(std::make_shared<bool>(false))
+{ }
+
 QCoro::Task<bool> UpdateService::checkForUpdate(qint64 tournamentId)
 {
-    const QString token = storedAccessToken();
-    if (token.isEmpty()) {
+    const std::shared_ptr<bool> checking = m_checking;
+    if (*checking) {
+        qCDebug(lcUpdate) << "a change check is under way: this one of tournament" << tournamentId
+                          << "skipped";
+        co_return false;
+    }
+    if (Session::instance().accessToken().isEmpty()) {
         qCDebug(lcUpdate) << "no access token: change check of tournament" << tournamentId
                           << "skipped";
         co_return false;
     }
+    *checking = true;
+    const auto done = qScopeGuard([checking] { *checking = false; });
 
     zq::Preferences &preferences = zq::Preferences::instance();
     const QString stampKey = TournamentDataService::stampKey(tournamentId);
@@ -27,7 +40,7 @@ QCoro::Task<bool> UpdateService::checkForUpdate(qint64 tournamentId)
     try {
         const QUrl url = co_await buildApiUri(
             QStringLiteral("/zenqua/v1/check-update/") + QString::number(tournamentId));
-        const zq::HttpHeaders headers{bearerHeader(token)};
+        const zq::HttpHeaders headers{bearerHeader(url)};
         const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
         if (response.status != 200 || response.text.isEmpty())
             co_return false;

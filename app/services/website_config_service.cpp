@@ -1,13 +1,12 @@
 #include "app/services/website_config_service.h"
 
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QUrl>
 
 #include <exception>
 #include <string>
 #include <string_view>
 
-#include "toolkit/services/clock.h"
+#include "app/services/common_functions.h"
 #include "toolkit/services/diagnostic_text.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
@@ -41,10 +40,13 @@ std::optional<WebsiteInfo> WebsiteInfo::read(const zq::json::Json &object)
 
 QCoro::Task<bool> WebsiteConfigService::fetchAndSaveConfig(QString baseAddress)
 {
-    const QUrl url(baseAddress + QStringLiteral("/index.php?rest_route=/zenqua/v1/website-info&ts=")
-        + QString::number(zq::Clock::instance().nowMs()));
-    const QString shownUrl = zq::redactedUrl(url);
+    QString shownUrl = zq::redactedText(baseAddress);
     try {
+        // Built like every other request of the site, so that a "?" or "#" in
+        // the address cannot move the route into the query or the fragment
+        // and have the site's front page taken for its configuration.
+        const QUrl url = apiUriOn(baseAddress, QStringLiteral("/zenqua/v1/website-info"));
+        shownUrl = zq::redactedUrl(url);
         const zq::HttpResponse response = co_await zq::HttpClient::get(url);
         qCDebug(lcWebsiteConfig) << "website configuration" << shownUrl << "status"
                                  << response.status;

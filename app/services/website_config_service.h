@@ -26,9 +26,11 @@ struct WebsiteInfo
 class WebsiteConfigService
 {
 public:
-    // Reads the configuration of the site at `baseAddress` (used as it is: a
-    // trailing slash stays) and stores `zenqua_url`, `privacy_policy_url` and
-    // `terms_of_service_url`. True when all three were stored; false otherwise,
+    // Reads the configuration of the site at `baseAddress`, asked at the
+    // address apiUriOn() gives for it (a folder's trailing slash stays, the
+    // address's own query and fragment go), and stores `zenqua_url`,
+    // `privacy_policy_url` and `terms_of_service_url`. True when all three were
+    // stored; false otherwise (an address that is no web address included),
     // and then nothing was stored unless storing itself failed half way. Never
     // throws.
     static QCoro::Task<bool> fetchAndSaveConfig(QString baseAddress);

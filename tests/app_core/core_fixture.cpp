@@ -2,8 +2,11 @@
 
 #include <QtTest/QtTest>
 
+#include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
+#include "app/services/common_functions.h"
+#include "app/services/session.h"
 
 namespace zq::test {
 
@@ -19,6 +22,7 @@ CoreFixture::CoreFixture()
     wait(preferences().setString(
         QStringLiteral("selected_website"), m_server->baseUrl().toString()));
     m_shell->setNavigatorKey(&navigatorKey);
+    m_appState = new AppState(m_shell.get());
     m_shell->resize(400, 700);
     m_first = new NamedScreen(QStringLiteral("first"));
     m_shell->setHome(m_first);
@@ -45,7 +49,18 @@ void CoreFixture::wait(QCoro::Task<void> task)
 
 void CoreFixture::storeToken(const QString &token)
 {
-    wait(preferences().setString(QStringLiteral("access_token"), token));
+    const QUrl signIn = QCoro::waitFor(buildApiUri(QStringLiteral("/player/login")));
+    wait(Session::instance().storeTokens(signIn, token, QString()));
+}
+
+bool CoreFixture::advanceUntil(const std::function<bool()> &done, int stepMs)
+{
+    for (int elapsed = 0; !done() && elapsed < 60000; elapsed += stepMs) {
+        QCoreApplication::processEvents();
+        m_clock->advance(stepMs);
+    }
+    QCoreApplication::processEvents();
+    return done();
 }
 
 } // namespace zq::test

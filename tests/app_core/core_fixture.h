@@ -1,22 +1,27 @@
 // What the application-core tests share: the English catalogue, a fresh
 // preference store, the fake clock, the stand-in server chosen as the site,
-// and a shell whose navigator the application's navigatorKey reaches.
+// and a shell whose navigator the application's navigatorKey reaches, with
+// the application's state (AppState) in it.
 #pragma once
 
 #include <QtCore/QString>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
 
 #include "tests/support/fake_clock.h"
+#include "tests/support/memory_credential_store.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/test_preferences.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/screen.h"
+
+class AppState;
 
 namespace zq::test {
 
@@ -75,6 +80,9 @@ public:
 
     StandInServer &server() { return *m_server; }
     Preferences &preferences() { return m_prefs->preferences(); }
+    MemoryCredentialStore &credentials() { return m_prefs->credentials(); }
+    FakeClock &clock() { return *m_clock; }
+    AppState &appState() { return *m_appState; }
     AppShell &shell() { return *m_shell; }
     Screen *first() const { return m_first; }
     MessageBarHost &bars() { return *m_shell->messageBars(); }
@@ -84,7 +92,11 @@ public:
     static void installEnglish();
     // Awaits a store operation.
     static void wait(QCoro::Task<void> task);
+    // Stores `token` as the access token the chosen site issued.
     void storeToken(const QString &token);
+    // Runs the event loop and moves the fake clock on in steps of `stepMs`
+    // until `done` holds (at most a minute of the clock's time).
+    bool advanceUntil(const std::function<bool()> &done, int stepMs = 10);
 
 private:
     std::unique_ptr<FakeClock> m_clock;
@@ -92,6 +104,7 @@ private:
     std::unique_ptr<StandInServer> m_server;
     std::unique_ptr<AppShell> m_shell;
     Screen *m_first = nullptr;
+    AppState *m_appState = nullptr;
 };
 
 } // namespace zq::test

@@ -28,6 +28,7 @@ private slots:
     void addressForm_data();
     void addressForm();
     void requestArrivesInOrderWithTheToken();
+    void failsForASiteThatIsNoAddress_data();
     void failsForASiteThatIsNoAddress();
 
 private:
@@ -99,15 +100,16 @@ void ApiUriTest::addressForm()
 
 void ApiUriTest::requestArrivesInOrderWithTheToken()
 {
-    // No token: "Bearer " with nothing after it (on the wire HTTP drops the
-    // trailing blank, so the header itself is checked).
-    QCOMPARE(
-        bearerHeader(QString()), qMakePair(QByteArray("Authorization"), QByteArray("Bearer ")));
-
     zq::test::StandInServer &server = m_fixture->server();
     server.script("/zenqua/v1/users-all", {.body = "{}"});
     const QUrl url = QCoro::waitFor(buildApiUri("/zenqua/v1/users-all", {{"search", "a b"}}));
-    const zq::HttpHeaders headers{bearerHeader("tok-1")};
+
+    // No token: "Bearer " with nothing after it (on the wire HTTP drops the
+    // trailing blank, so the header itself is checked).
+    QCOMPARE(bearerHeader(url), qMakePair(QByteArray("Authorization"), QByteArray("Bearer ")));
+
+    m_fixture->storeToken("tok-1");
+    const zq::HttpHeaders headers{bearerHeader(url)};
     QCOMPARE(QCoro::waitFor(zq::HttpClient::get(url, headers)).status, 200);
 
     QCOMPARE(server.requests().size(), 1);
@@ -119,11 +121,25 @@ void ApiUriTest::requestArrivesInOrderWithTheToken()
     QCOMPARE(request.header("Authorization"), QByteArray("Bearer tok-1"));
 }
 
+void ApiUriTest::failsForASiteThatIsNoAddress_data()
+{
+    QTest::addColumn<QString>("site");
+    QTest::newRow("cannot be parsed") << "http://[::1";
+    QTest::newRow("empty") << "";
+    QTest::newRow("no host") << "club.example/tournaments";
+    QTest::newRow("a file") << "file:///etc/passwd";
+}
+
 void ApiUriTest::failsForASiteThatIsNoAddress()
 {
-    CoreFixture::wait(m_fixture->preferences().setString("selected_website", "http://[::1"));
+    QFETCH(QString, site);
+    CoreFixture::wait(m_fixture->preferences().setString("selected_website", site));
     const auto failure = QCoro::waitFor(zq::test::failureOf(buildApiUri("/zenqua/v1/tournaments")));
-    QVERIFY(zq::test::caught<std::invalid_argument>(failure));
+    // Reported like a connection that failed, which every screen handles.
+    const auto error = zq::test::caught<zq::TransportError>(failure);
+    QVERIFY(error);
+    QVERIFY(!error->isTimeout());
+    QVERIFY(error->message().contains("not a web address"));
 }
 
 QTEST_MAIN(ApiUriTest)

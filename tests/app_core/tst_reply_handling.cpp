@@ -1,8 +1,15 @@
 // Judging and reporting replies, and the texts of the server's outcome codes.
 #include <QtTest/QtTest>
 
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
+#include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
+#include "app/services/tournament_data_service.h"
 #include "core_fixture.h"
 #include "toolkit/ui/navigator.h"
 
@@ -44,6 +51,11 @@ private slots:
     void unreadableSuccessReplyIsAnError_data();
     void unreadableSuccessReplyIsAnError();
     void expiredSessionSignsOut();
+    void expiredSessionEndsWhateverHappensToTheScreen_data();
+    void expiredSessionEndsWhateverHappensToTheScreen();
+    void nullCountsAsAbsent_data();
+    void nullCountsAsAbsent();
+    void idsAreReadIn64Bits();
     void replyAfterTheScreenClosedChangesNothing();
 
     void successCodes_data();
@@ -52,6 +64,10 @@ private slots:
     void errorCodes();
 
 private:
+    // A signed-in user with the tournament 7 cached and in the shell's state.
+    void signIn();
+    void verifySignedOut();
+
     std::unique_ptr<CoreFixture> m_fixture;
 };
 
@@ -89,6 +105,18 @@ void ReplyHandlingTest::outcomeIsShown_data()
     QTest::newRow("error code of another type")
         << 422 << QByteArray(R"({"error_code":5})") << false
         << en().server_error_occurred() + " (Kód: 422)" << BarColour::Failure;
+    QTest::newRow("null action: success_code")
+        << 200 << QByteArray(R"({"action":null,"success_code":"profile_updated"})") << true
+        << en().profile_updated_successfully() << BarColour::Success;
+    QTest::newRow("null codes and message")
+        << 200 << QByteArray(R"({"action":null,"success_code":null,"message":null})") << true
+        << en().action_completed_successfully() << BarColour::Success;
+    QTest::newRow("null error code: the message")
+        << 404 << QByteArray(R"({"error_code":null,"message":"Gone."})") << false << "Gone."
+        << BarColour::Failure;
+    QTest::newRow("null error code and message")
+        << 400 << QByteArray(R"({"error_code":null,"message":null})") << false
+        << en().operation_failed_message() << BarColour::Failure;
     QTest::newRow("failure body that is a list")
         << 503 << QByteArray("[]") << false << en().server_error_occurred() + " (Kód: 503)"
         << BarColour::Failure;
@@ -118,12 +146,17 @@ void ReplyHandlingTest::unreadableSuccessReplyIsAnError_data()
     QTest::newRow("not JSON") << QByteArray("<html></html>");
     QTest::newRow("a list") << QByteArray(R"([{"action":"tournament_created"}])");
     QTest::newRow("action not a text") << QByteArray(R"({"action":1})");
-    QTest::newRow("success_code not a text") << QByteArray(R"({"success_code":null})");
+    QTest::newRow("success_code not a text") << QByteArray(R"({"success_code":false})");
+    QTest::newRow("message an object") << QByteArray(R"({"message":{}})");
     QTest::newRow("message not a text") << QByteArray(R"({"message":["a"]})");
     QTest::newRow("match number as text")
         << QByteArray(R"({"action":"match_result_changed","match_number":"12"})");
     QTest::newRow("player name not a text")
         << QByteArray(R"({"action":"payment_removed","player_name":7})");
+    QTest::newRow("player name null")
+        << QByteArray(R"({"action":"payment_removed","player_name":null})");
+    QTest::newRow("match number beyond 64 bits")
+        << QByteArray(R"({"action":"match_result_changed","match_number":9223372036854775808})");
 }
 
 void ReplyHandlingTest::unreadableSuccessReplyIsAnError()
@@ -135,11 +168,47 @@ void ReplyHandlingTest::unreadableSuccessReplyIsAnError()
     QVERIFY(!m_fixture->bars().isShowing());
 }
 
-void ReplyHandlingTest::expiredSessionSignsOut()
+void ReplyHandlingTest::signIn()
 {
     m_fixture->storeToken("tok-1");
-    CoreFixture::wait(m_fixture->preferences().setString("refresh_token", "ref-1"));
-    CoreFixture::wait(m_fixture->preferences().setBool("logged_in", true));
+    zq::Preferences &preferences = m_fixture->preferences();
+    CoreFixture::wait(preferences.setString("refresh_token", "ref-1"));
+    CoreFixture::wait(preferences.setBool("logged_in", true));
+    CoreFixture::wait(preferences.setInt("user_id", 41));
+    CoreFixture::wait(preferences.setString("user_email", "jana@example.org"));
+    CoreFixture::wait(preferences.setInt("selected_tournament_id", 7));
+    CoreFixture::wait(
+        preferences.setString(TournamentDataService::cacheKey(7), R"({"id":7,"is_admin":1})"));
+    CoreFixture::wait(preferences.setInt(TournamentDataService::stampKey(7), 5));
+
+    // The shell's tournament state holds the tournament.
+    m_fixture->server().script("/zenqua/v1/check-update", {.body = "5"});
+    m_fixture->server().script("/zenqua/v1/tournament-detail", {.body = R"({"id":7})"});
+    TournamentProvider &tournament = m_fixture->appState().tournament();
+    QVERIFY(QCoro::waitFor(tournament.reloadTournament(7)));
+    QVERIFY(tournament.tournament());
+}
+
+void ReplyHandlingTest::verifySignedOut()
+{
+    zq::Preferences &preferences = m_fixture->preferences();
+    for (const char *key : {"access_token", "refresh_token", "token_site", "user_id", "user_email",
+             "cached_tournament_detail_7", "last_update_tournament_detail_7"}) {
+        QVERIFY2(!preferences.contains(key), key);
+    }
+    QCOMPARE(preferences.getBool("logged_in"), std::optional<bool>(false));
+    QVERIFY(!m_fixture->appState().tournament().tournament());
+
+    zq::Navigator *navigator = m_fixture->shell().navigator();
+    QCOMPARE(navigator->depth(), 1);
+    QCOMPARE(navigator->current()->objectName(), "home_screen");
+    QCOMPARE(m_fixture->bars().currentText(), en().session_expired_message());
+    QCOMPARE(m_fixture->bars().currentColour(), BarColour::Expired);
+}
+
+void ReplyHandlingTest::expiredSessionSignsOut()
+{
+    signIn();
     zq::Navigator *navigator = m_fixture->shell().navigator();
     auto *page = new zq::test::NamedScreen("page");
     navigator->push(page);
@@ -148,14 +217,44 @@ void ReplyHandlingTest::expiredSessionSignsOut()
     QVERIFY(!QCoro::waitFor(
         handleApiResponse(page, reply(401, R"({"error_code":"auth_unauthorized"})"))));
 
-    zq::Preferences &preferences = m_fixture->preferences();
-    QVERIFY(!preferences.contains("access_token"));
-    QVERIFY(!preferences.contains("refresh_token"));
-    QCOMPARE(preferences.getBool("logged_in"), std::optional<bool>(false));
-    QCOMPARE(navigator->depth(), 1);
-    QCOMPARE(navigator->current()->objectName(), "home_screen");
-    QCOMPARE(m_fixture->bars().currentText(), en().session_expired_message());
-    QCOMPARE(m_fixture->bars().currentColour(), BarColour::Expired);
+    verifySignedOut();
+    // The chosen tournament belongs to the site, not to the session.
+    QCOMPARE(m_fixture->preferences().getInt("selected_tournament_id"), std::optional<qint64>(7));
+}
+
+void ReplyHandlingTest::expiredSessionEndsWhateverHappensToTheScreen_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("the screen closes") << "close";
+    QTest::newRow("the widget that met it goes") << "delete widget";
+}
+
+void ReplyHandlingTest::expiredSessionEndsWhateverHappensToTheScreen()
+{
+    QFETCH(QString, meanwhile);
+    signIn();
+    zq::Navigator *navigator = m_fixture->shell().navigator();
+    auto *page = new zq::test::NamedScreen("page");
+    auto *button = new QWidget(page);
+    navigator->push(page);
+    // The credential store takes its time, so the sign-out waits for it.
+    m_fixture->credentials().setLatency(50);
+
+    bool finished = false;
+    const auto run = [&]() -> QCoro::Task<void> {
+        co_await handleHttpError(reply(401, "{}"), button);
+        finished = true;
+    };
+    auto handling = run();
+    QVERIFY(!finished);
+    if (meanwhile == "close") {
+        QVERIFY(navigator->pop());
+    } else {
+        delete button;
+    }
+
+    QVERIFY(m_fixture->advanceUntil([&] { return finished; }));
+    verifySignedOut();
 }
 
 void ReplyHandlingTest::replyAfterTheScreenClosedChangesNothing()
@@ -174,6 +273,44 @@ void ReplyHandlingTest::replyAfterTheScreenClosedChangesNothing()
     QVERIFY(!m_fixture->bars().isShowing());
     QCOMPARE(m_fixture->preferences().getString("access_token"), std::optional<QString>("tok-1"));
     QCOMPARE(navigator->current(), m_fixture->first());
+}
+
+void ReplyHandlingTest::nullCountsAsAbsent_data()
+{
+    QTest::addColumn<QString>("key");
+    for (const char *key : {"action", "success_code", "message", "error_code", "error"})
+        QTest::newRow(key) << QString::fromLatin1(key);
+}
+
+void ReplyHandlingTest::nullCountsAsAbsent()
+{
+    QFETCH(QString, key);
+    const std::string name = key.toStdString();
+    const std::map<std::string, std::function<std::optional<QString>(const ApiReply &)>> read{
+        {"action", &ApiReply::action}, {"success_code", &ApiReply::successCode},
+        {"message", &ApiReply::message}, {"error_code", &ApiReply::errorCode},
+        {"error", &ApiReply::error}};
+    const auto field = read.at(name);
+
+    QCOMPARE(field(ApiReply(zq::json::Json{{name, nullptr}})), std::nullopt);
+    QCOMPARE(field(ApiReply(zq::json::Json{{name, "x"}})), std::optional<QString>("x"));
+    QVERIFY_THROWS_EXCEPTION(zq::json::ReadError, field(ApiReply(zq::json::Json{{name, 0}})));
+    QVERIFY_THROWS_EXCEPTION(
+        zq::json::ReadError, field(ApiReply(zq::json::Json{{name, zq::json::Json::array()}})));
+}
+
+void ReplyHandlingTest::idsAreReadIn64Bits()
+{
+    using zq::json::Json;
+    const ApiReply wide(Json::parse(R"({"tournament_id":5000000000,"last_update":-5000000000})"));
+    QCOMPARE(wide.tournamentId(), std::optional<qint64>(Q_INT64_C(5000000000)));
+    QCOMPARE(wide.lastUpdate(), std::optional<qint64>(Q_INT64_C(-5000000000)));
+    QCOMPARE(ApiReply(Json::object()).tournamentId(), std::nullopt);
+    // Never cut down to another number.
+    QVERIFY_THROWS_EXCEPTION(zq::json::ReadError,
+        ApiReply(Json::parse(R"({"tournament_id":9223372036854775808})")).tournamentId());
+    QVERIFY_THROWS_EXCEPTION(
+        zq::json::ReadError, ApiReply(Json::parse(R"({"tournament_id":"7"})")).tournamentId());
 }
 
 void ReplyHandlingTest::successCodes_data()
@@ -203,6 +340,9 @@ void ReplyHandlingTest::successCodes_data()
     QTest::newRow("match number inserted")
         << "match_result_changed" << QByteArray(R"({"match_number":12})")
         << en().match_result_changed_successfully(12);
+    QTest::newRow("match number of 64 bits")
+        << "match_result_changed" << QByteArray(R"({"match_number":5000000000})")
+        << en().match_result_changed_successfully(Q_INT64_C(5000000000));
     QTest::newRow("match number absent")
         << "match_result_changed" << QByteArray("{}") << en().match_result_changed_successfully(0);
     QTest::newRow("unknown code") << "tournament_renamed" << QByteArray("{}")

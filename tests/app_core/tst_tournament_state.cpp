@@ -2,10 +2,12 @@
 // change check.
 #include <QtTest/QtTest>
 
+#include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/session.h"
 #include "app/services/tournament_data_service.h"
 #include "app/services/update_service.h"
 #include "core_fixture.h"
@@ -51,7 +53,9 @@ private slots:
     void failedFetchLeavesTheCache_data();
     void failedFetchLeavesTheCache();
     void noScreenYet();
-    void serviceIsShared();
+    void reloadOfIdZeroLeavesAReloadUnderWay();
+    void detailArrivingAfterTheSessionChangedIsNotCached();
+    void oneChangeCheckAtATime();
 
     void checkForUpdate_data();
     void checkForUpdate();
@@ -101,7 +105,7 @@ void TournamentStateTest::reloadReplacesTheDetailAndNotifiesOnce()
     auto reload = provider.reloadTournament(3);
     QVERIFY(provider.isLoading());
     QCOMPARE(changed.size(), 0); // no notification while it runs
-    QCoro::waitFor(std::move(reload));
+    QVERIFY(QCoro::waitFor(std::move(reload)));
 
     QCOMPARE(changed.size(), 1);
     QVERIFY(!provider.isLoading());
@@ -163,7 +167,7 @@ void TournamentStateTest::reloadFailures()
     server.clearLog();
 
     QSignalSpy changed(&provider, &zq::Observable::changed);
-    QCoro::waitFor(provider.reloadTournament(id));
+    QVERIFY(!QCoro::waitFor(provider.reloadTournament(id)));
 
     QCOMPARE(changed.size(), 1);
     QVERIFY(!provider.isLoading());
@@ -331,9 +335,70 @@ void TournamentStateTest::noScreenYet()
     QVERIFY(m_fixture->server().requests().isEmpty());
 }
 
-void TournamentStateTest::serviceIsShared()
+void TournamentStateTest::reloadOfIdZeroLeavesAReloadUnderWay()
 {
-    QCOMPARE(&TournamentDataService::instance(), &TournamentDataService::instance());
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, {.body = "7"});
+    server.script(kDetailRoute, {.body = detailBody(5, "slow"), .delayMs = 200});
+    TournamentProvider provider;
+    QSignalSpy changed(&provider, &zq::Observable::changed);
+
+    auto valid = provider.reloadTournament(5);
+    QVERIFY(!QCoro::waitFor(provider.reloadTournament(0)));
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(provider.errorMessage(), "Cannot reload data: Invalid Tournament ID.");
+    QVERIFY(provider.isLoading()); // the valid one still runs
+    QVERIFY(!provider.tournament());
+
+    QVERIFY(QCoro::waitFor(std::move(valid)));
+    QCOMPARE(changed.size(), 2);
+    QVERIFY(!provider.isLoading());
+    QVERIFY(provider.tournament());
+    QCOMPARE((*provider.tournament())["name"], "slow");
+    QVERIFY(!provider.errorMessage());
+}
+
+void TournamentStateTest::detailArrivingAfterTheSessionChangedIsNotCached()
+{
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, {.body = "7"});
+    server.script(kDetailRoute, {.body = detailBody(5, "signed in"), .delayMs = 200});
+    TournamentProvider &provider = m_fixture->appState().tournament();
+
+    // The user signs out while the detail is on its way.
+    std::optional<QCoro::Task<void>> signOut;
+    connect(&server, &zq::test::StandInServer::requestLogged, this,
+        [&signOut](const zq::test::LoggedRequest &request) {
+            if (request.route().startsWith(kDetailRoute))
+                signOut.emplace(Session::instance().signOut());
+        });
+
+    QVERIFY(QCoro::waitFor(provider.reloadTournament(5))); // fetched, after the sign-out began
+    QVERIFY(signOut);
+    CoreFixture::wait(std::move(*signOut));
+    QVERIFY(!provider.tournament());
+    QVERIFY(!m_fixture->preferences().contains(TournamentDataService::cacheKey(5)));
+    QVERIFY(!m_fixture->preferences().contains(TournamentDataService::stampKey(5)));
+}
+
+void TournamentStateTest::oneChangeCheckAtATime()
+{
+    m_fixture->server().script(kCheckRoute, {.body = "9", .delayMs = 100});
+    CoreFixture::wait(m_fixture->preferences().setInt(TournamentDataService::stampKey(6), 7));
+    UpdateService updates;
+
+    auto first = updates.checkForUpdate(6);
+    // Asked again while the first one waits for its reply: skipped.
+    QVERIFY(!QCoro::waitFor(updates.checkForUpdate(6)));
+    QVERIFY(QCoro::waitFor(std::move(first)));
+    QCOMPARE(requestsOf(kCheckRoute), 1);
+    QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(6)),
+        std::optional<qint64>(9));
+
+    // Once it is over, the next check asks again.
+    m_fixture->server().script(kCheckRoute, {.body = "10"});
+    QVERIFY(QCoro::waitFor(updates.checkForUpdate(6)));
+    QCOMPARE(requestsOf(kCheckRoute), 2);
 }
 
 void TournamentStateTest::checkForUpdate_data()
@@ -373,9 +438,13 @@ void TournamentStateTest::checkForUpdate()
         std::optional<qint64>(stampAfter));
     QCOMPARE(m_fixture->server().requests().size(), withToken ? 1 : 0);
 
-    // A transport failure is no failure of the check either.
+    // A transport failure is no failure of the check either (the token is the
+    // site's, so the request goes out).
     CoreFixture::wait(m_fixture->preferences().setString("selected_website", "http://127.0.0.1:1"));
+    m_fixture->storeToken("tok-2");
     QVERIFY(!QCoro::waitFor(updates.checkForUpdate(6)));
+    QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(6)),
+        std::optional<qint64>(stampAfter));
 }
 
 void TournamentStateTest::detailReading()

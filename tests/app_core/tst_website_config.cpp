@@ -22,7 +22,10 @@ private slots:
 
     void configurationIsStoredOrNot_data();
     void configurationIsStoredOrNot();
+    void requestForm_data();
     void requestForm();
+    void unreachableOrUnusableSite_data();
+    void unreachableOrUnusableSite();
 
 private:
     QStringList stored() const;
@@ -83,24 +86,60 @@ void WebsiteConfigTest::configurationIsStoredOrNot()
     QCOMPARE(stored(), values);
 }
 
+void WebsiteConfigTest::requestForm_data()
+{
+    QTest::addColumn<QString>("suffix"); // after the stand-in's address
+    QTest::addColumn<QString>("path");
+    QTest::newRow("the site's root") << ""
+                                     << "/index.php";
+    QTest::newRow("a folder") << "/club"
+                              << "/club/index.php";
+    QTest::newRow("a folder's trailing slash stays") << "/club/"
+                                                     << "/club//index.php";
+    // The route must not move into the address's query or fragment, where the
+    // site's front page would be asked and could pass for a tournament site.
+    QTest::newRow("a query") << "/club?lang=cs"
+                             << "/club/index.php";
+    QTest::newRow("a lone question mark") << "/?"
+                                          << "/index.php";
+    QTest::newRow("a fragment") << "/club#top"
+                                << "/club/index.php";
+}
+
 void WebsiteConfigTest::requestForm()
 {
+    QFETCH(QString, suffix);
+    QFETCH(QString, path);
     zq::test::StandInServer &server = m_fixture->server();
     m_fixture->storeToken("tok-1");
 
     server.script(kRoute, {.body = "{}"});
-    QVERIFY(QCoro::waitFor(WebsiteConfigService::fetchAndSaveConfig(server.baseUrl().toString())));
+    QVERIFY(QCoro::waitFor(
+        WebsiteConfigService::fetchAndSaveConfig(server.baseUrl().toString() + suffix)));
     QCOMPARE(server.requests().size(), 1);
     const zq::test::LoggedRequest &request = server.requests().first();
     QCOMPARE(request.method, "GET");
-    QCOMPARE(request.path, "/index.php");
+    QCOMPARE(request.path, path);
     const QList<QPair<QString, QString>> query{{"rest_route", kRoute}, {"ts", "1745330400000"}};
     QCOMPARE(request.query, query);
     QVERIFY(request.header("Authorization").isEmpty());
+}
 
-    // A site that does not answer at all.
-    QVERIFY(!QCoro::waitFor(WebsiteConfigService::fetchAndSaveConfig("http://127.0.0.1:1")));
-    QCOMPARE(stored(), QStringList({"", "", ""}));
+void WebsiteConfigTest::unreachableOrUnusableSite_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("does not answer") << "http://127.0.0.1:1";
+    QTest::newRow("no web address") << "http://[::1";
+    QTest::newRow("empty") << "";
+}
+
+void WebsiteConfigTest::unreachableOrUnusableSite()
+{
+    QFETCH(QString, address);
+    m_fixture->server().script(kRoute, {.body = "{}"});
+    QVERIFY(!QCoro::waitFor(WebsiteConfigService::fetchAndSaveConfig(address)));
+    QCOMPARE(stored(), QStringList({"old", "old", "old"}));
+    QVERIFY(m_fixture->server().requests().isEmpty());
 }
 
 QTEST_MAIN(WebsiteConfigTest)

@@ -1,10 +1,14 @@
 #include "tests/support/memory_credential_store.h"
 
+#include "toolkit/services/clock.h"
+
 namespace zq::test {
 
 QCoro::Task<SecretLookup> MemoryCredentialStore::read(const QString &key)
 {
     ++m_operations;
+    if (m_latencyMs > 0)
+        co_await Clock::instance().delay(m_latencyMs);
     if (!m_available)
         co_return SecretLookup{CredentialStatus::Unavailable, {}};
     const auto found = m_entries.constFind(key);
@@ -16,6 +20,8 @@ QCoro::Task<SecretLookup> MemoryCredentialStore::read(const QString &key)
 QCoro::Task<CredentialStatus> MemoryCredentialStore::write(const QString &key, const QString &value)
 {
     ++m_operations;
+    if (m_latencyMs > 0)
+        co_await Clock::instance().delay(m_latencyMs);
     if (!m_available)
         co_return CredentialStatus::Unavailable;
     m_entries.insert(key, value);
@@ -25,6 +31,8 @@ QCoro::Task<CredentialStatus> MemoryCredentialStore::write(const QString &key, c
 QCoro::Task<CredentialStatus> MemoryCredentialStore::remove(const QString &key)
 {
     ++m_operations;
+    if (m_latencyMs > 0)
+        co_await Clock::instance().delay(m_latencyMs);
     if (!m_available)
         co_return CredentialStatus::Unavailable;
     m_entries.remove(key);

@@ -1,5 +1,5 @@
 // A credential store in memory, for tests. It can also play a system without
-// any credential store (setAvailable(false)).
+// any credential store (setAvailable(false)), and one that takes its time.
 #pragma once
 
 #include <QtCore/QHash>
@@ -16,6 +16,9 @@ public:
     QCoro::Task<CredentialStatus> remove(const QString &key) override;
 
     void setAvailable(bool available) { m_available = available; }
+    // Every answer takes `ms` of the application clock's time from now on, as
+    // the system's store answers through a service of its own (0: at once).
+    void setLatency(int ms) { m_latencyMs = ms; }
     // What the store holds, and how many operations reached it.
     const QHash<QString, QString> &entries() const { return m_entries; }
     int operationCount() const { return m_operations; }
@@ -23,6 +26,7 @@ public:
 private:
     QHash<QString, QString> m_entries;
     bool m_available = true;
+    int m_latencyMs = 0;
     int m_operations = 0;
 };
 

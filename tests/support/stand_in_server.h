@@ -28,6 +28,8 @@ struct ScriptedReply
     QByteArray body = {};
     // The reply leaves this long after the request arrived.
     int delayMs = 0;
+    // More headers of the reply, such as "Location" for a redirect.
+    QList<QPair<QByteArray, QByteArray>> headers = {};
 };
 
 struct LoggedRequest

@@ -7,6 +7,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "tests/support/await_task.h"
+#include "tests/support/fake_clock.h"
 #include "tests/support/stand_in_server.h"
 #include "toolkit/services/diagnostic_text.h"
 #include "toolkit/services/http_client.h"
@@ -60,6 +61,10 @@ private slots:
     void requestCarriesHeadersAndBody();
     void failureStatusIsAReply();
     void timeoutIsToldApartFromOtherFailures();
+    void timeoutRunsOnTheApplicationClock_data();
+    void timeoutRunsOnTheApplicationClock();
+    void redirects_data();
+    void redirects();
     void diagnosticsCarryNoSecrets();
     void redactedText_data();
     void redactedText();
@@ -167,7 +172,7 @@ void HttpClientTest::timeoutIsToldApartFromOtherFailures()
         QVERIFY(error.isTimeout());
     }
 
-    // Without a time-out the same delayed route still answers.
+    // With the default time-out the same delayed route still answers.
     m_server->script("/zenqua/v1/tournament-toggle", {.body = "{}", .delayMs = 20});
     QCOMPARE(
         zq::test::awaitTask(HttpClient::get(siteUrl(*m_server, "/zenqua/v1/tournament-toggle")))
@@ -182,6 +187,113 @@ void HttpClientTest::timeoutIsToldApartFromOtherFailures()
     } catch (const TransportError &error) {
         QVERIFY(!error.isTimeout());
         QVERIFY(!error.message().isEmpty());
+    }
+}
+
+void HttpClientTest::timeoutRunsOnTheApplicationClock_data()
+{
+    QTest::addColumn<QByteArray>("setting"); // ZQ_REQUEST_TIMEOUT_S; empty: unset
+    QTest::addColumn<int>("timeoutMs"); // given by the caller; 0: the default
+    QTest::addColumn<int>("limitMs");
+    QTest::newRow("default: 30 s") << QByteArray() << 0 << 30000;
+    QTest::newRow("setting of 5 s") << QByteArray("5") << 0 << 5000;
+    QTest::newRow("the caller's own") << QByteArray("5") << 90000 << 90000;
+}
+
+void HttpClientTest::timeoutRunsOnTheApplicationClock()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(int, timeoutMs);
+    QFETCH(int, limitMs);
+    if (!setting.isEmpty())
+        qputenv("ZQ_REQUEST_TIMEOUT_S", setting);
+    const auto unset = qScopeGuard([] { qunsetenv("ZQ_REQUEST_TIMEOUT_S"); });
+
+    zq::test::FakeClock clock;
+    // The server would answer only long after the test is over.
+    m_server->script("/zenqua/v1/tournaments", {.body = "{}", .delayMs = 600000});
+    QSignalSpy arrived(m_server.get(), &StandInServer::requestLogged);
+    bool finished = false;
+    std::optional<TransportError> failure;
+    // The closure outlives the request it starts: the coroutine refers to it.
+    const auto run = [&]() -> QCoro::Task<void> {
+        try {
+            co_await HttpClient::get(siteUrl(*m_server, "/zenqua/v1/tournaments"), {}, timeoutMs);
+        } catch (const TransportError &error) {
+            failure = error;
+        }
+        finished = true;
+    };
+    auto request = run();
+    QVERIFY(arrived.wait());
+
+    clock.advance(limitMs - 1);
+    QCoreApplication::processEvents();
+    QVERIFY(!finished);
+    clock.advance(1);
+    QTRY_VERIFY(finished);
+    QVERIFY(failure);
+    QVERIFY(failure->isTimeout());
+}
+
+void HttpClientTest::redirects_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("elsewhere"); // to the other server, another origin
+    QTest::addColumn<bool>("followed");
+
+    QTest::newRow("GET, 302 within the site") << QByteArray("GET") << 302 << false << true;
+    QTest::newRow("GET, 301 to another site") << QByteArray("GET") << 301 << true << false;
+    QTest::newRow("GET, 307 to another site") << QByteArray("GET") << 307 << true << false;
+    QTest::newRow("POST, 302 to another site") << QByteArray("POST") << 302 << true << false;
+    QTest::newRow("POST, 303 to another site") << QByteArray("POST") << 303 << true << false;
+    QTest::newRow("POST, 307 within the site") << QByteArray("POST") << 307 << false << false;
+}
+
+void HttpClientTest::redirects()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(int, status);
+    QFETCH(bool, elsewhere);
+    QFETCH(bool, followed);
+
+    StandInServer other;
+    QVERIFY(other.listen());
+    StandInServer &target = elsewhere ? other : *m_server;
+    const QUrl moved = siteUrl(target, "/zenqua/v1/moved");
+    m_server->script("/zenqua/v1/match-result",
+        {.status = status, .body = "", .headers = {{"Location", moved.toEncoded()}}});
+    target.script("/zenqua/v1/moved", {.body = R"({"action":"match_result_updated"})"});
+
+    const QUrl url = siteUrl(*m_server, "/zenqua/v1/match-result");
+    const zq::HttpHeaders headers{{"Authorization", "Bearer tok-1"}};
+    std::optional<HttpResponse> response;
+    std::optional<TransportError> failure;
+    try {
+        response = zq::test::awaitTask(method == "POST"
+                ? HttpClient::post(url, headers, R"({"tournament_id":7})")
+                : HttpClient::get(url, headers));
+    } catch (const TransportError &error) {
+        failure = error;
+    }
+
+    // Nothing ever reaches the other site, least of all the token.
+    if (elsewhere)
+        QVERIFY(other.requests().isEmpty());
+    if (followed) {
+        QVERIFY(response);
+        QCOMPARE(response->status, 200);
+        QCOMPARE(target.requests().size(), 2);
+        QCOMPARE(target.requests().last().route(), "/zenqua/v1/moved");
+        QCOMPARE(target.requests().last().header("Authorization"), QByteArray("Bearer tok-1"));
+    } else {
+        QVERIFY(failure);
+        QVERIFY(!failure->isTimeout());
+        QVERIFY2(failure->message().contains(target.baseUrl().toString()),
+            qPrintable(failure->message()));
+        QVERIFY(!failure->message().contains("moved"));
+        QCOMPARE(m_server->requests().size(), 1);
     }
 }
 

@@ -1,5 +1,7 @@
 #include <QtTest/QtTest>
 
+#include <limits>
+
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/json_rules.h"
 
@@ -128,6 +130,12 @@ void JsonRulesTest::integerOr_data()
     QTest::newRow("digits as text") << QByteArray(R"({"v": "2"})") << qint64(4);
     QTest::newRow("real") << QByteArray(R"({"v": 2.0})") << qint64(4);
     QTest::newRow("beyond 64 bits") << QByteArray(R"({"v": 18446744073709551615})") << qint64(4);
+    QTest::newRow("largest of 64 bits")
+        << QByteArray(R"({"v": 9223372036854775807})") << std::numeric_limits<qint64>::max();
+    QTest::newRow("one past the largest")
+        << QByteArray(R"({"v": 9223372036854775808})") << qint64(4);
+    QTest::newRow("smallest of 64 bits")
+        << QByteArray(R"({"v": -9223372036854775808})") << std::numeric_limits<qint64>::min();
 }
 
 void JsonRulesTest::integerOr()

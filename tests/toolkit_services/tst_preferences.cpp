@@ -55,6 +55,8 @@ private slots:
     void secretsGoToTheCredentialStoreOnly();
     void secretsAreLoadedAtStart();
     void withoutCredentialStoreSecretsLiveInMemoryWithOneLine();
+    void removedOrReplacedSecretsDoNotComeBack();
+    void keysWithPrefixListEachStoredKeyOnce();
 };
 
 void PreferencesTest::valuesKeepTheirTypeAcrossRuns_data()
@@ -197,9 +199,58 @@ void PreferencesTest::withoutCredentialStoreSecretsLiveInMemoryWithOneLine()
     QCOMPARE(preferences.getString("refresh_token"), std::nullopt);
     QVERIFY(fileBytes(file).contains("logged_in"));
     QVERIFY(!fileBytes(file).contains("tok-"));
-    // Once it is known that no store answers, it is not asked again.
-    QCOMPARE(store.operationCount(), 1);
+    // Once it is known that no store answers, no secret is written to it any
+    // more (each of the three changes only asks it to remove an older value).
+    QCOMPARE(store.operationCount(), 4);
     QVERIFY(store.entries().isEmpty());
+}
+
+void PreferencesTest::removedOrReplacedSecretsDoNotComeBack()
+{
+    QTemporaryDir folder;
+    auto credentials = std::make_unique<MemoryCredentialStore>();
+    MemoryCredentialStore &store = *credentials;
+    zq::test::awaitTask(store.write("access_token", "tok-last-run"));
+    zq::test::awaitTask(store.write("refresh_token", "tok-refresh-last-run"));
+    Preferences preferences(folder.filePath("preferences.ini"), std::move(credentials));
+    zq::test::awaitTask(preferences.load());
+
+    // The store fails to answer once, then answers again.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No credential store answers"));
+    store.setAvailable(false);
+    zq::test::awaitTask(preferences.setBool("logged_in", true));
+    zq::test::awaitTask(preferences.setString("refresh_token", "tok-refresh-now"));
+    store.setAvailable(true);
+
+    zq::test::awaitTask(preferences.remove("access_token"));
+    zq::test::awaitTask(preferences.setString("refresh_token", "tok-refresh-later"));
+
+    // What the next run would load: neither the removed token nor the value
+    // that the in-memory one replaced.
+    QVERIFY(!store.entries().contains("access_token"));
+    QVERIFY(!store.entries().contains("refresh_token"));
+    QCOMPARE(preferences.getString("refresh_token"), std::optional<QString>("tok-refresh-later"));
+}
+
+void PreferencesTest::keysWithPrefixListEachStoredKeyOnce()
+{
+    zq::test::TestPreferences test;
+    Preferences &preferences = Preferences::instance();
+    zq::test::awaitTask(preferences.setString("cached_tournament_detail_7", "{}"));
+    zq::test::awaitTask(preferences.setString("cached_tournament_detail_12", "{}"));
+    zq::test::awaitTask(preferences.setInt("cached_tournament_detail_12", 3));
+    zq::test::awaitTask(preferences.setBool("cached_tournament_detail_x", true));
+    zq::test::awaitTask(preferences.setString("cached_tournament", "not below the prefix"));
+    zq::test::awaitTask(preferences.setInt("last_update_tournament_detail_7", 5));
+    zq::test::awaitTask(preferences.setString("access_token", "tok-secret"));
+
+    QStringList keys = preferences.keysWithPrefix("cached_tournament_detail_");
+    keys.sort();
+    QCOMPARE(keys,
+        QStringList({"cached_tournament_detail_12", "cached_tournament_detail_7",
+            "cached_tournament_detail_x"}));
+    QCOMPARE(preferences.keysWithPrefix("access"), QStringList());
+    QCOMPARE(preferences.keysWithPrefix("nothing_"), QStringList());
 }
 
 QTEST_GUILESS_MAIN(PreferencesTest)

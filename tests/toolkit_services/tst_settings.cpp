@@ -23,12 +23,14 @@ private slots:
     void eachSettingHasAVariable_data();
     void eachSettingHasAVariable();
     void registrationEndpointFollowsTheDefaultSite();
+    void requestTimeoutIsThirtySecondsUnlessUsable_data();
+    void requestTimeoutIsThirtySecondsUnlessUsable();
 };
 
 namespace {
 const char *const kVariables[] = {"ZQ_DEFAULT_SITE", "ZQ_STORE_PAGE", "ZQ_APP_ID", "ZQ_TILE_HOST",
     "ZQ_AD_UNIT_DEVELOPER", "ZQ_AD_UNIT_USER", "ZQ_DEVELOPER_ADDRESSES",
-    "ZQ_DIRECTORY_REGISTRATION_ENDPOINT", "ZQ_SERVER_PLUGIN_PAGE"};
+    "ZQ_DIRECTORY_REGISTRATION_ENDPOINT", "ZQ_SERVER_PLUGIN_PAGE", "ZQ_REQUEST_TIMEOUT_S"};
 }
 
 void SettingsTest::cleanup()
@@ -74,6 +76,10 @@ void SettingsTest::eachSettingHasAVariable_data()
                                            << Reader(&Settings::directoryRegistrationEndpoint)
                                            << "http://127.0.0.1:8080/index.php?rest_route=/x"
                                            << "http://127.0.0.1:8080/index.php?rest_route=/x";
+    QTest::newRow("request time-out in seconds")
+        << QByteArray("ZQ_REQUEST_TIMEOUT_S")
+        << Reader([] { return QString::number(Settings::requestTimeoutMs()); }) << " 5 "
+        << "5000";
     QTest::newRow("server plugin page")
         << QByteArray("ZQ_SERVER_PLUGIN_PAGE") << Reader(&Settings::serverPluginPage)
         << "http://127.0.0.1/plugin"
@@ -102,6 +108,28 @@ void SettingsTest::registrationEndpointFollowsTheDefaultSite()
     qputenv("ZQ_DEFAULT_SITE", "http://127.0.0.1:8080/");
     QCOMPARE(Settings::directoryRegistrationEndpoint(),
         "http://127.0.0.1:8080/index.php?rest_route=/zenqua/v1/websites/add");
+}
+
+void SettingsTest::requestTimeoutIsThirtySecondsUnlessUsable_data()
+{
+    QTest::addColumn<QByteArray>("value"); // empty: unset
+    QTest::addColumn<int>("ms");
+    QTest::newRow("unset") << QByteArray() << 30000;
+    QTest::newRow("90") << QByteArray("90") << 90000;
+    QTest::newRow("zero") << QByteArray("0") << 30000;
+    QTest::newRow("negative") << QByteArray("-5") << 30000;
+    QTest::newRow("not a number") << QByteArray("soon") << 30000;
+    QTest::newRow("a fraction") << QByteArray("1.5") << 30000;
+    QTest::newRow("past the milliseconds of an int") << QByteArray("2147484") << 30000;
+}
+
+void SettingsTest::requestTimeoutIsThirtySecondsUnlessUsable()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(int, ms);
+    if (!value.isEmpty())
+        qputenv("ZQ_REQUEST_TIMEOUT_S", value);
+    QCOMPARE(Settings::requestTimeoutMs(), ms);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -1,17 +1,19 @@
 #include "toolkit/services/http_client.h"
 
-#include <QtCore/QTimer>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcoronetworkreply.h>
 
+#include "toolkit/services/clock.h"
 #include "toolkit/services/diagnostic_text.h"
 #include "toolkit/services/reply_text.h"
 #include "toolkit/services/services_log.h"
+#include "toolkit/services/settings.h"
 
 namespace zq {
 namespace {
@@ -29,6 +31,22 @@ struct DeleteLater
 {
     void operator()(QObject *object) const { object->deleteLater(); }
 };
+
+int defaultPort(const QString &scheme)
+{
+    if (scheme == QLatin1String("https"))
+        return 443;
+    if (scheme == QLatin1String("http"))
+        return 80;
+    return -1;
+}
+
+// Scheme, host and port alone: what a message may name of an address.
+QString originOf(const QUrl &url)
+{
+    return url.toString(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery
+        | QUrl::RemoveFragment | QUrl::FullyEncoded);
+}
 
 } // namespace
 
@@ -58,10 +76,19 @@ QCoro::Task<HttpResponse> HttpClient::post(
     co_return co_await send("POST", std::move(url), std::move(headers), std::move(body), timeoutMs);
 }
 
+bool HttpClient::sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const QString scheme = a.scheme().toLower();
+    return scheme == b.scheme().toLower()
+        && a.host(QUrl::FullyEncoded).compare(b.host(QUrl::FullyEncoded), Qt::CaseInsensitive) == 0
+        && a.port(defaultPort(scheme)) == b.port(defaultPort(scheme));
+}
+
 QCoro::Task<HttpResponse> HttpClient::send(
     QByteArray method, QUrl url, HttpHeaders headers, QByteArray body, int timeoutMs)
 {
     const QString shownUrl = redactedUrl(url);
+    const int limitMs = timeoutMs > 0 ? timeoutMs : Settings::requestTimeoutMs();
 
     // A manager of its own keeps this request off every other request's
     // connections; its connection closes when the manager goes at the end.
@@ -70,27 +97,54 @@ QCoro::Task<HttpResponse> HttpClient::send(
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // Qt would follow a redirect to any other site and take the headers along;
+    // every redirect is judged here instead.
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
 
     QNetworkReply *reply = method == "POST" ? manager->post(request, body) : manager->get(request);
 
-    bool timedOut = false;
-    QTimer timer;
-    if (timeoutMs > 0) {
-        timer.setSingleShot(true);
-        QObject::connect(&timer, &QTimer::timeout, reply, [&timedOut, reply] {
-            timedOut = true;
+    std::optional<QString> refusedRedirect;
+    QObject::connect(reply, &QNetworkReply::redirected, reply,
+        [&refusedRedirect, &method, &url, reply](const QUrl &location) {
+            const QUrl target = reply->url().resolved(location);
+            if (method != "POST" && sameOrigin(url, target)) {
+                emit reply->redirectAllowed();
+                return;
+            }
+            if (method == "POST") {
+                refusedRedirect = QStringLiteral("The server redirected the request to %1; a "
+                                                 "request that sends data is not repeated "
+                                                 "elsewhere, so the action was not carried out.")
+                                      .arg(originOf(target));
+            } else {
+                refusedRedirect = QStringLiteral("The server redirected the request to another "
+                                                 "site, %1; the redirect was not followed.")
+                                      .arg(originOf(target));
+            }
             reply->abort();
         });
-        timer.start(timeoutMs);
-    }
+
+    bool timedOut = false;
+    const std::unique_ptr<Timer> timer(Clock::instance().createTimer());
+    timer->setSingleShot(true);
+    QObject::connect(timer.get(), &Timer::timeout, reply, [&timedOut, reply] {
+        timedOut = true;
+        reply->abort();
+    });
+    timer->start(limitMs);
 
     co_await qCoro(reply).waitForFinished();
-    timer.stop();
+    timer->stop();
 
+    if (refusedRedirect) {
+        qCDebug(lcHttp).noquote() << method << shownUrl << "redirect refused:" << *refusedRedirect;
+        throw TransportError(*refusedRedirect, false);
+    }
     if (timedOut) {
-        qCDebug(lcHttp).noquote() << method << shownUrl << "timed out after" << timeoutMs << "ms";
+        qCDebug(lcHttp).noquote() << method << shownUrl << "timed out after" << limitMs << "ms";
         throw TransportError(
-            QStringLiteral("No reply within %1 ms from %2").arg(timeoutMs).arg(shownUrl), true);
+            QStringLiteral("No reply within %1 ms from %2").arg(limitMs).arg(shownUrl), true);
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isConnectionFailure(reply->error()) || !status.isValid()) {

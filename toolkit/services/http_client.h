@@ -1,5 +1,5 @@
-// HTTP requests of the application: GET and POST with headers, an optional
-// time-out, and the reply text decoded by its character set.
+// HTTP requests of the application: GET and POST with headers, a time-out,
+// and the reply text decoded by its character set.
 //
 // Every request gets a connection of its own, closed once its reply has been
 // read. Diagnostic lines name the method, the redacted address and the
@@ -51,11 +51,26 @@ private:
 class HttpClient
 {
 public:
-    // `timeoutMs` 0 waits for as long as the reply takes. A reply of any status
-    // is a result; only a missing reply throws TransportError.
-    static QCoro::Task<HttpResponse> get(QUrl url, HttpHeaders headers = {}, int timeoutMs = 0);
+    // The time-out a request takes when its caller names none: the setting
+    // Settings::requestTimeoutMs().
+    static constexpr int kDefaultTimeout = 0;
+
+    // A reply of any status is a result; only a missing reply throws
+    // TransportError: no connection, the time-out ran out (measured on the
+    // application's clock), or a redirect that is not followed. A GET follows
+    // redirects within its own origin (scheme, host and port); a redirect to
+    // another origin is never followed, so the request's headers (its bearer
+    // token among them) never reach another site; a POST follows no redirect
+    // at all, since repeating it elsewhere, or as a GET, would not be the
+    // action that was asked for.
+    static QCoro::Task<HttpResponse> get(
+        QUrl url, HttpHeaders headers = {}, int timeoutMs = kDefaultTimeout);
     static QCoro::Task<HttpResponse> post(
-        QUrl url, HttpHeaders headers, QByteArray body, int timeoutMs = 0);
+        QUrl url, HttpHeaders headers, QByteArray body, int timeoutMs = kDefaultTimeout);
+
+    // True when both addresses have the same scheme, host and port (a port
+    // left out counts as the scheme's own).
+    static bool sameOrigin(const QUrl &a, const QUrl &b);
 
 private:
     static QCoro::Task<HttpResponse> send(

@@ -71,20 +71,23 @@ bool equalsInteger(const Json &object, std::string_view key, qint64 expected)
     return value->get<std::int64_t>() == expected;
 }
 
+std::optional<qint64> integer64(const Json &value)
+{
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+            return std::nullopt;
+        return static_cast<qint64>(number);
+    }
+    if (value.is_number_integer())
+        return value.get<std::int64_t>();
+    return std::nullopt;
+}
+
 qint64 integerOr(const Json &object, std::string_view key, qint64 fallback)
 {
     const Json *value = find(object, key);
-    if (!value)
-        return fallback;
-    if (value->is_number_unsigned()) {
-        const auto number = value->get<std::uint64_t>();
-        return number <= static_cast<std::uint64_t>(std::numeric_limits<qint64>::max())
-            ? static_cast<qint64>(number)
-            : fallback;
-    }
-    if (value->is_number_integer())
-        return value->get<std::int64_t>();
-    return fallback;
+    return value ? integer64(*value).value_or(fallback) : fallback;
 }
 
 Json maybeDeserialize(const Json &value)

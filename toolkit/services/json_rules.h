@@ -5,6 +5,7 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -43,6 +44,10 @@ bool equalsInteger(const Json &object, std::string_view key, qint64 expected);
 // A value held as a JSON integer; `fallback` when the key is absent or holds
 // anything else.
 qint64 integerOr(const Json &object, std::string_view key, qint64 fallback);
+
+// A value held as a JSON integer that fits in 64 signed bits; none for any
+// other value (a real, a text, an integer beyond 64 bits).
+std::optional<qint64> integer64(const Json &value);
 
 // A list that may arrive serialised as JSON text. A non-empty text is
 // decoded: a list is taken as it is, any other value becomes a list of that

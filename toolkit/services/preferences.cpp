@@ -117,6 +117,21 @@ bool Preferences::contains(const QString &key) const
         || m_settings->contains(path(kBoolGroup, key));
 }
 
+QStringList Preferences::keysWithPrefix(const QString &prefix) const
+{
+    QStringList keys;
+    for (const QString &group : {kStringGroup, kIntGroup, kBoolGroup}) {
+        m_settings->beginGroup(group);
+        const QStringList stored = m_settings->childKeys();
+        m_settings->endGroup();
+        for (const QString &key : stored) {
+            if (key.startsWith(prefix) && !keys.contains(key))
+                keys.append(key);
+        }
+    }
+    return keys;
+}
+
 // Secrets are texts: an integer or a boolean given for a secret key is kept as
 // its text, and reads of it as another type find nothing.
 QCoro::Task<void> Preferences::setString(const QString &key, const QString &value)
@@ -182,8 +197,12 @@ QCoro::Task<void> Preferences::storeSecret(const QString &key, std::optional<QSt
     } else {
         m_secretValues.remove(key);
     }
-    if (m_secretsInMemoryOnly)
+    if (m_secretsInMemoryOnly) {
+        // The store did not answer once; it may again. A value that stays in
+        // memory must not leave an older one there for the next run to load.
+        co_await m_secrets->remove(key);
         co_return;
+    }
     const CredentialStatus status
         = value ? co_await m_secrets->write(key, *value) : co_await m_secrets->remove(key);
     noteCredentialStatus(status);

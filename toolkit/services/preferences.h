@@ -12,11 +12,15 @@
 // later reads are served from memory; this process is the only writer, so the
 // copy in memory stays current. Where no credential store answers, the secrets
 // live in memory for the rest of the run only, and one diagnostic line says so.
+// Removals still go to the credential store whenever it answers again, and a
+// secret set in memory only removes the older value from it, so a removed or
+// replaced secret never comes back on the next run.
 #pragma once
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 
 #include <memory>
@@ -55,6 +59,9 @@ public:
     std::optional<qint64> getInt(const QString &key) const;
     std::optional<bool> getBool(const QString &key) const;
     bool contains(const QString &key) const;
+    // The stored keys that begin with `prefix`, each once, whatever its type
+    // (the secrets are never listed).
+    QStringList keysWithPrefix(const QString &prefix) const;
 
     // Setting a key replaces whatever it held, of any type.
     QCoro::Task<void> setString(const QString &key, const QString &value);

@@ -2,6 +2,8 @@
 
 #include <QtCore/QtGlobal>
 
+#include <limits>
+
 namespace zq {
 namespace {
 
@@ -15,6 +17,7 @@ constexpr auto kTileHost = "https://tile.openstreetmap.org";
 constexpr auto kAdUnit = "zenqua-interstitial-1";
 constexpr auto kDeveloperAddresses = "developer@zenqua.example";
 constexpr auto kServerPluginPage = "https://www.zenqua.example/server-plugin/";
+constexpr int kRequestTimeoutSeconds = 30;
 
 QString setting(const char *variable, const QString &deliveredValue)
 {
@@ -87,6 +90,15 @@ QString Settings::directoryRegistrationEndpoint()
 QString Settings::serverPluginPage()
 {
     return setting("ZQ_SERVER_PLUGIN_PAGE", QString::fromLatin1(kServerPluginPage));
+}
+
+int Settings::requestTimeoutMs()
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariable("ZQ_REQUEST_TIMEOUT_S").trimmed().toInt(&ok);
+    if (!ok || seconds <= 0 || seconds > std::numeric_limits<int>::max() / 1000)
+        return kRequestTimeoutSeconds * 1000;
+    return seconds * 1000;
 }
 
 } // namespace zq

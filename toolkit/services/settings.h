@@ -36,6 +36,10 @@ public:
     // ZQ_SERVER_PLUGIN_PAGE: the public page of the server plugin that makes a
     // website a tournament site.
     static QString serverPluginPage();
+    // ZQ_REQUEST_TIMEOUT_S: how long a server request may wait for its reply,
+    // in whole seconds (30 by default; a value that is not a positive number
+    // of seconds keeps the default). Given in milliseconds.
+    static int requestTimeoutMs();
 };
 
 } // namespace zq

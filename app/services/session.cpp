@@ -1,0 +1,150 @@
+#include "app/services/session.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QStringList>
+
+#include <exception>
+#include <utility>
+
+#include "app/app_state.h"
+#include "app/navigator_key.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
+#include "app/services/tournament_data_service.h"
+#include "toolkit/services/http_client.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/services/settings.h"
+#include "toolkit/ui/navigator.h"
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSession, "zq.app.session")
+
+const QString kSelectedWebsite = QStringLiteral("selected_website");
+const QString kAccessToken = QStringLiteral("access_token");
+const QString kRefreshToken = QStringLiteral("refresh_token");
+// The request endpoint of the site that issued the tokens.
+const QString kTokenSite = QStringLiteral("token_site");
+
+// The address a request goes to, without its query, fragment and user
+// information: for a request built by apiUriOn() its site's endpoint.
+QUrl endpointOf(const QUrl &request)
+{
+    return request.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+}
+
+bool sameEndpoint(const QUrl &a, const QUrl &b)
+{
+    return a.isValid() && b.isValid() && zq::HttpClient::sameOrigin(a, b)
+        && a.path(QUrl::FullyEncoded) == b.path(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+Session &Session::instance()
+{
+    static Session session;
+    return session;
+}
+
+QString Session::site() const
+{
+    return zq::Preferences::instance()
+        .getString(kSelectedWebsite)
+        .value_or(zq::Settings::defaultSite());
+}
+
+bool Session::sameSite(const QString &a, const QString &b)
+{
+    try {
+        return sameEndpoint(siteEndpoint(a), siteEndpoint(b));
+    } catch (const std::exception &) {
+        return a == b;
+    }
+}
+
+QCoro::Task<void> Session::selectSite(QString address, QWidget *context)
+{
+    const QPointer<QWidget> guard(context);
+    zq::Preferences &preferences = zq::Preferences::instance();
+    const QString previous = site();
+    co_await preferences.setString(kSelectedWebsite, address);
+    if (sameSite(previous, address))
+        co_return;
+
+    qCDebug(lcSession) << "another site is chosen; what belonged to the old one goes";
+    const bool signedIn = holdsTokens();
+    co_await preferences.remove(QStringLiteral("selected_tournament_id"));
+    if (signedIn) {
+        co_await signOut(guard.data());
+    } else {
+        co_await forget(guard);
+    }
+}
+
+QCoro::Task<void> Session::storeTokens(QUrl issuedBy, QString accessToken, QString refreshToken)
+{
+    zq::Preferences &preferences = zq::Preferences::instance();
+    // The site first: a token stored without it would go to no site at all.
+    co_await preferences.setString(kTokenSite, endpointOf(issuedBy).toString(QUrl::FullyEncoded));
+    co_await preferences.setString(kAccessToken, accessToken);
+    co_await preferences.setString(kRefreshToken, refreshToken);
+}
+
+QString Session::accessTokenFor(const QUrl &request) const
+{
+    const zq::Preferences &preferences = zq::Preferences::instance();
+    const auto token = preferences.getString(kAccessToken);
+    const auto issuer = preferences.getString(kTokenSite);
+    if (!token || !issuer)
+        return QString();
+    if (!sameEndpoint(endpointOf(request), QUrl(*issuer, QUrl::StrictMode)))
+        return QString();
+    return *token;
+}
+
+QString Session::accessToken() const
+{
+    try {
+        return accessTokenFor(siteEndpoint(site()));
+    } catch (const std::exception &) {
+        return QString();
+    }
+}
+
+QCoro::Task<void> Session::signOut(QWidget *context)
+{
+    const QPointer<QWidget> guard(context);
+    co_await forget(guard);
+    if (zq::Navigator *navigator = navigatorKey.navigator()) {
+        // The stack's result is not needed: the home screen is the new first one.
+        navigator->pushAndRemoveUntilEmpty(createHomeScreen());
+    }
+}
+
+QCoro::Task<void> Session::forget(QPointer<QWidget> context)
+{
+    zq::Preferences &preferences = zq::Preferences::instance();
+    co_await preferences.remove(kAccessToken);
+    co_await preferences.remove(kRefreshToken);
+    co_await preferences.setBool(QStringLiteral("logged_in"), false);
+    // A null context (or one that went meanwhile) reaches the state through
+    // the navigator key.
+    if (AppState *state = AppState::of(context.data()))
+        state->tournament().reset();
+    co_await preferences.remove(kTokenSite);
+    co_await preferences.remove(QStringLiteral("user_id"));
+    co_await preferences.remove(QStringLiteral("user_email"));
+
+    QStringList cached = preferences.keysWithPrefix(TournamentDataService::cacheKeyPrefix());
+    cached += preferences.keysWithPrefix(TournamentDataService::stampKeyPrefix());
+    for (const QString &key : std::as_const(cached))
+        co_await preferences.remove(key);
+}
+
+bool Session::holdsTokens() const
+{
+    const zq::Preferences &preferences = zq::Preferences::instance();
+    return !preferences.getString(kAccessToken).value_or(QString()).isEmpty()
+        || !preferences.getString(kRefreshToken).value_or(QString()).isEmpty();
+}
