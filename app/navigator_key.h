@@ -15,3 +15,7 @@ extern zq::NavigatorKey navigatorKey;
 // A new first screen for a stack that is cleared back to the start (after a
 // sign-out or an expired session): the home page.
 zq::Screen *createHomeScreen();
+
+// The main page, the screen a signed-in user lives in; `showGeneralHelp`
+// opens the general help guide once it shows.
+zq::Screen *createMainScreen(bool showGeneralHelp);
