@@ -5,9 +5,13 @@
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
 #include "app/providers/tournament_provider.h"
+#include "app/widgets/language_dialog.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/screen.h"
 #include "tests/support/test_preferences.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest/QtTest>
 
 #include <qcoro/qcorotask.h>
@@ -78,6 +82,43 @@ private slots:
         shell.state().locale().setLocale(QStringLiteral("cs"));
         QCOMPARE(shell.state().locale().getCurrentLanguageName(*AppLocalizations::current()),
             QStringLiteral("\u010Ce\u0161tina"));
+    }
+
+    void theLanguageDialogSetsTheChosenLanguage()
+    {
+        zq::test::TestPreferences preferences;
+        MyApp shell;
+        shell.resize(480, 900);
+        shell.show();
+        QStringList codes;
+        for (const LanguageOption &option : languageOptions())
+            codes.append(option.code);
+        QCOMPARE(codes.size(), 27);
+        QCOMPARE(codes.first(), QStringLiteral("en"));
+        QVERIFY(!codes.contains(QStringLiteral("uk")));
+
+        // Dismissed: nothing changes and nothing is stored.
+        bool closed = false;
+        QCoro::connect(showLanguageSelectionDialog(shell.navigator()->current()), this,
+            [&closed] { closed = true; });
+        QTRY_COMPARE(shell.navigator()->depth(), 2);
+        QVERIFY(shell.navigator()->pop());
+        QTRY_VERIFY(closed);
+        QCOMPARE(shell.localeCode(), QStringLiteral("en"));
+        QVERIFY(!preferences.preferences().contains(QStringLiteral("selected_language_code")));
+
+        closed = false;
+        QCoro::connect(showLanguageSelectionDialog(shell.navigator()->current()), this,
+            [&closed] { closed = true; });
+        QTRY_COMPARE(shell.navigator()->depth(), 2);
+        auto *german = shell.findChild<QPushButton *>(QStringLiteral("language_de"));
+        QVERIFY(german);
+        german->click();
+        QTRY_VERIFY(closed);
+        QCOMPARE(shell.navigator()->depth(), 1);
+        QCOMPARE(shell.localeCode(), QStringLiteral("de"));
+        QCOMPARE(preferences.preferences().getString(QStringLiteral("selected_language_code")),
+            std::optional<QString>(QStringLiteral("de")));
     }
 };
 
