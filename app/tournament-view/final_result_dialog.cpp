@@ -34,7 +34,6 @@ QCoro::Task<std::optional<std::pair<qint64, qint64>>> showEditFinalResultDialog(
     const QVariant answer = co_await zq::showDialog(context, [typed] {
         const AppLocalizations &l10n = *AppLocalizations::current();
         auto *dialog = new zq::AlertDialog;
-        dialog->setObjectName(QStringLiteral("edit_final_result_dialog"));
         dialog->setTitle(l10n.edit_final_result_title());
 
         auto *content = new QWidget;
@@ -56,9 +55,9 @@ QCoro::Task<std::optional<std::pair<qint64, qint64>>> showEditFinalResultDialog(
         auto *colon = new QLabel(QStringLiteral(":"));
         colon->setAlignment(Qt::AlignCenter);
         row->addStretch(1);
-        row->addWidget(score1, 0, Qt::AlignBottom);
-        row->addWidget(colon, 0, Qt::AlignBottom);
-        row->addWidget(score2, 0, Qt::AlignBottom);
+        row->addWidget(score1, 0, Qt::AlignTop);
+        row->addWidget(colon, 0, Qt::AlignVCenter);
+        row->addWidget(score2, 0, Qt::AlignTop);
         row->addStretch(1);
         for (ScoreField *field : {score1, score2})
             field->setFixedWidth(110);
@@ -70,7 +69,13 @@ QCoro::Task<std::optional<std::pair<qint64, qint64>>> showEditFinalResultDialog(
             const bool second = score2->validate();
             if (first && second) {
                 zq::closeModalRoute(dialog, QVariantList{*score1->score(), *score2->score()});
+                return;
             }
+            // The error lines make the content taller: the dialog grows to
+            // show them rather than scroll them away.
+            for (QWidget *up = score1->parentWidget(); up && up != dialog; up = up->parentWidget())
+                up->updateGeometry();
+            dialog->updateGeometry();
         });
         save->setObjectName(QStringLiteral("edit_final_save"));
         save->setDefault(true);
