@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
 #include "app/services/session.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_shell.h"
@@ -49,8 +50,9 @@ QCoro::Task<void> GalleryContext::untilLoaded(Screen *screen)
 QCoro::Task<void> GalleryContext::signInWithDemoTournament()
 {
     Preferences &preferences = Preferences::instance();
-    co_await Session::instance().storeTokens(
-        site, QStringLiteral("gallery-access-token"), QStringLiteral("gallery-refresh-token"));
+    // Tokens belong to the site's request endpoint, as a real sign-in stores them.
+    co_await Session::instance().storeTokens(siteEndpoint(site.toString()),
+        QStringLiteral("gallery-access-token"), QStringLiteral("gallery-refresh-token"));
     co_await preferences.setBool(QStringLiteral("logged_in"), true);
     co_await preferences.setInt(QStringLiteral("user_id"), kDemoUserId);
     co_await preferences.setString(

@@ -3,10 +3,6 @@
 // four in each of its steps, with the correction dialog refusing a score.
 #include "../gallery_registry.h"
 
-#include "app/app_state.h"
-#include "app/providers/tournament_provider.h"
-#include "app/services/common_functions.h"
-#include "app/services/session.h"
 #include "app/tournament-view/final_winner_widget.h"
 #include "app/tournament-view/games_to_play_page.h"
 #include "app/widgets/score_field.h"
@@ -35,13 +31,6 @@ QCoro::Task<GamesToPlayPage *> showPage(
     context.server.script(QStringLiteral("/zenqua/v1/tournament-detail"),
         {.body = QByteArray::fromStdString(detail.dump())});
     co_await context.signInWithDemoTournament();
-    // The session hands its token only to the address it was issued by: the
-    // site's API address, which the sign-in above does not name.
-    const QUrl issuer = co_await buildApiUri(QStringLiteral("/player/login"));
-    co_await Session::instance().storeTokens(
-        issuer, QStringLiteral("gallery-access-token"), QStringLiteral("gallery-refresh-token"));
-    if (AppState *state = AppState::of(&context.shell))
-        co_await state->tournament().reloadTournament(GalleryContext::kDemoTournamentId);
     auto *page = new GamesToPlayPage;
     context.shell.setHome(page);
     co_await context.untilLoaded(page);
