@@ -388,8 +388,13 @@ void TablePage::showState()
     m_heading->setText(l10n.tournaments_title(m_total));
     if (m_rowsShown > m_tournaments.size())
         clearRows();
-    for (; m_rowsShown < m_tournaments.size(); ++m_rowsShown)
-        m_rows->addWidget(makeRow(m_tournaments[m_rowsShown]));
+    for (; m_rowsShown < m_tournaments.size(); ++m_rowsShown) {
+        QWidget *row = makeRow(m_tournaments[m_rowsShown]);
+        m_rows->addWidget(row);
+        // Shown at once, with the rest of the list, not after the next pass
+        // of the event loop.
+        row->show();
+    }
     m_moreRing->setVisible(m_moreAvailable && m_loading);
     m_moreButton->setVisible(m_moreAvailable && !m_loading);
     m_views->setCurrentWidget(m_listView);
