@@ -28,13 +28,29 @@ namespace {
 constexpr int kMaxColumnWidth = 560;
 constexpr int kButtonHeight = 50;
 
+// Icon and text stand in a row of their own, so that a right-to-left
+// language mirrors them as a pair; the button keeps the text as its name.
 QPushButton *wideButton(const QString &iconName, const QString &text)
 {
-    auto *button = new QPushButton(zq::icon(iconName, 24, zq::Theme::light().onPrimary),
-        QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    button->setIconSize(QSize(24, 24));
+    auto *button = new QPushButton;
+    button->setAccessibleName(text);
     button->setFixedHeight(kButtonHeight);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto *row = new QHBoxLayout(button);
+    row->setContentsMargins(12, 0, 12, 0);
+    row->setSpacing(8);
+    row->addStretch(1);
+    auto *glyph = new QLabel;
+    glyph->setPixmap(zq::icon(iconName, 24, zq::Theme::light().onPrimary).pixmap(24, 24));
+    glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(glyph);
+    auto *label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
+                             .arg(zq::Theme::light().onPrimary.name()));
+    row->addWidget(label);
+    row->addStretch(1);
     return button;
 }
 
