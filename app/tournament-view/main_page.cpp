@@ -6,6 +6,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
+#include "app/tournament-view/games_to_play_page.h"
 #include "app/tournament-view/tournament_tabs_page.h"
 #include "app/tournament-view/update_dialog.h"
 #include "toolkit/services/clock.h"
@@ -81,8 +82,7 @@ void MainPage::_initializePages()
     // Placeholder: the tournament settings page takes this place.
     m_pages[TournamentSettings] = placeholderPage("tournament_detail_page", this);
     m_pages[PlayersAndStatistics] = new TournamentTabsPage(this);
-    // Placeholder: the games to play page takes this place.
-    m_pages[GamesToPlay] = placeholderPage("games_to_play_page", this);
+    m_pages[GamesToPlay] = new GamesToPlayPage(this);
     // Placeholder: the played games page takes this place.
     m_pages[PlayedGames] = placeholderPage("played_games_page", this);
     for (const QPointer<zq::Screen> &page : m_pages)

@@ -4,13 +4,12 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
+#include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/screen.h"
 
 #include <QPointer>
-
-#include <qcoro/qcorosignal.h>
 
 namespace zq::gallery {
 
@@ -41,10 +40,12 @@ QStringList GalleryRegistry::names() const
 
 QCoro::Task<void> GalleryContext::untilLoaded(Screen *screen)
 {
+    // Asked again and again rather than resumed from inside the screen's own
+    // signal: the picture would then be taken while the screen is still in
+    // the middle of telling it, or after it is gone.
     QPointer<Screen> guard(screen);
-    if (!guard || guard->isLoaded())
-        co_return;
-    co_await qCoro(guard.data(), &Screen::loaded);
+    while (guard && !guard->isLoaded())
+        co_await Clock::instance().delay(20);
 }
 
 QCoro::Task<void> GalleryContext::signInWithDemoTournament()

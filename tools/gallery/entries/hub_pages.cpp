@@ -44,22 +44,9 @@ QCoro::Task<void> untilTournamentSettled(GalleryContext &context)
         co_await Clock::instance().delay(20);
 }
 
-// The context's sign-in, with the token bound to the site's API address (the
-// address the site's sign-in answers from), so that the pages' requests carry
-// it.
-QCoro::Task<void> signIn(GalleryContext &context)
-{
-    co_await context.signInWithDemoTournament();
-    co_await Session::instance().storeTokens(apiUriOn(context.site.toString(), QStringLiteral("/")),
-        QStringLiteral("gallery-access-token"), QStringLiteral("gallery-refresh-token"));
-    if (AppState *state = AppState::of(&context.shell))
-        co_await state->tournament().reloadTournament(
-            *Preferences::instance().getInt(QStringLiteral("selected_tournament_id")));
-}
-
 QCoro::Task<void> mainPageOn(GalleryContext &context, int index)
 {
-    co_await signIn(context);
+    co_await context.signInWithDemoTournament();
     auto *page = new MainPage;
     context.shell.setHome(page);
     page->_onItemTapped(index);
@@ -115,7 +102,7 @@ const GalleryEntry loginPage("login_page", [](GalleryContext &context) -> QCoro:
 });
 
 const GalleryEntry tablePage("table_page", [](GalleryContext &context) -> QCoro::Task<void> {
-    co_await signIn(context);
+    co_await context.signInWithDemoTournament();
     context.server.script(QStringLiteral("/zenqua/v1/tournaments"), {.body = tournamentList()});
     context.shell.setHome(new MainPage);
     co_await untilTournamentSettled(context);
@@ -126,7 +113,7 @@ const GalleryEntry tablePage("table_page", [](GalleryContext &context) -> QCoro:
 
 const GalleryEntry tabsPage(
     "tournament_tabs_page", [](GalleryContext &context) -> QCoro::Task<void> {
-        co_await signIn(context);
+        co_await context.signInWithDemoTournament();
         auto *page = new TournamentTabsPage;
         context.shell.setHome(page);
         co_await untilTournamentSettled(context);
