@@ -140,19 +140,34 @@ public:
     qint64 courtsAvailable() const { return intFromTextForm(tournament_keys::courts_available, 1); }
     qint64 tournamentType() const { return intFromTextForm(tournament_keys::tournament_type, 21); }
     qint64 averageResult() const { return intFromTextForm(tournament_keys::average_result, 10); }
-    qint64 announceRoundEnd() const { return intFromTextForm(tournament_keys::announce_round_end, 0); }
+    qint64 announceRoundEnd() const
+    {
+        return intFromTextForm(tournament_keys::announce_round_end, 0);
+    }
     qint64 gamesHour() const { return intFromTextForm(tournament_keys::games_hour, 10); }
     qint64 wholeNames() const { return intFromTextForm(tournament_keys::whole_names, 0); }
     qint64 maxPlayers() const { return intFromTextForm(tournament_keys::max_players, 0); }
-    qint64 allowInputResults() const { return intFromTextForm(tournament_keys::allow_input_results, 0); }
+    qint64 allowInputResults() const
+    {
+        return intFromTextForm(tournament_keys::allow_input_results, 0);
+    }
     qint64 visibility() const { return intFromTextForm(tournament_keys::visibility, 1); }
-    qint64 twoSpecialGroup() const { return equalsInteger(tournament_keys::two_special_group, 1) ? 1 : 0; }
+    qint64 twoSpecialGroup() const
+    {
+        return equalsInteger(tournament_keys::two_special_group, 1) ? 1 : 0;
+    }
     qint64 twoOutGroup() const { return equalsInteger(tournament_keys::two_out_group, 1) ? 1 : 0; }
-    qint64 specialGroupCanWin() const { return intFromTextForm(tournament_keys::special_group_can_win, 2); }
+    qint64 specialGroupCanWin() const
+    {
+        return intFromTextForm(tournament_keys::special_group_can_win, 2);
+    }
     qint64 minimumMatches() const { return integerOr(tournament_keys::minimum_matches, 3); }
     qint64 tempSuspendWinner() const { return integerOr(tournament_keys::temp_suspend_winner, 1); }
     qint64 minNotPlaying() const { return integerOr(tournament_keys::min_not_playing, 1); }
-    qint64 playFinalMatch() const { return integerOr(tournament_keys::play_final_match, kPlayFinalMatchWhenAbsent); }
+    qint64 playFinalMatch() const
+    {
+        return integerOr(tournament_keys::play_final_match, kPlayFinalMatchWhenAbsent);
+    }
     qint64 paymentDisplay() const { return integerOr(tournament_keys::payment_display, 1); }
     qint64 newPost() const { return equalsInteger(tournament_keys::new_post, 1) ? 1 : 0; }
     QString invitation() const { return textForm(tournament_keys::invitation); }

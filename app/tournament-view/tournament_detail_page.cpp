@@ -156,9 +156,9 @@ void TournamentDetailPage::build()
     m_locationTab = new LocationTab;
     m_postTab = new PostTab;
     m_testDeleteTab = new TestDeleteTab;
-    m_settingsTabs = {m_nameTab, buildMatchResultOptionsTab(), buildPlayerRightsTab(),
-        buildSpecialGroupTab(), buildWinnerTab(), m_locationTab, buildOtherSettingsTab(),
-        m_postTab, m_testDeleteTab};
+    m_settingsTabs
+        = {m_nameTab, buildMatchResultOptionsTab(), buildPlayerRightsTab(), buildSpecialGroupTab(),
+            buildWinnerTab(), m_locationTab, buildOtherSettingsTab(), m_postTab, m_testDeleteTab};
     for (SettingsTab *tab : m_settingsTabs) {
         m_tabs->addTab(tab, QString());
         connect(tab, &SettingsTab::saveRequested, this, [this, tab] { _saveTournament(tab); });
@@ -228,8 +228,8 @@ QWidget *TournamentDetailPage::makeInformationTab()
     m_statusLine = infoLine(QStringLiteral("tournament_status_label"));
     m_registrationLine = infoLine(QStringLiteral("registration_status_display"));
     m_organizerLine = infoLine(QStringLiteral("organizer_label"));
-    for (QLabel *line : {m_playersLine, m_createdLine, m_statusLine, m_registrationLine,
-             m_organizerLine})
+    for (QLabel *line :
+        {m_playersLine, m_createdLine, m_statusLine, m_registrationLine, m_organizerLine})
         column->addWidget(line);
 
     m_winnersBlock = new QWidget;
@@ -305,8 +305,8 @@ void TournamentDetailPage::showTournament(const std::shared_ptr<Json> &tournamen
     m_currentId = id;
     _processTournamentData(detail, anotherTournament);
 
-    m_appBar->setTitle(QStringLiteral("ID: ") + detail.textForm(keys::id) + QStringLiteral(" · ")
-        + detail.name());
+    m_appBar->setTitle(
+        QStringLiteral("ID: ") + detail.textForm(keys::id) + QStringLiteral(" · ") + detail.name());
     _buildTournamentDetailTab(detail);
 }
 
@@ -347,7 +347,7 @@ void TournamentDetailPage::_buildTournamentDetailTab(const TournamentDetail &det
             : t.tournament_status_playing()));
     m_registrationLine->setText(t.registration_status_display(
         detail.equalsInteger(keys::open_registration, 1) ? t.registration_open()
-                                                          : t.registration_closed()));
+                                                         : t.registration_closed()));
     m_organizerLine->setText(t.organizer_label(detail.textForm(keys::admin_names)));
 
     const QList<qint64> winners = detail.winnerIds();
@@ -402,8 +402,8 @@ QPair<QString, QString> TournamentDetailPage::_buildTournamentProgress(
     const qint64 pair = detail.equalsInteger(keys::is_doubles, 1) ? 2 : 1;
     const qint64 usedCourts = std::max<qint64>(courts, 1);
     const double tempo = notPlaying != 0 || rest < 5 ? 1.0 : 0.7;
-    const double hours = double(average * (rest + final * pair))
-        / (double(perHour * pair * usedCourts) * tempo);
+    const double hours
+        = double(average * (rest + final * pair)) / (double(perHour * pair * usedCourts) * tempo);
     QString estimate;
     if (std::isfinite(hours) && hours > 0) {
         const double whole = std::floor(hours);

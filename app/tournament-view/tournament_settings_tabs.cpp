@@ -262,8 +262,8 @@ NameTypeCourtsTab::NameTypeCourtsTab(QWidget *parent)
 
     zq::onLanguageChange(this, [=, this] {
         nameLabel->setText(texts(this).tournament_name_label().toHtmlEscaped());
-        courtsLabel->setText(
-            texts(this).number_of_courts_label().toHtmlEscaped() + QStringLiteral("<sup>(*)</sup>"));
+        courtsLabel->setText(texts(this).number_of_courts_label().toHtmlEscaped()
+            + QStringLiteral("<sup>(*)</sup>"));
         typeLabel->setText(
             texts(this).tournament_type_label().toHtmlEscaped() + QStringLiteral("<sup>(*)</sup>"));
     });
@@ -319,7 +319,8 @@ ChoicesTab::ChoicesTab(QList<Choice> choices, QWidget *parent)
         const Choice &choice = m_choices[i];
         QLabel *label = addLabelLine(choice.iconName, choice.estimateVariable);
         zq::onLanguageChange(label, [label, text = choice.label, star = choice.estimateVariable] {
-            label->setText(text().toHtmlEscaped() + (star ? QStringLiteral("<sup>(*)</sup>") : QString()));
+            label->setText(
+                text().toHtmlEscaped() + (star ? QStringLiteral("<sup>(*)</sup>") : QString()));
         });
         auto *dropDown = new zq::DropDown;
         dropDown->setObjectName(QString::fromUtf8(choice.key.data(), qsizetype(choice.key.size())));
@@ -410,8 +411,9 @@ ChoicesTab *buildMatchResultOptionsTab(QWidget *parent)
 {
     return new ChoicesTab(
         {
-            {keys::average_result, QStringLiteral("scoreboard"), ZQ_TEXT(average_match_result_label),
-                true, range(1, 100), reader(&TournamentDetail::averageResult)},
+            {keys::average_result, QStringLiteral("scoreboard"),
+                ZQ_TEXT(average_match_result_label), true, range(1, 100),
+                reader(&TournamentDetail::averageResult)},
             {keys::announce_round_end, QStringLiteral("campaign"),
                 ZQ_TEXT(announce_end_of_round_label), true,
                 [] {
@@ -507,9 +509,8 @@ ChoicesTab *buildOtherSettingsTab(QWidget *parent)
             {keys::play_final_match, QStringLiteral("emoji_events"),
                 ZQ_TEXT(allow_final_match_label), true, yesNoEntries(),
                 reader(&TournamentDetail::playFinalMatch)},
-            {keys::payment_display, QStringLiteral("payments"),
-                ZQ_TEXT(show_payment_control_label), false, yesNoEntries(),
-                reader(&TournamentDetail::paymentDisplay)},
+            {keys::payment_display, QStringLiteral("payments"), ZQ_TEXT(show_payment_control_label),
+                false, yesNoEntries(), reader(&TournamentDetail::paymentDisplay)},
         },
         parent);
 }
@@ -602,8 +603,8 @@ void LocationTab::takeTypedLocation()
     // Only a complete pair of coordinates within range is a place.
     if (!m_latitude->hasAcceptableInput() || !m_longitude->hasAcceptableInput())
         return;
-    m_location = GeoPoint{QLocale::c().toDouble(m_latitude->text()),
-        QLocale::c().toDouble(m_longitude->text())};
+    m_location = GeoPoint{
+        QLocale::c().toDouble(m_latitude->text()), QLocale::c().toDouble(m_longitude->text())};
     showLocation();
     userChanged();
 }
@@ -621,8 +622,9 @@ void LocationTab::showLocation()
     const QGeoCoordinate coordinate(m_location->latitude, m_location->longitude);
     m_map->setCenter(coordinate);
     m_map->setMarkers({{coordinate, markerPicture(this)}});
-    m_coordinates->setText(texts(this).location_coordinates_label(
-        QString::number(m_location->latitude, 'f', 5), QString::number(m_location->longitude, 'f', 5)));
+    m_coordinates->setText(
+        texts(this).location_coordinates_label(QString::number(m_location->latitude, 'f', 5),
+            QString::number(m_location->longitude, 'f', 5)));
     m_coordinates->show();
 }
 
@@ -772,8 +774,8 @@ TestDeleteTab::TestDeleteTab(QWidget *parent)
             userChanged();
             return;
         }
-        confirmDangerousChange(texts(this).confirm_reset_title(),
-            texts(this).confirm_reset_content(),
+        confirmDangerousChange(
+            texts(this).confirm_reset_title(), texts(this).confirm_reset_content(),
             [this] {
                 m_reset = true;
                 userChanged();
@@ -786,8 +788,8 @@ TestDeleteTab::TestDeleteTab(QWidget *parent)
             userChanged();
             return;
         }
-        confirmDangerousChange(texts(this).confirm_deletion_title(),
-            texts(this).confirm_deletion_content(),
+        confirmDangerousChange(
+            texts(this).confirm_deletion_title(), texts(this).confirm_deletion_content(),
             [this] {
                 m_delete = true;
                 userChanged();

@@ -70,7 +70,8 @@ protected:
     // The note that explains "(*)"; for tabs with such labels.
     void addEstimateNote();
     // The texts of the save area and the red texts in place of the button.
-    void setRefusalTexts(std::function<QString()> notAdministrator, std::function<QString()> closed);
+    void setRefusalTexts(
+        std::function<QString()> notAdministrator, std::function<QString()> closed);
     // Puts the save area at the end of the column; called once by each tab.
     void finishColumn();
 

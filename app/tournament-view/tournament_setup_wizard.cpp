@@ -49,7 +49,8 @@ StepLook lookOf(TournamentSetupWizard::Step step)
     case TournamentSetupWizard::Step::CloseRegistration:
         return {QColor(0xc8, 0xe6, 0xc9), QStringLiteral("lock_clock"), QColor(0x38, 0x8e, 0x3c)};
     case TournamentSetupWizard::Step::StartGames:
-        return {QColor(0xe1, 0xbe, 0xe7), QStringLiteral("sports_tennis"), QColor(0x7b, 0x1f, 0xa2)};
+        return {
+            QColor(0xe1, 0xbe, 0xe7), QStringLiteral("sports_tennis"), QColor(0x7b, 0x1f, 0xa2)};
     case TournamentSetupWizard::Step::None:
         break;
     }
@@ -121,7 +122,8 @@ void TournamentSetupWizard::_loadState()
     m_userId = preferences.getInt(QStringLiteral("user_id"));
     if (!m_userId) {
         bool ok = false;
-        const qint64 id = preferences.getString(QStringLiteral("user_id")).value_or(QString()).toLongLong(&ok);
+        const qint64 id
+            = preferences.getString(QStringLiteral("user_id")).value_or(QString()).toLongLong(&ok);
         if (ok)
             m_userId = id;
     }
@@ -133,8 +135,8 @@ void TournamentSetupWizard::_loadState()
 
 void TournamentSetupWizard::update()
 {
-    const Step step = m_tournament ? chooseStep(*m_tournament, m_userId, m_stepOneSkipped)
-                                   : Step::None;
+    const Step step
+        = m_tournament ? chooseStep(*m_tournament, m_userId, m_stepOneSkipped) : Step::None;
     if (m_built && step == m_step)
         return;
     m_step = step;
@@ -188,8 +190,10 @@ void TournamentSetupWizard::buildStep()
 
     switch (m_step) {
     case Step::JoinAsPlayer: {
-        column->addWidget(_buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step1_title(); }));
-        zq::onLanguageChange(description, [description] { description->setText(texts().wizard_step1_desc()); });
+        column->addWidget(
+            _buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step1_title(); }));
+        zq::onLanguageChange(
+            description, [description] { description->setText(texts().wizard_step1_desc()); });
         auto *skip = actionButton(QStringLiteral("wizard_btn_skip"), {});
         skip->setFlat(true);
         skip->setStyleSheet(QStringLiteral("color: grey;"));
@@ -209,15 +213,18 @@ void TournamentSetupWizard::buildStep()
         break;
     }
     case Step::AddPlayers: {
-        column->addWidget(_buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step2_title(); }));
+        column->addWidget(
+            _buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step2_title(); }));
         const TournamentDetail detail(m_tournament.get());
         const qint64 count = detail.playerIds().size();
         const qint64 minimum = minimumPlayers(detail.tournamentType());
         zq::onLanguageChange(description, [description, count, minimum] {
             description->setText(texts().wizard_step2_desc(count, minimum));
         });
-        auto *fromDb = actionButton(QStringLiteral("wizard_btn_add_from_db"), QStringLiteral("person_add"));
-        auto *registerNew = actionButton(QStringLiteral("wizard_btn_register_new"), QStringLiteral("edit"));
+        auto *fromDb
+            = actionButton(QStringLiteral("wizard_btn_add_from_db"), QStringLiteral("person_add"));
+        auto *registerNew
+            = actionButton(QStringLiteral("wizard_btn_register_new"), QStringLiteral("edit"));
         zq::onLanguageChange(fromDb, [fromDb, registerNew] {
             fromDb->setText(texts().wizard_btn_add_from_db());
             registerNew->setText(texts().wizard_btn_register_new());
@@ -236,12 +243,15 @@ void TournamentSetupWizard::buildStep()
         break;
     }
     case Step::CloseRegistration: {
-        column->addWidget(_buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step3_title(); }));
-        zq::onLanguageChange(description, [description] { description->setText(texts().wizard_step3_desc()); });
+        column->addWidget(
+            _buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step3_title(); }));
+        zq::onLanguageChange(
+            description, [description] { description->setText(texts().wizard_step3_desc()); });
         auto *close = new zq::BusyButton(QString());
         close->setObjectName(QStringLiteral("wizard_btn_close_registration"));
         close->setIcon(zq::icon(QStringLiteral("lock"), 18));
-        zq::onLanguageChange(close, [close] { close->setLabel(texts().wizard_btn_close_registration()); });
+        zq::onLanguageChange(
+            close, [close] { close->setLabel(texts().wizard_btn_close_registration()); });
         close->setBusy(m_closing);
         connect(close, &QPushButton::clicked, this, [this] { _closeRegistration(); });
         actions->addWidget(close);
@@ -249,9 +259,12 @@ void TournamentSetupWizard::buildStep()
         break;
     }
     case Step::StartGames: {
-        column->addWidget(_buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step4_title(); }));
-        zq::onLanguageChange(description, [description] { description->setText(texts().wizard_step4_desc()); });
-        auto *go = actionButton(QStringLiteral("wizard_btn_go_to_ongoing"), QStringLiteral("play_arrow"));
+        column->addWidget(
+            _buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step4_title(); }));
+        zq::onLanguageChange(
+            description, [description] { description->setText(texts().wizard_step4_desc()); });
+        auto *go = actionButton(
+            QStringLiteral("wizard_btn_go_to_ongoing"), QStringLiteral("play_arrow"));
         zq::onLanguageChange(go, [go] { go->setText(texts().wizard_btn_go_to_ongoing()); });
         connect(go, &QPushButton::clicked, this, [this] {
             zq::Navigator *navigator = zq::Navigator::of(this);
@@ -301,9 +314,9 @@ zq::ScreenTask TournamentSetupWizard::_closeRegistration()
         co_return;
     try {
         const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-toggle"));
-        const zq::HttpResponse reply = co_await zq::HttpClient::post(url,
-            {bearerHeader(url), jsonContentType()},
-            zq::json::requestBody({{"tournament_id", id}, {"action_type", "registration"}}));
+        const zq::HttpResponse reply
+            = co_await zq::HttpClient::post(url, {bearerHeader(url), jsonContentType()},
+                zq::json::requestBody({{"tournament_id", id}, {"action_type", "registration"}}));
         if (co_await handleApiResponse(this, reply))
             co_await AppState::of(this)->tournament().reloadTournament(id);
     } catch (const zq::TransportError &error) {

@@ -40,8 +40,8 @@ public:
     bool isClosing() const { return m_closing; }
 
     // The step for a detail, the signed-in user and whether step 1 was skipped.
-    static Step chooseStep(const zq::json::Json &tournament, std::optional<qint64> userId,
-        bool stepOneSkipped);
+    static Step chooseStep(
+        const zq::json::Json &tournament, std::optional<qint64> userId, bool stepOneSkipped);
     // Players a tournament of this type needs before it can start.
     static int minimumPlayers(qint64 tournamentType);
 
@@ -52,8 +52,8 @@ private:
     void _loadState();
     void update();
     void buildStep();
-    QWidget *_buildHeader(const QString &iconName, const QColor &iconColour,
-        std::function<QString()> title);
+    QWidget *_buildHeader(
+        const QString &iconName, const QColor &iconColour, std::function<QString()> title);
     qint64 tournamentId() const;
 
     std::shared_ptr<const zq::json::Json> m_tournament;

@@ -16,11 +16,13 @@ zq::json::Json SettingsFixture::demo()
 
 SettingsFixture::SettingsFixture(const zq::json::Json &detail)
 {
+    // Map tiles are asked of the stand-in server, which has none.
+    qputenv("ZQ_TILE_HOST", server().baseUrl().toString().toUtf8());
     serve(detail);
     server().script(QString::fromLatin1(kSaveRoute), {.body = R"({"message":"Saved."})"});
     m_core.storeToken(QStringLiteral("token-7"));
-    CoreFixture::wait(m_core.preferences().setInt(QStringLiteral("selected_tournament_id"),
-        kTournamentId));
+    CoreFixture::wait(
+        m_core.preferences().setInt(QStringLiteral("selected_tournament_id"), kTournamentId));
     reload();
 }
 
@@ -28,8 +30,8 @@ void SettingsFixture::serve(const zq::json::Json &detail)
 {
     server().script(QStringLiteral("/zenqua/v1/tournament-detail"),
         {.body = QByteArray::fromStdString(detail.dump())});
-    server().script(QStringLiteral("/zenqua/v1/check-update"),
-        {.body = QByteArray::number(++m_stamp)});
+    server().script(
+        QStringLiteral("/zenqua/v1/check-update"), {.body = QByteArray::number(++m_stamp)});
 }
 
 void SettingsFixture::reload()

@@ -64,22 +64,23 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("name, type, courts") << 1
-            << QStringList{"tournament_id", "name", "courts_available", "tournament_type"};
-        QTest::newRow("match results") << 2
+        QTest::newRow("name, type, courts")
+            << 1 << QStringList{"tournament_id", "name", "courts_available", "tournament_type"};
+        QTest::newRow("match results")
+            << 2
             << QStringList{"tournament_id", "average_result", "announce_round_end", "games_hour"};
         QTest::newRow("player rights") << 3
-            << QStringList{"tournament_id", "whole_names", "max_players", "allow_input_results",
-                   "visibility"};
-        QTest::newRow("special group") << 4
-            << QStringList{"tournament_id", "two_special_group", "two_out_group"};
+                                       << QStringList{"tournament_id", "whole_names", "max_players",
+                                              "allow_input_results", "visibility"};
+        QTest::newRow("special group")
+            << 4 << QStringList{"tournament_id", "two_special_group", "two_out_group"};
         QTest::newRow("winner") << 5
-            << QStringList{"tournament_id", "special_group_can_win", "minimum_matches",
-                   "temp_suspend_winner"};
+                                << QStringList{"tournament_id", "special_group_can_win",
+                                       "minimum_matches", "temp_suspend_winner"};
         QTest::newRow("location") << 6 << QStringList{"tournament_id", "latitude", "longitude"};
         QTest::newRow("other") << 7
-            << QStringList{"tournament_id", "min_not_playing", "play_final_match",
-                   "payment_display"};
+                               << QStringList{"tournament_id", "min_not_playing",
+                                      "play_final_match", "payment_display"};
         QTest::newRow("post") << 8 << QStringList{"tournament_id", "new_post", "invitation"};
     }
     void eachSaveSendsItsOwnFields()
@@ -227,8 +228,10 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("not an administrator") << "is_admin" << "0";
-        QTest::newRow("closed two days ago") << "close_date" << "2025-04-20 10:00:00";
+        QTest::newRow("not an administrator") << "is_admin"
+                                              << "0";
+        QTest::newRow("closed two days ago") << "close_date"
+                                             << "2025-04-20 10:00:00";
     }
     void aNonAdministratorSeesEverythingReadOnly()
     {
@@ -285,7 +288,8 @@ private slots:
         // Confirming arms it.
         tab->resetBox()->click();
         QVERIFY(fixture.core().advanceUntil([navigator] { return navigator->depth() == 3; }));
-        auto *confirm = navigator->current()->findChild<QPushButton *>(QStringLiteral("confirm_button"));
+        auto *confirm
+            = navigator->current()->findChild<QPushButton *>(QStringLiteral("confirm_button"));
         QVERIFY(confirm);
         confirm->click();
         QVERIFY(fixture.core().advanceUntil([tab] { return tab->resetArmed(); }));
@@ -295,8 +299,8 @@ private slots:
         QVERIFY(!body.contains("empty_tournament"));
         QVERIFY(!body.contains("delete_tournament"));
         body = saveTab(fixture, page, 9);
-        QCOMPARE(keysOf(body),
-            (QStringList{"tournament_id", "empty_tournament", "delete_tournament"}));
+        QCOMPARE(
+            keysOf(body), (QStringList{"tournament_id", "empty_tournament", "delete_tournament"}));
         QCOMPARE(body.at("empty_tournament"), Json(1));
         QCOMPARE(body.at("delete_tournament"), Json(0));
         // The reset reloads the tournament, and the request is disarmed.
@@ -332,7 +336,8 @@ private slots:
         TournamentDetailPage *page = fixture.openPage();
         page->copyButton()->click();
         QCOMPARE(zq::Clipboard::text(), QStringLiteral("before"));
-        QCOMPARE(fixture.core().bars().currentText(), QStringLiteral("There is no web link to copy"));
+        QCOMPARE(
+            fixture.core().bars().currentText(), QStringLiteral("There is no web link to copy"));
         fixture.core().bars().removeCurrent();
 
         zq::test::CoreFixture::wait(fixture.core().preferences().setString(
@@ -361,8 +366,8 @@ private slots:
         QCOMPARE(page->tabs()->currentIndex(), 8);
         QCOMPARE(page->postTab()->welcomeField()->toPlainText(), QStringLiteral("Bring water."));
         // A tab the user did not touch follows the server.
-        QCOMPARE(page->findChild<zq::DropDown *>(QStringLiteral("games_hour"))->value().toLongLong(),
-            6);
+        QCOMPARE(
+            page->findChild<zq::DropDown *>(QStringLiteral("games_hour"))->value().toLongLong(), 6);
     }
 
     void progressEstimate_data()
@@ -373,15 +378,20 @@ private slots:
         QTest::addColumn<QString>("estimate");
         QTest::newRow("worked example")
             << R"({"announce_round_end":1,"planned_combinations":40,"rest_combinations":10,"games_hour":4,"average_result":10,"play_final_match":1,"is_doubles":1,"min_not_playing":0})"
-            << qint64(2) << "Progress: completed 75 %." << "Estimated time to finish: 10 hours & 42 minutes.";
+            << qint64(2) << "Progress: completed 75 %."
+            << "Estimated time to finish: 10 hours & 42 minutes.";
         QTest::newRow("no announcement")
             << R"({"announce_round_end":0,"planned_combinations":40,"rest_combinations":10})"
-            << qint64(2) << "" << "";
-        QTest::newRow("closed") << R"({"announce_round_end":1,"planned_combinations":40,"rest_combinations":10,"close_tournament":1})"
-            << qint64(1) << "Progress: completed 100 %." << "";
+            << qint64(2) << ""
+            << "";
+        QTest::newRow("closed")
+            << R"({"announce_round_end":1,"planned_combinations":40,"rest_combinations":10,"close_tournament":1})"
+            << qint64(1) << "Progress: completed 100 %."
+            << "";
         QTest::newRow("more left than planned")
             << R"({"announce_round_end":1,"planned_combinations":4,"rest_combinations":10,"games_hour":0})"
-            << qint64(1) << "Progress: completed 0 %." << "";
+            << qint64(1) << "Progress: completed 0 %."
+            << "";
     }
     void progressEstimate()
     {
