@@ -40,18 +40,18 @@ public:
 TournamentDescription::TournamentDescription(const QString &welcomeText, QWidget *parent)
     : QWidget(parent)
     , m_collapsed(new zq::HtmlView)
-    , m_expanded_view(new zq::HtmlView)
+    , m_expandedView(new zq::HtmlView)
     , m_views(new FittingStack)
     , m_button(new QPushButton)
     , m_fade(new QVariantAnimation(this))
 {
     m_collapsed->setObjectName(QStringLiteral("description_collapsed"));
-    m_expanded_view->setObjectName(QStringLiteral("description_expanded"));
+    m_expandedView->setObjectName(QStringLiteral("description_expanded"));
     m_collapsed->setElementStyles(kCollapsedStyles);
     m_collapsed->setMaxLines(kCollapsedLines);
-    m_expanded_view->setElementStyles(kExpandedStyles);
+    m_expandedView->setElementStyles(kExpandedStyles);
     m_views->addWidget(m_collapsed);
-    m_views->addWidget(m_expanded_view);
+    m_views->addWidget(m_expandedView);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     m_views->setSizePolicy(policy);
@@ -87,14 +87,14 @@ void TournamentDescription::setWelcomeText(const QString &welcomeText)
     if (welcomeText == m_collapsed->html())
         return;
     m_collapsed->setHtml(welcomeText);
-    m_expanded_view->setHtml(welcomeText);
+    m_expandedView->setHtml(welcomeText);
     m_views->updateGeometry();
 }
 
 void TournamentDescription::toggle()
 {
     m_expanded = !m_expanded;
-    m_views->setCurrentWidget(m_expanded ? m_expanded_view : m_collapsed);
+    m_views->setCurrentWidget(m_expanded ? m_expandedView : m_collapsed);
     m_views->updateGeometry();
     m_fade->stop();
     m_fade->start();

@@ -26,14 +26,14 @@ public:
     void toggle();
 
     zq::HtmlView *collapsedView() const { return m_collapsed; }
-    zq::HtmlView *expandedView() const { return m_expanded_view; }
+    zq::HtmlView *expandedView() const { return m_expandedView; }
     QPushButton *toggleButton() const { return m_button; }
 
 private:
     void updateButton();
 
     zq::HtmlView *m_collapsed;
-    zq::HtmlView *m_expanded_view;
+    zq::HtmlView *m_expandedView;
     QStackedWidget *m_views;
     QPushButton *m_button;
     QVariantAnimation *m_fade;

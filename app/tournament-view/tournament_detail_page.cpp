@@ -8,7 +8,9 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
@@ -47,6 +49,22 @@ QLabel *infoLine(const QString &name)
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+// The body of a tab's save: the tournament, then the tab's own fields.
+QByteArray saveBody(qint64 tournamentId, const Json &values)
+{
+    Json body = Json::object();
+    body[std::string("tournament_id")] = tournamentId;
+    for (const auto &[key, value] : values.items())
+        body[key] = value;
+    return zq::json::toBytes(body);
+}
+
+bool isDeletion(const Json &values)
+{
+    const Json *deletion = zq::json::find(values, keys::delete_tournament);
+    return deletion && *deletion == Json(1);
 }
 
 QFrame *divider()
@@ -369,7 +387,8 @@ void TournamentDetailPage::updateProgress()
     for (SettingsTab *tab : m_settingsTabs) {
         if (!tab->isChanged() || tab == m_nameTab)
             continue;
-        for (const auto &[key, value] : tab->values().items()) {
+        const Json values = tab->values();
+        for (const auto &[key, value] : values.items()) {
             if (key != keys::empty_tournament && key != keys::delete_tournament)
                 shown[key] = value;
         }
@@ -444,17 +463,14 @@ zq::ScreenTask TournamentDetailPage::_saveTournament(SettingsTab *tab)
     if (!id || !m_provider->tournament() || !tab->canSave())
         co_return;
 
-    Json body = Json::object();
-    body["tournament_id"] = *id;
     const Json values = tab->values();
-    for (const auto &[key, value] : values.items())
-        body[key] = value;
-    const bool deletion = values.value(std::string(keys::delete_tournament), 0) == 1;
+    const QByteArray body = saveBody(*id, values);
+    const bool deletion = isDeletion(values);
 
     try {
         const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-save"));
-        const zq::HttpResponse reply = co_await zq::HttpClient::post(
-            url, {bearerHeader(url), jsonContentType()}, zq::json::toBytes(body));
+        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
+        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
         if (!co_await handleApiResponse(this, reply))
             co_return;
     } catch (const zq::TransportError &error) {

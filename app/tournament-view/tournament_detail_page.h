@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QPair>
 
 #include <optional>
 

@@ -10,6 +10,8 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/l10n/app_localizations.h"
 #include "toolkit/platform/map_view.h"
 #include "toolkit/ui/dialog.h"
@@ -272,6 +274,16 @@ NameTypeCourtsTab::NameTypeCourtsTab(QWidget *parent)
 void NameTypeCourtsTab::load(const TournamentDetail &detail)
 {
     m_offered = detail.offeredTypes();
+    // A type the site no longer offers still shows as what it is, since a
+    // save sends it unchanged.
+    const qint64 type = detail.tournamentType();
+    const bool offered = std::any_of(m_offered.begin(), m_offered.end(),
+        [type](const OfferedType &entry) { return entry.id == type; });
+    if (!offered) {
+        const Json labels = detail.objectOrEmpty(keys::tournament_types);
+        const Json *label = zq::json::find(labels, QString::number(type).toStdString());
+        m_offered.push_back({type, label ? zq::json::textForm(*label) : QString::number(type)});
+    }
     {
         const QSignalBlocker blocker(m_name);
         m_name->setPlainText(detail.name());
@@ -290,9 +302,9 @@ void NameTypeCourtsTab::load(const TournamentDetail &detail)
 Json NameTypeCourtsTab::values() const
 {
     Json values = Json::object();
-    values[keys::name] = m_name->toPlainText().trimmed().toStdString();
-    values[keys::courts_available] = m_courts->value();
-    values[keys::tournament_type] = m_type->value();
+    values[std::string(keys::name)] = m_name->toPlainText().trimmed().toStdString();
+    values[std::string(keys::courts_available)] = m_courts->value();
+    values[std::string(keys::tournament_type)] = m_type->value();
     return values;
 }
 
@@ -359,7 +371,7 @@ Json ChoicesTab::values() const
 {
     Json values = Json::object();
     for (int i = 0; i < m_choices.size(); ++i)
-        values[m_choices[i].key] = m_values[i];
+        values[std::string(m_choices[i].key)] = m_values[i];
     return values;
 }
 
@@ -632,8 +644,8 @@ Json LocationTab::values() const
 {
     Json values = Json::object();
     if (m_location) {
-        values[keys::latitude] = m_location->latitude;
-        values[keys::longitude] = m_location->longitude;
+        values[std::string(keys::latitude)] = m_location->latitude;
+        values[std::string(keys::longitude)] = m_location->longitude;
     }
     return values;
 }
@@ -704,8 +716,8 @@ void PostTab::load(const TournamentDetail &detail)
 Json PostTab::values() const
 {
     Json values = Json::object();
-    values[keys::new_post] = m_newPost->isChecked() ? 1 : 0;
-    values[keys::invitation] = m_welcome->toPlainText().toStdString();
+    values[std::string(keys::new_post)] = m_newPost->isChecked() ? 1 : 0;
+    values[std::string(keys::invitation)] = m_welcome->toPlainText().toStdString();
     return values;
 }
 
@@ -829,8 +841,8 @@ void TestDeleteTab::load(const TournamentDetail &)
 Json TestDeleteTab::values() const
 {
     Json values = Json::object();
-    values[keys::empty_tournament] = m_reset ? 1 : 0;
-    values[keys::delete_tournament] = m_delete ? 1 : 0;
+    values[std::string(keys::empty_tournament)] = m_reset ? 1 : 0;
+    values[std::string(keys::delete_tournament)] = m_delete ? 1 : 0;
     return values;
 }
 

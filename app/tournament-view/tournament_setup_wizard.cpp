@@ -57,6 +57,13 @@ StepLook lookOf(TournamentSetupWizard::Step step)
     return {};
 }
 
+// The toggle of registration; sent only while registration is open, it closes it.
+QByteArray registrationToggle(qint64 tournamentId)
+{
+    return zq::json::requestBody(
+        {{"tournament_id", tournamentId}, {"action_type", "registration"}});
+}
+
 QPushButton *actionButton(const QString &name, const QString &iconName)
 {
     auto *button = new QPushButton;
@@ -137,9 +144,15 @@ void TournamentSetupWizard::update()
 {
     const Step step
         = m_tournament ? chooseStep(*m_tournament, m_userId, m_stepOneSkipped) : Step::None;
-    if (m_built && step == m_step)
+    // Step 2 tells the player count, which a reload may change.
+    const QPair<qint64, qint64> counts = m_tournament
+        ? QPair<qint64, qint64>(TournamentDetail(m_tournament.get()).playerIds().size(),
+            minimumPlayers(TournamentDetail(m_tournament.get()).tournamentType()))
+        : QPair<qint64, qint64>();
+    if (m_built && step == m_step && (step != Step::AddPlayers || counts == m_shownCounts))
         return;
     m_step = step;
+    m_shownCounts = counts;
     m_built = true;
     buildStep();
 }
@@ -314,9 +327,9 @@ zq::ScreenTask TournamentSetupWizard::_closeRegistration()
         co_return;
     try {
         const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-toggle"));
+        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
         const zq::HttpResponse reply
-            = co_await zq::HttpClient::post(url, {bearerHeader(url), jsonContentType()},
-                zq::json::requestBody({{"tournament_id", id}, {"action_type", "registration"}}));
+            = co_await zq::HttpClient::post(url, headers, registrationToggle(id));
         if (co_await handleApiResponse(this, reply))
             co_await AppState::of(this)->tournament().reloadTournament(id);
     } catch (const zq::TransportError &error) {

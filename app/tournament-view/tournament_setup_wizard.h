@@ -4,8 +4,10 @@
 // disappears when no step applies.
 #pragma once
 
+#include <QtCore/QPair>
 #include <QtWidgets/QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,6 +63,7 @@ private:
     zq::Card *m_card = nullptr;
     Step m_step = Step::None;
     bool m_built = false;
+    QPair<qint64, qint64> m_shownCounts;
     std::optional<qint64> m_userId;
     bool m_stepOneSkipped = false;
     qint64 m_stateTournament = -1;

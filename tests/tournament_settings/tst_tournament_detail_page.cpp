@@ -8,15 +8,18 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
 
 #include "settings_fixture.h"
 
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/tournament_detail_page.h"
+#include "app/l10n/app_localizations.h"
 #include "toolkit/platform/clipboard.h"
 #include "toolkit/platform/map_view.h"
 #include "toolkit/ui/drop_down.h"
+#include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/tabs.h"
@@ -368,6 +371,31 @@ private slots:
         // A tab the user did not touch follows the server.
         QCOMPARE(
             page->findChild<zq::DropDown *>(QStringLiteral("games_hour"))->value().toLongLong(), 6);
+    }
+
+    void aChangeOfLanguageKeepsTheWork()
+    {
+        SettingsFixture fixture;
+        TournamentDetailPage *page = fixture.openPage();
+        page->tabs()->setCurrentIndex(8);
+        page->postTab()->welcomeField()->setPlainText(QStringLiteral("Bring water."));
+        auto *games = page->findChild<zq::DropDown *>(QStringLiteral("games_hour"));
+        games->setCurrentIndex(games->findData(7));
+        emit games->valueChosen(7);
+
+        AppLocalizations::setCurrent(lookupAppLocalizations(QStringLiteral("de")));
+        zq::LanguageNotifier::instance().notify();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(page->tabs()->currentIndex(), 8);
+        QCOMPARE(page->postTab()->welcomeField()->toPlainText(), QStringLiteral("Bring water."));
+        QCOMPARE(page->findChild<zq::DropDown *>(QStringLiteral("games_hour")), games);
+        QCOMPARE(games->value().toLongLong(), 7);
+        QCOMPARE(page->tabs()->tabBar()->tabText(8),
+            AppLocalizations::of(nullptr).tab_post());
+        QCOMPARE(page->settingsTab(2)->saveButton()->label(), QStringLiteral("Speichern"));
+        zq::test::CoreFixture::installEnglish();
+        zq::LanguageNotifier::instance().notify();
     }
 
     void progressEstimate_data()
