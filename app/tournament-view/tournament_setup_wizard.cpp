@@ -179,7 +179,9 @@ QWidget *TournamentSetupWizard::_buildHeader(
 void TournamentSetupWizard::buildStep()
 {
     if (m_card) {
+        // Its own button may have started this: it goes once the event is over.
         m_card->hide();
+        m_card->setParent(nullptr);
         m_card->deleteLater();
         m_card = nullptr;
     }

@@ -26,6 +26,17 @@ SettingsFixture::SettingsFixture(const zq::json::Json &detail)
     reload();
 }
 
+SettingsFixture::~SettingsFixture()
+{
+    TournamentProvider &provider = m_core.appState().tournament();
+    waitUntil([&] { return !provider.isLoading(); });
+}
+
+bool SettingsFixture::waitUntil(const std::function<bool()> &done, int ms)
+{
+    return QTest::qWaitFor(done, ms);
+}
+
 void SettingsFixture::serve(const zq::json::Json &detail)
 {
     server().script(QStringLiteral("/zenqua/v1/tournament-detail"),
@@ -43,7 +54,7 @@ TournamentDetailPage *SettingsFixture::openPage()
 {
     auto *page = new TournamentDetailPage;
     m_core.shell().navigator()->push(page);
-    m_core.advanceUntil([page] { return page->isLoaded(); });
+    waitUntil([page] { return page->isLoaded(); });
     return page;
 }
 
@@ -59,7 +70,7 @@ QList<LoggedRequest> SettingsFixture::requestsOf(const QString &route) const
 
 bool SettingsFixture::waitForRequests(const QString &route, int count)
 {
-    return m_core.advanceUntil([&] { return requestsOf(route).size() >= count; });
+    return waitUntil([&] { return requestsOf(route).size() >= count; });
 }
 
 } // namespace zq::test

@@ -4,6 +4,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 
 #include "tests/app_core/core_fixture.h"
@@ -23,6 +24,8 @@ public:
     static zq::json::Json demo();
 
     explicit SettingsFixture(const zq::json::Json &detail = demo());
+    // Lets a reload that a save started end before the state goes.
+    ~SettingsFixture();
 
     CoreFixture &core() { return m_core; }
     StandInServer &server() { return m_core.server(); }
@@ -37,6 +40,9 @@ public:
     QList<LoggedRequest> requestsOf(const QString &route) const;
     // Waits until `count` requests of `route` have arrived.
     bool waitForRequests(const QString &route, int count);
+    // Runs the event loop until `done` holds, for at most `ms` of real time
+    // (the stand-in server's delays are real; the application clock stands).
+    static bool waitUntil(const std::function<bool()> &done, int ms = 5000);
 
 private:
     CoreFixture m_core;

@@ -91,6 +91,7 @@ private slots:
     {
         Json detail = zq::test::SettingsFixture::demo();
         detail["open_registration"] = 1;
+        detail["matches_list"] = Json::array();
         zq::test::SettingsFixture fixture(detail);
         fixture.server().script(QStringLiteral("/zenqua/v1/tournament-toggle"),
             {.body = R"({"message":"Registration closed."})", .delayMs = 300});
@@ -108,7 +109,7 @@ private slots:
         Json closed = detail;
         closed["open_registration"] = 0;
         fixture.serve(closed);
-        QVERIFY(fixture.core().advanceUntil([&] {
+        QVERIFY(zq::test::SettingsFixture::waitUntil([&] {
             return provider.tournament()
                 && provider.tournament()->value("open_registration", -1) == 0;
         }));
@@ -135,7 +136,7 @@ private slots:
         auto *close
             = wizard->findChild<zq::BusyButton *>(QStringLiteral("wizard_btn_close_registration"));
         close->click();
-        QVERIFY(fixture.core().advanceUntil([&] { return !wizard->isClosing(); }));
+        QVERIFY(zq::test::SettingsFixture::waitUntil([&] { return !wizard->isClosing(); }));
         QVERIFY(!close->isBusy());
         QCOMPARE(wizard->step(), Step::CloseRegistration);
         QVERIFY(fixture.core().bars().isShowing());

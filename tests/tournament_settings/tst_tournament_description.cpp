@@ -45,7 +45,7 @@ private slots:
             view->grab();
         }
         page->grab();
-        fixture.core().advanceUntil([] { return false; }, 1000);
+        SettingsFixture::waitUntil([] { return false; }, 1000);
 
         // Nothing the text points at was fetched, and no script ran.
         for (const zq::test::LoggedRequest &request : fixture.server().requests())
@@ -54,8 +54,8 @@ private slots:
                     && !request.path.contains(QStringLiteral("link")),
                 qPrintable(request.path));
         const QString shown = description->expandedView()->shownDocument()->toPlainText();
-        QVERIFY(shown.contains(QStringLiteral("Spring Doubles Cup")));
-        QVERIFY(shown.contains(QStringLiteral("Partners change every game.")));
+        QVERIFY2(shown.contains(QStringLiteral("Spring Doubles Cup")), qPrintable(shown));
+        QVERIFY2(shown.contains(QStringLiteral("Partners change every game.")), qPrintable(shown));
         QVERIFY(!shown.contains(QStringLiteral("INJECTED")));
     }
 

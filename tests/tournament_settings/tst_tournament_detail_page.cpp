@@ -196,14 +196,21 @@ private slots:
         QCOMPARE(body.at("longitude"), Json(16.37));
         QCOMPARE(fixture.requestsOf(kSave).size(), 4);
 
-        // Typed coordinates are a place only as a complete pair in range.
-        tab->latitudeField()->clear();
-        tab->latitudeField()->insert(QStringLiteral("95"));
+        // The stand-in server keeps no place, so the reload after the save
+        // brings none back; typed coordinates are a place only as a complete
+        // pair in range.
+        TournamentProvider &provider = fixture.core().appState().tournament();
+        QVERIFY(SettingsFixture::waitUntil([&] { return !provider.isLoading(); }));
+        QVERIFY(!tab->location());
+        tab->latitudeField()->setText(QStringLiteral("95"));
+        tab->longitudeField()->setText(QStringLiteral("16"));
         emit tab->latitudeField()->textEdited(tab->latitudeField()->text());
-        QCOMPARE(tab->location()->latitude, 48.2);
+        QVERIFY(!tab->location());
+        QVERIFY(!tab->saveButton()->isEnabled());
         tab->latitudeField()->setText(QStringLiteral("-33.86"));
         tab->longitudeField()->setText(QStringLiteral("151.21"));
         emit tab->longitudeField()->textEdited(tab->longitudeField()->text());
+        QVERIFY(tab->location());
         body = saveTab(fixture, page, 6);
         QCOMPARE(body.at("latitude"), Json(-33.86));
         QCOMPARE(body.at("longitude"), Json(151.21));
@@ -222,7 +229,7 @@ private slots:
         tab->saveButton()->click();
         // The other tabs stay usable.
         QVERIFY(page->settingsTab(3)->saveButton()->isEnabled());
-        QVERIFY(fixture.core().advanceUntil([tab] { return !tab->saveButton()->isBusy(); }));
+        QVERIFY(SettingsFixture::waitUntil([tab] { return !tab->saveButton()->isBusy(); }));
         QCOMPARE(fixture.requestsOf(kSave).size(), 1);
         QVERIFY(tab->saveButton()->isEnabled());
     }
@@ -282,20 +289,20 @@ private slots:
         // Cancelling leaves it unticked.
         tab->resetBox()->click();
         zq::Navigator *navigator = fixture.core().shell().navigator();
-        QVERIFY(fixture.core().advanceUntil([navigator] { return navigator->depth() == 3; }));
+        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 3; }));
         navigator->pop(false);
-        QVERIFY(fixture.core().advanceUntil([navigator] { return navigator->depth() == 2; }));
-        QVERIFY(fixture.core().advanceUntil([tab] { return !tab->resetBox()->isChecked(); }));
+        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 2; }));
+        QVERIFY(SettingsFixture::waitUntil([tab] { return !tab->resetBox()->isChecked(); }));
         QVERIFY(!tab->resetArmed());
 
         // Confirming arms it.
         tab->resetBox()->click();
-        QVERIFY(fixture.core().advanceUntil([navigator] { return navigator->depth() == 3; }));
+        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 3; }));
         auto *confirm
             = navigator->current()->findChild<QPushButton *>(QStringLiteral("confirm_button"));
         QVERIFY(confirm);
         confirm->click();
-        QVERIFY(fixture.core().advanceUntil([tab] { return tab->resetArmed(); }));
+        QVERIFY(SettingsFixture::waitUntil([tab] { return tab->resetArmed(); }));
 
         // Another tab's save does not carry it.
         Json body = saveTab(fixture, page, 2);
@@ -307,7 +314,7 @@ private slots:
         QCOMPARE(body.at("empty_tournament"), Json(1));
         QCOMPARE(body.at("delete_tournament"), Json(0));
         // The reset reloads the tournament, and the request is disarmed.
-        QVERIFY(fixture.core().advanceUntil([tab] { return !tab->resetArmed(); }));
+        QVERIFY(SettingsFixture::waitUntil([tab] { return !tab->resetArmed(); }));
     }
 
     void aDeletedTournamentLeavesTheScreen()
@@ -318,13 +325,13 @@ private slots:
         TestDeleteTab *tab = page->testDeleteTab();
         page->tabs()->setCurrentIndex(9);
         tab->deleteBox()->click();
-        QVERIFY(fixture.core().advanceUntil([navigator] { return navigator->depth() == 3; }));
+        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 3; }));
         navigator->current()->findChild<QPushButton *>(QStringLiteral("confirm_button"))->click();
-        QVERIFY(fixture.core().advanceUntil([tab] { return tab->deletionArmed(); }));
+        QVERIFY(SettingsFixture::waitUntil([tab] { return tab->deletionArmed(); }));
 
         tab->saveButton()->click();
         TournamentProvider &provider = fixture.core().appState().tournament();
-        QVERIFY(fixture.core().advanceUntil([&] { return !provider.tournament(); }));
+        QVERIFY(SettingsFixture::waitUntil([&] { return !provider.tournament(); }));
         QCOMPARE(bodyOf(fixture.requestsOf(kSave).last()).at("delete_tournament"), Json(1));
         QCOMPARE(fixture.core().preferences().getInt(QStringLiteral("selected_tournament_id")),
             std::optional<qint64>(0));
@@ -391,8 +398,7 @@ private slots:
         QCOMPARE(page->postTab()->welcomeField()->toPlainText(), QStringLiteral("Bring water."));
         QCOMPARE(page->findChild<zq::DropDown *>(QStringLiteral("games_hour")), games);
         QCOMPARE(games->value().toLongLong(), 7);
-        QCOMPARE(page->tabs()->tabBar()->tabText(8),
-            AppLocalizations::of(nullptr).tab_post());
+        QCOMPARE(page->tabs()->tabBar()->tabText(8), AppLocalizations::of(nullptr).tab_post());
         QCOMPARE(page->settingsTab(2)->saveButton()->label(), QStringLiteral("Speichern"));
         zq::test::CoreFixture::installEnglish();
         zq::LanguageNotifier::instance().notify();
