@@ -52,7 +52,7 @@ TournamentDescription::TournamentDescription(const QString &welcomeText, QWidget
     m_expandedView->setElementStyles(kExpandedStyles);
     m_views->addWidget(m_collapsed);
     m_views->addWidget(m_expandedView);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     policy.setHeightForWidth(true);
     m_views->setSizePolicy(policy);
 

@@ -100,7 +100,8 @@ QWidget *TournamentDetailPage::makeCentredView(QWidget *content)
     auto *view = new QWidget;
     auto *column = new QVBoxLayout(view);
     column->addStretch();
-    column->addWidget(content, 0, Qt::AlignCenter);
+    // Full width, so that wrapped lines get the height they need.
+    column->addWidget(content);
     column->addStretch();
     return view;
 }

@@ -3,6 +3,8 @@
 // text closed and opened.
 #include "../gallery_registry.h"
 
+#include "app/services/common_functions.h"
+#include "app/services/session.h"
 #include "app/tournament-view/tournament_description.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "tests/support/stand_in_server.h"
@@ -34,6 +36,12 @@ QCoro::Task<void> showPage(GalleryContext &context, int tab, Json detail)
 {
     tilesFromStandIn(context);
     serve(context, detail);
+    // The stand-in server is the chosen site, and the token goes with the
+    // address that sign-in requests are sent to.
+    co_await Session::instance().selectSite(context.site.toString());
+    const QUrl signIn = co_await buildApiUri(QStringLiteral("/player/login"));
+    co_await Session::instance().storeTokens(
+        signIn, QStringLiteral("gallery-access-token"), QString());
     co_await context.signInWithDemoTournament();
     auto *page = new TournamentDetailPage;
     context.shell.setHome(page);
@@ -86,11 +94,20 @@ const GalleryEntry wizardClose("setup_wizard_step3_close_registration",
 const GalleryEntry wizardStart("setup_wizard_step4_start",
     wizardEntry([](Json &detail) { detail["matches_list"] = Json::array(); }));
 
-GallerySetup descriptionEntry(bool expanded)
+// The welcome text of the demo tournament with two more paragraphs, alone on
+// a page.
+class DescriptionScreen : public Screen
 {
-    return [expanded](GalleryContext &context) -> QCoro::Task<void> {
-        auto *screen = new Screen;
-        auto *column = new QVBoxLayout(screen);
+public:
+    explicit DescriptionScreen(bool expanded)
+        : m_expanded(expanded)
+    { }
+
+protected:
+    void build() override
+    {
+        auto *body = new QWidget;
+        auto *column = new QVBoxLayout(body);
         column->setContentsMargins(16, 16, 16, 16);
         const Json demo = test::StandInServer::demoTournament();
         const QString text = QString::fromStdString(demo.at("invitation").get<std::string>())
@@ -98,10 +115,21 @@ GallerySetup descriptionEntry(bool expanded)
                              "nine o'clock sharp and the last round ends before six.</p>"
                              "<p>Refreshments are served in the club house all day.</p>");
         auto *description = new TournamentDescription(text);
-        if (expanded)
+        if (m_expanded)
             description->toggle();
         column->addWidget(description);
         column->addStretch();
+        setBody(body);
+    }
+
+private:
+    bool m_expanded;
+};
+
+GallerySetup descriptionEntry(bool expanded)
+{
+    return [expanded](GalleryContext &context) -> QCoro::Task<void> {
+        auto *screen = new DescriptionScreen(expanded);
         context.shell.setHome(screen);
         co_await context.untilLoaded(screen);
     };
