@@ -336,6 +336,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Vytvořeno: {1}"},
     {organizer_label, u"Organizátor: {1}"},
     {address_copied_message, u"Adresa zkopírována"},
+    {no_address_to_copy_message, u"Žádný webový odkaz ke zkopírování"},
+    {latitude_label, u"Zeměpisná šířka"},
+    {longitude_label, u"Zeměpisná délka"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Název turnaje:"},
     {tournament_type_label, u"Typ turnaje:"},

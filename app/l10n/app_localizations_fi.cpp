@@ -342,6 +342,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Luotu: {1}"},
     {organizer_label, u"Järjestäjä: {1}"},
     {address_copied_message, u"Osoite kopioitu"},
+    {no_address_to_copy_message, u"Kopioitavaa verkkolinkkiä ei ole"},
+    {latitude_label, u"Leveysaste"},
+    {longitude_label, u"Pituusaste"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Turnauksen nimi:"},
     {tournament_type_label, u"Turnauksen tyyppi:"},

@@ -344,6 +344,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Létrehozva: {1}"},
     {organizer_label, u"Szervező: {1}"},
     {address_copied_message, u"Cím másolva"},
+    {no_address_to_copy_message, u"Nincs másolható webes hivatkozás"},
+    {latitude_label, u"Szélesség"},
+    {longitude_label, u"Hosszúság"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Verseny neve:"},
     {tournament_type_label, u"Verseny típusa:"},

@@ -338,6 +338,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Utworzono: {1}"},
     {organizer_label, u"Organizator: {1}"},
     {address_copied_message, u"Adres skopiowany"},
+    {no_address_to_copy_message, u"Brak linku internetowego do skopiowania"},
+    {latitude_label, u"Szerokość geograficzna"},
+    {longitude_label, u"Długość geograficzna"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Nazwa Turnieju:"},
     {tournament_type_label, u"Typ Turnieju:"},

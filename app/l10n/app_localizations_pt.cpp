@@ -350,6 +350,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Criado em: {1}"},
     {organizer_label, u"Organizador: {1}"},
     {address_copied_message, u"Endereço copiado"},
+    {no_address_to_copy_message, u"Não há nenhum link da web para copiar"},
+    {latitude_label, u"Latitude (graus)"},
+    {longitude_label, u"Longitude (graus)"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Nome do Torneio:"},
     {tournament_type_label, u"Tipo de Torneio:"},

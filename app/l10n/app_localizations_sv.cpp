@@ -344,6 +344,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Skapad: {1}"},
     {organizer_label, u"Arrangör: {1}"},
     {address_copied_message, u"Adressen har kopierats"},
+    {no_address_to_copy_message, u"Det finns ingen webblänk att kopiera"},
+    {latitude_label, u"Latitud (grader)"},
+    {longitude_label, u"Longitud (grader)"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Turneringens namn:"},
     {tournament_type_label, u"Turneringstyp:"},

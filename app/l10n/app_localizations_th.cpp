@@ -321,6 +321,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"สร้างเมื่อ: {1}"},
     {organizer_label, u"ผู้จัดงาน: {1}"},
     {address_copied_message, u"คัดลอกที่อยู่แล้ว"},
+    {no_address_to_copy_message, u"ไม่มีลิงก์เว็บให้คัดลอก"},
+    {latitude_label, u"ละติจูด"},
+    {longitude_label, u"ลองจิจูด"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"ชื่อทัวร์นาเมนต์:"},
     {tournament_type_label, u"ประเภททัวร์นาเมนต์:"},

@@ -332,6 +332,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Oluşturuldu: {1}"},
     {organizer_label, u"Organizatör: {1}"},
     {address_copied_message, u"Adres kopyalandı"},
+    {no_address_to_copy_message, u"Kopyalanacak web bağlantısı yok"},
+    {latitude_label, u"Enlem"},
+    {longitude_label, u"Boylam"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Turnuva Adı:"},
     {tournament_type_label, u"Turnuva Türü:"},

@@ -338,6 +338,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Створено: {1}"},
     {organizer_label, u"Організатор: {1}"},
     {address_copied_message, u"Адресу скопійовано"},
+    {no_address_to_copy_message, u"Немає вебпосилання для копіювання"},
+    {latitude_label, u"Широта"},
+    {longitude_label, u"Довгота"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Назва турніру:"},
     {tournament_type_label, u"Тип турніру:"},
