@@ -55,7 +55,6 @@ zq::ScreenTask PostHelpOptionsPage::_showOptionsDialog()
         [] {
             const AppLocalizations &l10n = *AppLocalizations::current();
             auto *dialog = new zq::AlertDialog;
-            dialog->setObjectName(QStringLiteral("next_steps_dialog"));
             dialog->setTitle(l10n.next_steps_title());
             auto *prompt = new QLabel(l10n.next_guides_prompt());
             prompt->setTextFormat(Qt::PlainText);

@@ -67,7 +67,11 @@ void HelpFixture::addPicture(const QString &name, const QSize &size)
     QPainter painter(&image);
     painter.fillRect(QRect(QPoint(0, 0), size / 2), QColor(0x19, 0x76, 0xD2));
     painter.end();
-    const QString file = m_assets.filePath(name);
+    // The assets folder holds what the program names below "assets/".
+    QString relative = name;
+    if (relative.startsWith(QLatin1String("assets/")))
+        relative = relative.mid(7);
+    const QString file = m_assets.filePath(relative);
     QDir().mkpath(QFileInfo(file).absolutePath());
     if (!image.save(file))
         qFatal("could not write a test picture");

@@ -74,7 +74,7 @@ private slots:
         QTest::newRow("the dialog")
             << "next_steps.jpg" << QRect(40, 300, 400, 300) << QRect(10, 10, 60, 40);
         QTest::newRow("the question page")
-            << "question.jpg" << QRect(240, 500, 240, 250) << QRect(10, 100, 60, 60);
+            << "question.jpg" << QRect(240, 650, 240, 150) << QRect(10, 100, 60, 60);
     }
 
     void marksStandOnTheirControls()

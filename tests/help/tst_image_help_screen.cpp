@@ -239,30 +239,34 @@ void ImageHelpScreenTest::keysTurnPagesInEitherDirection()
 void ImageHelpScreenTest::aMouseDragTurnsPastTheMiddle()
 {
     GuideView view{m_fixture->openGuide(example2Guide)};
+    QWidget *pager = view.pager();
+    const int width = pager->width();
+    // The mouse goes to the page under it, which moves with the drag: the
+    // points are fixed on the pager and found on the page at each step.
+    const auto on = [pager](QWidget *page, QPoint point) { return page->mapFrom(pager, point); };
     QWidget *page = view.page(0);
-    const int width = view.pager()->width();
-    const QPoint start(width * 3 / 4, page->height() / 3);
+    const QPoint start(width * 3 / 4, pager->height() / 3);
 
-    QTest::mousePress(page, Qt::LeftButton, {}, start);
-    QTest::mouseMove(page, start - QPoint(width * 2 / 5, 0));
+    QTest::mousePress(page, Qt::LeftButton, {}, on(page, start));
+    QTest::mouseMove(page, on(page, start - QPoint(width * 2 / 5, 0)));
     // Not yet half way: still the first page.
     QCOMPARE(view.screen->currentPage(), 0);
     QVERIFY(!view.previous()->isVisible());
-    QTest::mouseMove(page, start - QPoint(width * 3 / 5, 0));
+    QTest::mouseMove(page, on(page, start - QPoint(width * 3 / 5, 0)));
     // Past the middle: the dots and arrows already show the second page.
     QCOMPARE(view.screen->currentPage(), 1);
     QCOMPARE(view.dots()->property("current").toInt(), 1);
     QVERIFY(view.previous()->isVisible());
-    QTest::mouseRelease(page, Qt::LeftButton, {}, start - QPoint(width * 3 / 5, 0));
+    QTest::mouseRelease(page, Qt::LeftButton, {}, on(page, start - QPoint(width * 3 / 5, 0)));
     m_fixture->finishAnimations();
     QCOMPARE(view.pager()->position(), 1.0);
 
     // A drag the other way from the second page returns to the first.
     QWidget *second = view.page(1);
-    const QPoint from(width / 4, second->height() / 3);
-    QTest::mousePress(second, Qt::LeftButton, {}, from);
-    QTest::mouseMove(second, from + QPoint(width * 3 / 5, 0));
-    QTest::mouseRelease(second, Qt::LeftButton, {}, from + QPoint(width * 3 / 5, 0));
+    const QPoint from(width / 4, pager->height() / 3);
+    QTest::mousePress(second, Qt::LeftButton, {}, on(second, from));
+    QTest::mouseMove(second, on(second, from + QPoint(width * 3 / 5, 0)));
+    QTest::mouseRelease(second, Qt::LeftButton, {}, on(second, from + QPoint(width * 3 / 5, 0)));
     m_fixture->finishAnimations();
     QCOMPARE(view.pager()->position(), 0.0);
     QCOMPARE(view.screen->currentPage(), 0);
@@ -460,7 +464,9 @@ void ImageHelpScreenTest::repliesEndTheRequest()
 
     // One bar, once.
     QVERIFY2(bars.currentText().startsWith(bar), qPrintable(bars.currentText()));
-    QVERIFY(bars.currentText().size() > QStringLiteral("Error: ").size());
+    // A failure names what went wrong after its prefix.
+    if (colour == BarColour::Failure)
+        QVERIFY(bars.currentText().size() > QStringLiteral("Error: ").size());
     QCOMPARE(bars.currentColour(), std::optional<BarColour>(colour));
     QCOMPARE(bars.waitingCount(), 0);
     QCOMPARE(m_fixture->server().requests().size(), 1);

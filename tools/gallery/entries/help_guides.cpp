@@ -13,6 +13,9 @@
 #include <QPointer>
 
 #include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
 
 namespace zq::gallery {
 
@@ -46,6 +49,8 @@ const GalleryEntry optionsPage(
         QPointer<Navigator> guard(navigator);
         while (guard && guard->depth() < 3)
             co_await qCoro(guard.data(), &Navigator::stackChanged);
+        // The dialog lays itself out and fades in after it is pushed.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(400));
     });
 
 } // namespace
