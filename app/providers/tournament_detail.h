@@ -192,9 +192,6 @@ public:
     int matchesListCount() const;
     // The ids of `winners` when it is a list, else none.
     QList<qint64> winnerIds() const;
-    // The names (`display_name`) of the standings rows whose `player_id` is
-    // among `winnerIds()`, in the order of the rows.
-    QStringList winnerNames() const;
 
 private:
     const zq::json::Json &object() const;

@@ -7,6 +7,7 @@
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
 #include "app/tournament-view/games_to_play_page.h"
+#include "app/tournament-view/tournament_detail_page.h"
 #include "app/tournament-view/tournament_tabs_page.h"
 #include "app/tournament-view/update_dialog.h"
 #include "toolkit/services/clock.h"
@@ -79,8 +80,7 @@ void MainPage::_initializePages()
     if (!m_pages.empty())
         return;
     m_pages.resize(4);
-    // Placeholder: the tournament settings page takes this place.
-    m_pages[TournamentSettings] = placeholderPage("tournament_detail_page", this);
+    m_pages[TournamentSettings] = new TournamentDetailPage(this);
     m_pages[PlayersAndStatistics] = new TournamentTabsPage(this);
     m_pages[GamesToPlay] = new GamesToPlayPage(this);
     // Placeholder: the played games page takes this place.
