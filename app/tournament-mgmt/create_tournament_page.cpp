@@ -13,6 +13,7 @@
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/material_icons.h"
+#include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
@@ -22,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -279,15 +281,33 @@ zq::ScreenTask CreateTournamentPage::_loadTypes()
         text, [this] { _loadTypes(); }, l10n.reload_button());
 }
 
-zq::ScreenTask CreateTournamentPage::_confirmCreate(qint64 typeId)
+void CreateTournamentPage::_confirmCreate(qint64 typeId)
 {
-    const AppLocalizations &l10n = AppLocalizations::of(this);
-    zq::ConfirmTexts texts{l10n.confirm_create_tournament_dialog_title(),
-        l10n.confirm_create_tournament_dialog_content(typeLabel(typeId)),
-        l10n.create_button_label(), l10n.cancel_button()};
-    const bool yes = co_await zq::confirm(this, std::move(texts));
-    if (yes)
-        _createTournament(typeId);
+    const QPointer<CreateTournamentPage> page(this);
+    // A tap outside, Esc or the cancel button close it with nothing done; only
+    // the create button starts the creation, which the dialog does not await.
+    zq::showDialog(this, [page, typeId]() -> QWidget * {
+        if (!page)
+            return nullptr;
+        const AppLocalizations &l10n = AppLocalizations::of(page);
+        auto *dialog = new zq::AlertDialog;
+        dialog->setObjectName(QStringLiteral("confirm_create_tournament_dialog"));
+        dialog->setTitle(l10n.confirm_create_tournament_dialog_title());
+        auto *text
+            = new QLabel(l10n.confirm_create_tournament_dialog_content(page->typeLabel(typeId)));
+        text->setWordWrap(true);
+        text->setTextFormat(Qt::PlainText);
+        dialog->setContent(text);
+        dialog->addClosingAction(l10n.cancel_button())->setObjectName(QStringLiteral("cancel"));
+        QPushButton *create = dialog->addAction(l10n.create_button_label(), [page, dialog, typeId] {
+            zq::closeModalRoute(dialog);
+            if (page)
+                page->_createTournament(typeId);
+        });
+        create->setObjectName(QStringLiteral("create"));
+        create->setDefault(true);
+        return dialog;
+    });
 }
 
 zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "app/providers/type_catalogue.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/load_state.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
@@ -13,11 +15,6 @@
 
 class QGridLayout;
 class QWidget;
-
-namespace zq {
-class AppBar;
-class LoadStateView;
-} // namespace zq
 
 class CreateTournamentPage : public zq::Screen
 {
@@ -38,8 +35,8 @@ public:
     static QString iconName(qint64 typeId);
 
     zq::ScreenTask _loadTypes();
-    // Asks to create a tournament of `typeId`, then creates it on yes.
-    zq::ScreenTask _confirmCreate(qint64 typeId);
+    // Asks whether to create a tournament of `typeId`, and creates it on yes.
+    void _confirmCreate(qint64 typeId);
     zq::ScreenTask _createTournament(qint64 typeId);
 
 protected:
