@@ -184,6 +184,8 @@ void CreateTournamentTest::creationSelectsTheTournament()
     QCOMPARE(requests[0].body, R"({"tournament_type":21})");
     QCOMPARE(requests[0].header("Content-Type"), "application/json");
     QCOMPARE(requests[0].header("Authorization"), "Bearer a1");
+    // The reload ends before the fixture, whose state it writes to, goes.
+    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
 }
 
 void CreateTournamentTest::creationWithoutIdSelectsNothing_data()
@@ -248,6 +250,7 @@ void CreateTournamentTest::secondTapWhileBusyIsIgnored()
     QTRY_VERIFY(navigator->depth() == 1 && navigator->current() != m_fixture->first());
     QCOMPARE(requestsOf(kAddRoute).size(), 1);
     QCOMPARE(requestsOf(kAddRoute).first().body, R"({"tournament_type":21})");
+    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
 }
 
 QTEST_MAIN(CreateTournamentTest)
