@@ -1,0 +1,12 @@
+// The details of one site of the directory: where it is, on a map, what it
+// says about itself and which games it offers.
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+struct WebsiteEntry;
+
+// Opens the details over the screen of `context` (dismissed by a tap
+// outside, Esc or its button); completes when the dialog closes.
+QCoro::Task<void> showWebsiteDetailsDialog(QWidget *context, WebsiteEntry entry);
