@@ -12,6 +12,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <exception>
+#include <memory>
 
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
@@ -67,6 +68,14 @@ struct PositionOutcome
     QString serviceMessage;
 };
 
+PositionOutcome failed(PositionOutcome::Failure failure, const QString &serviceMessage = QString())
+{
+    PositionOutcome outcome;
+    outcome.failure = failure;
+    outcome.serviceMessage = serviceMessage;
+    return outcome;
+}
+
 QCoro::Task<PositionOutcome> determinePosition()
 {
     using zq::Geolocation;
@@ -74,25 +83,33 @@ QCoro::Task<PositionOutcome> determinePosition()
     using Failure = PositionOutcome::Failure;
     try {
         if (!co_await Geolocation::isLocationServiceEnabled())
-            co_return PositionOutcome{Failure::ServicesDisabled};
+            co_return failed(Failure::ServicesDisabled);
         const Permission permission = co_await Geolocation::checkPermission();
         if (permission == Permission::Denied) {
             const Permission answer = co_await Geolocation::requestPermission();
             if (answer == Permission::Denied)
-                co_return PositionOutcome{Failure::Denied};
+                co_return failed(Failure::Denied);
             if (answer == Permission::DeniedForever)
-                co_return PositionOutcome{Failure::DeniedForever};
+                co_return failed(Failure::DeniedForever);
         } else if (permission == Permission::DeniedForever) {
-            co_return PositionOutcome{Failure::DeniedForever};
+            co_return failed(Failure::DeniedForever);
         }
-        co_return PositionOutcome{Failure::None, co_await Geolocation::getCurrentPosition()};
+        PositionOutcome located;
+        located.position = co_await Geolocation::getCurrentPosition();
+        co_return located;
     } catch (const zq::PlatformError &error) {
         if (error.code() == u"location_services_disabled")
-            co_return PositionOutcome{Failure::ServicesDisabled};
-        co_return PositionOutcome{Failure::Service, {}, error.message()};
+            co_return failed(Failure::ServicesDisabled);
+        co_return failed(Failure::Service, error.message());
     } catch (const std::exception &error) {
-        co_return PositionOutcome{Failure::Service, {}, QString::fromUtf8(error.what())};
+        co_return failed(Failure::Service, QString::fromUtf8(error.what()));
     }
+}
+
+QCoro::Task<bool> determinePositionInto(std::shared_ptr<PositionOutcome> outcome)
+{
+    *outcome = co_await determinePosition();
+    co_return true;
 }
 
 // The default site is stored before its configuration is read, so it stays
@@ -276,8 +293,14 @@ zq::ScreenTask SelectWebsitePage::locateAndFetch()
 {
     using Failure = PositionOutcome::Failure;
     // A service that never answers must not keep the page waiting.
-    const std::optional<PositionOutcome> outcome
-        = co_await zq::withinTime(determinePosition(), zq::Settings::positionTimeoutMs());
+    // The outcome comes through a shared record and the wait yields only
+    // whether it arrived: g++ 12 loses a larger result on this road.
+    auto located = std::make_shared<PositionOutcome>();
+    const std::optional<bool> arrived
+        = co_await zq::withinTime(determinePositionInto(located), zq::Settings::positionTimeoutMs());
+    std::optional<PositionOutcome> outcome;
+    if (arrived)
+        outcome = *located;
     // What the user may have typed meanwhile is searched for, so that the
     // list belongs to the text in the field.
     const QString search = m_search ? m_search->text().trimmed() : QString();
@@ -307,6 +330,7 @@ zq::ScreenTask SelectWebsitePage::locateAndFetch()
             break;
         }
     }
+    qCDebug(lcSiteChoice) << "the directory is asked around the fallback position:" << reason;
     showError(reason);
 }
 

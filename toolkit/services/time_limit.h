@@ -51,7 +51,9 @@ template <typename T>
 QCoro::Task<void> runInto(QCoro::Task<T> task, std::shared_ptr<TimeLimitState<T>> state)
 {
     try {
-        state->value.emplace(co_await std::move(task));
+        // In two steps: the compiler mishandles a suspension inside the call.
+        T result = co_await std::move(task);
+        state->value.emplace(std::move(result));
     } catch (...) {
         state->error = std::current_exception();
     }
@@ -88,7 +90,8 @@ QCoro::Task<std::optional<T>> withinTime(QCoro::Task<T> task, int ms)
     }
     if (state->error)
         std::rethrow_exception(state->error);
-    co_return std::move(state->value);
+    std::optional<T> result = std::move(state->value);
+    co_return result;
 }
 
 } // namespace zq
