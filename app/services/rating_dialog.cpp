@@ -76,8 +76,8 @@ QWidget *ratingPanel(const std::shared_ptr<int> &chosen)
         submit->setDefault(*chosen > 0);
     };
     for (int n = 1; n <= kStars; ++n) {
-        QObject::connect((*buttons)[std::size_t(n - 1)], &QToolButton::clicked, submit,
-            [n, chosen, redraw] {
+        QObject::connect(
+            (*buttons)[std::size_t(n - 1)], &QToolButton::clicked, submit, [n, chosen, redraw] {
                 *chosen = n;
                 redraw();
             });

@@ -267,8 +267,8 @@ void SelectWebsitePage::build()
     column->addWidget(language, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    zq::onLanguageChange(content,
-        [this, appName, search, orSeparator, manual, proceed, skip, help, language] {
+    zq::onLanguageChange(
+        content, [this, appName, search, orSeparator, manual, proceed, skip, help, language] {
             const AppLocalizations &l10n = AppLocalizations::of(this);
             appName->setText(l10n.app_name_styled());
             search->setLabel(l10n.search_websites_label());
@@ -280,8 +280,8 @@ void SelectWebsitePage::build()
             skip->setText(l10n.skip_button());
             help->setText(l10n.which_website_question());
             const AppState *state = AppState::of(this);
-            language->setText(state ? state->locale().getCurrentLanguageName(l10n)
-                                    : l10n.language_english());
+            language->setText(
+                state ? state->locale().getCurrentLanguageName(l10n) : l10n.language_english());
         });
 
     scroll->setWidget(content);
@@ -296,8 +296,8 @@ zq::ScreenTask SelectWebsitePage::locateAndFetch()
     // The outcome comes through a shared record and the wait yields only
     // whether it arrived: g++ 12 loses a larger result on this road.
     auto located = std::make_shared<PositionOutcome>();
-    const std::optional<bool> arrived
-        = co_await zq::withinTime(determinePositionInto(located), zq::Settings::positionTimeoutMs());
+    const std::optional<bool> arrived = co_await zq::withinTime(
+        determinePositionInto(located), zq::Settings::positionTimeoutMs());
     std::optional<PositionOutcome> outcome;
     if (arrived)
         outcome = *located;
@@ -341,7 +341,8 @@ zq::ScreenTask SelectWebsitePage::fetchWebsites(QString search)
     const zq::LatestTicket::Ticket ticket = m_searches.take();
     std::optional<QList<WebsiteEntry>> directory;
     try {
-        const QUrl url = apiUriOn(zq::Settings::defaultSite(), QStringLiteral("/zenqua/v1/websites"),
+        const QUrl url = apiUriOn(zq::Settings::defaultSite(),
+            QStringLiteral("/zenqua/v1/websites"),
             {{QStringLiteral("search"), search},
                 {QStringLiteral("latitude"), textOfNumber(m_latitude.value_or(kFallbackLatitude))},
                 {QStringLiteral("longitude"),
@@ -379,11 +380,11 @@ void SelectWebsitePage::showDirectory()
         // An entry without an address cannot be chosen.
         if (!entry.website)
             continue;
-        m_dropDown->addValue(*entry.website, *entry.website,
-            _truncate(entry.description.value_or(QString())));
+        m_dropDown->addValue(
+            *entry.website, *entry.website, _truncate(entry.description.value_or(QString())));
     }
-    m_dropDown->setValue(m_selected && m_selected->website ? QVariant(*m_selected->website)
-                                                           : QVariant());
+    m_dropDown->setValue(
+        m_selected && m_selected->website ? QVariant(*m_selected->website) : QVariant());
     m_details->setVisible(m_selected.has_value());
 }
 
@@ -426,8 +427,9 @@ zq::ScreenTask SelectWebsitePage::validateAndSaveWebsite(QString address)
     address = address.trimmed();
     if (address.endsWith(QLatin1Char('/')))
         address.chop(1);
-    const QString oldAddress
-        = zq::Preferences::instance().getString(QStringLiteral("selected_website")).value_or(QString());
+    const QString oldAddress = zq::Preferences::instance()
+                                   .getString(QStringLiteral("selected_website"))
+                                   .value_or(QString());
     if (!isStillShown(this))
         co_return;
 

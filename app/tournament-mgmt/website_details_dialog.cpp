@@ -93,7 +93,9 @@ QWidget *detailsPanel(const WebsiteEntry &entry)
 
 } // namespace
 
-QCoro::Task<void> showWebsiteDetailsDialog(QWidget *context, WebsiteEntry entry)
+QCoro::Task<QVariant> showWebsiteDetailsDialog(QWidget *context, const WebsiteEntry &entry)
 {
-    co_await zq::showDialog(context, [entry] { return detailsPanel(entry); });
+    // No coroutine of its own: the entry is copied into the panel's maker
+    // once, and nothing of it lives in a coroutine frame.
+    return zq::showDialog(context, [entry] { return detailsPanel(entry); });
 }

@@ -2,6 +2,8 @@
 // says about itself and which games it offers.
 #pragma once
 
+#include <QtCore/QVariant>
+
 #include <qcoro/qcorotask.h>
 
 class QWidget;
@@ -9,4 +11,4 @@ struct WebsiteEntry;
 
 // Opens the details over the screen of `context` (dismissed by a tap
 // outside, Esc or its button); completes when the dialog closes.
-QCoro::Task<void> showWebsiteDetailsDialog(QWidget *context, WebsiteEntry entry);
+QCoro::Task<QVariant> showWebsiteDetailsDialog(QWidget *context, const WebsiteEntry &entry);

@@ -121,4 +121,3 @@ std::optional<QList<WebsiteEntry>> readWebsiteDirectory(const zq::json::Json &re
     }
     return entries;
 }
-

@@ -56,4 +56,3 @@ struct WebsiteEntry
 // another shape or any one entry cannot be read, so a reply is taken whole
 // or not at all.
 std::optional<QList<WebsiteEntry>> readWebsiteDirectory(const zq::json::Json &reply);
-

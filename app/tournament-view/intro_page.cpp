@@ -266,7 +266,8 @@ private:
     {
         if (width() <= 0)
             return;
-        moveTo(qBound(0.0, m_position - direction() * dx / width(), double(IntroPage::kSlideCount - 1)));
+        moveTo(qBound(
+            0.0, m_position - direction() * dx / width(), double(IntroPage::kSlideCount - 1)));
     }
 
     // After a drag the pager comes to rest on a slide: the next or previous
@@ -328,10 +329,11 @@ public:
             auto *animation = new QVariantAnimation(this);
             animation->setDuration(kDotMs);
             animation->setEasingCurve(QEasingCurve::Linear);
-            connect(animation, &QVariantAnimation::valueChanged, this, [this, i](const QVariant &v) {
-                m_grown[std::size_t(i)] = v.toDouble();
-                update();
-            });
+            connect(
+                animation, &QVariantAnimation::valueChanged, this, [this, i](const QVariant &v) {
+                    m_grown[std::size_t(i)] = v.toDouble();
+                    update();
+                });
             m_animations.push_back(animation);
         }
         m_grown[0] = 1.0;
@@ -355,10 +357,7 @@ public:
 
     int current() const { return m_current; }
 
-    QSize sizeHint() const override
-    {
-        return {IntroPage::kSlideCount * (8 + 8) + 4, 12};
-    }
+    QSize sizeHint() const override { return {IntroPage::kSlideCount * (8 + 8) + 4, 12}; }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -490,12 +489,12 @@ void IntroPage::build()
             m_language->setText(l10n.language_english());
         // Arrows point the way the slides turn.
         const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-        m_previous->setIcon(zq::icon(rightToLeft ? QStringLiteral("chevron_right")
-                                                 : QStringLiteral("chevron_left"),
-            intro::kArrowSize, intro::kArrowColour));
-        m_next->setIcon(zq::icon(rightToLeft ? QStringLiteral("chevron_left")
-                                             : QStringLiteral("chevron_right"),
-            intro::kArrowSize, intro::kArrowColour));
+        m_previous->setIcon(
+            zq::icon(rightToLeft ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"),
+                intro::kArrowSize, intro::kArrowColour));
+        m_next->setIcon(
+            zq::icon(rightToLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"),
+                intro::kArrowSize, intro::kArrowColour));
         placeArrows();
     });
 

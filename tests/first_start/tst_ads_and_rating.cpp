@@ -153,8 +153,9 @@ void AdsAndRatingTest::atMostOneAnHour()
 
     FirstStartFixture::wait(service.showAd());
     QCOMPARE(ad->shows, shown ? 1 : 0);
-    QCOMPARE(lastShow(), shown ? std::optional<qint64>(now)
-                               : (ago >= 0 ? std::optional<qint64>(now - ago) : std::nullopt));
+    QCOMPARE(lastShow(),
+        shown ? std::optional<qint64>(now)
+              : (ago >= 0 ? std::optional<qint64>(now - ago) : std::nullopt));
     // A held advertisement is not asked for again.
     QCOMPARE(m_service.units.size(), 1);
 }
@@ -199,7 +200,8 @@ void AdsAndRatingTest::dismissedAdvertisementLoadsTheNext()
     m_fixture->clock().advance(AdMobService::kMinimumGapMs);
     FirstStartFixture::wait(service.showAd());
     QCOMPARE(second->shows, 1);
-    QCOMPARE(lastShow(), std::optional<qint64>(FirstStartFixture::kNowMs + AdMobService::kMinimumGapMs));
+    QCOMPARE(
+        lastShow(), std::optional<qint64>(FirstStartFixture::kNowMs + AdMobService::kMinimumGapMs));
 }
 
 void AdsAndRatingTest::failedShowKeepsTheTime()
@@ -301,7 +303,8 @@ void AdsAndRatingTest::ratingStars()
     const QImage outlined = zq::icon("star_border", 36, amber).pixmap(36).toImage();
     QVERIFY(filled != outlined);
     const auto star = [navigator](int n) {
-        return navigator->current()->findChild<QToolButton *>(QStringLiteral("rating_star_%1").arg(n));
+        return navigator->current()->findChild<QToolButton *>(
+            QStringLiteral("rating_star_%1").arg(n));
     };
     star(3)->click();
     for (int n = 1; n <= 5; ++n) {

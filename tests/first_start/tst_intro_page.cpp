@@ -154,8 +154,10 @@ void IntroPageTest::arrowsDotsAndButtonFollowTheSlide()
         const bool last = slide == IntroPage::kSlideCount - 1;
         QCOMPARE(button("intro_skip")->isVisible(), !last);
         QCOMPARE(button("intro_continue")->isVisible(), last);
-        QCOMPARE(shownTitle(), AppLocalizations::current()->textByName(
-                                   QStringLiteral("intro_slide%1_title").arg(slide + 1)).value());
+        QCOMPARE(shownTitle(),
+            AppLocalizations::current()
+                ->textByName(QStringLiteral("intro_slide%1_title").arg(slide + 1))
+                .value());
         // One large blue dot, one step further along at each slide.
         const BlueDot dot = blueDotOf(dots);
         QVERIFY2(dot.pixels > 70 && dot.pixels < 160, qPrintable(QString::number(dot.pixels)));

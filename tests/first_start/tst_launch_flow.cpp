@@ -111,8 +111,7 @@ void LaunchFlowTest::firstScreenTable_data()
                                 << "home";
     QTest::newRow("an empty token") << QVariant(true) << QVariant(true) << ""
                                     << "home";
-    QTest::newRow("a token of another site") << QVariant(true) << QVariant(true)
-                                             << "(other site)"
+    QTest::newRow("a token of another site") << QVariant(true) << QVariant(true) << "(other site)"
                                              << "home";
 }
 
@@ -128,7 +127,8 @@ void LaunchFlowTest::firstScreenTable()
         store("intro_seen", introSeen.toBool());
     if (hasSelectedWebsite.isValid())
         store("hasSelectedWebsite", hasSelectedWebsite.toBool());
-    const QString issuer = token == "(other site)" ? "https://other.example" : m_fixture->defaultSite();
+    const QString issuer
+        = token == "(other site)" ? "https://other.example" : m_fixture->defaultSite();
     if (token != "(none)") {
         FirstStartFixture::wait(Session::instance().storeTokens(
             apiUriOn(issuer, "/player/login"), token == "(other site)" ? "tok" : token, QString()));
@@ -161,8 +161,11 @@ void LaunchFlowTest::firstStartJourney()
     QVERIFY(club.listen());
     const QString clubSite = club.baseUrl().toString();
     club.script("/zenqua/v1/website-info",
-        {.body = "{\"zenqua_url\": \"https://club.example/t\", \"privacy_policy_url\": \"https://club.example/p\", \"terms_of_service_url\": \"https://club.example/s\"}"});
-    m_fixture->directory().script("/zenqua/v1/websites", {.body = FirstStartFixture::directoryOf({clubSite})});
+        {.body
+            = "{\"zenqua_url\": \"https://club.example/t\", \"privacy_policy_url\": "
+              "\"https://club.example/p\", \"terms_of_service_url\": \"https://club.example/s\"}"});
+    m_fixture->directory().script(
+        "/zenqua/v1/websites", {.body = FirstStartFixture::directoryOf({clubSite})});
     m_fixture->directory().script("/zenqua/v1/websites/add", {.body = "{\"success\": true}"});
     // The permission is refused at first and granted when asked.
     m_fixture->plugins().setValue(kGeolocation, "checkPermission", 0);
@@ -227,7 +230,8 @@ void LaunchFlowTest::firstStartJourney()
     QCOMPARE(preferences.getString("zenqua_url"), std::optional<QString>("https://club.example/t"));
     const zq::test::LoggedRequest registration = m_fixture->directory().requests().last();
     QCOMPARE(registration.route(), "/zenqua/v1/websites/add");
-    QCOMPARE(registration.body, QByteArray("{\"url\":\"" + clubSite.toUtf8() + "\",\"old_url\":\"\"}"));
+    QCOMPARE(
+        registration.body, QByteArray("{\"url\":\"" + clubSite.toUtf8() + "\",\"old_url\":\"\"}"));
 }
 
 void LaunchFlowTest::dismissedLanguageDialogCountsAsShown()
@@ -266,7 +270,8 @@ void LaunchFlowTest::unsupportedStoredLanguageStartsInEnglish()
     QCOMPARE(m_fixture->shell().layoutDirection(), Qt::LeftToRight);
     // No dialog opens, and the code is replaced only by a choice.
     QCOMPARE(m_fixture->navigator()->depth(), 1);
-    QCOMPARE(m_fixture->preferences().getString("selected_language_code"), std::optional<QString>(stored));
+    QCOMPARE(m_fixture->preferences().getString("selected_language_code"),
+        std::optional<QString>(stored));
 }
 
 void LaunchFlowTest::geolocationThatFailsOrHangsDoesNotStopTheLaunch_data()
@@ -289,7 +294,8 @@ void LaunchFlowTest::geolocationThatFailsOrHangsDoesNotStopTheLaunch()
         m_fixture->plugins().setReply(
             kGeolocation, "checkPermission", MethodReply::error("broken", "the service broke"));
     else
-        m_fixture->plugins().setReply(kGeolocation, "checkPermission", MethodReply::notImplemented());
+        m_fixture->plugins().setReply(
+            kGeolocation, "checkPermission", MethodReply::notImplemented());
 
     m_fixture->show();
     if (service == "silent") {

@@ -41,7 +41,8 @@ const QString kGeolocation = QString::fromLatin1(zq::channels::kGeolocation);
 const QString kDirectoryRoute = "/zenqua/v1/websites";
 const QString kRegistrationRoute = "/zenqua/v1/websites/add";
 const QString kInfoRoute = "/zenqua/v1/website-info";
-const QByteArray kInfo = "{\"zenqua_url\": \"https://club.example/t\", \"privacy_policy_url\": null}";
+const QByteArray kInfo
+    = "{\"zenqua_url\": \"https://club.example/t\", \"privacy_policy_url\": null}";
 
 const AppLocalizations &texts()
 {
@@ -207,8 +208,10 @@ void SiteChoiceTest::positionFallback_data()
     QTest::newRow("refused again") << "denied" << texts().location_permission_denied();
     QTest::newRow("refused for ever when asked")
         << "denied forever on request" << texts().location_permission_denied_forever();
-    QTest::newRow("refused for ever") << "denied forever" << texts().location_permission_denied_forever();
-    QTest::newRow("the service fails") << "error" << "no fix";
+    QTest::newRow("refused for ever")
+        << "denied forever" << texts().location_permission_denied_forever();
+    QTest::newRow("the service fails") << "error"
+                                       << "no fix";
     QTest::newRow("the service never answers") << "silent" << texts().location_timeout_message();
 }
 
@@ -228,7 +231,8 @@ void SiteChoiceTest::positionFallback()
     } else if (road == "denied forever") {
         plugins.setValue(kGeolocation, "checkPermission", 1);
     } else if (road == "error") {
-        plugins.setReply(kGeolocation, "getCurrentPosition", MethodReply::error("timeout", "no fix"));
+        plugins.setReply(
+            kGeolocation, "getCurrentPosition", MethodReply::error("timeout", "no fix"));
     } else {
         plugins.setSilent(kGeolocation, "getCurrentPosition");
     }
@@ -262,7 +266,11 @@ void SiteChoiceTest::eachChangeOfTheSearchSendsItsText()
 {
     openPage();
     QLineEdit *search = field("website_search");
-    QTest::keyClicks(search, "ab");
+    // Each change is let reach the server before the next one, so that the
+    // log's order is the order of typing.
+    QTest::keyClicks(search, "a");
+    QVERIFY(FirstStartFixture::until([this] { return searches().size() == 2; }));
+    QTest::keyClicks(search, "b");
     QVERIFY(FirstStartFixture::until([this] { return searches().size() == 3; }));
     QCOMPARE(searches(), (QStringList{"", "a", "ab"}));
 
@@ -288,10 +296,14 @@ void SiteChoiceTest::newestSearchWins()
     QCOMPARE(list()->itemText(0), "https://first.example");
 
     QLineEdit *search = field("website_search");
+    // The replies are handed out in the order the requests arrive: "n" is
+    // let arrive first, so the slow reply is the one to it.
     QTest::keyClicks(search, "n");
+    QVERIFY(FirstStartFixture::until([this] { return searches().size() == 2; }));
     QTest::keyClicks(search, "e");
     // The reply to "ne" arrives first and fills the list ...
-    QVERIFY(FirstStartFixture::until([this] { return list()->itemText(0) == "https://new.example"; }));
+    QVERIFY(
+        FirstStartFixture::until([this] { return list()->itemText(0) == "https://new.example"; }));
     // ... and the slower reply to "n" that comes after it is dropped.
     QTest::qWait(900);
     QCOMPARE(m_fixture->directory().requests().size(), 3);
@@ -303,7 +315,8 @@ void SiteChoiceTest::newestSearchWins()
 void SiteChoiceTest::replyWithAnUnreadableEntryKeepsTheList()
 {
     m_fixture->directory().scriptSequence(kDirectoryRoute,
-        {{.body = "{\"websites\": [{\"website\": \"https://a.example\", \"latitude\": 1, \"longitude\": 2}, {\"website\": \"https://b.example\", \"longitude\": 2}]}"},
+        {{.body = "{\"websites\": [{\"website\": \"https://a.example\", \"latitude\": 1, "
+                  "\"longitude\": 2}, {\"website\": \"https://b.example\", \"longitude\": 2}]}"},
             {.body = FirstStartFixture::directoryOf({"https://c.example"})},
             {.status = 500, .contentType = "text/html", .body = "<html>oops</html>"}});
     openPage();
@@ -338,7 +351,8 @@ void SiteChoiceTest::choosingAnEntry()
 
     // A search without the chosen site keeps it chosen; the list shows its hint.
     QTest::keyClicks(field("website_search"), "c");
-    QVERIFY(FirstStartFixture::until([this] { return list()->itemText(0) == "https://c.example"; }));
+    QVERIFY(
+        FirstStartFixture::until([this] { return list()->itemText(0) == "https://c.example"; }));
     QCOMPARE(list()->currentIndex(), -1);
     QVERIFY(button("website_details")->isVisible());
     QCOMPARE(field("website_manual")->text(), "https://b.example");
@@ -383,10 +397,11 @@ void SiteChoiceTest::confirmation_data()
     QTest::newRow("no configuration, the directory's reason")
         << false << ScriptedReply{.body = "{\"success\": false, \"error\": \"Unknown site\"}"}
         << "Unknown site";
-    QTest::newRow("an error page instead of JSON")
-        << true
-        << ScriptedReply{.status = 502, .contentType = "text/html", .body = "<html>Bad gateway</html>"}
-        << texts().unexpected_error_website_reg();
+    QTest::newRow("an error page instead of JSON") << true
+                                                   << ScriptedReply{.status = 502,
+                                                          .contentType = "text/html",
+                                                          .body = "<html>Bad gateway</html>"}
+                                                   << texts().unexpected_error_website_reg();
     QTest::newRow("a list instead of an object")
         << true << ScriptedReply{.body = "[]"} << texts().unexpected_error_website_reg();
     QTest::newRow("an error that is no text")
@@ -481,15 +496,15 @@ void SiteChoiceTest::skip()
     QFETCH(bool, configured);
     if (configured)
         m_fixture->directory().script(kInfoRoute, {.body = kInfo});
-    FirstStartFixture::wait(m_fixture->preferences().setString("selected_website", m_club->baseUrl().toString()));
+    FirstStartFixture::wait(
+        m_fixture->preferences().setString("selected_website", m_club->baseUrl().toString()));
     openPage();
     button("website_skip")->click();
 
     // Stored before its configuration is read, and kept when that fails.
     const QString site = m_fixture->defaultSite();
-    QVERIFY(FirstStartFixture::until([&] {
-        return m_fixture->preferences().getString("selected_website") == site;
-    }));
+    QVERIFY(FirstStartFixture::until(
+        [&] { return m_fixture->preferences().getString("selected_website") == site; }));
     if (configured) {
         QVERIFY(FirstStartFixture::until([this] { return m_selected == 1; }));
     } else {
@@ -520,8 +535,8 @@ void SiteChoiceTest::changeOfSiteSignsOutAndKeepsTheTokenHome()
     const QString oldSite = old.baseUrl().toString();
     zq::Preferences &preferences = m_fixture->preferences();
     FirstStartFixture::wait(preferences.setString("selected_website", oldSite));
-    FirstStartFixture::wait(
-        Session::instance().storeTokens(apiUriOn(oldSite, "/player/login"), "old-token", "old-refresh"));
+    FirstStartFixture::wait(Session::instance().storeTokens(
+        apiUriOn(oldSite, "/player/login"), "old-token", "old-refresh"));
     FirstStartFixture::wait(preferences.setString("cached_tournament_detail_7", "{}"));
     FirstStartFixture::wait(preferences.setInt("selected_tournament_id", 7));
     QCOMPARE(Session::instance().accessToken(), "old-token");
@@ -591,7 +606,11 @@ void SiteChoiceTest::escOrBackLeavesWithoutChoice()
 
 void SiteChoiceTest::detailsDialog()
 {
-    m_fixture->directory().script(kDirectoryRoute, {.body = "{\"websites\": [ {\"website\": \"https://a.example\", \"description\": \"Six courts\", \"latitude\": \"49.19\", \"longitude\": 16.6, \"doubles_tennis\": 1, \"squash\": \"true\", \"beach_volleyball\": 0}, {\"website\": \"https://b.example\", \"latitude\": 1, \"longitude\": 2}]}"});
+    m_fixture->directory().script(kDirectoryRoute,
+        {.body = "{\"websites\": [ {\"website\": \"https://a.example\", \"description\": \"Six "
+                 "courts\", \"latitude\": \"49.19\", \"longitude\": 16.6, \"doubles_tennis\": 1, "
+                 "\"squash\": \"true\", \"beach_volleyball\": 0}, {\"website\": "
+                 "\"https://b.example\", \"latitude\": 1, \"longitude\": 2}]}"});
     openPage();
     chooseFirst();
     button("website_details")->click();
@@ -609,11 +628,12 @@ void SiteChoiceTest::detailsDialog()
     QCOMPARE(map->markers().size(), 1);
     QCOMPARE(map->markers().first().position, QGeoCoordinate(49.19, 16.6));
     QStringList shownTexts;
-    for (const QLabel *label : dialog->findChild<QScrollArea *>("website_about")->findChildren<QLabel *>())
+    for (const QLabel *label :
+        dialog->findChild<QScrollArea *>("website_about")->findChildren<QLabel *>())
         shownTexts << label->text();
     QCOMPARE(shownTexts,
-        (QStringList{"Six courts", texts().supported_games_label(), "- " + texts().game_doubles_tennis(),
-            "- " + texts().game_squash()}));
+        (QStringList{"Six courts", texts().supported_games_label(),
+            "- " + texts().game_doubles_tennis(), "- " + texts().game_squash()}));
 
     // No tiles come from the stand-in tile host; the dialog stays usable.
     QPushButton *close = nullptr;
@@ -631,7 +651,8 @@ void SiteChoiceTest::detailsDialog()
     button("website_details")->click();
     QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 3; }));
     shownTexts.clear();
-    for (const QLabel *label : navigator->current()->findChild<QScrollArea *>("website_about")->findChildren<QLabel *>())
+    for (const QLabel *label :
+        navigator->current()->findChild<QScrollArea *>("website_about")->findChildren<QLabel *>())
         shownTexts << label->text();
     QCOMPARE(shownTexts, (QStringList{"", texts().supported_games_label(), texts().none_label()}));
 }
@@ -657,7 +678,8 @@ void SiteChoiceTest::helpLinkOpensThePluginPage()
     QVERIFY(prompt->text().contains(texts().website_list_prompt_link_text().toHtmlEscaped()));
     emit prompt->linkActivated("plugin");
 
-    QVERIFY(FirstStartFixture::until([&] { return !m_fixture->plugins().callsTo(launcher).isEmpty(); }));
+    QVERIFY(FirstStartFixture::until(
+        [&] { return !m_fixture->plugins().callsTo(launcher).isEmpty(); }));
     QTest::qWait(50);
     QStringList methods;
     for (const zq::test::PluginCall &call : m_fixture->plugins().callsTo(launcher)) {
@@ -672,8 +694,8 @@ void SiteChoiceTest::helpLinkOpensThePluginPage()
 
 void SiteChoiceTest::languageChangeKeepsWhatWasTyped()
 {
-    m_fixture->directory().script(kDirectoryRoute,
-        {.body = FirstStartFixture::directoryOf({"https://a.example"})});
+    m_fixture->directory().script(
+        kDirectoryRoute, {.body = FirstStartFixture::directoryOf({"https://a.example"})});
     openPage();
     chooseFirst();
     QTest::keyClicks(field("website_search"), "a");

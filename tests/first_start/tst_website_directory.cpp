@@ -41,7 +41,8 @@ private slots:
     {
         QFETCH(QString, flag);
         QFETCH(bool, set);
-        Json entry = Json::parse("{\"website\": \"https://a.example\", \"latitude\": 1, \"longitude\": 2}");
+        Json entry = Json::parse(
+            "{\"website\": \"https://a.example\", \"latitude\": 1, \"longitude\": 2}");
         if (!flag.isEmpty())
             entry["squash"] = Json::parse(flag.toStdString());
         const auto site = WebsiteEntry::read(entry);
@@ -53,7 +54,10 @@ private slots:
     void gamesInTheirOrder()
     {
         // The reply's key order does not matter; the dialog's order does.
-        const auto site = WebsiteEntry::read(Json::parse("{\"latitude\": 1, \"longitude\": 2, \"doubles_badminton\": 1, \"squash\": true, \"singles_tennis\": \"1\", \"beach_volleyball\": \"true\", \"doubles_padel\": 1, \"doubles_table_tennis\": true}"));
+        const auto site = WebsiteEntry::read(
+            Json::parse("{\"latitude\": 1, \"longitude\": 2, \"doubles_badminton\": 1, \"squash\": "
+                        "true, \"singles_tennis\": \"1\", \"beach_volleyball\": \"true\", "
+                        "\"doubles_padel\": 1, \"doubles_table_tennis\": true}"));
         QVERIFY(site);
         QCOMPARE(site->supportedGames(*AppLocalizations::current()),
             (QStringList{"Singles Tennis", "Doubles Table Tennis", "Doubles Padel",
@@ -96,16 +100,17 @@ private slots:
 
     void addressAndDescription()
     {
-        const auto site = WebsiteEntry::read(Json::parse(
-            "{\"website\": \"https://a.example/club\", \"description\": \"Courts\", \"latitude\": 1, \"longitude\": 2, \"extra\": 1}"));
+        const auto site = WebsiteEntry::read(
+            Json::parse("{\"website\": \"https://a.example/club\", \"description\": \"Courts\", "
+                        "\"latitude\": 1, \"longitude\": 2, \"extra\": 1}"));
         QVERIFY(site);
         QCOMPARE(site->website, std::optional<QString>("https://a.example/club"));
         QCOMPARE(site->description, std::optional<QString>("Courts"));
 
         // An address that is not a text cannot be chosen, but does not spoil
         // the reply.
-        const auto odd = WebsiteEntry::read(
-            Json::parse("{\"website\": 12, \"description\": null, \"latitude\": 1, \"longitude\": 2}"));
+        const auto odd = WebsiteEntry::read(Json::parse(
+            "{\"website\": 12, \"description\": null, \"latitude\": 1, \"longitude\": 2}"));
         QVERIFY(odd);
         QVERIFY(!odd->website);
         QVERIFY(!odd->description);
@@ -115,14 +120,20 @@ private slots:
     {
         QTest::addColumn<QString>("reply");
         QTest::addColumn<int>("entries"); // -1: the reply is dropped
-        QTest::newRow("two sites") << "{\"websites\": [ {\"website\": \"https://a.example\", \"latitude\": 1, \"longitude\": 2}, {\"website\": \"https://b.example\", \"latitude\": \"3\", \"longitude\": \"4\"}]}"
-                                   << 2;
+        QTest::newRow("two sites")
+            << "{\"websites\": [ {\"website\": \"https://a.example\", \"latitude\": 1, "
+               "\"longitude\": 2}, {\"website\": \"https://b.example\", \"latitude\": \"3\", "
+               "\"longitude\": \"4\"}]}"
+            << 2;
         QTest::newRow("no list") << "{\"count\": 0}" << 0;
         QTest::newRow("an empty list") << "{\"websites\": []}" << 0;
-        QTest::newRow("one site without a latitude") << "{\"websites\": [ {\"website\": \"https://a.example\", \"latitude\": 1, \"longitude\": 2}, {\"website\": \"https://b.example\", \"longitude\": 4}]}"
-                                                     << -1;
+        QTest::newRow("one site without a latitude")
+            << "{\"websites\": [ {\"website\": \"https://a.example\", \"latitude\": 1, "
+               "\"longitude\": 2}, {\"website\": \"https://b.example\", \"longitude\": 4}]}"
+            << -1;
         QTest::newRow("an entry that is no object")
-            << "{\"websites\": [{\"website\": \"https://a.example\", \"latitude\": 1, \"longitude\": 2}, \"b\"]}"
+            << "{\"websites\": [{\"website\": \"https://a.example\", \"latitude\": 1, "
+               "\"longitude\": 2}, \"b\"]}"
             << -1;
         QTest::newRow("websites is an object") << "{\"websites\": {\"a\": 1}}" << -1;
         QTest::newRow("websites is a text") << "{\"websites\": \"[]\"}" << -1;

@@ -55,8 +55,8 @@ void background(QPainter &p, const QColor &top, const QColor &bottom)
 
 void glyph(QPainter &p, const char *name, QPointF centre, int size, const QColor &colour)
 {
-    const QPixmap icon = zq::MaterialIcons::instance().pixmap(
-        QString::fromLatin1(name), size, colour, 1.0);
+    const QPixmap icon
+        = zq::MaterialIcons::instance().pixmap(QString::fromLatin1(name), size, colour, 1.0);
     p.drawPixmap(QPointF(centre.x() - size / 2.0, centre.y() - size / 2.0), icon);
 }
 
@@ -65,7 +65,8 @@ void shadowed(QPainter &p, const QRectF &rect, qreal radius, const QColor &fill)
     p.setPen(Qt::NoPen);
     for (int i = 6; i >= 1; --i) {
         p.setBrush(QColor(0, 0, 0, 6));
-        p.drawRoundedRect(rect.translated(0, i * 1.5).adjusted(-i, -i, i, i), radius + i, radius + i);
+        p.drawRoundedRect(
+            rect.translated(0, i * 1.5).adjusted(-i, -i, i, i), radius + i, radius + i);
     }
     p.setBrush(fill);
     p.drawRoundedRect(rect, radius, radius);
@@ -87,7 +88,8 @@ void person(QPainter &p, QPointF centre, qreal size, const QColor &colour)
     p.setBrush(colour);
     p.drawEllipse(QPointF(centre.x(), centre.y() - size * 0.28), size * 0.2, size * 0.2);
     QPainterPath body;
-    const QRectF shoulders(centre.x() - size * 0.36, centre.y() - size * 0.02, size * 0.72, size * 0.7);
+    const QRectF shoulders(
+        centre.x() - size * 0.36, centre.y() - size * 0.02, size * 0.72, size * 0.7);
     body.moveTo(shoulders.left(), shoulders.center().y() + size * 0.1);
     body.arcTo(shoulders, 180, -180);
     body.closeSubpath();
@@ -120,7 +122,8 @@ void paddle(QPainter &p, QPointF centre, qreal size, const QColor &head, qreal h
         p.setBrush(QColor(255, 255, 255, 90));
         for (int i = 0; i < 7; ++i) {
             const qreal a = i * 2 * M_PI / 7;
-            p.drawEllipse(QPointF(std::cos(a) * size * 0.17, -size * 0.05 + std::sin(a) * size * 0.22),
+            p.drawEllipse(
+                QPointF(std::cos(a) * size * 0.17, -size * 0.05 + std::sin(a) * size * 0.22),
                 size * 0.03, size * 0.03);
         }
     }
@@ -168,7 +171,8 @@ void qrPattern(QPainter &p, const QRectF &area)
     };
     for (int row = 0; row < kModules; ++row) {
         for (int col = 0; col < kModules; ++col) {
-            const bool inFinder = (row < 8 && col < 8) || (row < 8 && col > 12) || (row > 12 && col < 8);
+            const bool inFinder
+                = (row < 8 && col < 8) || (row < 8 && col > 12) || (row > 12 && col < 8);
             if (!inFinder && random.bounded(2) == 0)
                 p.drawRect(QRectF(area.left() + col * m, area.top() + row * m, m, m));
         }
@@ -192,7 +196,8 @@ void phone(QPainter &p, const QRectF &frame, const std::function<void(const QRec
     p.restore();
 }
 
-void arrowArc(QPainter &p, QPointF centre, qreal radius, qreal startDeg, qreal spanDeg, const QColor &colour)
+void arrowArc(
+    QPainter &p, QPointF centre, qreal radius, qreal startDeg, qreal spanDeg, const QColor &colour)
 {
     p.setPen(QPen(colour, 10, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
@@ -229,10 +234,17 @@ void manySports(QPainter &p)
     const Sport sports[] = {
         {-90, kGreen, [&](QPointF c) { glyph(p, "sports_tennis", c, 72, Qt::white); }},
         {-30, kOrange, [&](QPointF c) { glyph(p, "sports_volleyball", c, 72, Qt::white); }},
-        {30, kRed, [&](QPointF c) { paddle(p, c + QPointF(0, -8), 70, QColor(0xC6, 0x28, 0x28), 0.5, 20, false); }},
+        {30, kRed,
+            [&](QPointF c) {
+                paddle(p, c + QPointF(0, -8), 70, QColor(0xC6, 0x28, 0x28), 0.5, 20, false);
+            }},
         {90, kPurple, [&](QPointF c) { shuttlecock(p, c, 70); }},
-        {150, kTeal, [&](QPointF c) { paddle(p, c + QPointF(0, -10), 64, kDarkBlue, 0.7, -20, true); }},
-        {210, kDarkBlue, [&](QPointF c) { paddle(p, c + QPointF(0, -8), 70, QColor(0x26, 0x32, 0x38), 0.45, 15, false); }},
+        {150, kTeal,
+            [&](QPointF c) { paddle(p, c + QPointF(0, -10), 64, kDarkBlue, 0.7, -20, true); }},
+        {210, kDarkBlue,
+            [&](QPointF c) {
+                paddle(p, c + QPointF(0, -8), 70, QColor(0x26, 0x32, 0x38), 0.45, 15, false);
+            }},
     };
     for (const Sport &sport : sports) {
         const qreal a = sport.angle * M_PI / 180;
@@ -251,10 +263,13 @@ void rotation(QPainter &p)
     p.setPen(QPen(Qt::white, 5));
     p.setBrush(Qt::NoBrush);
     p.drawRect(court.adjusted(24, 24, -24, -24));
-    p.drawLine(QPointF(court.center().x(), court.top() + 10), QPointF(court.center().x(), court.bottom() - 10));
+    p.drawLine(QPointF(court.center().x(), court.top() + 10),
+        QPointF(court.center().x(), court.bottom() - 10));
     p.setPen(QPen(QColor(255, 255, 255, 160), 2, Qt::DotLine));
-    p.drawLine(QPointF(court.left() + 24, court.center().y()), QPointF(court.center().x(), court.center().y()));
-    p.drawLine(QPointF(court.center().x(), court.center().y()), QPointF(court.right() - 24, court.center().y()));
+    p.drawLine(QPointF(court.left() + 24, court.center().y()),
+        QPointF(court.center().x(), court.center().y()));
+    p.drawLine(QPointF(court.center().x(), court.center().y()),
+        QPointF(court.right() - 24, court.center().y()));
 
     const QColor players[] = {kBlue, kOrange, kRed, kPurple};
     const QPointF places[] = {{260, 190}, {260, 330}, {540, 190}, {540, 330}};
@@ -277,7 +292,8 @@ void rotation(QPainter &p)
             }
         }
         p.setPen(QPen(kGrey, 3));
-        p.drawLine(QPointF(card.center().x(), card.top() + 22), QPointF(card.center().x(), card.bottom() - 22));
+        p.drawLine(QPointF(card.center().x(), card.top() + 22),
+            QPointF(card.center().x(), card.bottom() - 22));
     }
 }
 
@@ -313,7 +329,8 @@ void creation(QPainter &p)
         p.setBrush(QColor(255, 255, 255, 200));
         p.drawRoundedRect(QRectF(screen.left() + 58, screen.top() + 22, 120, 12), 6, 6);
         for (int i = 0; i < 5; ++i) {
-            const QRectF row(screen.left() + 14, screen.top() + 76 + i * 66, screen.width() - 28, 52);
+            const QRectF row(
+                screen.left() + 14, screen.top() + 76 + i * 66, screen.width() - 28, 52);
             p.setBrush(i == 0 ? QColor(0xE3, 0xF2, 0xFD) : QColor(0xF5, 0xF5, 0xF5));
             p.drawRoundedRect(row, 8, 8);
             const QColor dot[] = {kGreen, kOrange, kRed, kPurple, kTeal};
@@ -410,7 +427,9 @@ void sharing(QPainter &p)
         qrPattern(p, QRectF(screen.center().x() - 75, screen.top() + 90, 150, 150));
         for (int i = 0; i < 2; ++i) {
             p.setBrush(QColor(0xE0, 0xE0, 0xE0));
-            p.drawRoundedRect(QRectF(screen.left() + 24, screen.top() + 280 + i * 30, screen.width() - 48 - i * 40, 12), 6, 6);
+            p.drawRoundedRect(QRectF(screen.left() + 24, screen.top() + 280 + i * 30,
+                                  screen.width() - 48 - i * 40, 12),
+                6, 6);
         }
     });
     struct Badge
@@ -496,8 +515,10 @@ QImage logo()
     disc(p, centre + QPointF(64, 48), 34, kOrange);
     p.setPen(QPen(QColor(255, 255, 255, 200), 4));
     p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(centre.x() - 64 - 34, centre.y() - 48 - 34, 68, 68).adjusted(10, 10, -10, -10), 30 * 16, 120 * 16);
-    p.drawArc(QRectF(centre.x() + 64 - 34, centre.y() + 48 - 34, 68, 68).adjusted(10, 10, -10, -10), 210 * 16, 120 * 16);
+    p.drawArc(QRectF(centre.x() - 64 - 34, centre.y() - 48 - 34, 68, 68).adjusted(10, 10, -10, -10),
+        30 * 16, 120 * 16);
+    p.drawArc(QRectF(centre.x() + 64 - 34, centre.y() + 48 - 34, 68, 68).adjusted(10, 10, -10, -10),
+        210 * 16, 120 * 16);
     return image;
 }
 

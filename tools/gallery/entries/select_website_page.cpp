@@ -36,8 +36,7 @@ void serveDirectory(GalleryContext &context)
     static std::unique_ptr<zq::test::FakePlugins> plugins;
     plugins = std::make_unique<zq::test::FakePlugins>();
     qputenv("ZQ_TILE_HOST", context.site.toString().toUtf8());
-    context.server.script(QStringLiteral("/zenqua/v1/websites"),
-        {.body = R"({"websites": [
+    context.server.script(QStringLiteral("/zenqua/v1/websites"), {.body = R"({"websites": [
             {"website": "https://tennis-club-brno.example", "description": "Tennis and padel club with six outdoor courts and two halls, open all year round.", "latitude": "49.19", "longitude": "16.61", "singles_tennis": true, "doubles_tennis": 1, "doubles_padel": "1"},
             {"website": "https://beach.example/club", "description": "Beach volleyball on the river", "latitude": 50.08, "longitude": 14.42, "beach_volleyball": "TRUE"},
             {"website": "https://pingpong.example", "latitude": 50.21, "longitude": 15.83, "singles_table_tennis": "true", "doubles_table_tennis": "True", "squash": 0}
