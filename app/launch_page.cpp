@@ -98,9 +98,10 @@ void LaunchPage::showRefusalDialog()
         zq::showDialog(this, [] {
             const AppLocalizations &l10n = AppLocalizations::of(nullptr);
             auto *dialog = new zq::AlertDialog;
-            dialog->setObjectName(QStringLiteral("location_refusal_dialog"));
             dialog->setTitle(l10n.location_permission_title());
             auto *text = new QLabel(l10n.location_permission_content());
+            // The dialog keeps the object name its style needs; the text is named.
+            text->setObjectName(QStringLiteral("location_refusal_text"));
             text->setWordWrap(true);
             text->setTextFormat(Qt::PlainText);
             dialog->setContent(text);

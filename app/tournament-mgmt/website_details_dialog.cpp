@@ -40,11 +40,12 @@ QWidget *detailsPanel(const WebsiteEntry &entry)
 {
     const AppLocalizations &l10n = AppLocalizations::of(nullptr);
     auto *dialog = new zq::AlertDialog;
-    dialog->setObjectName(QStringLiteral("website_details_dialog"));
     dialog->setTitle(l10n.web_details_title());
     dialog->setWindowFraction(0.9, 0.6);
 
+    // The dialog keeps the object name its style needs; the content is named.
     auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("website_details"));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);

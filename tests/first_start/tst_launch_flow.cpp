@@ -324,7 +324,7 @@ void LaunchFlowTest::refusedPermissionOpensTheDialogAboveTheFirstScreen()
     zq::Navigator *navigator = m_fixture->navigator();
     QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 2; }));
     QVERIFY(qobject_cast<PreSelectWebsitePage *>(shown()));
-    auto *dialog = navigator->current()->findChild<zq::AlertDialog *>("location_refusal_dialog");
+    auto *dialog = navigator->current()->findChild<zq::AlertDialog *>();
     QVERIFY(dialog);
     const QString title = AppLocalizations::current()->location_permission_title();
     bool titled = false;

@@ -617,8 +617,9 @@ void SiteChoiceTest::detailsDialog()
     zq::Navigator *navigator = m_fixture->navigator();
     QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 3; }));
 
-    auto *dialog = navigator->current()->findChild<zq::AlertDialog *>("website_details_dialog");
+    auto *dialog = navigator->current()->findChild<zq::AlertDialog *>();
     QVERIFY(dialog);
+    QVERIFY(dialog->findChild<QWidget *>("website_details"));
     QCOMPARE(dialog->sizeFor(QSize(1000, 1000)), QSize(900, 600));
     auto *map = dialog->findChild<zq::MapView *>("website_map");
     QVERIFY(map);
