@@ -155,6 +155,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- لا شيء"},
     {close_button, u"إغلاق"},
     {location_services_disabled, u"خدمات الموقع معطلة."},
+    {location_timeout_message, u"تعذّر تحديد موقعك في الوقت المناسب."},
     {location_permission_denied, u"تم رفض أذونات الموقع"},
     {location_permission_denied_forever, u"تم رفض أذونات الموقع نهائيًا."},
     {failed_to_reach_website,

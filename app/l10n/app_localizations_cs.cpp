@@ -160,6 +160,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Žádné"},
     {close_button, u"Zavřít"},
     {location_services_disabled, u"Služby určování polohy jsou vypnuté."},
+    {location_timeout_message, u"Vaši polohu se nepodařilo včas zjistit."},
     {location_permission_denied, u"Oprávnění k poloze byla zamítnuta"},
     {location_permission_denied_forever, u"Oprávnění k poloze byla trvale zamítnuta."},
     {failed_to_reach_website,

@@ -167,6 +167,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ingen"},
     {close_button, u"Luk"},
     {location_services_disabled, u"Placeringstjenester er slået fra."},
+    {location_timeout_message, u"Din placering kunne ikke bestemmes i tide."},
     {location_permission_denied, u"Adgang til placering er afvist"},
     {location_permission_denied_forever, u"Adgang til placering er permanent afvist."},
     {failed_to_reach_website,

@@ -172,6 +172,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Keine"},
     {close_button, u"Schließen"},
     {location_services_disabled, u"Die Standortdienste sind deaktiviert."},
+    {location_timeout_message, u"Ihr Standort konnte nicht rechtzeitig ermittelt werden."},
     {location_permission_denied, u"Standortberechtigungen wurden verweigert"},
     {location_permission_denied_forever, u"Standortberechtigungen wurden dauerhaft verweigert."},
     {failed_to_reach_website,

@@ -161,6 +161,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- None"},
     {close_button, u"Close"},
     {location_services_disabled, u"Location services are disabled."},
+    {location_timeout_message, u"Your position could not be determined in time."},
     {location_permission_denied, u"Location permissions are denied"},
     {location_permission_denied_forever, u"Location permissions are permanently denied."},
     {failed_to_reach_website,

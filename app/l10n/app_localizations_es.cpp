@@ -169,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ninguno"},
     {close_button, u"Cerrar"},
     {location_services_disabled, u"Los servicios de ubicación están desactivados."},
+    {location_timeout_message, u"No se pudo determinar su ubicación a tiempo."},
     {location_permission_denied, u"Los permisos de ubicación están denegados"},
     {location_permission_denied_forever,
         u"Los permisos de ubicación están denegados de forma permanente."},

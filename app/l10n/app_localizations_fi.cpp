@@ -164,6 +164,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ei mitään"},
     {close_button, u"Sulje"},
     {location_services_disabled, u"Sijaintipalvelut ovat pois käytöstä."},
+    {location_timeout_message, u"Sijaintiasi ei voitu määrittää ajoissa."},
     {location_permission_denied, u"Sijaintiluvat on evätty"},
     {location_permission_denied_forever, u"Sijaintiluvat on evätty pysyvästi."},
     {failed_to_reach_website,

@@ -171,6 +171,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Aucun"},
     {close_button, u"Fermer"},
     {location_services_disabled, u"Les services de localisation sont désactivés."},
+    {location_timeout_message, u"Votre position n'a pas pu être déterminée à temps."},
     {location_permission_denied, u"Les autorisations de localisation sont refusées"},
     {location_permission_denied_forever,
         u"Les autorisations de localisation sont définitivement refusées."},

@@ -151,6 +151,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- אין"},
     {close_button, u"סגור"},
     {location_services_disabled, u"שירותי המיקום מושבתים."},
+    {location_timeout_message, u"לא ניתן היה לקבוע את מיקומך בזמן."},
     {location_permission_denied, u"הרשאות המיקום נדחו"},
     {location_permission_denied_forever, u"הרשאות המיקום נדחו לצמיתות."},
     {failed_to_reach_website, u"לא ניתן להגיע לאתר שצוין או לקבל את התצורה. אנא בדוק את הכתובת."},

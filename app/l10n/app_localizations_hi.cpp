@@ -157,6 +157,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- कोई नहीं"},
     {close_button, u"बंद करें"},
     {location_services_disabled, u"स्थान सेवाएं अक्षम हैं।"},
+    {location_timeout_message, u"आपका स्थान समय पर निर्धारित नहीं किया जा सका।"},
     {location_permission_denied, u"स्थान अनुमतियां अस्वीकार कर दी गई हैं"},
     {location_permission_denied_forever, u"स्थान अनुमतियां स्थायी रूप से अस्वीकार कर दी गई हैं।"},
     {failed_to_reach_website, u"दी गई वेबसाइट तक पहुंचने या कॉन्फ़िगरेशन प्राप्त करने में विफल। कृपया पता जांचें।"},

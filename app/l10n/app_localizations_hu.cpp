@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Nincs"},
     {close_button, u"Bezárás"},
     {location_services_disabled, u"A helymeghatározás ki van kapcsolva."},
+    {location_timeout_message, u"A tartózkodási helyét nem sikerült időben meghatározni."},
     {location_permission_denied, u"A helyhozzáférés megtagadva"},
     {location_permission_denied_forever, u"A helyhozzáférés véglegesen megtagadva."},
     {failed_to_reach_website,

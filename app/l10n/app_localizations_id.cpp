@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Tidak ada"},
     {close_button, u"Tutup"},
     {location_services_disabled, u"Layanan lokasi dinonaktifkan."},
+    {location_timeout_message, u"Lokasi Anda tidak dapat ditentukan tepat waktu."},
     {location_permission_denied, u"Izin lokasi ditolak"},
     {location_permission_denied_forever, u"Izin lokasi ditolak secara permanen."},
     {failed_to_reach_website,

@@ -173,6 +173,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Nessuno"},
     {close_button, u"Chiudi"},
     {location_services_disabled, u"I servizi di localizzazione sono disattivati."},
+    {location_timeout_message, u"Non è stato possibile determinare la tua posizione in tempo."},
     {location_permission_denied, u"I permessi di posizione sono negati"},
     {location_permission_denied_forever,
         u"I permessi di posizione sono negati in modo permanente."},

@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- なし"},
     {close_button, u"閉じる"},
     {location_services_disabled, u"位置情報サービスが無効になっています。"},
+    {location_timeout_message, u"現在地を時間内に特定できませんでした。"},
     {location_permission_denied, u"位置情報の許可が拒否されました"},
     {location_permission_denied_forever, u"位置情報の許可が永続的に拒否されています。"},
     {failed_to_reach_website,

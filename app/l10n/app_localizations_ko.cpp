@@ -159,6 +159,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- 없음"},
     {close_button, u"닫기"},
     {location_services_disabled, u"위치 서비스가 비활성화되어 있습니다."},
+    {location_timeout_message, u"제시간에 위치를 확인할 수 없습니다."},
     {location_permission_denied, u"위치 권한이 거부되었습니다"},
     {location_permission_denied_forever, u"위치 권한이 영구적으로 거부되었습니다."},
     {failed_to_reach_website,

@@ -170,6 +170,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Geen"},
     {close_button, u"Sluiten"},
     {location_services_disabled, u"Locatievoorzieningen zijn uitgeschakeld."},
+    {location_timeout_message, u"Uw locatie kon niet op tijd worden bepaald."},
     {location_permission_denied, u"Locatietoestemming is geweigerd"},
     {location_permission_denied_forever, u"Locatietoestemming is permanent geweigerd."},
     {failed_to_reach_website,

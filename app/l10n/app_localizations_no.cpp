@@ -165,6 +165,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ingen"},
     {close_button, u"Lukk"},
     {location_services_disabled, u"Posisjonstjenester er slått av."},
+    {location_timeout_message, u"Posisjonen din kunne ikke fastslås i tide."},
     {location_permission_denied, u"Tilgang til posisjon er avslått"},
     {location_permission_denied_forever, u"Tilgang til posisjon er permanent avslått."},
     {failed_to_reach_website,

@@ -163,6 +163,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Brak"},
     {close_button, u"Zamknij"},
     {location_services_disabled, u"Usługi lokalizacji są wyłączone."},
+    {location_timeout_message, u"Nie udało się na czas ustalić Twojej lokalizacji."},
     {location_permission_denied, u"Odmówiono dostępu do lokalizacji"},
     {location_permission_denied_forever, u"Dostęp do lokalizacji został trwale zablokowany."},
     {failed_to_reach_website,

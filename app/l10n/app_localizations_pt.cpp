@@ -169,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Nenhum"},
     {close_button, u"Fechar"},
     {location_services_disabled, u"Os serviços de localização estão desativados."},
+    {location_timeout_message, u"Não foi possível determinar a sua localização a tempo."},
     {location_permission_denied, u"As permissões de localização foram recusadas"},
     {location_permission_denied_forever,
         u"As permissões de localização foram recusadas permanentemente."},

@@ -169,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Niciunul"},
     {close_button, u"Închide"},
     {location_services_disabled, u"Serviciile de localizare sunt dezactivate."},
+    {location_timeout_message, u"Locația dvs. nu a putut fi determinată la timp."},
     {location_permission_denied, u"Permisiunile de localizare sunt refuzate"},
     {location_permission_denied_forever, u"Permisiunile de localizare sunt refuzate permanent."},
     {failed_to_reach_website,

@@ -158,6 +158,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Нет"},
     {close_button, u"Закрыть"},
     {location_services_disabled, u"Службы геолокации отключены."},
+    {location_timeout_message, u"Не удалось вовремя определить ваше местоположение."},
     {location_permission_denied, u"Доступ к местоположению запрещен"},
     {location_permission_denied_forever, u"Доступ к местоположению запрещен навсегда."},
     {failed_to_reach_website,

@@ -161,6 +161,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Žiadne"},
     {close_button, u"Zavrieť"},
     {location_services_disabled, u"Služby určovania polohy sú vypnuté."},
+    {location_timeout_message, u"Vašu polohu sa nepodarilo včas zistiť."},
     {location_permission_denied, u"Povolenia polohy boli zamietnuté"},
     {location_permission_denied_forever, u"Povolenia polohy boli natrvalo zamietnuté."},
     {failed_to_reach_website,

@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Inga"},
     {close_button, u"Stäng"},
     {location_services_disabled, u"Platstjänster är inaktiverade."},
+    {location_timeout_message, u"Din plats kunde inte fastställas i tid."},
     {location_permission_denied, u"Platsbehörighet nekas"},
     {location_permission_denied_forever, u"Platsbehörighet nekas permanent."},
     {failed_to_reach_website,

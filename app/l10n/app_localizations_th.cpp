@@ -150,6 +150,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- ไม่มี"},
     {close_button, u"ปิด"},
     {location_services_disabled, u"บริการตำแหน่งถูกปิดใช้งาน"},
+    {location_timeout_message, u"ไม่สามารถระบุตำแหน่งของคุณได้ทันเวลา"},
     {location_permission_denied, u"สิทธิ์เข้าถึงตำแหน่งถูกปฏิเสธ"},
     {location_permission_denied_forever, u"สิทธิ์เข้าถึงตำแหน่งถูกปฏิเสธอย่างถาวร"},
     {failed_to_reach_website, u"ไม่สามารถเข้าถึงเว็บไซต์ที่ระบุหรือรับการกำหนดค่าได้ โปรดตรวจสอบที่อยู่"},

@@ -154,6 +154,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Yok"},
     {close_button, u"Kapat"},
     {location_services_disabled, u"Konum hizmetleri devre dışı."},
+    {location_timeout_message, u"Konumunuz zamanında belirlenemedi."},
     {location_permission_denied, u"Konum izinleri reddedildi"},
     {location_permission_denied_forever, u"Konum izinleri kalıcı olarak reddedildi."},
     {failed_to_reach_website,

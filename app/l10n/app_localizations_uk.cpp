@@ -161,6 +161,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Немає"},
     {close_button, u"Закрити"},
     {location_services_disabled, u"Служби геолокації вимкнено."},
+    {location_timeout_message, u"Не вдалося вчасно визначити ваше місцезнаходження."},
     {location_permission_denied, u"Доступ до місцезнаходження заборонено"},
     {location_permission_denied_forever, u"Доступ до місцезнаходження заборонено назавжди."},
     {failed_to_reach_website,

@@ -158,6 +158,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Không có"},
     {close_button, u"Đóng"},
     {location_services_disabled, u"Dịch vụ vị trí đã bị tắt."},
+    {location_timeout_message, u"Không thể xác định vị trí của bạn kịp thời."},
     {location_permission_denied, u"Quyền truy cập vị trí bị từ chối"},
     {location_permission_denied_forever, u"Quyền truy cập vị trí bị từ chối vĩnh viễn."},
     {failed_to_reach_website,

@@ -150,6 +150,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- 无"},
     {close_button, u"关闭"},
     {location_services_disabled, u"位置服务已停用。"},
+    {location_timeout_message, u"未能及时确定您的位置。"},
     {location_permission_denied, u"位置权限被拒绝"},
     {location_permission_denied_forever, u"位置权限已被永久拒绝。"},
     {failed_to_reach_website, u"无法访问所提供的网站或获取配置。请检查地址。"},
