@@ -13,6 +13,7 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
 
+#include <QHBoxLayout>
 #include <QLoggingCategory>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -68,6 +69,7 @@ void CreatePlayerPage::build()
 
     auto *column = new QWidget;
     column->setMaximumWidth(600);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *layout = new QVBoxLayout(column);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
@@ -90,10 +92,13 @@ void CreatePlayerPage::build()
     m_form->setSubmitButton(m_create);
     m_form->setSubmitHandler([this] { _createPlayer(); });
 
+    // The form fills the width up to 600 logical pixels, centred beyond.
     auto *holder = new QWidget;
-    auto *centre = new QVBoxLayout(holder);
+    auto *centre = new QHBoxLayout(holder);
     centre->setContentsMargins(0, 0, 0, 0);
-    centre->addWidget(column, 0, Qt::AlignHCenter);
+    centre->addStretch(1);
+    centre->addWidget(column, 100);
+    centre->addStretch(1);
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
