@@ -4,6 +4,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_list_view.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/ad_service.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
@@ -214,6 +215,9 @@ zq::ScreenTask AddPlayerPage::_addPlayer(qint64 id)
         std::erase_if(m_allUsers, added);
         std::erase_if(m_shownUsers, added);
         showRows();
+        // Not waited for: it shows at most one advertisement an hour.
+        auto advert = adMobService().showAd();
+        Q_UNUSED(advert);
     } catch (const std::exception &error) {
         qCDebug(lcAddPlayer) << "the player could not be added:" << error.what();
         zq::showMessageBar(
