@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
 #include "app/services/session.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_shell.h"
@@ -49,8 +50,11 @@ QCoro::Task<void> GalleryContext::untilLoaded(Screen *screen)
 QCoro::Task<void> GalleryContext::signInWithDemoTournament()
 {
     Preferences &preferences = Preferences::instance();
+    // The tokens belong to the request endpoint the sign-in went to, not to the
+    // bare site address (which has no index.php and would match no request).
     co_await Session::instance().storeTokens(
-        site, QStringLiteral("gallery-access-token"), QStringLiteral("gallery-refresh-token"));
+        apiUriOn(site.toString(), QStringLiteral("/player/login")),
+        QStringLiteral("gallery-access-token"), QStringLiteral("gallery-refresh-token"));
     co_await preferences.setBool(QStringLiteral("logged_in"), true);
     co_await preferences.setInt(QStringLiteral("user_id"), kDemoUserId);
     co_await preferences.setString(

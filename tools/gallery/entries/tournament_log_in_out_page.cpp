@@ -17,10 +17,10 @@ class Opener : public Screen
 
 const GalleryEntry registered(
     "tournament_log_in_out_page", [](GalleryContext &context) -> QCoro::Task<void> {
+        context.shell.setHome(new Opener);
         co_await context.signInWithDemoTournament();
         context.server.script(QStringLiteral("/zenqua/v1/tournament-register"),
             {.body = R"({"success":true,"action":"registered"})"});
-        context.shell.setHome(new Opener);
         auto *page = new TournamentLogInOutPage;
         context.shell.navigator()->push(page);
         co_await context.untilLoaded(page);

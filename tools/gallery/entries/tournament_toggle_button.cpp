@@ -35,6 +35,8 @@ protected:
 
 QCoro::Task<void> showToggle(GalleryContext &context, bool registrationOpen)
 {
+    // The demo tournament loads for the screen that shows.
+    context.shell.setHome(new SheetOwner);
     co_await context.signInWithDemoTournament();
     if (AppState *state = AppState::of(&context.shell)) {
         if (const auto detail = state->tournament().tournament()) {
@@ -42,12 +44,14 @@ QCoro::Task<void> showToggle(GalleryContext &context, bool registrationOpen)
             state->tournament().notifyListeners();
         }
     }
-    context.shell.setHome(new SheetOwner);
     showBottomSheet(context.shell.navigator()->current(), [] {
         auto *content = new QWidget;
         auto *column = new QVBoxLayout(content);
         column->setContentsMargins(0, 8, 0, 16);
-        column->addWidget(new TournamentToggleButton);
+        // Started here, so that the sheet takes the tiles' height from the start.
+        auto *button = new TournamentToggleButton;
+        button->start();
+        column->addWidget(button);
         return content;
     });
 }
