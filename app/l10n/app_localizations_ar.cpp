@@ -163,6 +163,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"حدث خطأ غير متوقع أثناء تسجيل موقع الويب."},
     // QR scanner
     {point_camera_at_qr_code, u"وجّه الكاميرا نحو رمز الاستجابة السريعة"},
+    {no_camera_available, u"لا تتوفر كاميرا."},
     // Tournament toggle button
     {close_registration_button, u"إغلاق التسجيل"},
     {reopen_registration_button, u"إعادة فتح التسجيل"},

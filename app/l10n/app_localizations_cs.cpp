@@ -169,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Při registraci webu došlo k neočekávané chybě."},
     // QR scanner
     {point_camera_at_qr_code, u"Namiřte fotoaparát na QR kód"},
+    {no_camera_available, u"Není k dispozici žádný fotoaparát."},
     // Tournament toggle button
     {close_registration_button, u"Uzavřít registraci"},
     {reopen_registration_button, u"Znovu otevřít registraci"},

@@ -177,6 +177,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Der opstod en uventet fejl under registreringen af hjemmesiden."},
     // QR scanner
     {point_camera_at_qr_code, u"Ret kameraet mod QR-koden"},
+    {no_camera_available, u"Der er intet kamera tilgængeligt."},
     // Tournament toggle button
     {close_registration_button, u"Luk tilmeldingen"},
     {reopen_registration_button, u"Genåbn tilmeldingen"},

@@ -182,6 +182,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Bei der Registrierung der Website ist ein unerwarteter Fehler aufgetreten."},
     // QR scanner
     {point_camera_at_qr_code, u"Richten Sie die Kamera auf den QR-Code"},
+    {no_camera_available, u"Es ist keine Kamera verfügbar."},
     // Tournament toggle button
     {close_registration_button, u"Anmeldung schließen"},
     {reopen_registration_button, u"Anmeldung wieder öffnen"},

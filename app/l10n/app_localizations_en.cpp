@@ -169,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"An unexpected error occurred during website registration."},
     // QR scanner
     {point_camera_at_qr_code, u"Point camera at QR code"},
+    {no_camera_available, u"No camera is available."},
     // Tournament toggle button
     {close_registration_button, u"Close registration"},
     {reopen_registration_button, u"Reopen registration"},

@@ -180,6 +180,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Se produjo un error inesperado durante el registro del sitio web."},
     // QR scanner
     {point_camera_at_qr_code, u"Apunte la cámara al código QR"},
+    {no_camera_available, u"No hay ninguna cámara disponible."},
     // Tournament toggle button
     {close_registration_button, u"Cerrar registro"},
     {reopen_registration_button, u"Reabrir registro"},

@@ -173,6 +173,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Verkkosivuston rekisteröinnissä tapahtui odottamaton virhe."},
     // QR scanner
     {point_camera_at_qr_code, u"Osoita kameralla QR-koodia"},
+    {no_camera_available, u"Kameraa ei ole saatavilla."},
     // Tournament toggle button
     {close_registration_button, u"Sulje ilmoittautuminen"},
     {reopen_registration_button, u"Avaa ilmoittautuminen uudelleen"},

@@ -182,6 +182,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Une erreur inattendue s'est produite lors de l'enregistrement du site web."},
     // QR scanner
     {point_camera_at_qr_code, u"Pointez l'appareil photo vers le code QR"},
+    {no_camera_available, u"Aucun appareil photo n'est disponible."},
     // Tournament toggle button
     {close_registration_button, u"Fermer l'inscription"},
     {reopen_registration_button, u"Rouvrir l'inscription"},

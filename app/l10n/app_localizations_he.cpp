@@ -158,6 +158,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"אירעה שגיאה בלתי צפויה במהלך רישום האתר."},
     // QR scanner
     {point_camera_at_qr_code, u"כוון את המצלמה לקוד QR"},
+    {no_camera_available, u"אין מצלמה זמינה."},
     // Tournament toggle button
     {close_registration_button, u"סגור הרשמה"},
     {reopen_registration_button, u"פתח הרשמה מחדש"},

@@ -164,6 +164,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"वेबसाइट पंजीकरण के दौरान एक अप्रत्याशित त्रुटि हुई।"},
     // QR scanner
     {point_camera_at_qr_code, u"कैमरे को क्यूआर कोड की ओर करें"},
+    {no_camera_available, u"कोई कैमरा उपलब्ध नहीं है।"},
     // Tournament toggle button
     {close_registration_button, u"पंजीकरण बंद करें"},
     {reopen_registration_button, u"पंजीकरण फिर से खोलें"},

@@ -175,6 +175,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Váratlan hiba történt a weboldal regisztrálása során."},
     // QR scanner
     {point_camera_at_qr_code, u"Irányítsa a kamerát a QR-kódra"},
+    {no_camera_available, u"Nem áll rendelkezésre kamera."},
     // Tournament toggle button
     {close_registration_button, u"Regisztráció lezárása"},
     {reopen_registration_button, u"Regisztráció újranyitása"},

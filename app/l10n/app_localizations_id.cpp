@@ -175,6 +175,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Terjadi kesalahan tak terduga saat pendaftaran situs web."},
     // QR scanner
     {point_camera_at_qr_code, u"Arahkan kamera ke kode QR"},
+    {no_camera_available, u"Tidak ada kamera yang tersedia."},
     // Tournament toggle button
     {close_registration_button, u"Tutup pendaftaran"},
     {reopen_registration_button, u"Buka kembali pendaftaran"},

@@ -184,6 +184,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Si è verificato un errore imprevisto durante la registrazione del sito web."},
     // QR scanner
     {point_camera_at_qr_code, u"Inquadra il codice QR con la fotocamera"},
+    {no_camera_available, u"Nessuna fotocamera disponibile."},
     // Tournament toggle button
     {close_registration_button, u"Chiudi la registrazione"},
     {reopen_registration_button, u"Riapri la registrazione"},

@@ -175,6 +175,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"ウェブサイトの登録中に予期しないエラーが発生しました。"},
     // QR scanner
     {point_camera_at_qr_code, u"カメラをQRコードに向けてください"},
+    {no_camera_available, u"使用できるカメラがありません。"},
     // Tournament toggle button
     {close_registration_button, u"登録を締め切る"},
     {reopen_registration_button, u"登録を再開する"},

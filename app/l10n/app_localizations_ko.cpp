@@ -167,6 +167,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"웹사이트 등록 중 예기치 않은 오류가 발생했습니다."},
     // QR scanner
     {point_camera_at_qr_code, u"카메라를 QR 코드에 맞추십시오"},
+    {no_camera_available, u"사용할 수 있는 카메라가 없습니다."},
     // Tournament toggle button
     {close_registration_button, u"등록 마감"},
     {reopen_registration_button, u"등록 다시 열기"},

@@ -180,6 +180,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Er is een onverwachte fout opgetreden bij het registreren van de website."},
     // QR scanner
     {point_camera_at_qr_code, u"Richt de camera op de QR-code"},
+    {no_camera_available, u"Er is geen camera beschikbaar."},
     // Tournament toggle button
     {close_registration_button, u"Registratie sluiten"},
     {reopen_registration_button, u"Registratie heropenen"},

@@ -174,6 +174,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Det oppstod en uventet feil under registreringen av nettstedet."},
     // QR scanner
     {point_camera_at_qr_code, u"Rett kameraet mot QR-koden"},
+    {no_camera_available, u"Det er ikke noe kamera tilgjengelig."},
     // Tournament toggle button
     {close_registration_button, u"Steng registreringen"},
     {reopen_registration_button, u"Åpne registreringen igjen"},

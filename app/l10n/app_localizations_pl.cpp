@@ -171,6 +171,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Wystąpił nieoczekiwany błąd podczas rejestracji strony."},
     // QR scanner
     {point_camera_at_qr_code, u"Skieruj aparat na kod QR"},
+    {no_camera_available, u"Brak dostępnego aparatu."},
     // Tournament toggle button
     {close_registration_button, u"Zamknij rejestrację"},
     {reopen_registration_button, u"Otwórz ponownie rejestrację"},

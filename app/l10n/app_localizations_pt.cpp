@@ -179,6 +179,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Ocorreu um erro inesperado durante o registo do site."},
     // QR scanner
     {point_camera_at_qr_code, u"Aponte a câmara para o código QR"},
+    {no_camera_available, u"Não há nenhuma câmara disponível."},
     // Tournament toggle button
     {close_registration_button, u"Fechar o registo"},
     {reopen_registration_button, u"Reabrir o registo"},

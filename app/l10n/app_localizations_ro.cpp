@@ -179,6 +179,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"A apărut o eroare neașteptată la înregistrarea site-ului web."},
     // QR scanner
     {point_camera_at_qr_code, u"Îndreptați camera spre codul QR"},
+    {no_camera_available, u"Nu este disponibilă nicio cameră."},
     // Tournament toggle button
     {close_registration_button, u"Închideți înregistrarea"},
     {reopen_registration_button, u"Redeschideți înregistrarea"},

@@ -167,6 +167,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"При регистрации сайта произошла непредвиденная ошибка."},
     // QR scanner
     {point_camera_at_qr_code, u"Наведите камеру на QR-код"},
+    {no_camera_available, u"Камера недоступна."},
     // Tournament toggle button
     {close_registration_button, u"Закрыть регистрацию"},
     {reopen_registration_button, u"Снова открыть регистрацию"},

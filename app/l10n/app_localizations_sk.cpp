@@ -171,6 +171,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Počas registrácie webovej stránky sa vyskytla neočakávaná chyba."},
     // QR scanner
     {point_camera_at_qr_code, u"Namierte fotoaparát na QR kód"},
+    {no_camera_available, u"Nie je k dispozícii žiadny fotoaparát."},
     // Tournament toggle button
     {close_registration_button, u"Uzavrieť registráciu"},
     {reopen_registration_button, u"Znova otvoriť registráciu"},

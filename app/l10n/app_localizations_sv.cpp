@@ -175,6 +175,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Ett oväntat fel uppstod vid registreringen av webbplatsen."},
     // QR scanner
     {point_camera_at_qr_code, u"Rikta kameran mot QR-koden"},
+    {no_camera_available, u"Det finns ingen tillgänglig kamera."},
     // Tournament toggle button
     {close_registration_button, u"Stäng anmälan"},
     {reopen_registration_button, u"Öppna anmälan igen"},

@@ -157,6 +157,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"เกิดข้อผิดพลาดที่ไม่คาดคิดระหว่างการลงทะเบียนเว็บไซต์"},
     // QR scanner
     {point_camera_at_qr_code, u"หันกล้องไปที่รหัส QR"},
+    {no_camera_available, u"ไม่มีกล้องที่ใช้งานได้"},
     // Tournament toggle button
     {close_registration_button, u"ปิดการลงทะเบียน"},
     {reopen_registration_button, u"เปิดการลงทะเบียนอีกครั้ง"},

@@ -163,6 +163,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Web sitesi kaydı sırasında beklenmeyen bir hata oluştu."},
     // QR scanner
     {point_camera_at_qr_code, u"Kamerayı QR koduna doğrultun"},
+    {no_camera_available, u"Kullanılabilir kamera yok."},
     // Tournament toggle button
     {close_registration_button, u"Kaydı kapat"},
     {reopen_registration_button, u"Kaydı yeniden aç"},

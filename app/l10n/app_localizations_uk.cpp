@@ -170,6 +170,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Під час реєстрації веб-сайту сталася неочікувана помилка."},
     // QR scanner
     {point_camera_at_qr_code, u"Наведіть камеру на QR-код"},
+    {no_camera_available, u"Камера недоступна."},
     // Tournament toggle button
     {close_registration_button, u"Закрити реєстрацію"},
     {reopen_registration_button, u"Знову відкрити реєстрацію"},

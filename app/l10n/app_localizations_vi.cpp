@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Đã xảy ra lỗi không mong muốn khi đăng ký trang web."},
     // QR scanner
     {point_camera_at_qr_code, u"Hướng camera vào mã QR"},
+    {no_camera_available, u"Không có camera nào khả dụng."},
     // Tournament toggle button
     {close_registration_button, u"Đóng đăng ký"},
     {reopen_registration_button, u"Mở lại đăng ký"},

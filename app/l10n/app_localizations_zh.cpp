@@ -157,6 +157,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"注册网站时发生意外错误。"},
     // QR scanner
     {point_camera_at_qr_code, u"将相机对准二维码"},
+    {no_camera_available, u"没有可用的相机。"},
     // Tournament toggle button
     {close_registration_button, u"关闭报名"},
     {reopen_registration_button, u"重新开放报名"},
