@@ -6,6 +6,7 @@
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/ad_service.h"
 #include "app/services/api_reply.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/clock.h"
@@ -21,6 +22,11 @@ TournamentLogInOutPage::TournamentLogInOutPage(QWidget *parent)
     : zq::Screen(parent)
 {
     setObjectName(QStringLiteral("tournament_log_in_out_page"));
+    connect(this, &TournamentLogInOutPage::advertisementDue, this, [] {
+        // Not waited for: it shows at most one advertisement an hour.
+        auto advert = adMobService().showAd();
+        Q_UNUSED(advert);
+    });
 }
 
 void TournamentLogInOutPage::initState()
