@@ -1,20 +1,13 @@
-#include "app/launch_page.h"
 #include "app/navigator_key.h"
-
-// The pages these make arrive with their own screens; until then a plain
-// screen holds their place.
+#include "app/tournament-view/home_page.h"
+#include "app/tournament-view/main_page.h"
 
 zq::Screen *createHomeScreen()
 {
-    auto *screen = new zq::Screen;
-    screen->setObjectName(QStringLiteral("home_screen"));
-    return screen;
+    return new HomePage;
 }
 
 zq::Screen *createMainScreen(bool showGeneralHelp)
 {
-    Q_UNUSED(showGeneralHelp);
-    auto *screen = new zq::Screen;
-    screen->setObjectName(QStringLiteral("main_screen"));
-    return screen;
+    return new MainPage(showGeneralHelp);
 }

@@ -155,6 +155,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- لا شيء"},
     {close_button, u"إغلاق"},
     {location_services_disabled, u"خدمات الموقع معطلة."},
+    {location_timeout_message, u"تعذّر تحديد موقعك في الوقت المناسب."},
     {location_permission_denied, u"تم رفض أذونات الموقع"},
     {location_permission_denied_forever, u"تم رفض أذونات الموقع نهائيًا."},
     {failed_to_reach_website,
@@ -162,6 +163,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"حدث خطأ غير متوقع أثناء تسجيل موقع الويب."},
     // QR scanner
     {point_camera_at_qr_code, u"وجّه الكاميرا نحو رمز الاستجابة السريعة"},
+    {no_camera_available, u"لا تتوفر كاميرا."},
     // Tournament toggle button
     {close_registration_button, u"إغلاق التسجيل"},
     {reopen_registration_button, u"إعادة فتح التسجيل"},
@@ -328,6 +330,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"تم الإنشاء: {1}"},
     {organizer_label, u"المنظم: {1}"},
     {address_copied_message, u"تم نسخ العنوان"},
+    {no_address_to_copy_message, u"لا يوجد رابط ويب لنسخه"},
+    {latitude_label, u"خط العرض"},
+    {longitude_label, u"خط الطول"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"اسم البطولة:"},
     {tournament_type_label, u"نوع البطولة:"},

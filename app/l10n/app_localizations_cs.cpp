@@ -160,6 +160,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Žádné"},
     {close_button, u"Zavřít"},
     {location_services_disabled, u"Služby určování polohy jsou vypnuté."},
+    {location_timeout_message, u"Vaši polohu se nepodařilo včas zjistit."},
     {location_permission_denied, u"Oprávnění k poloze byla zamítnuta"},
     {location_permission_denied_forever, u"Oprávnění k poloze byla trvale zamítnuta."},
     {failed_to_reach_website,
@@ -168,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Při registraci webu došlo k neočekávané chybě."},
     // QR scanner
     {point_camera_at_qr_code, u"Namiřte fotoaparát na QR kód"},
+    {no_camera_available, u"Není k dispozici žádný fotoaparát."},
     // Tournament toggle button
     {close_registration_button, u"Uzavřít registraci"},
     {reopen_registration_button, u"Znovu otevřít registraci"},
@@ -336,6 +338,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Vytvořeno: {1}"},
     {organizer_label, u"Organizátor: {1}"},
     {address_copied_message, u"Adresa zkopírována"},
+    {no_address_to_copy_message, u"Žádný webový odkaz ke zkopírování"},
+    {latitude_label, u"Zeměpisná šířka"},
+    {longitude_label, u"Zeměpisná délka"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Název turnaje:"},
     {tournament_type_label, u"Typ turnaje:"},

@@ -167,6 +167,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ingen"},
     {close_button, u"Luk"},
     {location_services_disabled, u"Placeringstjenester er slået fra."},
+    {location_timeout_message, u"Din placering kunne ikke bestemmes i tide."},
     {location_permission_denied, u"Adgang til placering er afvist"},
     {location_permission_denied_forever, u"Adgang til placering er permanent afvist."},
     {failed_to_reach_website,
@@ -176,6 +177,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Der opstod en uventet fejl under registreringen af hjemmesiden."},
     // QR scanner
     {point_camera_at_qr_code, u"Ret kameraet mod QR-koden"},
+    {no_camera_available, u"Der er intet kamera tilgængeligt."},
     // Tournament toggle button
     {close_registration_button, u"Luk tilmeldingen"},
     {reopen_registration_button, u"Genåbn tilmeldingen"},
@@ -344,6 +346,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Oprettet: {1}"},
     {organizer_label, u"Arrangør: {1}"},
     {address_copied_message, u"Adressen er kopieret"},
+    {no_address_to_copy_message, u"Der er intet weblink at kopiere"},
+    {latitude_label, u"Breddegrad"},
+    {longitude_label, u"Længdegrad"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Turneringens navn:"},
     {tournament_type_label, u"Turneringstype:"},

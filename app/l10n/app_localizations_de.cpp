@@ -172,6 +172,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Keine"},
     {close_button, u"Schließen"},
     {location_services_disabled, u"Die Standortdienste sind deaktiviert."},
+    {location_timeout_message, u"Ihr Standort konnte nicht rechtzeitig ermittelt werden."},
     {location_permission_denied, u"Standortberechtigungen wurden verweigert"},
     {location_permission_denied_forever, u"Standortberechtigungen wurden dauerhaft verweigert."},
     {failed_to_reach_website,
@@ -181,6 +182,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Bei der Registrierung der Website ist ein unerwarteter Fehler aufgetreten."},
     // QR scanner
     {point_camera_at_qr_code, u"Richten Sie die Kamera auf den QR-Code"},
+    {no_camera_available, u"Es ist keine Kamera verfügbar."},
     // Tournament toggle button
     {close_registration_button, u"Anmeldung schließen"},
     {reopen_registration_button, u"Anmeldung wieder öffnen"},
@@ -355,6 +357,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Erstellt: {1}"},
     {organizer_label, u"Organisator: {1}"},
     {address_copied_message, u"Adresse kopiert"},
+    {no_address_to_copy_message, u"Kein Weblink zum Kopieren vorhanden"},
+    {latitude_label, u"Breitengrad"},
+    {longitude_label, u"Längengrad"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Turniername:"},
     {tournament_type_label, u"Turniertyp:"},

@@ -161,6 +161,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- None"},
     {close_button, u"Close"},
     {location_services_disabled, u"Location services are disabled."},
+    {location_timeout_message, u"Your position could not be determined in time."},
     {location_permission_denied, u"Location permissions are denied"},
     {location_permission_denied_forever, u"Location permissions are permanently denied."},
     {failed_to_reach_website,
@@ -168,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"An unexpected error occurred during website registration."},
     // QR scanner
     {point_camera_at_qr_code, u"Point camera at QR code"},
+    {no_camera_available, u"No camera is available."},
     // Tournament toggle button
     {close_registration_button, u"Close registration"},
     {reopen_registration_button, u"Reopen registration"},
@@ -337,6 +339,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Created: {1}"},
     {organizer_label, u"Organizer: {1}"},
     {address_copied_message, u"Address copied"},
+    {no_address_to_copy_message, u"There is no web link to copy"},
+    {latitude_label, u"Latitude"},
+    {longitude_label, u"Longitude"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Tournament Name:"},
     {tournament_type_label, u"Tournament Type:"},

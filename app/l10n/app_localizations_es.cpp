@@ -169,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ninguno"},
     {close_button, u"Cerrar"},
     {location_services_disabled, u"Los servicios de ubicación están desactivados."},
+    {location_timeout_message, u"No se pudo determinar su ubicación a tiempo."},
     {location_permission_denied, u"Los permisos de ubicación están denegados"},
     {location_permission_denied_forever,
         u"Los permisos de ubicación están denegados de forma permanente."},
@@ -179,6 +180,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Se produjo un error inesperado durante el registro del sitio web."},
     // QR scanner
     {point_camera_at_qr_code, u"Apunte la cámara al código QR"},
+    {no_camera_available, u"No hay ninguna cámara disponible."},
     // Tournament toggle button
     {close_registration_button, u"Cerrar registro"},
     {reopen_registration_button, u"Reabrir registro"},
@@ -352,6 +354,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Creado: {1}"},
     {organizer_label, u"Organizador: {1}"},
     {address_copied_message, u"Dirección copiada"},
+    {no_address_to_copy_message, u"No hay ningún enlace web para copiar"},
+    {latitude_label, u"Latitud"},
+    {longitude_label, u"Longitud"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Nombre del Torneo:"},
     {tournament_type_label, u"Tipo de Torneo:"},

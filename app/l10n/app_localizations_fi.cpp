@@ -164,6 +164,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ei mitään"},
     {close_button, u"Sulje"},
     {location_services_disabled, u"Sijaintipalvelut ovat pois käytöstä."},
+    {location_timeout_message, u"Sijaintiasi ei voitu määrittää ajoissa."},
     {location_permission_denied, u"Sijaintiluvat on evätty"},
     {location_permission_denied_forever, u"Sijaintiluvat on evätty pysyvästi."},
     {failed_to_reach_website,
@@ -172,6 +173,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Verkkosivuston rekisteröinnissä tapahtui odottamaton virhe."},
     // QR scanner
     {point_camera_at_qr_code, u"Osoita kameralla QR-koodia"},
+    {no_camera_available, u"Kameraa ei ole saatavilla."},
     // Tournament toggle button
     {close_registration_button, u"Sulje ilmoittautuminen"},
     {reopen_registration_button, u"Avaa ilmoittautuminen uudelleen"},
@@ -342,6 +344,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Luotu: {1}"},
     {organizer_label, u"Järjestäjä: {1}"},
     {address_copied_message, u"Osoite kopioitu"},
+    {no_address_to_copy_message, u"Kopioitavaa verkkolinkkiä ei ole"},
+    {latitude_label, u"Leveysaste"},
+    {longitude_label, u"Pituusaste"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Turnauksen nimi:"},
     {tournament_type_label, u"Turnauksen tyyppi:"},

@@ -171,6 +171,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Aucun"},
     {close_button, u"Fermer"},
     {location_services_disabled, u"Les services de localisation sont désactivés."},
+    {location_timeout_message, u"Votre position n'a pas pu être déterminée à temps."},
     {location_permission_denied, u"Les autorisations de localisation sont refusées"},
     {location_permission_denied_forever,
         u"Les autorisations de localisation sont définitivement refusées."},
@@ -181,6 +182,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Une erreur inattendue s'est produite lors de l'enregistrement du site web."},
     // QR scanner
     {point_camera_at_qr_code, u"Pointez l'appareil photo vers le code QR"},
+    {no_camera_available, u"Aucun appareil photo n'est disponible."},
     // Tournament toggle button
     {close_registration_button, u"Fermer l'inscription"},
     {reopen_registration_button, u"Rouvrir l'inscription"},
@@ -355,6 +357,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Créé le : {1}"},
     {organizer_label, u"Organisateur : {1}"},
     {address_copied_message, u"Adresse copiée"},
+    {no_address_to_copy_message, u"Aucun lien web à copier"},
+    {latitude_label, u"Latitude (°)"},
+    {longitude_label, u"Longitude (°)"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Nom du Tournoi :"},
     {tournament_type_label, u"Type de Tournoi :"},

@@ -151,12 +151,14 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- אין"},
     {close_button, u"סגור"},
     {location_services_disabled, u"שירותי המיקום מושבתים."},
+    {location_timeout_message, u"לא ניתן היה לקבוע את מיקומך בזמן."},
     {location_permission_denied, u"הרשאות המיקום נדחו"},
     {location_permission_denied_forever, u"הרשאות המיקום נדחו לצמיתות."},
     {failed_to_reach_website, u"לא ניתן להגיע לאתר שצוין או לקבל את התצורה. אנא בדוק את הכתובת."},
     {unexpected_error_website_reg, u"אירעה שגיאה בלתי צפויה במהלך רישום האתר."},
     // QR scanner
     {point_camera_at_qr_code, u"כוון את המצלמה לקוד QR"},
+    {no_camera_available, u"אין מצלמה זמינה."},
     // Tournament toggle button
     {close_registration_button, u"סגור הרשמה"},
     {reopen_registration_button, u"פתח הרשמה מחדש"},
@@ -322,6 +324,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"נוצר: {1}"},
     {organizer_label, u"מארגן: {1}"},
     {address_copied_message, u"הכתובת הועתקה"},
+    {no_address_to_copy_message, u"אין קישור אינטרנט להעתקה"},
+    {latitude_label, u"קו רוחב"},
+    {longitude_label, u"קו אורך"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"שם הטורניר:"},
     {tournament_type_label, u"סוג הטורניר:"},

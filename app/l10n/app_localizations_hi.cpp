@@ -157,12 +157,14 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- कोई नहीं"},
     {close_button, u"बंद करें"},
     {location_services_disabled, u"स्थान सेवाएं अक्षम हैं।"},
+    {location_timeout_message, u"आपका स्थान समय पर निर्धारित नहीं किया जा सका।"},
     {location_permission_denied, u"स्थान अनुमतियां अस्वीकार कर दी गई हैं"},
     {location_permission_denied_forever, u"स्थान अनुमतियां स्थायी रूप से अस्वीकार कर दी गई हैं।"},
     {failed_to_reach_website, u"दी गई वेबसाइट तक पहुंचने या कॉन्फ़िगरेशन प्राप्त करने में विफल। कृपया पता जांचें।"},
     {unexpected_error_website_reg, u"वेबसाइट पंजीकरण के दौरान एक अप्रत्याशित त्रुटि हुई।"},
     // QR scanner
     {point_camera_at_qr_code, u"कैमरे को क्यूआर कोड की ओर करें"},
+    {no_camera_available, u"कोई कैमरा उपलब्ध नहीं है।"},
     // Tournament toggle button
     {close_registration_button, u"पंजीकरण बंद करें"},
     {reopen_registration_button, u"पंजीकरण फिर से खोलें"},
@@ -330,6 +332,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"बनाया गया: {1}"},
     {organizer_label, u"आयोजक: {1}"},
     {address_copied_message, u"पता कॉपी किया गया"},
+    {no_address_to_copy_message, u"कॉपी करने के लिए कोई वेब लिंक नहीं है"},
+    {latitude_label, u"अक्षांश"},
+    {longitude_label, u"देशांतर"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"टूर्नामेंट का नाम:"},
     {tournament_type_label, u"टूर्नामेंट का प्रकार:"},

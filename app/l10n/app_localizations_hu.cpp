@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Nincs"},
     {close_button, u"Bezárás"},
     {location_services_disabled, u"A helymeghatározás ki van kapcsolva."},
+    {location_timeout_message, u"A tartózkodási helyét nem sikerült időben meghatározni."},
     {location_permission_denied, u"A helyhozzáférés megtagadva"},
     {location_permission_denied_forever, u"A helyhozzáférés véglegesen megtagadva."},
     {failed_to_reach_website,
@@ -174,6 +175,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Váratlan hiba történt a weboldal regisztrálása során."},
     // QR scanner
     {point_camera_at_qr_code, u"Irányítsa a kamerát a QR-kódra"},
+    {no_camera_available, u"Nem áll rendelkezésre kamera."},
     // Tournament toggle button
     {close_registration_button, u"Regisztráció lezárása"},
     {reopen_registration_button, u"Regisztráció újranyitása"},
@@ -344,6 +346,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Létrehozva: {1}"},
     {organizer_label, u"Szervező: {1}"},
     {address_copied_message, u"Cím másolva"},
+    {no_address_to_copy_message, u"Nincs másolható webes hivatkozás"},
+    {latitude_label, u"Szélesség"},
+    {longitude_label, u"Hosszúság"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Verseny neve:"},
     {tournament_type_label, u"Verseny típusa:"},

@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Tidak ada"},
     {close_button, u"Tutup"},
     {location_services_disabled, u"Layanan lokasi dinonaktifkan."},
+    {location_timeout_message, u"Lokasi Anda tidak dapat ditentukan tepat waktu."},
     {location_permission_denied, u"Izin lokasi ditolak"},
     {location_permission_denied_forever, u"Izin lokasi ditolak secara permanen."},
     {failed_to_reach_website,
@@ -174,6 +175,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Terjadi kesalahan tak terduga saat pendaftaran situs web."},
     // QR scanner
     {point_camera_at_qr_code, u"Arahkan kamera ke kode QR"},
+    {no_camera_available, u"Tidak ada kamera yang tersedia."},
     // Tournament toggle button
     {close_registration_button, u"Tutup pendaftaran"},
     {reopen_registration_button, u"Buka kembali pendaftaran"},
@@ -344,6 +346,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Dibuat: {1}"},
     {organizer_label, u"Penyelenggara: {1}"},
     {address_copied_message, u"Alamat disalin"},
+    {no_address_to_copy_message, u"Tidak ada tautan web untuk disalin"},
+    {latitude_label, u"Lintang"},
+    {longitude_label, u"Bujur"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Nama Turnamen:"},
     {tournament_type_label, u"Tipe Turnamen:"},

@@ -173,6 +173,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Nessuno"},
     {close_button, u"Chiudi"},
     {location_services_disabled, u"I servizi di localizzazione sono disattivati."},
+    {location_timeout_message, u"Non è stato possibile determinare la tua posizione in tempo."},
     {location_permission_denied, u"I permessi di posizione sono negati"},
     {location_permission_denied_forever,
         u"I permessi di posizione sono negati in modo permanente."},
@@ -183,6 +184,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Si è verificato un errore imprevisto durante la registrazione del sito web."},
     // QR scanner
     {point_camera_at_qr_code, u"Inquadra il codice QR con la fotocamera"},
+    {no_camera_available, u"Nessuna fotocamera disponibile."},
     // Tournament toggle button
     {close_registration_button, u"Chiudi la registrazione"},
     {reopen_registration_button, u"Riapri la registrazione"},
@@ -352,6 +354,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Creato il: {1}"},
     {organizer_label, u"Organizzatore: {1}"},
     {address_copied_message, u"Indirizzo copiato"},
+    {no_address_to_copy_message, u"Nessun link web da copiare"},
+    {latitude_label, u"Latitudine"},
+    {longitude_label, u"Longitudine"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Nome del Torneo:"},
     {tournament_type_label, u"Tipo di Torneo:"},

@@ -170,6 +170,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Geen"},
     {close_button, u"Sluiten"},
     {location_services_disabled, u"Locatievoorzieningen zijn uitgeschakeld."},
+    {location_timeout_message, u"Uw locatie kon niet op tijd worden bepaald."},
     {location_permission_denied, u"Locatietoestemming is geweigerd"},
     {location_permission_denied_forever, u"Locatietoestemming is permanent geweigerd."},
     {failed_to_reach_website,
@@ -179,6 +180,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Er is een onverwachte fout opgetreden bij het registreren van de website."},
     // QR scanner
     {point_camera_at_qr_code, u"Richt de camera op de QR-code"},
+    {no_camera_available, u"Er is geen camera beschikbaar."},
     // Tournament toggle button
     {close_registration_button, u"Registratie sluiten"},
     {reopen_registration_button, u"Registratie heropenen"},
@@ -350,6 +352,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Gemaakt: {1}"},
     {organizer_label, u"Organisator: {1}"},
     {address_copied_message, u"Adres gekopieerd"},
+    {no_address_to_copy_message, u"Er is geen weblink om te kopiëren"},
+    {latitude_label, u"Breedtegraad"},
+    {longitude_label, u"Lengtegraad"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Toernooinaam:"},
     {tournament_type_label, u"Toernooitype:"},

@@ -165,6 +165,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ingen"},
     {close_button, u"Lukk"},
     {location_services_disabled, u"Posisjonstjenester er slått av."},
+    {location_timeout_message, u"Posisjonen din kunne ikke fastslås i tide."},
     {location_permission_denied, u"Tilgang til posisjon er avslått"},
     {location_permission_denied_forever, u"Tilgang til posisjon er permanent avslått."},
     {failed_to_reach_website,
@@ -173,6 +174,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Det oppstod en uventet feil under registreringen av nettstedet."},
     // QR scanner
     {point_camera_at_qr_code, u"Rett kameraet mot QR-koden"},
+    {no_camera_available, u"Det er ikke noe kamera tilgjengelig."},
     // Tournament toggle button
     {close_registration_button, u"Steng registreringen"},
     {reopen_registration_button, u"Åpne registreringen igjen"},
@@ -343,6 +345,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Opprettet: {1}"},
     {organizer_label, u"Arrangør: {1}"},
     {address_copied_message, u"Adressen er kopiert"},
+    {no_address_to_copy_message, u"Det finnes ingen nettlenke å kopiere"},
+    {latitude_label, u"Breddegrad"},
+    {longitude_label, u"Lengdegrad"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Turneringsnavn:"},
     {tournament_type_label, u"Turneringstype:"},

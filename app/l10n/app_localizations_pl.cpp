@@ -163,6 +163,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Brak"},
     {close_button, u"Zamknij"},
     {location_services_disabled, u"Usługi lokalizacji są wyłączone."},
+    {location_timeout_message, u"Nie udało się na czas ustalić Twojej lokalizacji."},
     {location_permission_denied, u"Odmówiono dostępu do lokalizacji"},
     {location_permission_denied_forever, u"Dostęp do lokalizacji został trwale zablokowany."},
     {failed_to_reach_website,
@@ -170,6 +171,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Wystąpił nieoczekiwany błąd podczas rejestracji strony."},
     // QR scanner
     {point_camera_at_qr_code, u"Skieruj aparat na kod QR"},
+    {no_camera_available, u"Brak dostępnego aparatu."},
     // Tournament toggle button
     {close_registration_button, u"Zamknij rejestrację"},
     {reopen_registration_button, u"Otwórz ponownie rejestrację"},
@@ -338,6 +340,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Utworzono: {1}"},
     {organizer_label, u"Organizator: {1}"},
     {address_copied_message, u"Adres skopiowany"},
+    {no_address_to_copy_message, u"Brak linku internetowego do skopiowania"},
+    {latitude_label, u"Szerokość geograficzna"},
+    {longitude_label, u"Długość geograficzna"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Nazwa Turnieju:"},
     {tournament_type_label, u"Typ Turnieju:"},

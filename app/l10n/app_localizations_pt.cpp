@@ -169,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Nenhum"},
     {close_button, u"Fechar"},
     {location_services_disabled, u"Os serviços de localização estão desativados."},
+    {location_timeout_message, u"Não foi possível determinar a sua localização a tempo."},
     {location_permission_denied, u"As permissões de localização foram recusadas"},
     {location_permission_denied_forever,
         u"As permissões de localização foram recusadas permanentemente."},
@@ -178,6 +179,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Ocorreu um erro inesperado durante o registo do site."},
     // QR scanner
     {point_camera_at_qr_code, u"Aponte a câmara para o código QR"},
+    {no_camera_available, u"Não há nenhuma câmara disponível."},
     // Tournament toggle button
     {close_registration_button, u"Fechar o registo"},
     {reopen_registration_button, u"Reabrir o registo"},
@@ -350,6 +352,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Criado em: {1}"},
     {organizer_label, u"Organizador: {1}"},
     {address_copied_message, u"Endereço copiado"},
+    {no_address_to_copy_message, u"Não há nenhum link da web para copiar"},
+    {latitude_label, u"Latitude (graus)"},
+    {longitude_label, u"Longitude (graus)"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Nome do Torneio:"},
     {tournament_type_label, u"Tipo de Torneio:"},

@@ -169,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Niciunul"},
     {close_button, u"Închide"},
     {location_services_disabled, u"Serviciile de localizare sunt dezactivate."},
+    {location_timeout_message, u"Locația dvs. nu a putut fi determinată la timp."},
     {location_permission_denied, u"Permisiunile de localizare sunt refuzate"},
     {location_permission_denied_forever, u"Permisiunile de localizare sunt refuzate permanent."},
     {failed_to_reach_website,
@@ -178,6 +179,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"A apărut o eroare neașteptată la înregistrarea site-ului web."},
     // QR scanner
     {point_camera_at_qr_code, u"Îndreptați camera spre codul QR"},
+    {no_camera_available, u"Nu este disponibilă nicio cameră."},
     // Tournament toggle button
     {close_registration_button, u"Închideți înregistrarea"},
     {reopen_registration_button, u"Redeschideți înregistrarea"},
@@ -351,6 +353,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Creat: {1}"},
     {organizer_label, u"Organizator: {1}"},
     {address_copied_message, u"Adresa a fost copiată"},
+    {no_address_to_copy_message, u"Nu există niciun link web de copiat"},
+    {latitude_label, u"Latitudine"},
+    {longitude_label, u"Longitudine"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Numele turneului:"},
     {tournament_type_label, u"Tipul turneului:"},

@@ -158,6 +158,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Нет"},
     {close_button, u"Закрыть"},
     {location_services_disabled, u"Службы геолокации отключены."},
+    {location_timeout_message, u"Не удалось вовремя определить ваше местоположение."},
     {location_permission_denied, u"Доступ к местоположению запрещен"},
     {location_permission_denied_forever, u"Доступ к местоположению запрещен навсегда."},
     {failed_to_reach_website,
@@ -166,6 +167,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"При регистрации сайта произошла непредвиденная ошибка."},
     // QR scanner
     {point_camera_at_qr_code, u"Наведите камеру на QR-код"},
+    {no_camera_available, u"Камера недоступна."},
     // Tournament toggle button
     {close_registration_button, u"Закрыть регистрацию"},
     {reopen_registration_button, u"Снова открыть регистрацию"},
@@ -335,6 +337,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Создано: {1}"},
     {organizer_label, u"Организатор: {1}"},
     {address_copied_message, u"Адрес скопирован"},
+    {no_address_to_copy_message, u"Нет веб-ссылки для копирования"},
+    {latitude_label, u"Широта"},
+    {longitude_label, u"Долгота"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Название турнира:"},
     {tournament_type_label, u"Тип турнира:"},

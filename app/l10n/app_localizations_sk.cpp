@@ -161,6 +161,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Žiadne"},
     {close_button, u"Zavrieť"},
     {location_services_disabled, u"Služby určovania polohy sú vypnuté."},
+    {location_timeout_message, u"Vašu polohu sa nepodarilo včas zistiť."},
     {location_permission_denied, u"Povolenia polohy boli zamietnuté"},
     {location_permission_denied_forever, u"Povolenia polohy boli natrvalo zamietnuté."},
     {failed_to_reach_website,
@@ -170,6 +171,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Počas registrácie webovej stránky sa vyskytla neočakávaná chyba."},
     // QR scanner
     {point_camera_at_qr_code, u"Namierte fotoaparát na QR kód"},
+    {no_camera_available, u"Nie je k dispozícii žiadny fotoaparát."},
     // Tournament toggle button
     {close_registration_button, u"Uzavrieť registráciu"},
     {reopen_registration_button, u"Znova otvoriť registráciu"},
@@ -337,6 +339,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Vytvorené: {1}"},
     {organizer_label, u"Organizátor: {1}"},
     {address_copied_message, u"Adresa skopírovaná"},
+    {no_address_to_copy_message, u"Žiadny webový odkaz na skopírovanie"},
+    {latitude_label, u"Zemepisná šírka"},
+    {longitude_label, u"Zemepisná dĺžka"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Názov Turnaja:"},
     {tournament_type_label, u"Typ Turnaja:"},

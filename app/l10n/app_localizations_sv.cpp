@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Inga"},
     {close_button, u"Stäng"},
     {location_services_disabled, u"Platstjänster är inaktiverade."},
+    {location_timeout_message, u"Din plats kunde inte fastställas i tid."},
     {location_permission_denied, u"Platsbehörighet nekas"},
     {location_permission_denied_forever, u"Platsbehörighet nekas permanent."},
     {failed_to_reach_website,
@@ -174,6 +175,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Ett oväntat fel uppstod vid registreringen av webbplatsen."},
     // QR scanner
     {point_camera_at_qr_code, u"Rikta kameran mot QR-koden"},
+    {no_camera_available, u"Det finns ingen tillgänglig kamera."},
     // Tournament toggle button
     {close_registration_button, u"Stäng anmälan"},
     {reopen_registration_button, u"Öppna anmälan igen"},
@@ -344,6 +346,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Skapad: {1}"},
     {organizer_label, u"Arrangör: {1}"},
     {address_copied_message, u"Adressen har kopierats"},
+    {no_address_to_copy_message, u"Det finns ingen webblänk att kopiera"},
+    {latitude_label, u"Latitud (grader)"},
+    {longitude_label, u"Longitud (grader)"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Turneringens namn:"},
     {tournament_type_label, u"Turneringstyp:"},

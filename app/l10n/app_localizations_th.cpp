@@ -150,12 +150,14 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- ไม่มี"},
     {close_button, u"ปิด"},
     {location_services_disabled, u"บริการตำแหน่งถูกปิดใช้งาน"},
+    {location_timeout_message, u"ไม่สามารถระบุตำแหน่งของคุณได้ทันเวลา"},
     {location_permission_denied, u"สิทธิ์เข้าถึงตำแหน่งถูกปฏิเสธ"},
     {location_permission_denied_forever, u"สิทธิ์เข้าถึงตำแหน่งถูกปฏิเสธอย่างถาวร"},
     {failed_to_reach_website, u"ไม่สามารถเข้าถึงเว็บไซต์ที่ระบุหรือรับการกำหนดค่าได้ โปรดตรวจสอบที่อยู่"},
     {unexpected_error_website_reg, u"เกิดข้อผิดพลาดที่ไม่คาดคิดระหว่างการลงทะเบียนเว็บไซต์"},
     // QR scanner
     {point_camera_at_qr_code, u"หันกล้องไปที่รหัส QR"},
+    {no_camera_available, u"ไม่มีกล้องที่ใช้งานได้"},
     // Tournament toggle button
     {close_registration_button, u"ปิดการลงทะเบียน"},
     {reopen_registration_button, u"เปิดการลงทะเบียนอีกครั้ง"},
@@ -321,6 +323,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"สร้างเมื่อ: {1}"},
     {organizer_label, u"ผู้จัดงาน: {1}"},
     {address_copied_message, u"คัดลอกที่อยู่แล้ว"},
+    {no_address_to_copy_message, u"ไม่มีลิงก์เว็บให้คัดลอก"},
+    {latitude_label, u"ละติจูด"},
+    {longitude_label, u"ลองจิจูด"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"ชื่อทัวร์นาเมนต์:"},
     {tournament_type_label, u"ประเภททัวร์นาเมนต์:"},

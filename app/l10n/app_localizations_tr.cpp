@@ -154,6 +154,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Yok"},
     {close_button, u"Kapat"},
     {location_services_disabled, u"Konum hizmetleri devre dışı."},
+    {location_timeout_message, u"Konumunuz zamanında belirlenemedi."},
     {location_permission_denied, u"Konum izinleri reddedildi"},
     {location_permission_denied_forever, u"Konum izinleri kalıcı olarak reddedildi."},
     {failed_to_reach_website,
@@ -162,6 +163,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Web sitesi kaydı sırasında beklenmeyen bir hata oluştu."},
     // QR scanner
     {point_camera_at_qr_code, u"Kamerayı QR koduna doğrultun"},
+    {no_camera_available, u"Kullanılabilir kamera yok."},
     // Tournament toggle button
     {close_registration_button, u"Kaydı kapat"},
     {reopen_registration_button, u"Kaydı yeniden aç"},
@@ -332,6 +334,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Oluşturuldu: {1}"},
     {organizer_label, u"Organizatör: {1}"},
     {address_copied_message, u"Adres kopyalandı"},
+    {no_address_to_copy_message, u"Kopyalanacak web bağlantısı yok"},
+    {latitude_label, u"Enlem"},
+    {longitude_label, u"Boylam"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Turnuva Adı:"},
     {tournament_type_label, u"Turnuva Türü:"},

@@ -161,6 +161,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Немає"},
     {close_button, u"Закрити"},
     {location_services_disabled, u"Служби геолокації вимкнено."},
+    {location_timeout_message, u"Не вдалося вчасно визначити ваше місцезнаходження."},
     {location_permission_denied, u"Доступ до місцезнаходження заборонено"},
     {location_permission_denied_forever, u"Доступ до місцезнаходження заборонено назавжди."},
     {failed_to_reach_website,
@@ -169,6 +170,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Під час реєстрації веб-сайту сталася неочікувана помилка."},
     // QR scanner
     {point_camera_at_qr_code, u"Наведіть камеру на QR-код"},
+    {no_camera_available, u"Камера недоступна."},
     // Tournament toggle button
     {close_registration_button, u"Закрити реєстрацію"},
     {reopen_registration_button, u"Знову відкрити реєстрацію"},
@@ -338,6 +340,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Створено: {1}"},
     {organizer_label, u"Організатор: {1}"},
     {address_copied_message, u"Адресу скопійовано"},
+    {no_address_to_copy_message, u"Немає вебпосилання для копіювання"},
+    {latitude_label, u"Широта"},
+    {longitude_label, u"Довгота"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Назва турніру:"},
     {tournament_type_label, u"Тип турніру:"},

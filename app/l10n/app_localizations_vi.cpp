@@ -158,6 +158,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Không có"},
     {close_button, u"Đóng"},
     {location_services_disabled, u"Dịch vụ vị trí đã bị tắt."},
+    {location_timeout_message, u"Không thể xác định vị trí của bạn kịp thời."},
     {location_permission_denied, u"Quyền truy cập vị trí bị từ chối"},
     {location_permission_denied_forever, u"Quyền truy cập vị trí bị từ chối vĩnh viễn."},
     {failed_to_reach_website,
@@ -165,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Đã xảy ra lỗi không mong muốn khi đăng ký trang web."},
     // QR scanner
     {point_camera_at_qr_code, u"Hướng camera vào mã QR"},
+    {no_camera_available, u"Không có camera nào khả dụng."},
     // Tournament toggle button
     {close_registration_button, u"Đóng đăng ký"},
     {reopen_registration_button, u"Mở lại đăng ký"},
@@ -332,6 +334,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Đã tạo: {1}"},
     {organizer_label, u"Nhà tổ chức: {1}"},
     {address_copied_message, u"Đã sao chép địa chỉ"},
+    {no_address_to_copy_message, u"Không có liên kết web nào để sao chép"},
+    {latitude_label, u"Vĩ độ"},
+    {longitude_label, u"Kinh độ"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Tên Giải đấu:"},
     {tournament_type_label, u"Loại Giải đấu:"},

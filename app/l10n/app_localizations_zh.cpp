@@ -150,12 +150,14 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- 无"},
     {close_button, u"关闭"},
     {location_services_disabled, u"位置服务已停用。"},
+    {location_timeout_message, u"未能及时确定您的位置。"},
     {location_permission_denied, u"位置权限被拒绝"},
     {location_permission_denied_forever, u"位置权限已被永久拒绝。"},
     {failed_to_reach_website, u"无法访问所提供的网站或获取配置。请检查地址。"},
     {unexpected_error_website_reg, u"注册网站时发生意外错误。"},
     // QR scanner
     {point_camera_at_qr_code, u"将相机对准二维码"},
+    {no_camera_available, u"没有可用的相机。"},
     // Tournament toggle button
     {close_registration_button, u"关闭报名"},
     {reopen_registration_button, u"重新开放报名"},
@@ -320,6 +322,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"创建日期：{1}"},
     {organizer_label, u"组织者：{1}"},
     {address_copied_message, u"地址已复制"},
+    {no_address_to_copy_message, u"没有可复制的网页链接"},
+    {latitude_label, u"纬度"},
+    {longitude_label, u"经度"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"比赛名称："},
     {tournament_type_label, u"比赛类型："},

@@ -11,7 +11,12 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <QtCore/QList>
+#include <QtCore/QStringList>
+
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/services/json_rules.h"
 
@@ -48,6 +53,27 @@ inline constexpr std::string_view debug = "debug";
 inline constexpr std::string_view type_variables = "type_variables";
 inline constexpr std::string_view tournament_types = "tournament_types";
 inline constexpr std::string_view zenqua_settings = "zenqua_settings";
+// The settings the settings page edits.
+inline constexpr std::string_view courts_available = "courts_available";
+inline constexpr std::string_view tournament_type = "tournament_type";
+inline constexpr std::string_view latitude = "latitude";
+inline constexpr std::string_view longitude = "longitude";
+inline constexpr std::string_view average_result = "average_result";
+inline constexpr std::string_view announce_round_end = "announce_round_end";
+inline constexpr std::string_view games_hour = "games_hour";
+inline constexpr std::string_view whole_names = "whole_names";
+inline constexpr std::string_view visibility = "visibility";
+inline constexpr std::string_view max_players = "max_players";
+inline constexpr std::string_view allow_input_results = "allow_input_results";
+inline constexpr std::string_view two_special_group = "two_special_group";
+inline constexpr std::string_view two_out_group = "two_out_group";
+inline constexpr std::string_view special_group_can_win = "special_group_can_win";
+inline constexpr std::string_view minimum_matches = "minimum_matches";
+inline constexpr std::string_view temp_suspend_winner = "temp_suspend_winner";
+inline constexpr std::string_view min_not_playing = "min_not_playing";
+inline constexpr std::string_view payment_display = "payment_display";
+inline constexpr std::string_view new_post = "new_post";
+inline constexpr std::string_view invitation = "invitation";
 // Set by the client in place, never by the server: requests to the next save.
 inline constexpr std::string_view empty_tournament = "empty_tournament";
 inline constexpr std::string_view delete_tournament = "delete_tournament";
@@ -56,6 +82,20 @@ inline constexpr std::string_view delete_tournament = "delete_tournament";
 // The values an absent key stands for where it is not 0, "" or empty.
 inline constexpr qint64 kPlayFinalMatchWhenAbsent = 1;
 inline constexpr qint64 kPlayersOnCourtWhenAbsent = 4;
+
+// A place in decimal degrees.
+struct GeoPoint
+{
+    double latitude = 0;
+    double longitude = 0;
+};
+
+// A tournament type the site offers, with its label.
+struct OfferedType
+{
+    qint64 id = 0;
+    QString label;
+};
 
 // A read-only view of a detail; it does not copy the object, which must
 // outlive the view. A missing detail (null) reads like an empty object.
@@ -94,6 +134,64 @@ public:
     bool isAdmin() const { return intFromTextForm(tournament_keys::is_admin, 0) > 0; }
     // The signed-in user's id, its text form as an integer (else 0).
     qint64 currentUserId() const { return intFromTextForm(tournament_keys::current_user_id, 0); }
+
+    // The settings, each with the value an absent or unreadable one stands for:
+    // the value the settings page shows and, unchanged, sends.
+    qint64 courtsAvailable() const { return intFromTextForm(tournament_keys::courts_available, 1); }
+    qint64 tournamentType() const { return intFromTextForm(tournament_keys::tournament_type, 21); }
+    qint64 averageResult() const { return intFromTextForm(tournament_keys::average_result, 10); }
+    qint64 announceRoundEnd() const
+    {
+        return intFromTextForm(tournament_keys::announce_round_end, 0);
+    }
+    qint64 gamesHour() const { return intFromTextForm(tournament_keys::games_hour, 10); }
+    qint64 wholeNames() const { return intFromTextForm(tournament_keys::whole_names, 0); }
+    qint64 maxPlayers() const { return intFromTextForm(tournament_keys::max_players, 0); }
+    qint64 allowInputResults() const
+    {
+        return intFromTextForm(tournament_keys::allow_input_results, 0);
+    }
+    qint64 visibility() const { return intFromTextForm(tournament_keys::visibility, 1); }
+    qint64 twoSpecialGroup() const
+    {
+        return equalsInteger(tournament_keys::two_special_group, 1) ? 1 : 0;
+    }
+    qint64 twoOutGroup() const { return equalsInteger(tournament_keys::two_out_group, 1) ? 1 : 0; }
+    qint64 specialGroupCanWin() const
+    {
+        return intFromTextForm(tournament_keys::special_group_can_win, 2);
+    }
+    qint64 minimumMatches() const { return integerOr(tournament_keys::minimum_matches, 3); }
+    qint64 tempSuspendWinner() const { return integerOr(tournament_keys::temp_suspend_winner, 1); }
+    qint64 minNotPlaying() const { return integerOr(tournament_keys::min_not_playing, 1); }
+    qint64 playFinalMatch() const
+    {
+        return integerOr(tournament_keys::play_final_match, kPlayFinalMatchWhenAbsent);
+    }
+    qint64 paymentDisplay() const { return integerOr(tournament_keys::payment_display, 1); }
+    qint64 newPost() const { return equalsInteger(tournament_keys::new_post, 1) ? 1 : 0; }
+    QString invitation() const { return textForm(tournament_keys::invitation); }
+    // The location when both coordinates read as numbers (or their texts) of
+    // the earth's range; none otherwise: no place is made up for a tournament.
+    std::optional<GeoPoint> location() const;
+
+    // Whether settings may still change at `nowMs` (the application clock):
+    // while `close_tournament` is 0, and for 24 whole hours after a closing
+    // (`close_tournament` 1, `close_date` local "yyyy-MM-dd HH:mm:ss"); never
+    // with an unreadable closing time or any other value.
+    bool isOpenForChanges(qint64 nowMs) const;
+
+    // The types the site offers (`type_variables` whose game variable is the
+    // integer 1 in `zenqua_settings`), in catalogue order, with their labels.
+    std::vector<OfferedType> offeredTypes() const;
+
+    // The ids of `players` (each through its text form; unreadable ones are
+    // left out); empty when it is not a list.
+    QList<qint64> playerIds() const;
+    // The length of `matches_list`; 0 when it is not a list.
+    int matchesListCount() const;
+    // The ids of `winners` when it is a list, else none.
+    QList<qint64> winnerIds() const;
 
 private:
     const zq::json::Json &object() const;

@@ -57,6 +57,13 @@ QString AppBar::title() const
     return m_title->text();
 }
 
+void AppBar::setTitleWidget(QWidget *widget)
+{
+    auto *row = static_cast<QHBoxLayout *>(layout());
+    m_title->hide();
+    row->insertWidget(row->indexOf(m_title) + 1, widget, 1);
+}
+
 void AppBar::setCenterTitle(bool centre)
 {
     m_centreTitle = centre;

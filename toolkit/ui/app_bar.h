@@ -22,6 +22,8 @@ public:
 
     void setTitle(const QString &title);
     QString title() const;
+    // Puts `widget` (a search box, say) where the title stands; the bar owns it.
+    void setTitleWidget(QWidget *widget);
     void setCenterTitle(bool centre);
     void setAutomaticBackButton(bool automatic);
 

@@ -54,6 +54,10 @@ QCoro::Task<int> showMenu(QWidget *anchor, QList<MenuItem> items)
     auto *outcome = new MenuOutcome(menu);
     for (int i = 0; i < items.size(); ++i) {
         const MenuItem &item = items.at(i);
+        if (item.divider) {
+            menu->addSeparator();
+            continue;
+        }
         QAction *action = item.iconName.isEmpty()
             ? menu->addAction(item.text)
             : menu->addAction(icon(item.iconName, 20), item.text);

@@ -15,6 +15,8 @@ struct MenuItem
     QString text;
     QString iconName = {}; // a Material icon name, or none
     bool enabled = true;
+    // A dividing line in place of an entry; it keeps its index but is never chosen.
+    bool divider = false;
 };
 
 // Opens a menu of `items` under `anchor` (at its leading edge) without

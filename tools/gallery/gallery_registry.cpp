@@ -2,14 +2,14 @@
 
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
 #include "app/services/session.h"
+#include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/screen.h"
 
 #include <QPointer>
-
-#include <qcoro/qcorosignal.h>
 
 namespace zq::gallery {
 
@@ -40,17 +40,20 @@ QStringList GalleryRegistry::names() const
 
 QCoro::Task<void> GalleryContext::untilLoaded(Screen *screen)
 {
+    // Asked again and again rather than resumed from inside the screen's own
+    // signal: the picture would then be taken while the screen is still in
+    // the middle of telling it, or after it is gone.
     QPointer<Screen> guard(screen);
-    if (!guard || guard->isLoaded())
-        co_return;
-    co_await qCoro(guard.data(), &Screen::loaded);
+    while (guard && !guard->isLoaded())
+        co_await Clock::instance().delay(20);
 }
 
 QCoro::Task<void> GalleryContext::signInWithDemoTournament()
 {
     Preferences &preferences = Preferences::instance();
-    co_await Session::instance().storeTokens(
-        site, QStringLiteral("gallery-access-token"), QStringLiteral("gallery-refresh-token"));
+    // Tokens belong to the site's request endpoint, as a real sign-in stores them.
+    co_await Session::instance().storeTokens(siteEndpoint(site.toString()),
+        QStringLiteral("gallery-access-token"), QStringLiteral("gallery-refresh-token"));
     co_await preferences.setBool(QStringLiteral("logged_in"), true);
     co_await preferences.setInt(QStringLiteral("user_id"), kDemoUserId);
     co_await preferences.setString(

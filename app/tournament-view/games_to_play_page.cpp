@@ -1,0 +1,441 @@
+#include "app/tournament-view/games_to_play_page.h"
+
+#include <QtCore/QLoggingCategory>
+#include <QtCore/QPointer>
+#include <QtCore/QSet>
+
+#include <functional>
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/match_record.h"
+#include "app/providers/tournament_detail.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/ad_service.h"
+#include "app/services/common_functions.h"
+#include "app/tournament-view/final_result.h"
+#include "app/tournament-view/final_result_dialog.h"
+#include "app/tournament-view/finals_section.h"
+#include "app/tournament-view/match_card.h"
+#include "app/tournament-view/match_play_labels.h"
+#include "app/tournament-view/player_names.h"
+#include "app/tournament-view/round_end_notices.h"
+#include "app/tournament-view/save_target.h"
+#include "toolkit/services/json_body.h"
+#include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/progress_ring.h"
+
+Q_LOGGING_CATEGORY(lcGamesToPlay, "zq.app.games_to_play")
+
+using zq::json::Json;
+
+namespace {
+
+QScrollArea *scrolling(QWidget *content)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    return scroll;
+}
+
+// The flags that choose what the page shows, read as the detail's readers do.
+struct Flags
+{
+    bool closed = false;
+    bool withFinal = false;
+    bool open = false;
+    bool nothingPlayed = true;
+    bool notice = false;
+    bool organiser = false;
+    qint64 announceRoundEnd = 0;
+    bool singles = false;
+};
+
+Flags flagsOf(const TournamentDetail &detail)
+{
+    Flags flags;
+    flags.closed = detail.equalsInteger(tournament_keys::close_tournament, 1);
+    flags.withFinal = detail.equalsInteger(tournament_keys::play_final_match, 1);
+    flags.open = detail.equalsInteger(tournament_keys::open_registration, 1);
+    flags.nothingPlayed = !detail.has(tournament_keys::matches_played_count)
+        || detail.equalsInteger(tournament_keys::matches_played_count, 0);
+    // Only a text can hold the notice; its wording is never shown.
+    const Json *notice = detail.value(tournament_keys::round_end_notice_html);
+    flags.notice = notice && notice->is_string() && !notice->get_ref<const std::string &>().empty();
+    flags.organiser = detail.isAdmin();
+    flags.announceRoundEnd = detail.integerOr("announce_round_end", 0);
+    flags.singles
+        = detail.integerOr(tournament_keys::players_on_court, kPlayersOnCourtWhenAbsent) == 2;
+    return flags;
+}
+
+QSet<qint64> specialGroupOf(const TournamentDetail &detail)
+{
+    QSet<qint64> members;
+    for (const Json &item : detail.maybeDeserialize(tournament_keys::special_group))
+        members.insert(zq::json::intFromTextForm(item, 0));
+    return members;
+}
+
+const Json &valueOrNull(const Json *value)
+{
+    static const Json absent;
+    return value ? *value : absent;
+}
+
+} // namespace
+
+GamesToPlayPage::GamesToPlayPage(QWidget *parent)
+    : zq::Screen(parent)
+{
+    setObjectName(QStringLiteral("games_to_play_page"));
+}
+
+GamesToPlayPage::~GamesToPlayPage() = default;
+
+TournamentProvider *GamesToPlayPage::provider() const
+{
+    AppState *state = AppState::of(this);
+    return state ? &state->tournament() : nullptr;
+}
+
+void GamesToPlayPage::initState()
+{
+    if (TournamentProvider *state = provider())
+        watch(state);
+}
+
+void GamesToPlayPage::build()
+{
+    if (m_pages) {
+        render();
+        return;
+    }
+    auto *body = new QWidget;
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_notice = new EndOfRoundNotice;
+    m_notice->hide();
+    connect(m_notice, &EndOfRoundNotice::actionChosen, this,
+        [this](const QString &action) { _roundEndAction(action); });
+    column->addWidget(m_notice);
+
+    m_pages = new QStackedWidget;
+    column->addWidget(m_pages, 1);
+
+    m_loading = new QWidget;
+    auto *ring = new QVBoxLayout(m_loading);
+    ring->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
+    m_pages->addWidget(m_loading);
+
+    m_info = match_play::infoText();
+    m_info->setObjectName(QStringLiteral("games_info"));
+    m_pages->addWidget(m_info);
+
+    m_specialGroup = new SpecialGroupNotice;
+    m_specialGroupPage = scrolling(m_specialGroup);
+    m_pages->addWidget(m_specialGroupPage);
+
+    auto *list = new QWidget;
+    m_matchList = new QVBoxLayout(list);
+    m_matchList->setContentsMargins(12, 12, 12, 12);
+    m_matchList->setSpacing(12);
+    m_matchList->addStretch(1);
+    m_matchesPage = scrolling(list);
+    m_pages->addWidget(m_matchesPage);
+
+    m_finals = new FinalsSection;
+    connect(m_finals, &FinalsSection::correctionRequested, this,
+        [this] { _showEditFinalResultDialog(); });
+    m_finalsPage = scrolling(m_finals);
+    m_pages->addWidget(m_finalsPage);
+
+    setBody(body);
+    render();
+}
+
+QString GamesToPlayPage::infoText() const
+{
+    return m_content == Content::Info && m_info ? m_info->text() : QString();
+}
+
+bool GamesToPlayPage::endOfRoundNoticeShown() const
+{
+    return m_notice && !m_notice->isHidden();
+}
+
+QList<MatchCard *> GamesToPlayPage::matchCards() const
+{
+    return m_content == Content::Matches ? m_listed : QList<MatchCard *>();
+}
+
+MatchCard *GamesToPlayPage::cardOf(qint64 matchNumber) const
+{
+    const auto it = m_cards.find(matchNumber);
+    return it == m_cards.end() ? nullptr : it->second;
+}
+
+void GamesToPlayPage::showInfo(const QString &text)
+{
+    m_content = Content::Info;
+    m_info->setText(text);
+    m_pages->setCurrentWidget(m_info);
+}
+
+void GamesToPlayPage::render()
+{
+    if (!m_pages)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    TournamentProvider *state = provider();
+    const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
+    const TournamentDetail detail(held.get());
+    qCDebug(lcGamesToPlay) << "redraw; last_update"
+                           << detail.textForm(tournament_keys::last_update, QStringLiteral("none"));
+
+    m_notice->hide();
+    if (state && state->isLoading() && !held) {
+        m_content = Content::Loading;
+        m_pages->setCurrentWidget(m_loading);
+        return;
+    }
+    if (state && state->errorMessage()) {
+        showInfo(*state->errorMessage());
+        return;
+    }
+    if (!held) {
+        m_shownTournamentId = 0;
+        showInfo(l10n.no_tournament_selected_message());
+        return;
+    }
+
+    m_shownTournamentId = detail.id();
+    const Flags flags = flagsOf(detail);
+    const PlayerNames names
+        = PlayerNames::fromStatistics(valueOrNull(detail.value(tournament_keys::statistics)));
+    const QSet<qint64> specialGroup = specialGroupOf(detail);
+    const qint64 currentUser = detail.currentUserId();
+
+    QList<MatchRecord> toPlay;
+    for (const MatchRecord &match : MatchRecord::listOf(detail)) {
+        if (match.isToPlay())
+            toPlay.append(match);
+    }
+    for (const MatchRecord &match : std::as_const(toPlay)) {
+        const qint64 number = match.matchNumber();
+        if (m_cards.count(number))
+            continue;
+        auto *card = new MatchCard(number, match.hide() == 1, m_matchesPage->widget());
+        card->hide();
+        card->setSaving(m_saving);
+        connect(card, &MatchCard::saveRequested, this, &GamesToPlayPage::onSavePressed);
+        m_cards.emplace(number, card);
+    }
+
+    // The content, by the first rule that applies.
+    if (flags.closed && !flags.withFinal) {
+        showInfo(l10n.tournament_is_closed());
+    } else if (flags.open && flags.nothingPlayed) {
+        showInfo(l10n.matches_not_drawn_yet());
+    } else if (flags.open) {
+        showInfo(l10n.close_registration_to_draw());
+    } else if (flags.closed && flags.withFinal) {
+        FinalsInputs inputs;
+        inputs.pairing
+            = FinalPairing::fromFinalFour(valueOrNull(detail.value(tournament_keys::final_four)));
+        inputs.result = _parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
+        inputs.names = names;
+        inputs.standings = detail.maybeDeserialize(tournament_keys::statistics);
+        inputs.tournamentId = m_shownTournamentId;
+        inputs.correctionAllowed = flags.organiser && !inputs.result.isEmpty();
+        inputs.saving = m_saving;
+        m_finals->present(inputs, l10n);
+        m_content = Content::Finals;
+        m_pages->setCurrentWidget(m_finalsPage);
+    } else if (flags.notice && !flags.organiser) {
+        showInfo(l10n.no_matches_to_play());
+    } else if (flags.notice && flags.nothingPlayed) {
+        m_specialGroup->present(l10n);
+        m_content = Content::SpecialGroupNotice;
+        m_pages->setCurrentWidget(m_specialGroupPage);
+    } else if (!flags.notice && toPlay.isEmpty()) {
+        showInfo(l10n.no_matches_to_play());
+    } else {
+        // The list, in the server's order; a card whose match left it stays
+        // aside with what was typed on it.
+        for (MatchCard *card : std::as_const(m_listed)) {
+            m_matchList->removeWidget(card);
+            card->hide();
+        }
+        m_listed.clear();
+        for (const MatchRecord &match : std::as_const(toPlay)) {
+            MatchCard *card = m_cards.at(match.matchNumber());
+            if (m_listed.contains(card))
+                continue;
+            const MatchCard::Context context{
+                names, specialGroup, currentUser, flags.singles, m_listed.size() % 2 == 0};
+            card->present(match, context, l10n);
+            m_matchList->insertWidget(int(m_listed.size()), card);
+            card->show();
+            m_listed.append(card);
+        }
+        m_content = Content::Matches;
+        m_pages->setCurrentWidget(m_matchesPage);
+    }
+
+    if (flags.notice && !flags.open && flags.organiser && !flags.nothingPlayed) {
+        m_notice->present(flags.announceRoundEnd, l10n);
+        m_notice->show();
+    }
+}
+
+void GamesToPlayPage::setSaving(bool saving)
+{
+    m_saving = saving;
+    for (const auto &[number, card] : m_cards)
+        card->setSaving(saving);
+    render();
+}
+
+void GamesToPlayPage::onSavePressed(qint64 matchNumber)
+{
+    const qint64 tournamentId = m_shownTournamentId;
+    qCDebug(lcGamesToPlay) << "save pressed for match" << matchNumber << "of tournament"
+                           << tournamentId;
+    if (matchNumber > 0 && tournamentId > 0)
+        _submitMatchResult(matchNumber, tournamentId);
+}
+
+namespace {
+
+// Clears the page's saving flag however the step that set it ends.
+struct SavingScope
+{
+    QPointer<GamesToPlayPage> page;
+    std::function<void(bool)> set;
+    SavingScope(GamesToPlayPage *owner, std::function<void(bool)> setter)
+        : page(owner)
+        , set(std::move(setter))
+    {
+        set(true);
+    }
+    ~SavingScope()
+    {
+        if (page)
+            set(false);
+    }
+};
+
+} // namespace
+
+zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 tournamentId)
+{
+    MatchCard *card = cardOf(matchNumber);
+    if (!card || m_saving)
+        co_return;
+    const auto scores = card->scoresToSend();
+    if (!scores)
+        co_return;
+    const std::optional<qint64> target = tournamentToSave(this, tournamentId);
+    if (!target)
+        co_return;
+    qCDebug(lcGamesToPlay) << "sending the score of match" << matchNumber;
+    const bool hide = card->hideFlag();
+    SavingScope saving(this, [this](bool on) { setSaving(on); });
+
+    try {
+        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/match-result"));
+        const QByteArray body
+            = zq::json::requestBody({{"tournament_id", *target}, {"match_number", matchNumber},
+                {"result_1", scores->first}, {"result_2", scores->second}, {"hide", hide ? 1 : 0}});
+        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
+        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        if (co_await handleApiResponse(this, reply)) {
+            startReload(this, *target);
+            // Not waited for: it shows at most one advertisement an hour.
+            auto advert = adMobService().showAd();
+            Q_UNUSED(advert);
+        }
+    } catch (const std::exception &error) {
+        zq::showMessageBar(
+            this, AppLocalizations::of(this).error_during_request(failureText(error)));
+    }
+}
+
+zq::ScreenTask GamesToPlayPage::_roundEndAction(QString action)
+{
+    if (m_notice->isRunning())
+        co_return;
+    const std::optional<qint64> target = tournamentToSave(this, m_shownTournamentId);
+    if (!target)
+        co_return;
+    QPointer<EndOfRoundNotice> notice = m_notice;
+    notice->setRunning(action);
+    struct Done
+    {
+        QPointer<EndOfRoundNotice> notice;
+        ~Done()
+        {
+            if (notice)
+                notice->setRunning(QString());
+        }
+    } done{notice};
+
+    try {
+        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/round-end-action"));
+        const QByteArray body
+            = zq::json::requestBody({{"tournament_id", *target}, {"action", action}});
+        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
+        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        if (co_await handleApiResponse(this, reply))
+            startReload(this, *target);
+    } catch (const std::exception &error) {
+        zq::showMessageBar(this, AppLocalizations::of(this).an_error_occurred(failureText(error)));
+    }
+}
+
+zq::ScreenTask GamesToPlayPage::_showEditFinalResultDialog()
+{
+    if (m_saving)
+        co_return;
+    TournamentProvider *state = provider();
+    const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
+    const TournamentDetail detail(held.get());
+    const FinalResult stored
+        = _parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
+    const auto scores = co_await showEditFinalResultDialog(this, stored);
+    if (scores)
+        _saveFinalResult(scores->first, scores->second);
+}
+
+zq::ScreenTask GamesToPlayPage::_saveFinalResult(qint64 result1, qint64 result2)
+{
+    if (m_saving)
+        co_return;
+    const std::optional<qint64> target = tournamentToSave(this, m_shownTournamentId);
+    if (!target)
+        co_return;
+    SavingScope saving(this, [this](bool on) { setSaving(on); });
+
+    try {
+        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-save"));
+        const QByteArray body = zq::json::requestBody(
+            {{"tournament_id", *target}, {"result_1", result1}, {"result_2", result2}});
+        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
+        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        if (co_await handleApiResponse(this, reply))
+            startReload(this, *target);
+    } catch (const std::exception &error) {
+        zq::showMessageBar(this, AppLocalizations::of(this).an_error_occurred(failureText(error)));
+    }
+}

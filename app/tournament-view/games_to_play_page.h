@@ -1,0 +1,103 @@
+// The games to play: the third page of the main page. Players follow the
+// current round and enter its scores here; organisers also get the
+// end-of-round actions, and once a tournament with a final match is closed,
+// the final four.
+//
+// The page fetches nothing itself: it watches the application's tournament
+// state and redraws from the detail it holds at every change. It is a page
+// the user types in, so a redraw keeps its widgets: the cards of the matches
+// with their typed scores and ticked boxes stay for as long as the page
+// lives, whatever reloads come between.
+#pragma once
+
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+#include <map>
+
+#include "toolkit/ui/screen.h"
+#include "toolkit/ui/screen_task.h"
+
+class EndOfRoundNotice;
+class FinalsSection;
+class MatchCard;
+class QLabel;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+class SpecialGroupNotice;
+class TournamentProvider;
+
+class GamesToPlayPage : public zq::Screen
+{
+    Q_OBJECT
+
+public:
+    // What the page shows below the end-of-round notice.
+    enum class Content {
+        Loading,
+        Info,
+        SpecialGroupNotice,
+        Matches,
+        Finals
+    };
+
+    explicit GamesToPlayPage(QWidget *parent = nullptr);
+    ~GamesToPlayPage() override;
+
+    Content content() const { return m_content; }
+    // The information text shown (Content::Info).
+    QString infoText() const;
+    bool endOfRoundNoticeShown() const;
+    EndOfRoundNotice *endOfRoundNotice() const { return m_notice; }
+    FinalsSection *finalsSection() const { return m_finals; }
+    // The cards of the matches to play, in list order.
+    QList<MatchCard *> matchCards() const;
+    // The card of `matchNumber`, also when its match has left the list.
+    MatchCard *cardOf(qint64 matchNumber) const;
+    bool isSaving() const { return m_saving; }
+
+    // Sends the score typed on the card of `matchNumber` for the tournament
+    // `tournamentId`; ends when the request has ended.
+    zq::ScreenTask _submitMatchResult(qint64 matchNumber, qint64 tournamentId);
+    // Sends an end-of-round action ("next", "end" or "hide").
+    zq::ScreenTask _roundEndAction(QString action);
+    // Opens the correction of the final's stored score and saves what the
+    // organiser confirms.
+    zq::ScreenTask _showEditFinalResultDialog();
+    zq::ScreenTask _saveFinalResult(qint64 result1, qint64 result2);
+
+protected:
+    void initState() override;
+    void build() override;
+    // Both redraw in place: the widgets and what the user typed stay.
+    void retranslate() override { render(); }
+    void refresh() override { render(); }
+
+private:
+    void render();
+    void showInfo(const QString &text);
+    void setSaving(bool saving);
+    void onSavePressed(qint64 matchNumber);
+    TournamentProvider *provider() const;
+
+    QStackedWidget *m_pages = nullptr;
+    EndOfRoundNotice *m_notice = nullptr;
+    QWidget *m_loading = nullptr;
+    QLabel *m_info = nullptr;
+    QScrollArea *m_specialGroupPage = nullptr;
+    SpecialGroupNotice *m_specialGroup = nullptr;
+    QScrollArea *m_matchesPage = nullptr;
+    QVBoxLayout *m_matchList = nullptr;
+    QScrollArea *m_finalsPage = nullptr;
+    FinalsSection *m_finals = nullptr;
+
+    Content m_content = Content::Loading;
+    // The per-match entry state: one card per match number, made the first
+    // time the match is to be played and kept until the page closes.
+    std::map<qint64, MatchCard *> m_cards;
+    QList<MatchCard *> m_listed;
+    bool m_saving = false;
+    // The id of the tournament the page shows.
+    qint64 m_shownTournamentId = 0;
+};

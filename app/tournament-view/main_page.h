@@ -1,0 +1,114 @@
+// The screen a user works in once a site is chosen: the tournament's four
+// pages under a bottom navigation bar, a title bar with the settings menu, the
+// reload and the information menu, and a change check of the selected
+// tournament every 60 seconds that offers to reload it.
+#pragma once
+
+#include "app/services/update_service.h"
+#include "toolkit/ui/screen.h"
+#include "toolkit/ui/screen_task.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+#include <qcoro/qcorotask.h>
+
+class QToolButton;
+
+namespace zq {
+class AppBar;
+class BottomNavBar;
+class FloatingButton;
+class Scaffold;
+class Timer;
+} // namespace zq
+
+class MainPage : public zq::Screen
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kCheckIntervalMs = 60000;
+
+    enum PageIndex {
+        TournamentSettings = 0,
+        PlayersAndStatistics = 1,
+        GamesToPlay = 2,
+        PlayedGames = 3,
+    };
+
+    // `showGeneralHelp`: the general help guide opens once, after the first
+    // frame.
+    explicit MainPage(bool showGeneralHelp = false, QWidget *parent = nullptr);
+    ~MainPage() override;
+
+    bool showGeneralHelp() const { return m_showGeneralHelp; }
+    int selectedIndex() const { return m_selectedIndex; }
+    // The page of `index` in the body (all four exist from the first build).
+    zq::Screen *page(int index) const;
+
+    // True while the chosen site's access token is stored, as last read by
+    // _checkLoginStatus(); the settings menu offers sign-out or sign-in by it.
+    bool isSignedIn() const { return m_signedIn; }
+    // The site's privacy and terms addresses as _loadUrls() read them (empty
+    // when not stored).
+    QString privacyUrl() const { return m_privacyUrl; }
+    QString termsUrl() const { return m_termsUrl; }
+    // The tournament the checks watch: `selected_tournament_id` as read at the
+    // last start of the checks; none when it was not stored.
+    std::optional<qint64> currentTournamentId() const { return m_currentTournamentId; }
+
+    void _onItemTapped(int index);
+    void _checkLoginStatus();
+    void _loadUrls();
+    // (Re)starts the change check for the selected tournament, after a choice
+    // of tournament too.
+    zq::ScreenTask _initializeAndStartChecks();
+    // Reloads the current tournament and says how that went.
+    zq::ScreenTask _refreshCurrentPage();
+
+protected:
+    void initState() override;
+    void build() override;
+    void retranslate() override;
+
+private:
+    void _initializePages();
+    void _initDeepLinks();
+    QCoro::Task<void> _performCheck();
+    zq::ScreenTask _showUpdateDialog(QWidget *context);
+    zq::ScreenTask _showGeneralHelp();
+    void _showSettingsMenu();
+    void _showInformationMenu();
+    void _showTournamentOptions();
+
+    QString titleOf(int index) const;
+    void updateFloatingButton();
+
+    const bool m_showGeneralHelp;
+    int m_selectedIndex = TournamentSettings;
+    bool m_signedIn = false;
+    QString m_privacyUrl;
+    QString m_termsUrl;
+    std::vector<QPointer<zq::Screen>> m_pages;
+
+    UpdateService m_updateService;
+    zq::Timer *m_checkTimer = nullptr;
+    std::optional<qint64> m_currentTournamentId;
+    bool m_firstCheck = true;
+    // Counts the starts of the checks: a check begun before the latest start
+    // belongs to a tournament or a round that is over, and its result is
+    // dropped.
+    quint64 m_checkRound = 0;
+
+    QPointer<zq::AppBar> m_appBar;
+    QPointer<QToolButton> m_settingsButton;
+    QPointer<QToolButton> m_reloadButton;
+    QPointer<QToolButton> m_informationButton;
+    QPointer<zq::BottomNavBar> m_navigation;
+    QPointer<zq::Scaffold> m_scaffold;
+    QPointer<zq::FloatingButton> m_optionsButton;
+};

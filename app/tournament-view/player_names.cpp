@@ -1,0 +1,126 @@
+#include "app/tournament-view/player_names.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/providers/tournament_detail.h"
+#include "app/tournament-view/final_result.h"
+
+using zq::json::Json;
+
+namespace {
+
+constexpr std::string_view kPlayerId = "player_id";
+constexpr std::string_view kDisplayName = "display_name";
+
+std::optional<QString> displayName(const Json &row)
+{
+    const Json *name = zq::json::find(row, kDisplayName);
+    if (!name || name->is_null())
+        return std::nullopt;
+    return zq::json::textForm(*name);
+}
+
+// The text form of `value` as an integer, or none when it is not one (the
+// toolkit's rule gives a fallback instead; two different fallbacks tell).
+std::optional<qint64> integerFromTextForm(const Json &value)
+{
+    const qint64 first = zq::json::intFromTextForm(value, 0);
+    if (first != 0 || zq::json::intFromTextForm(value, 1) == 0)
+        return first;
+    return std::nullopt;
+}
+
+bool isAmong(const Json &value, const Json &list)
+{
+    for (const Json &item : list) {
+        if (item == value)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+PlayerNames PlayerNames::fromStatistics(const Json &statistics)
+{
+    PlayerNames table;
+    for (const Json &row : _maybeDeserialize(statistics)) {
+        if (!row.is_object())
+            continue;
+        if (const auto name = displayName(row))
+            table.m_names.insert(zq::json::intFromTextForm(row, kPlayerId, 0), *name);
+    }
+    return table;
+}
+
+std::optional<QString> PlayerNames::find(qint64 playerId) const
+{
+    const auto it = m_names.constFind(playerId);
+    if (it == m_names.cend())
+        return std::nullopt;
+    return *it;
+}
+
+QString PlayerNames::nameOr(qint64 playerId, const QString &missing) const
+{
+    return find(playerId).value_or(missing);
+}
+
+QString _getPlayerNameById(
+    const Json *playerId, const Json &standingsRows, const AppLocalizations &l10n)
+{
+    if (!playerId)
+        return l10n.unknown_player();
+    const auto id = integerFromTextForm(*playerId);
+    if (!id)
+        return l10n.unknown_player();
+    const Json wanted = *id;
+    for (const Json &row : standingsRows) {
+        const Json *rowId = zq::json::find(row, kPlayerId);
+        if (rowId && *rowId == wanted)
+            return displayName(row).value_or(l10n.unknown_player());
+    }
+    return l10n.unknown_player();
+}
+
+QStringList _getWinnerNames(const Json &winnerIds, const Json &standingsRows)
+{
+    QStringList names;
+    if (!winnerIds.is_array())
+        return names;
+    for (const Json &row : standingsRows) {
+        const Json *rowId = zq::json::find(row, kPlayerId);
+        if (!rowId || !isAmong(*rowId, winnerIds))
+            continue;
+        if (const auto name = displayName(row))
+            names.append(*name);
+    }
+    return names;
+}
+
+QString winnersLine(const Json &winnerIds, const Json &standingsRows, const AppLocalizations &l10n)
+{
+    const qsizetype count = winnerIds.is_array() ? qsizetype(winnerIds.size()) : 0;
+    const QString label = count < 2 ? l10n.winner_singular() : l10n.winner_plural();
+    return label + QStringLiteral(": ")
+        + _getWinnerNames(winnerIds, standingsRows).join(QStringLiteral(", "));
+}
+
+std::optional<QString> _buildIdealCoupleWinner(
+    const TournamentDetail &detail, const AppLocalizations &l10n)
+{
+    const Json pairings = detail.maybeDeserialize(tournament_keys::final_four);
+    if (pairings.empty() || !pairings.front().is_object())
+        return std::nullopt;
+    const Json *stored = detail.value(tournament_keys::final_result);
+    const FinalResult result = _parseFinalResult(stored ? *stored : Json());
+    if (result.isEmpty())
+        return std::nullopt;
+    const Json &pairing = pairings.front();
+    const bool pairOne = result.pairOneWins();
+    const Json standings = detail.maybeDeserialize(tournament_keys::statistics);
+    const QString first
+        = _getPlayerNameById(zq::json::find(pairing, pairOne ? "l1" : "l2"), standings, l10n);
+    const QString second
+        = _getPlayerNameById(zq::json::find(pairing, pairOne ? "p1" : "p2"), standings, l10n);
+    return idealCoupleLine(l10n, first, second);
+}

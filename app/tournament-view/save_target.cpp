@@ -1,0 +1,39 @@
+#include "app/tournament-view/save_target.h"
+
+#include <QtCore/QLoggingCategory>
+
+#include "app/app_state.h"
+#include "app/providers/tournament_provider.h"
+#include "toolkit/services/http_client.h"
+#include "toolkit/services/preferences.h"
+
+Q_LOGGING_CATEGORY(lcSaveTarget, "zq.app.match_play")
+
+std::optional<qint64> tournamentToSave(QWidget *context, qint64 shownId)
+{
+    const std::optional<qint64> stored
+        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id"));
+    if (stored && shownId > 0 && *stored == shownId)
+        return shownId;
+    qCDebug(lcSaveTarget) << "the screen shows tournament" << shownId << "but" << stored.value_or(0)
+                          << "is selected: nothing is saved";
+    if (stored && *stored > 0)
+        startReload(context, *stored);
+    return std::nullopt;
+}
+
+void startReload(QWidget *context, qint64 id)
+{
+    if (AppState *state = AppState::of(context)) {
+        // The task runs on by itself when its handle goes.
+        auto reload = state->tournament().reloadTournament(id);
+        Q_UNUSED(reload);
+    }
+}
+
+QString failureText(const std::exception &error)
+{
+    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
+        return transport->message();
+    return QString::fromUtf8(error.what());
+}

@@ -1,0 +1,342 @@
+#include "app/tournament-view/tournament_setup_wizard.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/tournament_detail.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
+#include "app/tournament-view/wizard_pages.h"
+#include "toolkit/services/json_body.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/card.h"
+#include "toolkit/ui/language_notifier.h"
+#include "toolkit/ui/material_icons.h"
+#include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+
+using zq::json::Json;
+
+namespace {
+
+const QString kSkippedPrefix = QStringLiteral("wizard_step_1_skipped_");
+
+const AppLocalizations &texts()
+{
+    return AppLocalizations::of(nullptr);
+}
+
+struct StepLook
+{
+    QColor fill;
+    QString icon;
+    QColor iconColour;
+};
+
+// Shade 100 of the step's colour and its icon.
+StepLook lookOf(TournamentSetupWizard::Step step)
+{
+    switch (step) {
+    case TournamentSetupWizard::Step::JoinAsPlayer:
+        return {QColor(0xff, 0xe0, 0xb2), QStringLiteral("person_add"), QColor(0xe6, 0x4a, 0x19)};
+    case TournamentSetupWizard::Step::AddPlayers:
+        return {QColor(0xbb, 0xde, 0xfb), QStringLiteral("group_add"), QColor(0x19, 0x76, 0xd2)};
+    case TournamentSetupWizard::Step::CloseRegistration:
+        return {QColor(0xc8, 0xe6, 0xc9), QStringLiteral("lock_clock"), QColor(0x38, 0x8e, 0x3c)};
+    case TournamentSetupWizard::Step::StartGames:
+        return {
+            QColor(0xe1, 0xbe, 0xe7), QStringLiteral("sports_tennis"), QColor(0x7b, 0x1f, 0xa2)};
+    case TournamentSetupWizard::Step::None:
+        break;
+    }
+    return {};
+}
+
+// The toggle of registration; sent only while registration is open, it closes it.
+QByteArray registrationToggle(qint64 tournamentId)
+{
+    return zq::json::requestBody(
+        {{"tournament_id", tournamentId}, {"action_type", "registration"}});
+}
+
+QPushButton *actionButton(const QString &name, const QString &iconName)
+{
+    auto *button = new QPushButton;
+    button->setObjectName(name);
+    if (!iconName.isEmpty())
+        button->setIcon(zq::icon(iconName, 18));
+    return button;
+}
+
+} // namespace
+
+TournamentSetupWizard::TournamentSetupWizard(
+    std::shared_ptr<const Json> tournament, QWidget *parent)
+    : QWidget(parent)
+    , m_layout(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("tournament_setup_wizard"));
+    m_layout->setContentsMargins(0, 0, 0, 16);
+    setTournament(std::move(tournament));
+}
+
+int TournamentSetupWizard::minimumPlayers(qint64 tournamentType)
+{
+    return tournamentType < 20 ? 2 : 4;
+}
+
+TournamentSetupWizard::Step TournamentSetupWizard::chooseStep(
+    const Json &tournament, std::optional<qint64> userId, bool stepOneSkipped)
+{
+    const TournamentDetail detail(&tournament);
+    const QList<qint64> players = detail.playerIds();
+    if (!stepOneSkipped && !(userId && players.contains(*userId)))
+        return Step::JoinAsPlayer;
+    if (players.size() < minimumPlayers(detail.tournamentType()))
+        return Step::AddPlayers;
+    const qint64 registration = detail.intFromTextForm(tournament_keys::open_registration, 0);
+    if (registration == 1)
+        return Step::CloseRegistration;
+    if (registration == 0 && detail.matchesListCount() <= 3)
+        return Step::StartGames;
+    return Step::None;
+}
+
+qint64 TournamentSetupWizard::tournamentId() const
+{
+    return m_tournament ? TournamentDetail(m_tournament.get()).id() : 0;
+}
+
+void TournamentSetupWizard::setTournament(std::shared_ptr<const Json> tournament)
+{
+    m_tournament = std::move(tournament);
+    // The user and the skipped step belong to the tournament shown: another
+    // tournament starts its guide afresh.
+    if (m_stateTournament != tournamentId())
+        _loadState();
+    update();
+}
+
+void TournamentSetupWizard::_loadState()
+{
+    const zq::Preferences &preferences = zq::Preferences::instance();
+    m_stateTournament = tournamentId();
+    m_userId = preferences.getInt(QStringLiteral("user_id"));
+    if (!m_userId) {
+        bool ok = false;
+        const qint64 id
+            = preferences.getString(QStringLiteral("user_id")).value_or(QString()).toLongLong(&ok);
+        if (ok)
+            m_userId = id;
+    }
+    const QString idText = m_tournament
+        ? TournamentDetail(m_tournament.get()).textForm(tournament_keys::id)
+        : QString();
+    m_stepOneSkipped = preferences.getBool(kSkippedPrefix + idText).value_or(false);
+}
+
+void TournamentSetupWizard::update()
+{
+    const Step step
+        = m_tournament ? chooseStep(*m_tournament, m_userId, m_stepOneSkipped) : Step::None;
+    // Step 2 tells the player count, which a reload may change.
+    const QPair<qint64, qint64> counts = m_tournament
+        ? QPair<qint64, qint64>(TournamentDetail(m_tournament.get()).playerIds().size(),
+            minimumPlayers(TournamentDetail(m_tournament.get()).tournamentType()))
+        : QPair<qint64, qint64>();
+    if (m_built && step == m_step && (step != Step::AddPlayers || counts == m_shownCounts))
+        return;
+    m_step = step;
+    m_shownCounts = counts;
+    m_built = true;
+    buildStep();
+}
+
+QWidget *TournamentSetupWizard::_buildHeader(
+    const QString &iconName, const QColor &iconColour, std::function<QString()> title)
+{
+    auto *header = new QWidget;
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *icon = new QLabel;
+    icon->setPixmap(
+        zq::MaterialIcons::instance().pixmap(iconName, 28, iconColour, devicePixelRatioF()));
+    auto *text = new QLabel;
+    text->setObjectName(QStringLiteral("wizard_title"));
+    text->setWordWrap(true);
+    text->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    zq::onLanguageChange(text, [text, title] { text->setText(title()); });
+    row->addWidget(icon, 0, Qt::AlignTop);
+    row->addWidget(text, 1);
+    return header;
+}
+
+void TournamentSetupWizard::buildStep()
+{
+    if (m_card) {
+        // Its own button may have started this: it goes once the event is over.
+        m_card->hide();
+        m_card->setParent(nullptr);
+        m_card->deleteLater();
+        m_card = nullptr;
+    }
+    setVisible(m_step != Step::None);
+    if (m_step == Step::None)
+        return;
+
+    const StepLook look = lookOf(m_step);
+    m_card = new zq::Card;
+    m_card->setColour(look.fill);
+    auto *column = new QVBoxLayout(m_card);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(8);
+
+    auto *description = new QLabel;
+    description->setObjectName(QStringLiteral("wizard_description"));
+    description->setWordWrap(true);
+    description->setTextFormat(Qt::PlainText);
+    auto *actions = new QHBoxLayout;
+    actions->setSpacing(8);
+
+    switch (m_step) {
+    case Step::JoinAsPlayer: {
+        column->addWidget(
+            _buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step1_title(); }));
+        zq::onLanguageChange(
+            description, [description] { description->setText(texts().wizard_step1_desc()); });
+        auto *skip = actionButton(QStringLiteral("wizard_btn_skip"), {});
+        skip->setFlat(true);
+        skip->setStyleSheet(QStringLiteral("color: grey;"));
+        auto *join = actionButton(QStringLiteral("wizard_btn_join"), QStringLiteral("login"));
+        zq::onLanguageChange(skip, [skip, join] {
+            skip->setText(texts().wizard_btn_skip());
+            join->setText(texts().wizard_btn_join());
+        });
+        connect(skip, &QPushButton::clicked, this, [this] { _skipStep1(); });
+        connect(join, &QPushButton::clicked, this, [this] {
+            if (zq::Navigator *navigator = zq::Navigator::of(this))
+                navigator->push(createTournamentLogInOutPage());
+        });
+        actions->addWidget(skip);
+        actions->addStretch();
+        actions->addWidget(join);
+        break;
+    }
+    case Step::AddPlayers: {
+        column->addWidget(
+            _buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step2_title(); }));
+        const TournamentDetail detail(m_tournament.get());
+        const qint64 count = detail.playerIds().size();
+        const qint64 minimum = minimumPlayers(detail.tournamentType());
+        zq::onLanguageChange(description, [description, count, minimum] {
+            description->setText(texts().wizard_step2_desc(count, minimum));
+        });
+        auto *fromDb
+            = actionButton(QStringLiteral("wizard_btn_add_from_db"), QStringLiteral("person_add"));
+        auto *registerNew
+            = actionButton(QStringLiteral("wizard_btn_register_new"), QStringLiteral("edit"));
+        zq::onLanguageChange(fromDb, [fromDb, registerNew] {
+            fromDb->setText(texts().wizard_btn_add_from_db());
+            registerNew->setText(texts().wizard_btn_register_new());
+        });
+        connect(fromDb, &QPushButton::clicked, this, [this] {
+            if (zq::Navigator *navigator = zq::Navigator::of(this))
+                navigator->push(createAddPlayerPage());
+        });
+        connect(registerNew, &QPushButton::clicked, this, [this] {
+            if (zq::Navigator *navigator = zq::Navigator::of(this))
+                navigator->push(createCreatePlayerPage());
+        });
+        actions->addWidget(fromDb);
+        actions->addWidget(registerNew);
+        actions->addStretch();
+        break;
+    }
+    case Step::CloseRegistration: {
+        column->addWidget(
+            _buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step3_title(); }));
+        zq::onLanguageChange(
+            description, [description] { description->setText(texts().wizard_step3_desc()); });
+        auto *close = new zq::BusyButton(QString());
+        close->setObjectName(QStringLiteral("wizard_btn_close_registration"));
+        close->setIcon(zq::icon(QStringLiteral("lock"), 18));
+        zq::onLanguageChange(
+            close, [close] { close->setLabel(texts().wizard_btn_close_registration()); });
+        close->setBusy(m_closing);
+        connect(close, &QPushButton::clicked, this, [this] { _closeRegistration(); });
+        actions->addWidget(close);
+        actions->addStretch();
+        break;
+    }
+    case Step::StartGames: {
+        column->addWidget(
+            _buildHeader(look.icon, look.iconColour, [] { return texts().wizard_step4_title(); }));
+        zq::onLanguageChange(
+            description, [description] { description->setText(texts().wizard_step4_desc()); });
+        auto *go = actionButton(
+            QStringLiteral("wizard_btn_go_to_ongoing"), QStringLiteral("play_arrow"));
+        zq::onLanguageChange(go, [go] { go->setText(texts().wizard_btn_go_to_ongoing()); });
+        connect(go, &QPushButton::clicked, this, [this] {
+            zq::Navigator *navigator = zq::Navigator::of(this);
+            if (navigator)
+                navigator->popUntilFirst();
+            zq::showMessageBar(navigator, texts().wizard_snack_select_ongoing());
+        });
+        actions->addWidget(go);
+        actions->addStretch();
+        break;
+    }
+    case Step::None:
+        break;
+    }
+    column->addWidget(description);
+    column->addLayout(actions);
+    m_layout->addWidget(m_card);
+}
+
+zq::ScreenTask TournamentSetupWizard::_skipStep1()
+{
+    const QString idText = TournamentDetail(m_tournament.get()).textForm(tournament_keys::id);
+    co_await zq::Preferences::instance().setBool(kSkippedPrefix + idText, true);
+    m_stepOneSkipped = true;
+    update();
+}
+
+zq::ScreenTask TournamentSetupWizard::_closeRegistration()
+{
+    if (m_closing)
+        co_return;
+    auto *button = findChild<zq::BusyButton *>(QStringLiteral("wizard_btn_close_registration"));
+    m_closing = true;
+    zq::BusyScope busy(button);
+    struct ClearClosing
+    {
+        QPointer<TournamentSetupWizard> wizard;
+        ~ClearClosing()
+        {
+            if (wizard)
+                wizard->m_closing = false;
+        }
+    } clearClosing{this};
+
+    const qint64 id = tournamentId();
+    if (id == 0)
+        co_return;
+    try {
+        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-toggle"));
+        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
+        const zq::HttpResponse reply
+            = co_await zq::HttpClient::post(url, headers, registrationToggle(id));
+        if (co_await handleApiResponse(this, reply))
+            co_await AppState::of(this)->tournament().reloadTournament(id);
+    } catch (const zq::TransportError &error) {
+        zq::showMessageBar(this, texts().wizard_error_msg(error.message()));
+    } catch (const zq::json::ReadError &error) {
+        zq::showMessageBar(this, texts().wizard_error_msg(QString::fromUtf8(error.what())));
+    }
+}

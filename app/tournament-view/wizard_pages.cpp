@@ -1,0 +1,20 @@
+#include "app/tournament-view/wizard_pages.h"
+
+#include "app/player-mgmt/add_player_tournament.h"
+#include "app/player-mgmt/create_player.h"
+#include "app/widgets/tournament_log_in_out_page.h"
+
+zq::Screen *createTournamentLogInOutPage()
+{
+    return new TournamentLogInOutPage;
+}
+
+zq::Screen *createAddPlayerPage()
+{
+    return new AddPlayerPage;
+}
+
+zq::Screen *createCreatePlayerPage()
+{
+    return new CreatePlayerPage;
+}

@@ -1,0 +1,76 @@
+#include "match_play_fixture.h"
+
+#include <QtTest/QtTest>
+
+#include "app/app_state.h"
+#include "app/providers/tournament_provider.h"
+#include "app/tournament-view/games_to_play_page.h"
+#include "toolkit/services/settings.h"
+#include "toolkit/ui/navigator.h"
+
+namespace zq::test {
+
+const QString MatchPlayFixture::kDetailRoute = QStringLiteral("/zenqua/v1/tournament-detail");
+
+MatchPlayFixture::MatchPlayFixture()
+    : m_core(std::make_unique<CoreFixture>())
+{
+    m_core->storeToken(QStringLiteral("tok-1"));
+    CoreFixture::wait(
+        m_core->preferences().setInt(QStringLiteral("selected_tournament_id"), kTournamentId));
+    server().script(QStringLiteral("/zenqua/v1/check-update"), {.body = "5"});
+}
+
+MatchPlayFixture::~MatchPlayFixture()
+{
+    // A save ends in a reload the page does not wait for; the tournament state
+    // must not go while it still runs.
+    TournamentProvider &tournament = m_core->appState().tournament();
+    waitUntil([&tournament] { return !tournament.isLoading(); });
+}
+
+void MatchPlayFixture::serve(const nlohmann::ordered_json &detail)
+{
+    server().script(kDetailRoute, {.body = QByteArray::fromStdString(detail.dump())});
+}
+
+void MatchPlayFixture::load(const nlohmann::ordered_json &detail)
+{
+    serve(detail);
+    TournamentProvider &tournament = m_core->appState().tournament();
+    if (!QCoro::waitFor(tournament.reloadTournament(kTournamentId)))
+        qFatal("the tournament detail did not load");
+}
+
+GamesToPlayPage *MatchPlayFixture::openPage()
+{
+    auto *page = new GamesToPlayPage;
+    m_core->shell().navigator()->push(page);
+    if (!waitUntil([page] { return page->started() && page->isVisible(); }))
+        qFatal("the games page did not show");
+    return page;
+}
+
+QList<LoggedRequest> MatchPlayFixture::requestsTo(const QString &route) const
+{
+    QList<LoggedRequest> found;
+    for (const LoggedRequest &request : m_core->server().requests()) {
+        if (request.route() == route)
+            found.append(request);
+    }
+    return found;
+}
+
+bool MatchPlayFixture::waitUntil(const std::function<bool()> &done)
+{
+    return QTest::qWaitFor(done, 5000);
+}
+
+void MatchPlayFixture::passRequestTimeout()
+{
+    QCoreApplication::processEvents();
+    m_core->clock().advance(zq::Settings::requestTimeoutMs() + 1000);
+    QCoreApplication::processEvents();
+}
+
+} // namespace zq::test

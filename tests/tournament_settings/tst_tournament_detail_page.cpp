@@ -1,0 +1,445 @@
+// The settings page against the stand-in server: what each tab's save sends,
+// the busy save, the read-only page of a non-administrator, the deletion, the
+// copy button, and the edits that stay through a reload.
+#include <QtTest/QtTest>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabBar>
+
+#include "settings_fixture.h"
+
+#include "app/app_state.h"
+#include "app/providers/tournament_provider.h"
+#include "app/tournament-view/tournament_detail_page.h"
+#include "app/l10n/app_localizations.h"
+#include "toolkit/platform/clipboard.h"
+#include "toolkit/platform/map_view.h"
+#include "toolkit/ui/drop_down.h"
+#include "toolkit/ui/language_notifier.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/tabs.h"
+
+using zq::json::Json;
+using zq::test::SettingsFixture;
+
+namespace {
+
+const QString kSave = QString::fromLatin1(SettingsFixture::kSaveRoute);
+
+QStringList keysOf(const Json &body)
+{
+    QStringList keys;
+    for (const auto &[key, value] : body.items())
+        keys.append(QString::fromStdString(key));
+    return keys;
+}
+
+Json bodyOf(const zq::test::LoggedRequest &request)
+{
+    return Json::parse(request.body.toStdString());
+}
+
+} // namespace
+
+class TournamentDetailPageTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Presses the save of tab `index` and gives the body it sent.
+    Json saveTab(SettingsFixture &fixture, TournamentDetailPage *page, int index)
+    {
+        const int before = fixture.requestsOf(kSave).size();
+        page->tabs()->setCurrentIndex(index);
+        page->settingsTab(index)->saveButton()->click();
+        if (!fixture.waitForRequests(kSave, before + 1))
+            return Json();
+        return bodyOf(fixture.requestsOf(kSave).last());
+    }
+
+private slots:
+    void eachSaveSendsItsOwnFields_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("name, type, courts")
+            << 1 << QStringList{"tournament_id", "name", "courts_available", "tournament_type"};
+        QTest::newRow("match results")
+            << 2
+            << QStringList{"tournament_id", "average_result", "announce_round_end", "games_hour"};
+        QTest::newRow("player rights") << 3
+                                       << QStringList{"tournament_id", "whole_names", "max_players",
+                                              "allow_input_results", "visibility"};
+        QTest::newRow("special group")
+            << 4 << QStringList{"tournament_id", "two_special_group", "two_out_group"};
+        QTest::newRow("winner") << 5
+                                << QStringList{"tournament_id", "special_group_can_win",
+                                       "minimum_matches", "temp_suspend_winner"};
+        QTest::newRow("location") << 6 << QStringList{"tournament_id", "latitude", "longitude"};
+        QTest::newRow("other") << 7
+                               << QStringList{"tournament_id", "min_not_playing",
+                                      "play_final_match", "payment_display"};
+        QTest::newRow("post") << 8 << QStringList{"tournament_id", "new_post", "invitation"};
+    }
+    void eachSaveSendsItsOwnFields()
+    {
+        QFETCH(int, tab);
+        QFETCH(QStringList, keys);
+        SettingsFixture fixture;
+        TournamentDetailPage *page = fixture.openPage();
+        QCOMPARE(page->view(), TournamentDetailPage::View::Tournament);
+
+        const Json body = saveTab(fixture, page, tab);
+        QCOMPARE(keysOf(body), keys);
+        QCOMPARE(body.at("tournament_id"), Json(7));
+        // One press, one request, with the session's token.
+        QCOMPARE(fixture.requestsOf(kSave).size(), 1);
+        QCOMPARE(fixture.requestsOf(kSave).first().header("Authorization"),
+            QByteArray("Bearer token-7"));
+    }
+
+    void savesSendTheValuesShown()
+    {
+        SettingsFixture fixture;
+        TournamentDetailPage *page = fixture.openPage();
+        const Json demo = SettingsFixture::demo();
+
+        Json body = saveTab(fixture, page, 1);
+        QCOMPARE(body.at("name"), Json("Spring Doubles Cup"));
+        QCOMPARE(body.at("courts_available"), Json(2));
+        QCOMPARE(body.at("tournament_type"), Json(21));
+        body = saveTab(fixture, page, 6);
+        QCOMPARE(body.at("latitude"), Json(50.0755));
+        QCOMPARE(body.at("longitude"), Json(14.4378));
+        body = saveTab(fixture, page, 8);
+        QCOMPARE(body.at("invitation"), demo.at("invitation"));
+
+        // A choice by the user goes out as chosen.
+        auto *courts = page->nameTypeCourtsTab()->courtsChoice()->dropDown();
+        courts->setCurrentIndex(courts->findData(5));
+        emit courts->valueChosen(5);
+        page->nameTypeCourtsTab()->nameField()->setPlainText(QStringLiteral("  Autumn Cup \n"));
+        body = saveTab(fixture, page, 1);
+        QCOMPARE(body.at("courts_available"), Json(5));
+        QCOMPARE(body.at("name"), Json("Autumn Cup"));
+    }
+
+    void absentSettingsSendTheDefaultsShown()
+    {
+        Json detail = SettingsFixture::demo();
+        for (const char *key : {"min_not_playing", "play_final_match", "payment_display",
+                 "minimum_matches", "temp_suspend_winner", "special_group_can_win", "games_hour",
+                 "average_result", "announce_round_end", "visibility", "courts_available"})
+            detail.erase(key);
+        // Held values that are not integers read as their defaults too.
+        detail["minimum_matches"] = "5";
+        detail["two_special_group"] = "1";
+        SettingsFixture fixture(detail);
+        TournamentDetailPage *page = fixture.openPage();
+
+        struct Expected
+        {
+            int tab;
+            const char *key;
+            qint64 value;
+        };
+        const QList<Expected> expected = {{7, "min_not_playing", 1}, {7, "play_final_match", 1},
+            {7, "payment_display", 1}, {5, "minimum_matches", 3}, {5, "temp_suspend_winner", 1},
+            {5, "special_group_can_win", 2}, {2, "games_hour", 10}, {2, "average_result", 10},
+            {2, "announce_round_end", 0}, {3, "visibility", 1}, {4, "two_special_group", 0},
+            {1, "courts_available", 1}};
+        for (const Expected &e : expected) {
+            auto *drop = page->findChild<zq::DropDown *>(QString::fromLatin1(e.key));
+            QVERIFY2(drop, e.key);
+            QCOMPARE(drop->value().toLongLong(), e.value);
+        }
+        for (int tab : {1, 2, 3, 4, 5, 7}) {
+            const Json body = saveTab(fixture, page, tab);
+            for (const Expected &e : expected) {
+                if (e.tab == tab)
+                    QVERIFY2(body.at(e.key) == Json(e.value), e.key);
+            }
+        }
+    }
+
+    void aTournamentWithoutLocationKeepsNone()
+    {
+        Json detail = SettingsFixture::demo();
+        detail.erase("latitude");
+        detail["longitude"] = "not a number";
+        SettingsFixture fixture(detail);
+        TournamentDetailPage *page = fixture.openPage();
+        LocationTab *tab = page->locationTab();
+
+        QVERIFY(!tab->location());
+        QVERIFY(tab->map()->markers().isEmpty());
+        QVERIFY(!tab->saveButton()->isEnabled());
+        tab->saveButton()->click();
+        // No other tab's save sends a place either.
+        for (int other : {1, 2, 7}) {
+            const Json body = saveTab(fixture, page, other);
+            QVERIFY(!body.contains("latitude"));
+            QVERIFY(!body.contains("longitude"));
+        }
+        QCOMPARE(fixture.requestsOf(kSave).size(), 3);
+
+        // A tap on the map sets one; one save sends it, once.
+        emit tab->map()->tapped(QGeoCoordinate(48.2, 16.37));
+        QCOMPARE(tab->map()->markers().size(), 1);
+        Json body = saveTab(fixture, page, 6);
+        QCOMPARE(body.at("latitude"), Json(48.2));
+        QCOMPARE(body.at("longitude"), Json(16.37));
+        QCOMPARE(fixture.requestsOf(kSave).size(), 4);
+
+        // The stand-in server keeps no place, so the reload after the save
+        // brings none back; typed coordinates are a place only as a complete
+        // pair in range.
+        TournamentProvider &provider = fixture.core().appState().tournament();
+        QVERIFY(SettingsFixture::waitUntil([&] { return !provider.isLoading(); }));
+        QVERIFY(!tab->location());
+        tab->latitudeField()->setText(QStringLiteral("95"));
+        tab->longitudeField()->setText(QStringLiteral("16"));
+        emit tab->latitudeField()->textEdited(tab->latitudeField()->text());
+        QVERIFY(!tab->location());
+        QVERIFY(!tab->saveButton()->isEnabled());
+        tab->latitudeField()->setText(QStringLiteral("-33.86"));
+        tab->longitudeField()->setText(QStringLiteral("151.21"));
+        emit tab->longitudeField()->textEdited(tab->longitudeField()->text());
+        QVERIFY(tab->location());
+        body = saveTab(fixture, page, 6);
+        QCOMPARE(body.at("latitude"), Json(-33.86));
+        QCOMPARE(body.at("longitude"), Json(151.21));
+    }
+
+    void aRunningSaveIsBusyAndSendsOnce()
+    {
+        SettingsFixture fixture;
+        fixture.server().script(kSave, {.body = R"({"message":"Saved."})", .delayMs = 400});
+        TournamentDetailPage *page = fixture.openPage();
+        SettingsTab *tab = page->settingsTab(2);
+        page->tabs()->setCurrentIndex(2);
+        tab->saveButton()->click();
+        QVERIFY(tab->saveButton()->isBusy());
+        QVERIFY(!tab->saveButton()->isEnabled());
+        tab->saveButton()->click();
+        // The other tabs stay usable.
+        QVERIFY(page->settingsTab(3)->saveButton()->isEnabled());
+        QVERIFY(SettingsFixture::waitUntil([tab] { return !tab->saveButton()->isBusy(); }));
+        QCOMPARE(fixture.requestsOf(kSave).size(), 1);
+        QVERIFY(tab->saveButton()->isEnabled());
+    }
+
+    void aNonAdministratorSeesEverythingReadOnly_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("not an administrator") << "is_admin"
+                                              << "0";
+        QTest::newRow("closed two days ago") << "close_date"
+                                             << "2025-04-20 10:00:00";
+    }
+    void aNonAdministratorSeesEverythingReadOnly()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        Json detail = SettingsFixture::demo();
+        if (key == "is_admin") {
+            detail["is_admin"] = 0;
+        } else {
+            detail["close_tournament"] = 1;
+            detail["close_date"] = value.toStdString();
+        }
+        SettingsFixture fixture(detail);
+        TournamentDetailPage *page = fixture.openPage();
+        for (int index = 1; index <= 9; ++index) {
+            SettingsTab *tab = page->settingsTab(index);
+            page->tabs()->setCurrentIndex(index);
+            QVERIFY(!tab->saveButton()->isVisible());
+            auto *refusal = tab->findChild<QLabel *>(QStringLiteral("refusal_text"));
+            QVERIFY(refusal->isVisible());
+            QVERIFY(!refusal->text().isEmpty());
+            for (auto *drop : tab->findChildren<zq::DropDown *>())
+                QVERIFY(!drop->isEnabled());
+            for (auto *field : tab->findChildren<QPlainTextEdit *>())
+                QVERIFY(field->isReadOnly());
+            for (auto *field : tab->findChildren<QLineEdit *>())
+                QVERIFY(field->isReadOnly() || !field->isEnabled());
+            for (auto *box : tab->findChildren<QCheckBox *>())
+                QVERIFY(!box->isEnabled());
+        }
+        // The map takes no taps either.
+        emit page->locationTab()->map()->tapped(QGeoCoordinate(1, 2));
+        QCOMPARE(page->locationTab()->location()->latitude, 50.0755);
+        QVERIFY(fixture.requestsOf(kSave).isEmpty());
+    }
+
+    void anArmedResetGoesOnlyWithItsOwnSave()
+    {
+        SettingsFixture fixture;
+        TournamentDetailPage *page = fixture.openPage();
+        TestDeleteTab *tab = page->testDeleteTab();
+        page->tabs()->setCurrentIndex(9);
+        QVERIFY(!tab->saveButton()->isEnabled());
+
+        // Cancelling leaves it unticked.
+        tab->resetBox()->click();
+        zq::Navigator *navigator = fixture.core().shell().navigator();
+        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 3; }));
+        navigator->pop(false);
+        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 2; }));
+        QVERIFY(SettingsFixture::waitUntil([tab] { return !tab->resetBox()->isChecked(); }));
+        QVERIFY(!tab->resetArmed());
+
+        // Confirming arms it.
+        tab->resetBox()->click();
+        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 3; }));
+        auto *confirm
+            = navigator->current()->findChild<QPushButton *>(QStringLiteral("confirm_button"));
+        QVERIFY(confirm);
+        confirm->click();
+        QVERIFY(SettingsFixture::waitUntil([tab] { return tab->resetArmed(); }));
+
+        // Another tab's save does not carry it.
+        Json body = saveTab(fixture, page, 2);
+        QVERIFY(!body.contains("empty_tournament"));
+        QVERIFY(!body.contains("delete_tournament"));
+        body = saveTab(fixture, page, 9);
+        QCOMPARE(
+            keysOf(body), (QStringList{"tournament_id", "empty_tournament", "delete_tournament"}));
+        QCOMPARE(body.at("empty_tournament"), Json(1));
+        QCOMPARE(body.at("delete_tournament"), Json(0));
+        // The reset reloads the tournament, and the request is disarmed.
+        QVERIFY(SettingsFixture::waitUntil([tab] { return !tab->resetArmed(); }));
+    }
+
+    void aDeletedTournamentLeavesTheScreen()
+    {
+        SettingsFixture fixture;
+        zq::Navigator *navigator = fixture.core().shell().navigator();
+        TournamentDetailPage *page = fixture.openPage();
+        TestDeleteTab *tab = page->testDeleteTab();
+        page->tabs()->setCurrentIndex(9);
+        tab->deleteBox()->click();
+        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 3; }));
+        navigator->current()->findChild<QPushButton *>(QStringLiteral("confirm_button"))->click();
+        QVERIFY(SettingsFixture::waitUntil([tab] { return tab->deletionArmed(); }));
+
+        tab->saveButton()->click();
+        TournamentProvider &provider = fixture.core().appState().tournament();
+        QVERIFY(SettingsFixture::waitUntil([&] { return !provider.tournament(); }));
+        QCOMPARE(bodyOf(fixture.requestsOf(kSave).last()).at("delete_tournament"), Json(1));
+        QCOMPARE(fixture.core().preferences().getInt(QStringLiteral("selected_tournament_id")),
+            std::optional<qint64>(0));
+        QVERIFY(!provider.errorMessage());
+        QCOMPARE(navigator->depth(), 1);
+    }
+
+    void theCopyButtonCopiesOnlyALink()
+    {
+        SettingsFixture fixture;
+        zq::Clipboard::setText(QStringLiteral("before"));
+        TournamentDetailPage *page = fixture.openPage();
+        page->copyButton()->click();
+        QCOMPARE(zq::Clipboard::text(), QStringLiteral("before"));
+        QCOMPARE(
+            fixture.core().bars().currentText(), QStringLiteral("There is no web link to copy"));
+        fixture.core().bars().removeCurrent();
+
+        zq::test::CoreFixture::wait(fixture.core().preferences().setString(
+            QStringLiteral("zenqua_url"), QStringLiteral("https://club.example/")));
+        QCOMPARE(TournamentDetailPage::shareableAddress(),
+            QStringLiteral("https://club.example/?tournament_id=7"));
+        page->copyButton()->click();
+        QCOMPARE(zq::Clipboard::text(), QStringLiteral("https://club.example/?tournament_id=7"));
+        QCOMPARE(fixture.core().bars().currentText(), QStringLiteral("Address copied"));
+    }
+
+    void editsStayThroughAReloadOfTheSameTournament()
+    {
+        SettingsFixture fixture;
+        TournamentDetailPage *page = fixture.openPage();
+        page->tabs()->setCurrentIndex(8);
+        page->postTab()->welcomeField()->setPlainText(QStringLiteral("Bring water."));
+
+        Json changed = SettingsFixture::demo();
+        changed["invitation"] = "<p>New text</p>";
+        changed["games_hour"] = 6;
+        fixture.serve(changed);
+        fixture.reload();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(page->tabs()->currentIndex(), 8);
+        QCOMPARE(page->postTab()->welcomeField()->toPlainText(), QStringLiteral("Bring water."));
+        // A tab the user did not touch follows the server.
+        QCOMPARE(
+            page->findChild<zq::DropDown *>(QStringLiteral("games_hour"))->value().toLongLong(), 6);
+    }
+
+    void aChangeOfLanguageKeepsTheWork()
+    {
+        SettingsFixture fixture;
+        TournamentDetailPage *page = fixture.openPage();
+        page->tabs()->setCurrentIndex(8);
+        page->postTab()->welcomeField()->setPlainText(QStringLiteral("Bring water."));
+        auto *games = page->findChild<zq::DropDown *>(QStringLiteral("games_hour"));
+        games->setCurrentIndex(games->findData(7));
+        emit games->valueChosen(7);
+
+        AppLocalizations::setCurrent(lookupAppLocalizations(QStringLiteral("de")));
+        zq::LanguageNotifier::instance().notify();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(page->tabs()->currentIndex(), 8);
+        QCOMPARE(page->postTab()->welcomeField()->toPlainText(), QStringLiteral("Bring water."));
+        QCOMPARE(page->findChild<zq::DropDown *>(QStringLiteral("games_hour")), games);
+        QCOMPARE(games->value().toLongLong(), 7);
+        QCOMPARE(page->tabs()->tabBar()->tabText(8), AppLocalizations::of(nullptr).tab_post());
+        QCOMPARE(page->settingsTab(2)->saveButton()->label(), QStringLiteral("Speichern"));
+        zq::test::CoreFixture::installEnglish();
+        zq::LanguageNotifier::instance().notify();
+    }
+
+    void progressEstimate_data()
+    {
+        QTest::addColumn<QString>("detail");
+        QTest::addColumn<qint64>("courts");
+        QTest::addColumn<QString>("progress");
+        QTest::addColumn<QString>("estimate");
+        QTest::newRow("worked example")
+            << R"({"announce_round_end":1,"planned_combinations":40,"rest_combinations":10,"games_hour":4,"average_result":10,"play_final_match":1,"is_doubles":1,"min_not_playing":0})"
+            << qint64(2) << "Progress: completed 75 %."
+            << "Estimated time to finish: 10 hours & 42 minutes.";
+        QTest::newRow("no announcement")
+            << R"({"announce_round_end":0,"planned_combinations":40,"rest_combinations":10})"
+            << qint64(2) << ""
+            << "";
+        QTest::newRow("closed")
+            << R"({"announce_round_end":1,"planned_combinations":40,"rest_combinations":10,"close_tournament":1})"
+            << qint64(1) << "Progress: completed 100 %."
+            << "";
+        QTest::newRow("more left than planned")
+            << R"({"announce_round_end":1,"planned_combinations":4,"rest_combinations":10,"games_hour":0})"
+            << qint64(1) << "Progress: completed 0 %."
+            << "";
+    }
+    void progressEstimate()
+    {
+        QFETCH(QString, detail);
+        QFETCH(qint64, courts);
+        QFETCH(QString, progress);
+        QFETCH(QString, estimate);
+        zq::test::CoreFixture::installEnglish();
+        const auto [shownProgress, shownEstimate] = TournamentDetailPage::_buildTournamentProgress(
+            Json::parse(detail.toStdString()), courts);
+        QCOMPARE(shownProgress, progress);
+        QCOMPARE(shownEstimate, estimate);
+    }
+};
+
+QTEST_MAIN(TournamentDetailPageTest)
+#include "tst_tournament_detail_page.moc"

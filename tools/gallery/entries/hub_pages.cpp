@@ -1,0 +1,124 @@
+// The hub: the main page on each of its four pages and with the update
+// dialog open, the home page, the sign-in page, the tournament picker with a
+// long list, and the players and statistics tabs.
+#include "../gallery_registry.h"
+
+#include "app/app_state.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
+#include "app/services/session.h"
+#include "app/tournament-view/home_page.h"
+#include "app/tournament-view/login_page.h"
+#include "app/tournament-view/main_page.h"
+#include "app/tournament-view/table_page.h"
+#include "app/tournament-view/tournament_tabs_page.h"
+#include "app/tournament-view/update_dialog.h"
+#include "tests/support/stand_in_server.h"
+#include "toolkit/services/clock.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/modal_route.h"
+#include "toolkit/ui/navigator.h"
+
+#include <QPointer>
+
+#include <nlohmann/json.hpp>
+
+namespace zq::gallery {
+
+namespace {
+
+// Waits until no reload of the tournament runs (the pages start some of
+// their own).
+QCoro::Task<void> untilTournamentSettled(GalleryContext &context)
+{
+    AppState *state = AppState::of(&context.shell);
+    if (!state)
+        co_return;
+    QPointer<TournamentProvider> tournament = &state->tournament();
+    // The pages' own reloads start from the event loop: give them a turn.
+    co_await Clock::instance().delay(20);
+    // Asked again and again rather than resumed from inside the state's own
+    // signal, which the picture taking would then run under.
+    while (tournament && tournament->isLoading())
+        co_await Clock::instance().delay(20);
+}
+
+QCoro::Task<void> mainPageOn(GalleryContext &context, int index)
+{
+    co_await context.signInWithDemoTournament();
+    auto *page = new MainPage;
+    context.shell.setHome(page);
+    page->_onItemTapped(index);
+    co_await untilTournamentSettled(context);
+}
+
+// Twenty tournaments of every type and state, with long names among them.
+QByteArray tournamentList()
+{
+    static const char *const names[] = {"Spring Doubles Cup",
+        "Wednesday evening mixed doubles league of the riverside club, autumn season",
+        "Badminton open", "Beach volleyball summer series", "Squash ladder",
+        "Table tennis club championship", "Padel pairs", "Tennis singles for beginners"};
+    nlohmann::ordered_json data = nlohmann::ordered_json::array();
+    for (int i = 0; i < 20; ++i) {
+        data.push_back({{"id", std::to_string(7 + i * 13)}, {"name", names[i % 8]},
+            {"tournament_type", std::to_string(20 + (i * 3) % 11)},
+            {"players", i % 4 == 3 ? "a:0:{}" : "a:3:{i:0;i:101;i:1;i:102;i:2;i:103;}"},
+            {"max_players", i % 3 == 0 ? "0" : "24"}, {"open_registration", i % 2 ? "1" : "0"},
+            {"close_tournament", i % 5 == 4 ? "1" : "0"}});
+    }
+    return QByteArray::fromStdString(nlohmann::ordered_json{{"total", 137}, {"data", data}}.dump());
+}
+
+const GalleryEntry mainPageSettings(
+    "main_page", [](GalleryContext &context) { return mainPageOn(context, 0); });
+const GalleryEntry mainPagePlayers("main_page_players",
+    [](GalleryContext &context) { return mainPageOn(context, MainPage::PlayersAndStatistics); });
+const GalleryEntry mainPageGames("main_page_games_to_play",
+    [](GalleryContext &context) { return mainPageOn(context, MainPage::GamesToPlay); });
+const GalleryEntry mainPagePlayed("main_page_played_games",
+    [](GalleryContext &context) { return mainPageOn(context, MainPage::PlayedGames); });
+
+const GalleryEntry updateDialog("update_dialog", [](GalleryContext &context) -> QCoro::Task<void> {
+    co_await mainPageOn(context, MainPage::PlayersAndStatistics);
+    // Shown, not awaited: the picture is taken while it counts down.
+    zq::pushModalRoute(context.shell.navigator()->current(), new UpdateDialog);
+});
+
+const GalleryEntry homePage("home_page", [](GalleryContext &context) -> QCoro::Task<void> {
+    Preferences &preferences = Preferences::instance();
+    co_await preferences.setString(
+        QStringLiteral("privacy_policy_url"), context.site.toString() + QStringLiteral("/privacy"));
+    co_await preferences.setString(
+        QStringLiteral("terms_of_service_url"), context.site.toString() + QStringLiteral("/terms"));
+    context.shell.setHome(new HomePage);
+});
+
+const GalleryEntry loginPage("login_page", [](GalleryContext &context) -> QCoro::Task<void> {
+    context.shell.setHome(new HomePage);
+    context.shell.navigator()->push(new LoginPage);
+    co_return;
+});
+
+const GalleryEntry tablePage("table_page", [](GalleryContext &context) -> QCoro::Task<void> {
+    co_await context.signInWithDemoTournament();
+    context.server.script(QStringLiteral("/zenqua/v1/tournaments"), {.body = tournamentList()});
+    context.shell.setHome(new MainPage);
+    co_await untilTournamentSettled(context);
+    auto *picker = new TablePage;
+    context.shell.navigator()->push(picker);
+    co_await context.untilLoaded(picker);
+});
+
+const GalleryEntry tabsPage(
+    "tournament_tabs_page", [](GalleryContext &context) -> QCoro::Task<void> {
+        co_await context.signInWithDemoTournament();
+        auto *page = new TournamentTabsPage;
+        context.shell.setHome(page);
+        co_await untilTournamentSettled(context);
+    });
+
+} // namespace
+
+} // namespace zq::gallery
