@@ -7,6 +7,7 @@
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
 #include "app/tournament-view/games_to_play_page.h"
+#include "app/tournament-view/played_games_page.h"
 #include "app/tournament-view/tournament_tabs_page.h"
 #include "app/tournament-view/update_dialog.h"
 #include "toolkit/services/clock.h"
@@ -83,8 +84,7 @@ void MainPage::_initializePages()
     m_pages[TournamentSettings] = placeholderPage("tournament_detail_page", this);
     m_pages[PlayersAndStatistics] = new TournamentTabsPage(this);
     m_pages[GamesToPlay] = new GamesToPlayPage(this);
-    // Placeholder: the played games page takes this place.
-    m_pages[PlayedGames] = placeholderPage("played_games_page", this);
+    m_pages[PlayedGames] = new PlayedGamesPage(this);
     for (const QPointer<zq::Screen> &page : m_pages)
         page->hide();
 }

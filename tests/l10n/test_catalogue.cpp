@@ -33,9 +33,9 @@ private:
 
 void CatalogueTest::keyListCounts()
 {
-    QCOMPARE(l10n::kTextKeyCount, 534);
+    QCOMPARE(l10n::kTextKeyCount, 535);
     QCOMPARE(l10n::kOperationKeyCount, 44);
-    QCOMPARE(l10n::kKeyCount, 578);
+    QCOMPARE(l10n::kKeyCount, 579);
 
     int withOne = 0;
     int withTwo = 0;
@@ -53,7 +53,7 @@ void CatalogueTest::keyListCounts()
     }
     QCOMPARE(withOne, 38);
     QCOMPARE(withTwo, 6);
-    QCOMPARE(names.size(), std::size_t(578));
+    QCOMPARE(names.size(), std::size_t(579));
     QVERIFY(!l10n::keyNamed(u"Network_error"));
     QVERIFY(!l10n::keyNamed(u""));
 }
