@@ -4,6 +4,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,16 +14,21 @@
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
+#include "app/tournament-mgmt/editable_matches_model.h"
 #include "app/tournament-view/player_names.h"
 #include "app/tournament-view/save_target.h"
 #include "app/widgets/score_field.h"
+#include "toolkit/services/clock.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
+#include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/dialog.h"
+#include "toolkit/ui/load_state.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
 
 Q_LOGGING_CATEGORY(lcEditMatchResult, "zq.app.edit_match_result")
@@ -75,15 +81,86 @@ void EditMatchResultPage::initState()
     if (m_match) {
         setLoading(true);
         addPostFrameCallback([this] { openForMatch(); });
+    } else if (TournamentProvider *state = provider()) {
+        watch(state);
     }
 }
 
 void EditMatchResultPage::build()
 {
-    auto *body = new QWidget;
-    auto *column = new QVBoxLayout(body);
-    column->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
-    setBody(body);
+    if (m_match) {
+        auto *body = new QWidget;
+        auto *column = new QVBoxLayout(body);
+        column->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
+        setBody(body);
+        return;
+    }
+    if (m_listView) {
+        renderList();
+        return;
+    }
+    auto *scaffold = new zq::Scaffold;
+    m_appBar = new zq::AppBar;
+    scaffold->setAppBar(m_appBar);
+    m_listModel = new EditableMatchesModel(this);
+    auto *delegate = new EditableMatchDelegate(this);
+    auto *list = new QListView;
+    list->setObjectName(QStringLiteral("editable_matches"));
+    list->setFrameShape(QFrame::NoFrame);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setItemDelegate(delegate);
+    list->setModel(m_listModel);
+    connect(delegate, &EditableMatchDelegate::editRequested, this, [this](int row) {
+        if (m_listModel && row >= 0 && row < m_listModel->rowCount())
+            _showEditDialog(m_listModel->match(row).record);
+    });
+    m_listView = new zq::LoadStateView(list);
+    scaffold->setBody(m_listView);
+    setBody(scaffold);
+    renderList();
+}
+
+QString EditMatchResultPage::listMessage() const
+{
+    return m_listView ? m_listView->message() : QString();
+}
+
+void EditMatchResultPage::renderList()
+{
+    if (!m_listView)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_appBar->setTitle(l10n.edit_match_results_tooltip());
+    TournamentProvider *state = provider();
+    const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
+    if (state && state->isLoading() && !held) {
+        m_listView->showLoading();
+        return;
+    }
+    if (const auto error = state ? state->errorMessage() : std::nullopt) {
+        m_listView->showError(*error);
+        return;
+    }
+    if (!held) {
+        m_listView->showEmpty(l10n.no_tournament_data());
+        return;
+    }
+    const TournamentDetail detail(held.get());
+    if (!_editingAllowed(detail, zq::Clock::instance().nowMs())) {
+        m_listModel->setMatches({});
+        m_listView->showEmpty(l10n.editing_not_allowed());
+        return;
+    }
+    std::vector<EditableMatch> matches = readEditableMatches(detail);
+    if (matches.empty()) {
+        m_listModel->setMatches({});
+        m_listView->showEmpty(l10n.no_played_matches_to_edit());
+        return;
+    }
+    m_listModel->setMatches(std::move(matches));
+    m_listView->showContent();
 }
 
 zq::ScreenTask EditMatchResultPage::openForMatch()
@@ -126,82 +203,82 @@ zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
     const qint64 matchNumber = match.matchNumber();
     QPointer<EditMatchResultPage> page = this;
 
-    co_await zq::showDialog(
-        this,
-        [page, team1, team2, number, matchNumber]() -> QWidget * {
-            const AppLocalizations &l10n = *AppLocalizations::current();
-            auto *dialog = new zq::AlertDialog;
-            dialog->setObjectName(QStringLiteral("edit_match_result_dialog"));
-            dialog->setTitle(l10n.edit_match_id_title(number));
+    // The builder is made before the await: a lambda made inside a co_await
+    // expression loses its captures to a fault of the compiler.
+    zq::ModalRoute::Builder builder
+        = [page, team1 = team1, team2 = team2, number, matchNumber]() -> QWidget * {
+        const AppLocalizations &l10n = *AppLocalizations::current();
+        auto *dialog = new zq::AlertDialog;
+        dialog->setObjectName(QStringLiteral("edit_match_result_dialog"));
+        dialog->setTitle(l10n.edit_match_id_title(number));
 
-            auto *content = new QWidget;
-            auto *column = new QVBoxLayout(content);
-            column->setContentsMargins(0, 0, 0, 0);
-            auto *teams = new QLabel(
-                team1 + QLatin1Char(' ') + l10n.versus_abbreviation() + QLatin1Char(' ') + team2);
-            teams->setObjectName(QStringLiteral("edit_match_teams"));
-            teams->setTextFormat(Qt::PlainText);
-            teams->setAlignment(Qt::AlignCenter);
-            teams->setWordWrap(true);
-            column->addWidget(teams);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *teams = new QLabel(
+            team1 + QLatin1Char(' ') + l10n.versus_abbreviation() + QLatin1Char(' ') + team2);
+        teams->setObjectName(QStringLiteral("edit_match_teams"));
+        teams->setTextFormat(Qt::PlainText);
+        teams->setAlignment(Qt::AlignCenter);
+        teams->setWordWrap(true);
+        column->addWidget(teams);
 
-            auto *row = new QHBoxLayout;
-            auto *score1 = new ScoreField;
-            auto *score2 = new ScoreField;
-            score1->setObjectName(QStringLiteral("edit_match_score_1"));
-            score2->setObjectName(QStringLiteral("edit_match_score_2"));
-            score1->setLabel(l10n.score_1_label());
-            score2->setLabel(l10n.score_2_label());
-            auto *colon = new QLabel(QStringLiteral(":"));
-            row->addStretch(1);
-            row->addWidget(score1, 0, Qt::AlignTop);
-            row->addWidget(colon, 0, Qt::AlignVCenter);
-            row->addWidget(score2, 0, Qt::AlignTop);
-            row->addStretch(1);
-            for (ScoreField *field : {score1, score2})
-                field->setFixedWidth(110);
-            column->addLayout(row);
+        auto *row = new QHBoxLayout;
+        auto *score1 = new ScoreField;
+        auto *score2 = new ScoreField;
+        score1->setObjectName(QStringLiteral("edit_match_score_1"));
+        score2->setObjectName(QStringLiteral("edit_match_score_2"));
+        score1->setLabel(l10n.score_1_label());
+        score2->setLabel(l10n.score_2_label());
+        auto *colon = new QLabel(QStringLiteral(":"));
+        row->addStretch(1);
+        row->addWidget(score1, 0, Qt::AlignTop);
+        row->addWidget(colon, 0, Qt::AlignVCenter);
+        row->addWidget(score2, 0, Qt::AlignTop);
+        row->addStretch(1);
+        for (ScoreField *field : {score1, score2})
+            field->setFixedWidth(110);
+        column->addLayout(row);
 
-            auto *problem = new QLabel;
-            problem->setObjectName(QStringLiteral("edit_match_problem"));
-            problem->setWordWrap(true);
-            problem->setAlignment(Qt::AlignCenter);
-            problem->setStyleSheet(
-                QStringLiteral("color: %1;").arg(zq::Theme::light().failure.name()));
-            column->addWidget(problem);
-            dialog->setContent(content);
+        auto *problem = new QLabel;
+        problem->setObjectName(QStringLiteral("edit_match_problem"));
+        problem->setWordWrap(true);
+        problem->setAlignment(Qt::AlignCenter);
+        problem->setStyleSheet(QStringLiteral("color: %1;").arg(zq::Theme::light().failure.name()));
+        column->addWidget(problem);
+        dialog->setContent(content);
 
-            dialog->addClosingAction(l10n.cancel_button())
-                ->setObjectName(QStringLiteral("edit_match_cancel"));
-            QPushButton *save = dialog->addAction(l10n.save_button(), [page, matchNumber] {
-                if (page)
-                    page->onSavePressed(matchNumber);
-            });
-            save->setObjectName(QStringLiteral("edit_match_save"));
-            save->setDefault(true);
-            auto *ring = zq::ProgressRing::small(zq::Theme::light().primary, save);
-            ring->hide();
+        dialog->addClosingAction(l10n.cancel_button())
+            ->setObjectName(QStringLiteral("edit_match_cancel"));
+        QPushButton *save = dialog->addAction(l10n.save_button(), [page, matchNumber] {
+            if (page)
+                page->onSavePressed(matchNumber);
+        });
+        save->setObjectName(QStringLiteral("edit_match_save"));
+        save->setDefault(true);
+        auto *ring = zq::ProgressRing::small(zq::Theme::light().primary, save);
+        ring->hide();
 
-            if (page) {
-                score1->setText(page->m_typed1);
-                score2->setText(page->m_typed2);
-                QObject::connect(score1->input(), &QLineEdit::textChanged, page,
-                    [page](const QString &text) { page->m_typed1 = text; });
-                QObject::connect(score2->input(), &QLineEdit::textChanged, page,
-                    [page](const QString &text) { page->m_typed2 = text; });
-                problem->setText(page->m_problemText);
-                page->m_dialog = dialog;
-                page->m_score1 = score1;
-                page->m_score2 = score2;
-                page->m_save = save;
-                page->m_ring = ring;
-                page->m_problem = problem;
-                page->setSaving(page->m_saving);
-            }
-            problem->setVisible(!problem->text().isEmpty());
-            return dialog;
-        },
-        false);
+        if (page) {
+            score1->setText(page->m_typed1);
+            score2->setText(page->m_typed2);
+            QObject::connect(score1->input(), &QLineEdit::textChanged, page,
+                [page](const QString &text) { page->m_typed1 = text; });
+            QObject::connect(score2->input(), &QLineEdit::textChanged, page,
+                [page](const QString &text) { page->m_typed2 = text; });
+            problem->setText(page->m_problemText);
+            page->m_dialog = dialog;
+            page->m_score1 = score1;
+            page->m_score2 = score2;
+            page->m_save = save;
+            page->m_ring = ring;
+            page->m_problem = problem;
+            page->setSaving(page->m_saving);
+        }
+        problem->setVisible(!problem->text().isEmpty());
+        return dialog;
+    };
+    co_await zq::showDialog(this, std::move(builder), false);
 
     m_dialog = nullptr;
     if (m_match) {

@@ -1,6 +1,7 @@
 // The correction of a saved match score. Opened with a match (from the
 // played games), the page is only a progress ring under the correction
-// dialog and closes with it. A correction is one change-match-result
+// dialog and closes with it. Opened without one, it lists every match whose
+// score may be corrected, each with its pencil, and stays. A correction is one change-match-result
 // request to the tournament the screen shows, followed by a reload of the
 // tournament, which redraws every screen that shows it.
 #pragma once
@@ -15,15 +16,19 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
+class EditableMatchesModel;
 class QLabel;
+class QListView;
 class QPushButton;
 class ScoreField;
 class TournamentDetail;
 class TournamentProvider;
 
 namespace zq {
+class AppBar;
+class LoadStateView;
 class ProgressRing;
-}
+} // namespace zq
 
 class EditMatchResultPage : public zq::Screen
 {
@@ -34,6 +39,10 @@ public:
     ~EditMatchResultPage() override;
 
     bool isSaving() const { return m_saving; }
+    // The list of the page opened without a match; null otherwise.
+    EditableMatchesModel *listModel() const { return m_listModel; }
+    // What the list mode shows instead of its list (empty while it lists).
+    QString listMessage() const;
 
     // The teams of the dialog's line: in doubles the names of players 1 and
     // 2, and of 3 and 4, each pair joined by " + "; in singles players 1 and
@@ -51,10 +60,13 @@ public:
 protected:
     void initState() override;
     void build() override;
-    void retranslate() override { }
-    void refresh() override { }
+    // The list follows the language and the tournament state in place.
+    void retranslate() override { renderList(); }
+    void refresh() override { renderList(); }
+    bool isOpaque() const override { return !m_match.has_value(); }
 
 private:
+    void renderList();
     zq::ScreenTask openForMatch();
     void onSavePressed(qint64 matchNumber);
     void setSaving(bool saving);
@@ -62,6 +74,9 @@ private:
     TournamentProvider *provider() const;
 
     std::optional<MatchRecord> m_match;
+    QPointer<zq::AppBar> m_appBar;
+    QPointer<zq::LoadStateView> m_listView;
+    EditableMatchesModel *m_listModel = nullptr;
     bool m_saving = false;
     // The tournament the dialog was opened over: the one a save goes to.
     qint64 m_shownTournamentId = 0;

@@ -86,8 +86,10 @@ QList<PlayerOption> playerOptionsFor(bool paymentDisplay)
 QCoro::Task<std::optional<PlayerOption>> showPlayerOptionsSheet(
     QWidget *context, bool registered, bool paymentDisplay)
 {
-    const QList<PlayerOption> options = playerOptionsFor(paymentDisplay);
-    const QVariant chosen = co_await zq::showBottomSheet(context, [options, registered] {
+    // The builder is made before the await: a lambda made inside a co_await
+    // expression loses its captures to a fault of the compiler.
+    zq::ModalRoute::Builder builder = [registered, paymentDisplay] {
+        const QList<PlayerOption> options = playerOptionsFor(paymentDisplay);
         const AppLocalizations &l10n = *AppLocalizations::current();
         auto *panel = new QWidget;
         panel->setObjectName(QStringLiteral("player_options_sheet"));
@@ -116,7 +118,8 @@ QCoro::Task<std::optional<PlayerOption>> showPlayerOptionsSheet(
             column->addWidget(entry);
         }
         return panel;
-    });
+    };
+    const QVariant chosen = co_await zq::showBottomSheet(context, std::move(builder));
     if (!chosen.isValid() || chosen.isNull())
         co_return std::nullopt;
     co_return static_cast<PlayerOption>(chosen.toInt());
@@ -124,30 +127,39 @@ QCoro::Task<std::optional<PlayerOption>> showPlayerOptionsSheet(
 
 zq::Screen *createPlayerOptionPage(PlayerOption option)
 {
-    // The pages behind the entries: each case makes its page once that page
-    // is part of the program (`return new TemporaryDisablePlayerPage;` and so
-    // on). Until then the entry closes the sheet and opens nothing.
+    // The page behind each entry, made without arguments. An entry whose
+    // page is not part of the program yet closes the sheet and opens nothing.
     switch (option) {
-    case PlayerOption::LogInOut: // TournamentLogInOutPage
-    case PlayerOption::AddPlayer: // AddPlayerPage
-    case PlayerOption::RegisterPlayer: // CreatePlayerPage
-    case PlayerOption::RemovePlayer: // RemovePlayerPage
-    case PlayerOption::SuspendPlayer: // TemporaryDisablePlayerPage
-    case PlayerOption::RestorePlayer: // TemporaryRestorePlayerPage
-    case PlayerOption::AddToSpecialGroup: // AddToSpecialGroupPage
-    case PlayerOption::RemoveFromSpecialGroup: // RemoveFromSpecialGroupPage
-    case PlayerOption::EnterPayment: // TemporaryEnterPaymentPage
-    case PlayerOption::RemovePayment: // TemporaryRemovePaymentPage
-        break;
+    case PlayerOption::LogInOut:
+        return nullptr; // TournamentLogInOutPage
+    case PlayerOption::AddPlayer:
+        return nullptr; // AddPlayerPage
+    case PlayerOption::RegisterPlayer:
+        return nullptr; // CreatePlayerPage
+    case PlayerOption::RemovePlayer:
+        return nullptr; // RemovePlayerPage
+    case PlayerOption::SuspendPlayer:
+        return nullptr; // TemporaryDisablePlayerPage
+    case PlayerOption::RestorePlayer:
+        return nullptr; // TemporaryRestorePlayerPage
+    case PlayerOption::AddToSpecialGroup:
+        return nullptr; // AddToSpecialGroupPage
+    case PlayerOption::RemoveFromSpecialGroup:
+        return nullptr; // RemoveFromSpecialGroupPage
+    case PlayerOption::EnterPayment:
+        return nullptr; // TemporaryEnterPaymentPage
+    case PlayerOption::RemovePayment:
+        return nullptr; // TemporaryRemovePaymentPage
     }
-    qCDebug(lcPlayerOptions) << "no page behind player option" << int(option);
     return nullptr;
 }
 
 void pushPlayerOptionPage(QWidget *context, zq::Screen *page)
 {
-    if (!page)
+    if (!page) {
+        qCDebug(lcPlayerOptions) << "no page behind this player option yet";
         return;
+    }
     zq::Navigator *navigator = zq::Navigator::of(context);
     if (!navigator) {
         delete page;
