@@ -209,7 +209,6 @@ zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
         = [page, team1 = team1, team2 = team2, number, matchNumber]() -> QWidget * {
         const AppLocalizations &l10n = *AppLocalizations::current();
         auto *dialog = new zq::AlertDialog;
-        dialog->setObjectName(QStringLiteral("edit_match_result_dialog"));
         dialog->setTitle(l10n.edit_match_id_title(number));
 
         auto *content = new QWidget;
