@@ -541,6 +541,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"إزالة لاعب"},
     {search_label, u"بحث"},
     {no_players_for_removal, u"لا يوجد لاعبون متاحون للإزالة."},
+    {selected_tournament_changed, u"تم اختيار بطولة أخرى في هذه الأثناء. لم يتم حفظ أي شيء."},
     {no_tournament_selected_error, u"لم يتم اختيار أي بطولة."},
     // Registration page
     {player_registration_title, u"تسجيل لاعب"},

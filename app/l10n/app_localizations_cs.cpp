@@ -551,6 +551,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Odebrat hráče"},
     {search_label, u"Hledat"},
     {no_players_for_removal, u"Žádní hráči k odebrání."},
+    {selected_tournament_changed, u"Mezitím byl vybrán jiný turnaj. Nic nebylo uloženo."},
     {no_tournament_selected_error, u"Není vybrán žádný turnaj."},
     // Registration page
     {player_registration_title, u"Registrace hráče"},

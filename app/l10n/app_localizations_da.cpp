@@ -568,6 +568,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Fjern spiller"},
     {search_label, u"Søg"},
     {no_players_for_removal, u"Ingen spillere kan fjernes."},
+    {selected_tournament_changed, u"Der er valgt en anden turnering i mellemtiden. Intet blev gemt."},
     {no_tournament_selected_error, u"Ingen turnering valgt."},
     // Registration page
     {player_registration_title, u"Spillerregistrering"},

@@ -589,6 +589,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Spieler entfernen"},
     {search_label, u"Suchen"},
     {no_players_for_removal, u"Keine Spieler zum Entfernen verfügbar."},
+    {selected_tournament_changed, u"Inzwischen wurde ein anderes Turnier ausgewählt. Es wurde nichts gespeichert."},
     {no_tournament_selected_error, u"Kein Turnier ausgewählt."},
     // Registration page
     {player_registration_title, u"Spielerregistrierung"},

@@ -557,6 +557,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Remove Player"},
     {search_label, u"Search"},
     {no_players_for_removal, u"No players available for removal."},
+    {selected_tournament_changed, u"Another tournament has been selected meanwhile. Nothing was saved."},
     {no_tournament_selected_error, u"No tournament selected."},
     // Registration page
     {player_registration_title, u"Player registration"},

@@ -581,6 +581,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Eliminar Jugador"},
     {search_label, u"Buscar"},
     {no_players_for_removal, u"No hay jugadores disponibles para eliminar."},
+    {selected_tournament_changed, u"Mientras tanto se ha seleccionado otro torneo. No se ha guardado nada."},
     {no_tournament_selected_error, u"No hay ningún torneo seleccionado."},
     // Registration page
     {player_registration_title, u"Registro de jugador"},

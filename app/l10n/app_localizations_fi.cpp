@@ -566,6 +566,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Poista pelaaja"},
     {search_label, u"Hae"},
     {no_players_for_removal, u"Ei poistettavia pelaajia."},
+    {selected_tournament_changed, u"Sillä välin on valittu toinen turnaus. Mitään ei tallennettu."},
     {no_tournament_selected_error, u"Turnausta ei ole valittu."},
     // Registration page
     {player_registration_title, u"Pelaajan rekisteröinti"},

@@ -583,6 +583,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Retirer un Joueur"},
     {search_label, u"Rechercher"},
     {no_players_for_removal, u"Aucun joueur ne peut être retiré."},
+    {selected_tournament_changed, u"Un autre tournoi a été sélectionné entre-temps. Rien n'a été enregistré."},
     {no_tournament_selected_error, u"Aucun tournoi sélectionné."},
     // Registration page
     {player_registration_title, u"Inscription d'un joueur"},

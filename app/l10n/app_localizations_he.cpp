@@ -532,6 +532,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"הסרת שחקן"},
     {search_label, u"חיפוש"},
     {no_players_for_removal, u"אין שחקנים שניתן להסיר."},
+    {selected_tournament_changed, u"בינתיים נבחר טורניר אחר. דבר לא נשמר."},
     {no_tournament_selected_error, u"לא נבחר טורניר."},
     // Registration page
     {player_registration_title, u"הרשמת שחקן"},

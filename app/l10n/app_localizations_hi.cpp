@@ -543,6 +543,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"खिलाड़ी हटाएं"},
     {search_label, u"खोजें"},
     {no_players_for_removal, u"हटाने के लिए कोई खिलाड़ी उपलब्ध नहीं है।"},
+    {selected_tournament_changed, u"इस बीच कोई दूसरा टूर्नामेंट चुना गया है। कुछ भी सहेजा नहीं गया।"},
     {no_tournament_selected_error, u"कोई टूर्नामेंट चयनित नहीं है।"},
     // Registration page
     {player_registration_title, u"खिलाड़ी पंजीकरण"},

@@ -575,6 +575,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Játékos eltávolítása"},
     {search_label, u"Keresés"},
     {no_players_for_removal, u"Nincs eltávolítható játékos."},
+    {selected_tournament_changed, u"Időközben egy másik verseny lett kiválasztva. Semmi sem lett mentve."},
     {no_tournament_selected_error, u"Nincs kiválasztott verseny."},
     // Registration page
     {player_registration_title, u"Játékos regisztrációja"},

@@ -568,6 +568,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Hapus Pemain"},
     {search_label, u"Cari"},
     {no_players_for_removal, u"Tidak ada pemain yang dapat dihapus."},
+    {selected_tournament_changed, u"Sementara itu turnamen lain telah dipilih. Tidak ada yang disimpan."},
     {no_tournament_selected_error, u"Tidak ada turnamen yang dipilih."},
     // Registration page
     {player_registration_title, u"Pendaftaran pemain"},

@@ -582,6 +582,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Rimuovi Giocatore"},
     {search_label, u"Cerca"},
     {no_players_for_removal, u"Nessun giocatore disponibile per la rimozione."},
+    {selected_tournament_changed, u"Nel frattempo è stato selezionato un altro torneo. Non è stato salvato nulla."},
     {no_tournament_selected_error, u"Nessun torneo selezionato."},
     // Registration page
     {player_registration_title, u"Registrazione giocatore"},

@@ -565,6 +565,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"プレイヤーの削除"},
     {search_label, u"検索"},
     {no_players_for_removal, u"削除できるプレイヤーがいません。"},
+    {selected_tournament_changed, u"その間に別のトーナメントが選択されました。何も保存されていません。"},
     {no_tournament_selected_error, u"トーナメントが選択されていません。"},
     // Registration page
     {player_registration_title, u"プレイヤー登録"},

@@ -545,6 +545,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"선수 제외"},
     {search_label, u"검색"},
     {no_players_for_removal, u"제외할 수 있는 선수가 없습니다."},
+    {selected_tournament_changed, u"그 사이에 다른 토너먼트가 선택되었습니다. 아무것도 저장되지 않았습니다."},
     {no_tournament_selected_error, u"선택된 토너먼트가 없습니다."},
     // Registration page
     {player_registration_title, u"선수 등록"},

@@ -581,6 +581,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Speler verwijderen"},
     {search_label, u"Zoeken"},
     {no_players_for_removal, u"Geen spelers beschikbaar om te verwijderen."},
+    {selected_tournament_changed, u"Intussen is er een ander toernooi geselecteerd. Er is niets opgeslagen."},
     {no_tournament_selected_error, u"Geen toernooi geselecteerd."},
     // Registration page
     {player_registration_title, u"Registratie speler"},

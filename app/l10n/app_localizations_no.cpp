@@ -572,6 +572,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Fjern spiller"},
     {search_label, u"Søk"},
     {no_players_for_removal, u"Ingen spillere å fjerne."},
+    {selected_tournament_changed, u"En annen turnering er valgt i mellomtiden. Ingenting ble lagret."},
     {no_tournament_selected_error, u"Ingen turnering valgt."},
     // Registration page
     {player_registration_title, u"Spillerregistrering"},

@@ -557,6 +557,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Usuń Gracza"},
     {search_label, u"Szukaj"},
     {no_players_for_removal, u"Brak graczy, których można usunąć."},
+    {selected_tournament_changed, u"W międzyczasie wybrano inny turniej. Nic nie zostało zapisane."},
     {no_tournament_selected_error, u"Nie wybrano turnieju."},
     // Registration page
     {player_registration_title, u"Rejestracja gracza"},

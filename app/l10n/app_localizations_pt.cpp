@@ -576,6 +576,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Remover Jogador"},
     {search_label, u"Pesquisar"},
     {no_players_for_removal, u"Não há jogadores disponíveis para remoção."},
+    {selected_tournament_changed, u"Entretanto foi selecionado outro torneio. Nada foi guardado."},
     {no_tournament_selected_error, u"Nenhum torneio selecionado."},
     // Registration page
     {player_registration_title, u"Registo de jogador"},

@@ -582,6 +582,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Eliminați jucătorul"},
     {search_label, u"Căutare"},
     {no_players_for_removal, u"Nu există jucători disponibili pentru eliminare."},
+    {selected_tournament_changed, u"Între timp a fost selectat alt turneu. Nu s-a salvat nimic."},
     {no_tournament_selected_error, u"Niciun turneu selectat."},
     // Registration page
     {player_registration_title, u"Înregistrare jucător"},

@@ -559,6 +559,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Удалить игрока"},
     {search_label, u"Поиск"},
     {no_players_for_removal, u"Нет игроков, доступных для удаления."},
+    {selected_tournament_changed, u"Тем временем был выбран другой турнир. Ничего не сохранено."},
     {no_tournament_selected_error, u"Турнир не выбран."},
     // Registration page
     {player_registration_title, u"Регистрация игрока"},

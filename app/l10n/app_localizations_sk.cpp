@@ -558,6 +558,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Odstrániť Hráča"},
     {search_label, u"Hľadať"},
     {no_players_for_removal, u"Žiadni hráči na odstránenie."},
+    {selected_tournament_changed, u"Medzitým bol vybraný iný turnaj. Nič sa neuložilo."},
     {no_tournament_selected_error, u"Nie je vybraný žiadny turnaj."},
     // Registration page
     {player_registration_title, u"Registrácia hráča"},

@@ -570,6 +570,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Ta bort spelare"},
     {search_label, u"Sök"},
     {no_players_for_removal, u"Inga spelare kan tas bort."},
+    {selected_tournament_changed, u"En annan turnering har valts under tiden. Inget sparades."},
     {no_tournament_selected_error, u"Ingen turnering har valts."},
     // Registration page
     {player_registration_title, u"Spelarregistrering"},

@@ -526,6 +526,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"นำผู้เล่นออก"},
     {search_label, u"ค้นหา"},
     {no_players_for_removal, u"ไม่มีผู้เล่นที่สามารถนำออกได้"},
+    {selected_tournament_changed, u"มีการเลือกทัวร์นาเมนต์อื่นในระหว่างนี้ ไม่มีการบันทึกสิ่งใด"},
     {no_tournament_selected_error, u"ไม่ได้เลือกทัวร์นาเมนต์"},
     // Registration page
     {player_registration_title, u"การลงทะเบียนผู้เล่น"},

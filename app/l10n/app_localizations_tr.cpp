@@ -555,6 +555,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Oyuncuyu Çıkar"},
     {search_label, u"Ara"},
     {no_players_for_removal, u"Çıkarılabilecek oyuncu yok."},
+    {selected_tournament_changed, u"Bu arada başka bir turnuva seçildi. Hiçbir şey kaydedilmedi."},
     {no_tournament_selected_error, u"Turnuva seçilmedi."},
     // Registration page
     {player_registration_title, u"Oyuncu kaydı"},

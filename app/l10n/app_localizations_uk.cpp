@@ -562,6 +562,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Видалити гравця"},
     {search_label, u"Пошук"},
     {no_players_for_removal, u"Немає гравців, доступних для видалення."},
+    {selected_tournament_changed, u"Тим часом було вибрано інший турнір. Нічого не збережено."},
     {no_tournament_selected_error, u"Турнір не вибрано."},
     // Registration page
     {player_registration_title, u"Реєстрація гравця"},

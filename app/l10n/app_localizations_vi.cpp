@@ -553,6 +553,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Xóa Người chơi"},
     {search_label, u"Tìm kiếm"},
     {no_players_for_removal, u"Không có người chơi nào có thể xóa."},
+    {selected_tournament_changed, u"Trong lúc đó một giải đấu khác đã được chọn. Không có gì được lưu."},
     {no_tournament_selected_error, u"Chưa chọn giải đấu nào."},
     // Registration page
     {player_registration_title, u"Đăng ký người chơi"},

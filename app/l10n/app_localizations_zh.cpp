@@ -519,6 +519,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"移除球员"},
     {search_label, u"搜索"},
     {no_players_for_removal, u"没有可移除的球员。"},
+    {selected_tournament_changed, u"在此期间已选择了另一个比赛。未保存任何内容。"},
     {no_tournament_selected_error, u"未选择比赛。"},
     // Registration page
     {player_registration_title, u"球员注册"},

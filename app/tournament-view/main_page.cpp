@@ -7,6 +7,7 @@
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
 #include "app/tournament-view/games_to_play_page.h"
+#include "app/tournament-view/played_games_page.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "app/tournament-view/tournament_tabs_page.h"
 #include "app/tournament-view/update_dialog.h"
@@ -27,13 +28,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcMainPage, "zq.app.main_page")
 
-// A page whose own screen is not part of the program yet holds its place.
-zq::Screen *placeholderPage(const char *name, QWidget *parent)
-{
-    auto *page = new zq::Screen(parent);
-    page->setObjectName(QString::fromLatin1(name));
-    return page;
-}
 
 } // namespace
 
@@ -83,8 +77,7 @@ void MainPage::_initializePages()
     m_pages[TournamentSettings] = new TournamentDetailPage(this);
     m_pages[PlayersAndStatistics] = new TournamentTabsPage(this);
     m_pages[GamesToPlay] = new GamesToPlayPage(this);
-    // Placeholder: the played games page takes this place.
-    m_pages[PlayedGames] = placeholderPage("played_games_page", this);
+    m_pages[PlayedGames] = new PlayedGamesPage(this);
     for (const QPointer<zq::Screen> &page : m_pages)
         page->hide();
 }

@@ -33,9 +33,9 @@ private:
 
 void CatalogueTest::keyListCounts()
 {
-    QCOMPARE(l10n::kTextKeyCount, 539);
+    QCOMPARE(l10n::kTextKeyCount, 540);
     QCOMPARE(l10n::kOperationKeyCount, 44);
-    QCOMPARE(l10n::kKeyCount, 583);
+    QCOMPARE(l10n::kKeyCount, 584);
 
     int withOne = 0;
     int withTwo = 0;
@@ -53,7 +53,7 @@ void CatalogueTest::keyListCounts()
     }
     QCOMPARE(withOne, 38);
     QCOMPARE(withTwo, 6);
-    QCOMPARE(names.size(), std::size_t(583));
+    QCOMPARE(names.size(), std::size_t(584));
     QVERIFY(!l10n::keyNamed(u"Network_error"));
     QVERIFY(!l10n::keyNamed(u""));
 }
