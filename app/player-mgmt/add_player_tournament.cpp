@@ -215,9 +215,7 @@ zq::ScreenTask AddPlayerPage::_addPlayer(qint64 id)
         std::erase_if(m_allUsers, added);
         std::erase_if(m_shownUsers, added);
         showRows();
-        // Not waited for: it shows at most one advertisement an hour.
-        auto advert = adMobService().showAd();
-        Q_UNUSED(advert);
+        startShowAd();
     } catch (const std::exception &error) {
         qCDebug(lcAddPlayer) << "the player could not be added:" << error.what();
         zq::showMessageBar(

@@ -148,3 +148,10 @@ AdMobService &adMobService()
     static AdMobService service;
     return service;
 }
+
+void startShowAd()
+{
+    // The task runs on by itself when its handle goes.
+    auto shown = adMobService().showAd();
+    Q_UNUSED(shown);
+}

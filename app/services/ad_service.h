@@ -73,3 +73,7 @@ private:
 
 // The one advertising service of the application, made on first use.
 AdMobService &adMobService();
+
+// Asks the one service for an advertisement without waiting for it: what a
+// page does after a successful action.
+void startShowAd();

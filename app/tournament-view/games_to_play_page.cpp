@@ -362,9 +362,7 @@ zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 to
         const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
         if (co_await handleApiResponse(this, reply)) {
             startReload(this, *target);
-            // Not waited for: it shows at most one advertisement an hour.
-            auto advert = adMobService().showAd();
-            Q_UNUSED(advert);
+            startShowAd();
         }
     } catch (const std::exception &error) {
         zq::showMessageBar(

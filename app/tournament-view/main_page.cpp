@@ -28,7 +28,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcMainPage, "zq.app.main_page")
 
-
 } // namespace
 
 MainPage::MainPage(bool showGeneralHelp, QWidget *parent)

@@ -1,5 +1,7 @@
 #include "app/tournament-view/played_games_page.h"
 
+#include "app/services/ad_service.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -55,6 +57,7 @@ zq::ScreenTask PlayedGamesPage::_loadFilterPreference()
 
 zq::ScreenTask PlayedGamesPage::_onPlayerSelected(qint64 playerId)
 {
+    startShowAd();
     co_await zq::Preferences::instance().setInt(kFilterKey, playerId);
     m_selectedPlayerId = playerId;
     render();

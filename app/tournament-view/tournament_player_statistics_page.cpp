@@ -1,5 +1,7 @@
 #include "app/tournament-view/tournament_player_statistics_page.h"
 
+#include "app/services/ad_service.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -76,6 +78,7 @@ zq::ScreenTask TournamentPlayerStatisticsPage::_loadFilterPreference()
 
 zq::ScreenTask TournamentPlayerStatisticsPage::_onPlayerChanged(qint64 playerId)
 {
+    startShowAd();
     co_await zq::Preferences::instance().setInt(kFilterKey, playerId);
     m_selectedPlayerId = playerId;
     render();

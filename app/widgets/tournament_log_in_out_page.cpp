@@ -22,11 +22,7 @@ TournamentLogInOutPage::TournamentLogInOutPage(QWidget *parent)
     : zq::Screen(parent)
 {
     setObjectName(QStringLiteral("tournament_log_in_out_page"));
-    connect(this, &TournamentLogInOutPage::advertisementDue, this, [] {
-        // Not waited for: it shows at most one advertisement an hour.
-        auto advert = adMobService().showAd();
-        Q_UNUSED(advert);
-    });
+    connect(this, &TournamentLogInOutPage::advertisementDue, this, &startShowAd);
 }
 
 void TournamentLogInOutPage::initState()
