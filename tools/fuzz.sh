@@ -33,8 +33,10 @@ echo "fuzz: targets built in $((built - started)) s"
 export ASAN_OPTIONS="abort_on_error=0:detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 failed=()
+total=0
 while read -r name; do
     [ -n "$name" ] || continue
+    total=$((total + 1))
     corpus="$build/fuzz/corpus/$name"
     crashes="$build/fuzz/crashes"
     mkdir -p "$corpus" "$crashes"
@@ -52,6 +54,7 @@ while read -r name; do
     fi
 done <"$build/fuzz/targets.txt"
 echo "fuzz: ran in $(($(date +%s) - built)) s"
+echo "fuzz: $((total - ${#failed[@]})) passed, ${#failed[@]} failed"
 
 if [ "${#failed[@]}" -ne 0 ]; then
     echo "fuzz: ${#failed[@]} target(s) failed: ${failed[*]}"
