@@ -233,6 +233,10 @@ void JsonRulesTest::decodeObject_data()
     QTest::newRow("list") << "[]" << false;
     QTest::newRow("html page") << "<html><body>Error</body></html>" << false;
     QTest::newRow("empty") << "" << false;
+    // The decoder reports such a number as out of range, not as a syntax
+    // error; it once escaped as another kind of exception.
+    QTest::newRow("number too large for a double") << "{\"v\": 22222e2222222222}" << false;
+    QTest::newRow("bare number too large") << "1e400" << false;
 }
 
 void JsonRulesTest::decodeObject()

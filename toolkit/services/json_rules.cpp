@@ -175,7 +175,9 @@ Json decodeObject(const QString &text)
     Json decoded;
     try {
         decoded = Json::parse(utf8);
-    } catch (const Json::parse_error &error) {
+    } catch (const Json::exception &error) {
+        // A syntax error, and also a number too large for a double (1e400),
+        // which the decoder reports as out of range.
         throw ReadError(error.what());
     }
     if (!decoded.is_object())

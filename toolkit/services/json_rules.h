@@ -77,7 +77,8 @@ Json listOrObjectValues(const Json &object, std::string_view key);
 Json strictList(const Json &object, std::string_view key);
 
 // A reply body that must be a JSON object; throws ReadError with the
-// decoder's message otherwise, and for a body that nests too deeply.
+// decoder's message otherwise (a number too large for a double included), and
+// for a body that nests too deeply.
 Json decodeObject(const QString &text);
 
 } // namespace zq::json
