@@ -75,7 +75,7 @@ void detail_read_and_cache(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(detail_read_and_cache)->Unit(benchmark::kMillisecond);
-const bool detailFloor = addFloor({"detail_read_and_cache", "detail_json_parse_floor"});
+const bool detailFloor = addFloor({"detail_read_and_cache", "detail_json_parse_floor", 0, {}});
 
 // The bare request for the detail on loopback: what any reload must pay.
 void reload_request_floor(benchmark::State &state)
@@ -101,7 +101,7 @@ void reload_cycle(benchmark::State &state)
     }
 }
 BENCHMARK(reload_cycle)->Unit(benchmark::kMillisecond);
-const bool reloadFloor = addFloor({"reload_cycle", "reload_request_floor"});
+const bool reloadFloor = addFloor({"reload_cycle", "reload_request_floor", 0, {}});
 
 // The bare request of the change check on loopback.
 void change_check_request_floor(benchmark::State &state)
@@ -125,6 +125,6 @@ void change_check(benchmark::State &state)
         benchmark::DoNotOptimize(QCoro::waitFor(service.checkForUpdate(kTournamentId)));
 }
 BENCHMARK(change_check)->Unit(benchmark::kMillisecond);
-const bool checkFloor = addFloor({"change_check", "change_check_request_floor"});
+const bool checkFloor = addFloor({"change_check", "change_check_request_floor", 0, {}});
 
 } // namespace

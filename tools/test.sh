@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Sets up a fresh machine, builds everything and runs every test.
+# Sets up a fresh machine, builds everything and runs every test, then runs
+# each fuzz target for a short time (skipped, saying so, without clang's
+# libFuzzer).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZQ_BUILD_DIR:-$here/build}
 bash "$here/tools/install-deps.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
-cd "$build"
-ctest --output-on-failure --parallel "$(nproc)"
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+ZQ_FUZZ_BUILD_DIR=${ZQ_FUZZ_BUILD_DIR:-$build-fuzz} bash "$here/tools/fuzz.sh" 10

@@ -8,6 +8,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
+#include "app/services/reply_texts.h"
 #include "app/services/session.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/diagnostic_text.h"
@@ -37,24 +38,6 @@ QString requestPath(const QUrl &site)
     while (start < path.size() && path.at(start) == QLatin1Char('/'))
         ++start;
     return path.mid(start) + QStringLiteral("/index.php");
-}
-
-// The message for a failure reply without a sign-out: the text of its
-// `error_code`, else its `message`, else the general failure text; a body that
-// cannot be read gives the server-error text with the status code.
-QString failureMessage(const zq::HttpResponse &response, const AppLocalizations &l10n)
-{
-    try {
-        const ApiReply reply = ApiReply::decode(response.text);
-        if (const auto code = reply.errorCode())
-            return _translateErrorCode(*code, l10n);
-        if (const auto message = reply.message())
-            return *message;
-        return l10n.operation_failed_message();
-    } catch (const std::exception &) {
-        return l10n.server_error_occurred() + QStringLiteral(" (Kód: ")
-            + QString::number(response.status) + QStringLiteral(")");
-    }
 }
 
 } // namespace
@@ -137,16 +120,9 @@ QCoro::Task<bool> handleApiResponse(QWidget *context, zq::HttpResponse response)
         co_return false;
     }
 
-    const AppLocalizations &l10n = AppLocalizations::of(screen);
     // Throws for a body that is not a JSON object or outcome fields that are
     // not texts: the caller reports that like a transport failure.
-    const ApiReply reply = ApiReply::decode(response.text);
-    QString text;
-    if (const auto code = reply.outcomeCode()) {
-        text = _translateSuccessCode(*code, reply.object(), l10n);
-    } else {
-        text = reply.message().value_or(l10n.action_completed_successfully());
-    }
+    const QString text = successReplyText(response.text, AppLocalizations::of(screen));
     if (!text.isEmpty())
         zq::showMessageBar(screen, text, zq::BarColour::Success);
     co_return true;
@@ -170,7 +146,8 @@ QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context)
         co_return;
     }
 
-    showError(guard.screen(), failureMessage(response, AppLocalizations::of(guard.screen())));
+    showError(guard.screen(),
+        failureReplyText(response.status, response.text, AppLocalizations::of(guard.screen())));
 }
 
 void showError(QWidget *context, const QString &message)

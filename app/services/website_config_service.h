@@ -5,23 +5,9 @@
 
 #include <QtCore/QString>
 
-#include <optional>
-
 #include <qcoro/qcorotask.h>
 
-#include "toolkit/services/json_rules.h"
-
-// The reply of the website-info route. Each address is a text or null (an
-// absent key counts as null); null is stored as empty text.
-struct WebsiteInfo
-{
-    QString zenqua_url;
-    QString privacy_policy_url;
-    QString terms_of_service_url;
-
-    // None when one of the three is neither text nor null.
-    static std::optional<WebsiteInfo> read(const zq::json::Json &object);
-};
+#include "app/services/website_info.h"
 
 class WebsiteConfigService
 {

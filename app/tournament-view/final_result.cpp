@@ -67,7 +67,9 @@ FinalResult _parseFinalResult(const Json &value)
 {
     bool searchSerialised = false;
     if (value.is_string() && !value.get_ref<const std::string &>().empty()) {
-        const Json decoded = Json::parse(value.get_ref<const std::string &>(), nullptr, false);
+        const std::string &text = value.get_ref<const std::string &>();
+        const Json decoded = zq::json::nestsTooDeeply(text) ? Json(Json::value_t::discarded)
+                                                            : Json::parse(text, nullptr, false);
         if (decoded.is_discarded()) {
             searchSerialised = true;
         } else if (decoded.is_object()) {

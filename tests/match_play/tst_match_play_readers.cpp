@@ -141,6 +141,11 @@ void MatchPlayReadersTest::finalResult_data()
     QTest::newRow("64-bit scores")
         << QByteArray(R"({"v": "{\"result_1\":5000000000,\"result_2\":1}"})") << true
         << 5000000000ll << 1ll;
+    // Held as text, a list nested this deep once ran the stack out when it
+    // was copied; it counts as text that is not JSON.
+    QTest::newRow("text of a list nested too deeply") << (QByteArray(R"({"v": ")")
+        + QByteArray(30000, '[') + QByteArray(30000, ']') + QByteArray(R"("})"))
+                                                      << false << 0ll << 0ll;
 }
 
 void MatchPlayReadersTest::finalResult()

@@ -39,6 +39,7 @@ private slots:
     void strictList();
     void decodeObject_data();
     void decodeObject();
+    void deepNestingIsNoJson();
     void requestBodyKeepsTheGivenOrder();
 };
 
@@ -232,6 +233,10 @@ void JsonRulesTest::decodeObject_data()
     QTest::newRow("list") << "[]" << false;
     QTest::newRow("html page") << "<html><body>Error</body></html>" << false;
     QTest::newRow("empty") << "" << false;
+    // The decoder reports such a number as out of range, not as a syntax
+    // error; it once escaped as another kind of exception.
+    QTest::newRow("number too large for a double") << "{\"v\": 22222e2222222222}" << false;
+    QTest::newRow("bare number too large") << "1e400" << false;
 }
 
 void JsonRulesTest::decodeObject()
@@ -243,6 +248,35 @@ void JsonRulesTest::decodeObject()
     } else {
         QVERIFY_THROWS_EXCEPTION(zq::json::ReadError, zq::json::decodeObject(text));
     }
+}
+
+// Copying or writing out a value recurses into it: a reply nested tens of
+// thousands of levels deep ran the stack out. Up to kMaxNesting levels read
+// as before; deeper ones are no JSON.
+void JsonRulesTest::deepNestingIsNoJson()
+{
+    const auto nested = [](int depth) {
+        return QString(depth - 1, QLatin1Char('[')) + QString(depth - 1, QLatin1Char(']'));
+    };
+    const QString deepest
+        = QStringLiteral("{\"v\":") + nested(zq::json::kMaxNesting) + QLatin1Char('}');
+    QVERIFY(zq::json::decodeObject(deepest).at("v").is_array());
+    const QString tooDeep
+        = QStringLiteral("{\"v\":") + nested(zq::json::kMaxNesting + 1) + QLatin1Char('}');
+    QVERIFY_THROWS_EXCEPTION(zq::json::ReadError, zq::json::decodeObject(tooDeep));
+    QVERIFY_THROWS_EXCEPTION(zq::json::ReadError,
+        zq::json::decodeObject(QStringLiteral("{\"v\":") + nested(30000) + QLatin1Char('}')));
+
+    // Brackets inside texts are no nesting.
+    const QString bracketsInText
+        = QStringLiteral("{\"v\":\"") + QString(1000, QLatin1Char('[')) + QStringLiteral("\\\"\"}");
+    QCOMPARE(zq::json::decodeObject(bracketsInText).at("v").get<std::string>().size(), 1001u);
+
+    const Json deepText = {{"v", nested(30000).toStdString()}};
+    QCOMPARE(zq::json::maybeDeserialize(deepText, "v"), Json::array());
+    const Json deepestText = {
+        {"v", std::string(zq::json::kMaxNesting, '[') + std::string(zq::json::kMaxNesting, ']')}};
+    QCOMPARE(zq::json::maybeDeserialize(deepestText, "v").size(), 1u);
 }
 
 void JsonRulesTest::requestBodyKeepsTheGivenOrder()

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 namespace zq::json {
 namespace {
@@ -27,6 +28,29 @@ const Json &valueOrNull(const Json *value)
 }
 
 } // namespace
+
+bool nestsTooDeeply(std::string_view text)
+{
+    int depth = 0;
+    bool inText = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inText) {
+            if (c == '\\')
+                ++at;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting)
+                return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 const Json *find(const Json &object, std::string_view key)
 {
@@ -93,7 +117,10 @@ qint64 integerOr(const Json &object, std::string_view key, qint64 fallback)
 Json maybeDeserialize(const Json &value)
 {
     if (value.is_string() && !value.get_ref<const std::string &>().empty()) {
-        const Json decoded = Json::parse(value.get_ref<const std::string &>(), nullptr, false);
+        const std::string &text = value.get_ref<const std::string &>();
+        if (nestsTooDeeply(text))
+            return emptyList();
+        const Json decoded = Json::parse(text, nullptr, false);
         if (decoded.is_discarded())
             return emptyList();
         return decoded.is_array() ? decoded : listOfOne(decoded);
@@ -140,10 +167,17 @@ Json strictList(const Json &object, std::string_view key)
 
 Json decodeObject(const QString &text)
 {
+    const std::string utf8 = text.toStdString();
+    if (nestsTooDeeply(utf8)) {
+        throw ReadError("the reply nests lists and objects deeper than "
+            + std::to_string(kMaxNesting) + " levels");
+    }
     Json decoded;
     try {
-        decoded = Json::parse(text.toStdString());
-    } catch (const Json::parse_error &error) {
+        decoded = Json::parse(utf8);
+    } catch (const Json::exception &error) {
+        // A syntax error, and also a number too large for a double (1e400),
+        // which the decoder reports as out of range.
         throw ReadError(error.what());
     }
     if (!decoded.is_object())

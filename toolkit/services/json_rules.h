@@ -22,6 +22,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// How deep lists and objects may nest in JSON read from outside. Copying,
+// comparing and writing out a value descend it by recursion, so a deeper one
+// would run the stack out; every text decoded by the rules below is held to
+// this depth, and one that nests deeper counts as text that is not JSON.
+inline constexpr int kMaxNesting = 256;
+
+// Whether lists and objects in the JSON text nest deeper than kMaxNesting
+// (brackets inside texts do not count).
+bool nestsTooDeeply(std::string_view text);
+
 // The value of `key` in `object`; null when `object` is not an object or has
 // no such key. Lets the rules below tell "absent" from a present null.
 const Json *find(const Json &object, std::string_view key);
@@ -67,7 +77,8 @@ Json listOrObjectValues(const Json &object, std::string_view key);
 Json strictList(const Json &object, std::string_view key);
 
 // A reply body that must be a JSON object; throws ReadError with the
-// decoder's message otherwise.
+// decoder's message otherwise (a number too large for a double included), and
+// for a body that nests too deeply.
 Json decodeObject(const QString &text);
 
 } // namespace zq::json

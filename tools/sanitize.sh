@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the whole program and its tests with GCC's AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build tree of its own, and runs every test
+# under them. Any report fails the test that made it.
+#   bash tools/sanitize.sh            # build-sanitize/ beside the sources
+#   ZQ_SANITIZE_BUILD_DIR=/tmp/b bash tools/sanitize.sh
+# Extra arguments go to ctest (for instance -R json_rules).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZQ_SANITIZE_BUILD_DIR:-$here/build-sanitize}
+jobs=${ZQ_JOBS:-$(nproc)}
+bash "$here/tools/install-deps.sh"
+
+flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc \
+    -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
+    -DCMAKE_MODULE_LINKER_FLAGS="$flags" >/dev/null
+cmake --build "$build" --parallel "$jobs"
+
+# Leaks are reported too; what Qt and the system libraries keep until the
+# process ends is listed in tools/lsan.supp.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+cd "$build"
+ctest --output-on-failure --parallel "$jobs" "$@"
