@@ -1,4 +1,4 @@
-// gallery --screen NAME --lang CODE --out FILE.png [--size WxH] | --list
+// gallery --screen NAME --lang CODE --out FILE.png [--size WxH] [--idle SECONDS] | --list
 //
 // Exits 0 with the picture written; 3 when the screen did not settle in time;
 // 4 when it rendered nothing (the picture is one colour); 1 or 2 otherwise.
@@ -20,10 +20,14 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <cstdio>
+#include <functional>
+
+#include <sys/resource.h>
 
 using namespace zq;
 using namespace zq::gallery;
@@ -66,6 +70,39 @@ void fail(const QString &message)
 
 } // namespace
 
+// Processor time of this process so far (user and system), in microseconds.
+qint64 processorMicroseconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000
+        + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+}
+
+// Leaves the shown screen alone for `seconds` with the event loop running,
+// then prints the share of one core it used and the requests it sent.
+void measureIdle(const test::StandInServer &server, int seconds, std::function<void()> done)
+{
+    const qint64 startCpu = processorMicroseconds();
+    const qsizetype startRequests = server.requests().size();
+    auto *wall = new QElapsedTimer;
+    wall->start();
+    QTimer::singleShot(seconds * 1000, [&server, startCpu, startRequests, wall, done] {
+        const double cpuMs = double(processorMicroseconds() - startCpu) / 1000.0;
+        const double wallMs = double(wall->elapsed());
+        delete wall;
+        QStringList routes;
+        for (qsizetype i = startRequests; i < server.requests().size(); ++i)
+            routes.append(server.requests().at(i).route());
+        std::printf("idle: %.2f %% of one core over %.0f s (%.0f ms of processor time); "
+                    "%lld requests%s%s\n",
+            100.0 * cpuMs / wallMs, wallMs / 1000.0, cpuMs, qlonglong(routes.size()),
+            routes.isEmpty() ? "" : ": ", qPrintable(routes.join(QStringLiteral(", "))));
+        std::fflush(stdout);
+        done();
+    });
+}
+
 int main(int argc, char **argv)
 {
     // Rendered off screen unless a platform is asked for.
@@ -90,7 +127,12 @@ int main(int argc, char **argv)
         QStringLiteral("480x900"));
     const QCommandLineOption listOption(
         QStringLiteral("list"), QStringLiteral("List the screens."));
-    parser.addOptions({screenOption, languageOption, outOption, sizeOption, listOption});
+    const QCommandLineOption idleOption(QStringLiteral("idle"),
+        QStringLiteral("After the picture, leave the screen shown this long and report the "
+                       "processor time it used and the requests it sent."),
+        QStringLiteral("seconds"));
+    parser.addOptions(
+        {screenOption, languageOption, outOption, sizeOption, listOption, idleOption});
     parser.process(app);
 
     const GalleryRegistry &registry = GalleryRegistry::instance();
@@ -108,6 +150,13 @@ int main(int argc, char **argv)
     }
     if (!size.isValid()) {
         fail(QStringLiteral("--size takes WIDTHxHEIGHT, e.g. 480x900"));
+        return 2;
+    }
+    bool idleValid = true;
+    const int idleSeconds
+        = parser.isSet(idleOption) ? parser.value(idleOption).toInt(&idleValid) : 0;
+    if (!idleValid || idleSeconds < 0) {
+        fail(QStringLiteral("--idle takes a number of seconds"));
         return 2;
     }
     const GallerySetup *setup = registry.find(name);
@@ -171,7 +220,11 @@ int main(int argc, char **argv)
                 } else {
                     fail(QStringLiteral("could not write %1").arg(outFile));
                 }
-                app.exit(exitCode);
+                if (exitCode != 0 || idleSeconds == 0) {
+                    app.exit(exitCode);
+                    return;
+                }
+                measureIdle(server, idleSeconds, [&app] { app.exit(0); });
             });
         },
         Qt::QueuedConnection);
