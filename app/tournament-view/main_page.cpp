@@ -112,6 +112,14 @@ QCoro::Task<void> changeSite(QPointer<MainPage> page, QString address)
         co_await Session::instance().signOut(page.data());
 }
 
+// The routines handed to other pages, made outside the coroutines that hand
+// them over.
+destinations::WebsiteSelected siteChangeHandler(MainPage *page)
+{
+    return
+        [guard = QPointer<MainPage>(page)](QString address) { return changeSite(guard, address); };
+}
+
 // The host (and the port, when the address names one) that the user is asked
 // to trust.
 QString hostOf(const QString &address)
@@ -119,6 +127,14 @@ QString hostOf(const QString &address)
     const QUrl url(address);
     return url.port() < 0 ? url.host()
                           : url.host() + QLatin1Char(':') + QString::number(url.port());
+}
+
+// The question before a tournament of another site is taken.
+zq::ConfirmTexts siteChangeTexts(const AppLocalizations &l10n, const QString &website)
+{
+    return zq::ConfirmTexts{l10n.change_club_website_menu(),
+        l10n.switch_website_confirm_message(hostOf(website)), l10n.continue_button(),
+        l10n.cancel_button()};
 }
 
 // A row of a sheet: an icon and a label across the whole width.
@@ -135,6 +151,13 @@ QToolButton *makeTile(const QString &iconName, const QString &text, QWidget *par
     tile->setStyleSheet(
         QStringLiteral("QToolButton { border: none; padding-left: 16px; padding-right: 16px; }"));
     return tile;
+}
+
+// The picture files a QR code is read from.
+QStringList pictureExtensions()
+{
+    return QStringList{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("webp")};
 }
 
 // The entry of `navigator` directly above the one that holds `below`.
@@ -160,6 +183,11 @@ QCoro::Task<void> finishIntroduction(QPointer<MainPage> page)
     if (zq::Screen *introduction = entryAbove(navigator, page))
         navigator->popEntry(introduction);
     page->_openGuide(&generalGuide);
+}
+
+destinations::IntroductionDone introductionEndHandler(MainPage *page)
+{
+    return [guard = QPointer<MainPage>(page)] { return finishIntroduction(guard); };
 }
 
 } // namespace
@@ -477,9 +505,7 @@ zq::ScreenTask MainPage::_onSettingsSelected(QString identifier)
     } else if (identifier == QLatin1String("change_language")) {
         co_await showLanguageSelectionDialog(this);
     } else if (identifier == QLatin1String("change_website")) {
-        const QPointer<MainPage> page(this);
-        co_await destinations::openSiteChoicePage(
-            navigator, [page](QString address) { return changeSite(page, address); });
+        co_await destinations::openSiteChoicePage(navigator, siteChangeHandler(this));
     } else if (identifier == QLatin1String("edit_profile")) {
         const QVariant changed = co_await destinations::openProfilePage(navigator);
         if (changed.toBool())
@@ -514,36 +540,7 @@ zq::ScreenTask MainPage::_launchURL(QString address)
 zq::ScreenTask MainPage::_showAboutDialog()
 {
     const zq::PackageInfo info = zq::PackageInfo::fromApplication();
-    co_await zq::showDialog(this, [this, info] {
-        const AppLocalizations &l10n = AppLocalizations::of(this);
-        auto *dialog = new zq::AlertDialog;
-        dialog->setObjectName(QStringLiteral("about_dialog"));
-        dialog->setTitle(info.appName);
-        auto *content = new QWidget;
-        auto *column = new QVBoxLayout(content);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-        auto *version = new QLabel(l10n.about_app_dialog_version(info.version, info.buildNumber));
-        version->setObjectName(QStringLiteral("about_version"));
-        version->setWordWrap(true);
-        column->addWidget(version);
-        column->addSpacing(24);
-        auto *description = new QLabel(l10n.about_app_dialog_description());
-        description->setWordWrap(true);
-        column->addWidget(description);
-        column->addSpacing(16);
-        auto *legalese = new QLabel(l10n.about_app_dialog_legalese());
-        legalese->setWordWrap(true);
-        QFont small = legalese->font();
-        small.setPointSizeF(small.pointSizeF() * 0.85);
-        legalese->setFont(small);
-        column->addWidget(legalese);
-        dialog->setContent(content);
-        QPushButton *close
-            = dialog->addClosingAction(QCoreApplication::translate("QPlatformTheme", "Close"));
-        close->setDefault(true);
-        return dialog;
-    });
+    co_await zq::showDialog(this, aboutDialogBuilder(info));
 }
 
 // The information menu.
@@ -604,53 +601,7 @@ zq::ScreenTask MainPage::_showQrCodeDialog()
         co_return;
     }
     const QString link = tournamentLinkFor(*site, *id);
-    co_await zq::showDialog(this, [this, link] {
-        const AppLocalizations &l10n = AppLocalizations::of(this);
-        auto *dialog = new zq::AlertDialog;
-        dialog->setObjectName(QStringLiteral("share_tournament_dialog"));
-        dialog->setTitle(l10n.share_tournament_dialog_title());
-        auto *content = new QWidget;
-        auto *column = new QVBoxLayout(content);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(0);
-
-        zq::QrRenderOptions options;
-        options.errorLevel = zq::QrErrorLevel::L;
-        options.size = 200;
-        options.border = 10;
-        options.background = Qt::transparent;
-        options.devicePixelRatio = devicePixelRatioF();
-        auto *code = new QLabel;
-        code->setObjectName(QStringLiteral("tournament_qr_code"));
-        code->setFixedSize(200, 200);
-        code->setPixmap(QPixmap::fromImage(zq::QrCodeRenderer::render(link, options)));
-        code->setProperty("tournamentLink", link);
-        column->addWidget(code, 0, Qt::AlignHCenter);
-        column->addSpacing(16);
-
-        auto *text = new QLabel(l10n.share_tournament_dialog_content());
-        text->setWordWrap(true);
-        text->setAlignment(Qt::AlignCenter);
-        QFont font = text->font();
-        font.setPixelSize(14);
-        text->setFont(font);
-        column->addWidget(text);
-        column->addSpacing(8);
-
-        auto *store = new QPushButton(l10n.share_tournament_dialog_playstore());
-        store->setObjectName(QStringLiteral("store_page_button"));
-        store->setFlat(true);
-        store->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; border: none; padding: 8px; }")
-                .arg(zq::Theme::light().primary.name()));
-        connect(store, &QPushButton::clicked, store, [store] {
-            zq::Clipboard::setText(zq::Settings::storePage());
-            zq::showMessageBar(store, AppLocalizations::of(store).playstore_link_copied_message());
-        });
-        column->addWidget(store, 0, Qt::AlignHCenter);
-        dialog->setContent(content);
-        return dialog;
-    });
+    co_await zq::showDialog(this, shareDialogBuilder(link));
 }
 
 QString MainPage::_instructionText(const AppLocalizations &l10n, const QString &storePage,
@@ -693,9 +644,7 @@ zq::ScreenTask MainPage::_scanFromGallery()
 {
     const AppLocalizations &l10n = AppLocalizations::of(this);
     const std::optional<QString> path
-        = co_await zq::FileSelector::openFile(l10n.scan_qr_gallery_menu(),
-            {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-                QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("webp")});
+        = co_await zq::FileSelector::openFile(l10n.scan_qr_gallery_menu(), pictureExtensions());
     if (!path)
         co_return;
     zq::showMessageBar(this, AppLocalizations::of(this).analyzing_image_message());
@@ -733,11 +682,10 @@ QCoro::Task<bool> MainPage::confirmSiteChange(QString website)
 {
     if (Session::sameSite(Session::instance().site(), website))
         co_return true;
-    const AppLocalizations &l10n = AppLocalizations::of(this);
-    co_return co_await zq::confirm(this,
-        zq::ConfirmTexts{l10n.change_club_website_menu(),
-            l10n.switch_website_confirm_message(hostOf(website)), l10n.continue_button(),
-            l10n.cancel_button()});
+    // A named value, not a temporary in the co_await: g++ 12 gives the
+    // coroutine's parameter a copy of a temporary without its reference count.
+    zq::ConfirmTexts texts = siteChangeTexts(AppLocalizations::of(this), website);
+    co_return co_await zq::confirm(this, std::move(texts));
 }
 
 zq::ScreenTask MainPage::_handleQrCodeData(qint64 id, QString website)
@@ -788,27 +736,7 @@ zq::ScreenTask MainPage::_handleLink(QUrl link)
 
 zq::ScreenTask MainPage::_showTournamentOptions()
 {
-    const QVariant chosen = co_await zq::showBottomSheet(this, [this]() -> QWidget * {
-        const AppLocalizations &l10n = AppLocalizations::of(this);
-        auto *sheet = new QWidget;
-        sheet->setObjectName(QStringLiteral("tournament_options_sheet"));
-        auto *column = new QVBoxLayout(sheet);
-        column->setContentsMargins(0, 8, 0, 8);
-        column->setSpacing(0);
-        const auto addTile
-            = [sheet, column](const char *iconName, const QString &text, const char *result) {
-                  QToolButton *tile = makeTile(QString::fromLatin1(iconName), text, sheet);
-                  tile->setObjectName(QString::fromLatin1(result));
-                  connect(tile, &QToolButton::clicked, tile,
-                      [tile, result] { zq::closeModalRoute(tile, QString::fromLatin1(result)); });
-                  column->addWidget(tile);
-              };
-        addTile("add", l10n.create_tournament_menu(), "create_tournament");
-        addTile("table_chart", l10n.load_tournament_menu(), "load_tournament");
-        addTile("admin_panel_settings", l10n.add_organizer_menu(), "add_organizer");
-        column->addWidget(destinations::makeTournamentToggleTiles(sheet));
-        return sheet;
-    });
+    const QVariant chosen = co_await zq::showBottomSheet(this, optionsSheetBuilder());
     const QString action = chosen.toString();
     if (action == QLatin1String("create_tournament"))
         createNewTournamentDialog(this);
@@ -835,24 +763,7 @@ zq::ScreenTask MainPage::_showHelpGuidesMenu()
     // The first eight guides; the general one follows a first sign-in.
     const QList<const HelpGuide *> guides = allHelpGuides().mid(0, 8);
     const QVariant chosen = co_await zq::showBottomSheet(
-        this,
-        [this, guides]() -> QWidget * {
-            auto *list = new QWidget;
-            list->setObjectName(QStringLiteral("help_guides_menu"));
-            auto *column = new QVBoxLayout(list);
-            column->setContentsMargins(0, 0, 0, 8);
-            column->setSpacing(0);
-            for (int i = 0; i < guides.size(); ++i) {
-                QToolButton *tile = makeTile(QStringLiteral("help_outline"),
-                    L10nHelper::getString(AppLocalizations::of(this), guides.at(i)->titleKey),
-                    list);
-                connect(
-                    tile, &QToolButton::clicked, tile, [tile, i] { zq::closeModalRoute(tile, i); });
-                column->addWidget(tile);
-            }
-            return list;
-        },
-        zq::BottomSheetOptions{true, true});
+        this, helpGuidesBuilder(guides), zq::BottomSheetOptions{true, true});
     bool ok = false;
     const int index = chosen.toInt(&ok);
     if (ok && !chosen.isNull() && index >= 0 && index < guides.size())
@@ -861,7 +772,140 @@ zq::ScreenTask MainPage::_showHelpGuidesMenu()
 
 zq::ScreenTask MainPage::_runIntroAgain()
 {
-    const QPointer<MainPage> page(this);
-    co_await destinations::openIntroduction(
-        zq::Navigator::of(this), [page] { return finishIntroduction(page); });
+    co_await destinations::openIntroduction(zq::Navigator::of(this), introductionEndHandler(this));
+}
+
+// Made outside the coroutine that shows it: g++ 12 copies what a lambda
+// captures inside a coroutine without its reference count.
+zq::ModalRoute::Builder MainPage::aboutDialogBuilder(zq::PackageInfo info)
+{
+    return [this, info] {
+        const AppLocalizations &l10n = AppLocalizations::of(this);
+        auto *dialog = new zq::AlertDialog;
+        dialog->setObjectName(QStringLiteral("about_dialog"));
+        dialog->setTitle(info.appName);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto *version = new QLabel(l10n.about_app_dialog_version(info.version, info.buildNumber));
+        version->setObjectName(QStringLiteral("about_version"));
+        version->setWordWrap(true);
+        column->addWidget(version);
+        column->addSpacing(24);
+        auto *description = new QLabel(l10n.about_app_dialog_description());
+        description->setWordWrap(true);
+        column->addWidget(description);
+        column->addSpacing(16);
+        auto *legalese = new QLabel(l10n.about_app_dialog_legalese());
+        legalese->setWordWrap(true);
+        QFont small = legalese->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        legalese->setFont(small);
+        column->addWidget(legalese);
+        dialog->setContent(content);
+        QPushButton *close
+            = dialog->addClosingAction(QCoreApplication::translate("QPlatformTheme", "Close"));
+        close->setDefault(true);
+        return dialog;
+    };
+}
+
+// Made outside the coroutine that shows it: g++ 12 copies what a lambda
+// captures inside a coroutine without its reference count.
+zq::ModalRoute::Builder MainPage::shareDialogBuilder(QString link)
+{
+    return [this, link] {
+        const AppLocalizations &l10n = AppLocalizations::of(this);
+        auto *dialog = new zq::AlertDialog;
+        dialog->setObjectName(QStringLiteral("share_tournament_dialog"));
+        dialog->setTitle(l10n.share_tournament_dialog_title());
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+
+        zq::QrRenderOptions options;
+        options.errorLevel = zq::QrErrorLevel::L;
+        options.size = 200;
+        options.border = 10;
+        options.background = Qt::transparent;
+        options.devicePixelRatio = devicePixelRatioF();
+        auto *code = new QLabel;
+        code->setObjectName(QStringLiteral("tournament_qr_code"));
+        code->setFixedSize(200, 200);
+        code->setPixmap(QPixmap::fromImage(zq::QrCodeRenderer::render(link, options)));
+        column->addWidget(code, 0, Qt::AlignHCenter);
+        column->addSpacing(16);
+
+        auto *text = new QLabel(l10n.share_tournament_dialog_content());
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignCenter);
+        QFont font = text->font();
+        font.setPixelSize(14);
+        text->setFont(font);
+        column->addWidget(text);
+        column->addSpacing(8);
+
+        auto *store = new QPushButton(l10n.share_tournament_dialog_playstore());
+        store->setObjectName(QStringLiteral("store_page_button"));
+        store->setFlat(true);
+        store->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; border: none; padding: 8px; }")
+                .arg(zq::Theme::light().primary.name()));
+        connect(store, &QPushButton::clicked, store, [store] {
+            zq::Clipboard::setText(zq::Settings::storePage());
+            zq::showMessageBar(store, AppLocalizations::of(store).playstore_link_copied_message());
+        });
+        column->addWidget(store, 0, Qt::AlignHCenter);
+        dialog->setContent(content);
+        return dialog;
+    };
+}
+
+// Made outside the coroutine that shows it: g++ 12 copies what a lambda
+// captures inside a coroutine without its reference count.
+zq::ModalRoute::Builder MainPage::optionsSheetBuilder()
+{
+    return [this]() -> QWidget * {
+        const AppLocalizations &l10n = AppLocalizations::of(this);
+        auto *sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("tournament_options_sheet"));
+        auto *column = new QVBoxLayout(sheet);
+        column->setContentsMargins(0, 8, 0, 8);
+        column->setSpacing(0);
+        const auto addTile
+            = [sheet, column](const char *iconName, const QString &text, const char *result) {
+                  QToolButton *tile = makeTile(QString::fromLatin1(iconName), text, sheet);
+                  tile->setObjectName(QString::fromLatin1(result));
+                  connect(tile, &QToolButton::clicked, tile,
+                      [tile, result] { zq::closeModalRoute(tile, QString::fromLatin1(result)); });
+                  column->addWidget(tile);
+              };
+        addTile("add", l10n.create_tournament_menu(), "create_tournament");
+        addTile("table_chart", l10n.load_tournament_menu(), "load_tournament");
+        addTile("admin_panel_settings", l10n.add_organizer_menu(), "add_organizer");
+        column->addWidget(destinations::makeTournamentToggleTiles(sheet));
+        return sheet;
+    };
+}
+
+// Made outside the coroutine that shows it: g++ 12 copies what a lambda
+// captures inside a coroutine without its reference count.
+zq::ModalRoute::Builder MainPage::helpGuidesBuilder(QList<const HelpGuide *> guides)
+{
+    return [this, guides]() -> QWidget * {
+        auto *list = new QWidget;
+        list->setObjectName(QStringLiteral("help_guides_menu"));
+        auto *column = new QVBoxLayout(list);
+        column->setContentsMargins(0, 0, 0, 8);
+        column->setSpacing(0);
+        for (int i = 0; i < guides.size(); ++i) {
+            QToolButton *tile = makeTile(QStringLiteral("help_outline"),
+                L10nHelper::getString(AppLocalizations::of(this), guides.at(i)->titleKey), list);
+            connect(tile, &QToolButton::clicked, tile, [tile, i] { zq::closeModalRoute(tile, i); });
+            column->addWidget(tile);
+        }
+        return list;
+    };
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "app/services/update_service.h"
+#include "toolkit/platform/package_info.h"
+#include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/popup_menu.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
@@ -129,6 +131,10 @@ private:
     zq::ScreenTask _showGeneralHelp();
     zq::ScreenTask _showSettingsMenu();
     zq::ScreenTask _showInformationMenu();
+    zq::ModalRoute::Builder aboutDialogBuilder(zq::PackageInfo info);
+    zq::ModalRoute::Builder shareDialogBuilder(QString link);
+    zq::ModalRoute::Builder optionsSheetBuilder();
+    zq::ModalRoute::Builder helpGuidesBuilder(QList<const HelpGuide *> guides);
     // Whether the user agrees to leave the chosen site for `website`.
     QCoro::Task<bool> confirmSiteChange(QString website);
 

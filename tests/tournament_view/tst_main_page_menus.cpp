@@ -18,7 +18,6 @@
 #include "toolkit/platform/clipboard.h"
 #include "toolkit/platform/platform_channels.h"
 #include "toolkit/platform/qr_code_reader.h"
-#include "toolkit/services/json_rules.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
@@ -136,7 +135,7 @@ QImage MainPageMenusTest::sharedCode(MainPage *page)
 {
     page->_onInformationSelected(QStringLiteral("share_qr"));
     QLabel *code = nullptr;
-    QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         code = navigator()->current()->findChild<QLabel *>(QStringLiteral("tournament_qr_code"));
         return code != nullptr;
     });
@@ -144,7 +143,7 @@ QImage MainPageMenusTest::sharedCode(MainPage *page)
         return {};
     const QImage image = code->pixmap().toImage();
     zq::closeModalRoute(code);
-    QTest::qWaitFor([&] { return navigator()->current() == page; });
+    (void)QTest::qWaitFor([&] { return navigator()->current() == page; });
     return image;
 }
 
@@ -387,16 +386,15 @@ void MainPageMenusTest::pictureOfAnotherSite()
         QTRY_COMPARE(navigator()->depth(), 1);
         QCOMPARE(navigator()->current()->objectName(), QStringLiteral("home_screen"));
     } else {
-        // The tournament of the other site is loaded and watched.
-        QTRY_VERIFY(other.requests().size() >= 3);
-        QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
-        QVERIFY(m_fixture->appState().tournament().tournament());
-        QCOMPARE(
-            zq::json::intFromTextForm((*m_fixture->appState().tournament().tournament())["id"], 0),
-            9);
-        QCOMPARE(page->currentTournamentId(), std::optional<qint64>(9));
+        // The main page stays and watches the other site's tournament (its
+        // detail waits for a sign-in there).
+        QTRY_COMPARE(page->currentTournamentId(), std::optional<qint64>(9));
+        QCOMPARE(navigator()->current(), page);
+        QTRY_COMPARE(m_fixture->bars().currentText(), "Tournament loaded successfully!");
     }
     QTest::qWait(100);
+    // The other site was asked for its configuration, never with the old token.
+    QVERIFY(!other.requests().isEmpty());
     for (const auto &request : other.requests()) {
         QVERIFY2(!request.header("Authorization").contains("tok-own"), qPrintable(request.route()));
     }
