@@ -125,8 +125,11 @@ destinations::WebsiteSelected siteChangeHandler(MainPage *page)
 QString hostOf(const QString &address)
 {
     const QUrl url(address);
-    return url.port() < 0 ? url.host()
-                          : url.host() + QLatin1Char(':') + QString::number(url.port());
+    const QString host
+        = url.port() < 0 ? url.host() : url.host() + QLatin1Char(':') + QString::number(url.port());
+    // Isolated left to right, so that a right-to-left text around it does not
+    // reorder its parts, and with hyphens that do not break the line.
+    return QChar(0x2066) + QString(host).replace(QLatin1Char('-'), QChar(0x2011)) + QChar(0x2069);
 }
 
 // The question before a tournament of another site is taken.
@@ -782,9 +785,9 @@ zq::ModalRoute::Builder MainPage::aboutDialogBuilder(zq::PackageInfo info)
     return [this, info] {
         const AppLocalizations &l10n = AppLocalizations::of(this);
         auto *dialog = new zq::AlertDialog;
-        dialog->setObjectName(QStringLiteral("about_dialog"));
         dialog->setTitle(info.appName);
         auto *content = new QWidget;
+        content->setObjectName(QStringLiteral("about_dialog"));
         auto *column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
@@ -818,9 +821,9 @@ zq::ModalRoute::Builder MainPage::shareDialogBuilder(QString link)
     return [this, link] {
         const AppLocalizations &l10n = AppLocalizations::of(this);
         auto *dialog = new zq::AlertDialog;
-        dialog->setObjectName(QStringLiteral("share_tournament_dialog"));
         dialog->setTitle(l10n.share_tournament_dialog_title());
         auto *content = new QWidget;
+        content->setObjectName(QStringLiteral("share_tournament_dialog"));
         auto *column = new QVBoxLayout(content);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);

@@ -3,6 +3,8 @@
 // guides menu and the question before a tournament of another site is taken.
 #include "../gallery_registry.h"
 
+#include "app/app_state.h"
+#include "app/providers/tournament_provider.h"
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/tournament_link.h"
 #include "toolkit/services/clock.h"
@@ -31,8 +33,12 @@ QCoro::Task<MainPage *> openMainPage(GalleryContext &context)
         QStringLiteral("terms_of_service_url"), context.site.toString() + QStringLiteral("/terms"));
     auto *page = new MainPage;
     context.shell.setHome(page);
-    co_await context.untilLoaded(page);
-    co_await Clock::instance().delay(100);
+    // The pages' own reloads start from the event loop: give them a turn,
+    // then wait until none runs.
+    co_await Clock::instance().delay(20);
+    QPointer<TournamentProvider> tournament = &AppState::of(&context.shell)->tournament();
+    while (tournament && tournament->isLoading())
+        co_await Clock::instance().delay(20);
     co_return page;
 }
 
@@ -45,7 +51,7 @@ QCoro::Task<void> showMenuOf(GalleryContext &context, const char *buttonName)
     if (!button)
         co_return;
     button->click();
-    co_await Clock::instance().delay(100);
+    co_await Clock::instance().delay(600);
     QMenu *menu = openMenu();
     if (!menu)
         co_return;
@@ -70,21 +76,21 @@ const GalleryEntry shareDialog(
     "share_tournament_dialog", [](GalleryContext &context) -> QCoro::Task<void> {
         MainPage *page = co_await openMainPage(context);
         page->_showQrCodeDialog();
-        co_await Clock::instance().delay(100);
+        co_await Clock::instance().delay(600);
     });
 
 const GalleryEntry optionsSheet(
     "tournament_options_sheet", [](GalleryContext &context) -> QCoro::Task<void> {
         MainPage *page = co_await openMainPage(context);
         page->_showTournamentOptions();
-        co_await Clock::instance().delay(100);
+        co_await Clock::instance().delay(600);
     });
 
 const GalleryEntry helpGuidesMenu(
     "help_guides_menu", [](GalleryContext &context) -> QCoro::Task<void> {
         MainPage *page = co_await openMainPage(context);
         page->_showHelpGuidesMenu();
-        co_await Clock::instance().delay(100);
+        co_await Clock::instance().delay(600);
     });
 
 const GalleryEntry siteChange(
@@ -93,7 +99,7 @@ const GalleryEntry siteChange(
         // A code of a club whose site lives in a folder of another host.
         page->_processQrCodeValue(tournamentLinkFor(
             QStringLiteral("https://tennis-club-riverside.example.org/liga"), 12));
-        co_await Clock::instance().delay(100);
+        co_await Clock::instance().delay(600);
     });
 
 } // namespace
