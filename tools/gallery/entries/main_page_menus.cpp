@@ -56,11 +56,13 @@ QCoro::Task<void> showMenuOf(GalleryContext &context, const char *buttonName)
     if (!menu)
         co_return;
     const QPixmap picture = menu->grab();
-    const QPoint at = context.shell.mapFromGlobal(menu->pos());
+    const QSize size = picture.size() / picture.devicePixelRatio();
+    QPoint at = context.shell.mapFromGlobal(menu->pos());
+    // Kept inside the window, as the platform keeps a menu on its screen.
+    at.setX(qBound(0, at.x(), qMax(0, context.shell.width() - size.width())));
     auto *copy = new QLabel(&context.shell);
     copy->setPixmap(picture);
-    copy->setGeometry(
-        QRect(at, picture.size() / picture.devicePixelRatio()).intersected(context.shell.rect()));
+    copy->setGeometry(QRect(at, size).intersected(context.shell.rect()));
     copy->show();
     copy->raise();
     menu->hide();
