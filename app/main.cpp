@@ -67,7 +67,10 @@ MyApp::~MyApp() = default;
 
 void MyApp::applyLocale()
 {
-    setLocaleCode(m_state->locale().locale());
+    // A stored code the catalogue does not know (an old or hand-edited store)
+    // shows English; the code itself stays until the user chooses another.
+    const QString code = l10n::languageCodeOf(m_state->locale().locale());
+    setLocaleCode(AppLocalizations::delegate.isSupported(code) ? code : QStringLiteral("en"));
 }
 
 void runApp(QWidget *root)

@@ -8,9 +8,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
-#include <QBoxLayout>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,31 +20,6 @@ enum class NextStep {
     LogInTournamentGuide,
     Continue
 };
-
-// The two guides' names are long: where the three buttons do not fit side by
-// side in the widest dialog the window has room for, they stand one above
-// the other, still in their order, at the dialog's end edge.
-void stackActionsWhenTooWide(QPushButton *anyAction, int windowWidth)
-{
-    auto *row = qobject_cast<QBoxLayout *>(anyAction->parentWidget()->layout());
-    if (!row)
-        return;
-    // The dialog keeps 40 pixels free on either side, is at most 560 wide
-    // and has 24 pixels of padding inside.
-    const int room = qMin(560, windowWidth - 2 * 40) - 2 * 24;
-    int needed = 0;
-    for (int i = 0; i < row->count(); ++i) {
-        if (QWidget *widget = row->itemAt(i)->widget())
-            needed += widget->sizeHint().width() + row->spacing();
-    }
-    if (windowWidth <= 0 || needed <= room)
-        return;
-    row->setDirection(QBoxLayout::TopToBottom);
-    for (int i = 0; i < row->count(); ++i) {
-        if (QWidget *widget = row->itemAt(i)->widget())
-            row->setAlignment(widget, Qt::AlignTrailing);
-    }
-}
 
 } // namespace
 
@@ -79,7 +52,7 @@ zq::ScreenTask PostHelpOptionsPage::_showOptionsDialog()
     // Only the buttons close the dialog: neither a tap outside nor Esc does.
     const QVariant chosen = co_await zq::showDialog(
         this,
-        [window = QPointer<QWidget>(window())] {
+        [] {
             const AppLocalizations &l10n = *AppLocalizations::current();
             auto *dialog = new zq::AlertDialog;
             dialog->setTitle(l10n.next_steps_title());
@@ -100,7 +73,6 @@ zq::ScreenTask PostHelpOptionsPage::_showOptionsDialog()
             proceed->setObjectName(QStringLiteral("continue"));
             proceed->setFlat(false);
             proceed->setDefault(true);
-            stackActionsWhenTooWide(proceed, window ? window->width() : 0);
             return dialog;
         },
         false);

@@ -155,6 +155,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- لا شيء"},
     {close_button, u"إغلاق"},
     {location_services_disabled, u"خدمات الموقع معطلة."},
+    {location_timeout_message, u"تعذّر تحديد موقعك في الوقت المناسب."},
     {location_permission_denied, u"تم رفض أذونات الموقع"},
     {location_permission_denied_forever, u"تم رفض أذونات الموقع نهائيًا."},
     {failed_to_reach_website,
@@ -162,6 +163,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"حدث خطأ غير متوقع أثناء تسجيل موقع الويب."},
     // QR scanner
     {point_camera_at_qr_code, u"وجّه الكاميرا نحو رمز الاستجابة السريعة"},
+    {no_camera_available, u"لا تتوفر كاميرا."},
     // Tournament toggle button
     {close_registration_button, u"إغلاق التسجيل"},
     {reopen_registration_button, u"إعادة فتح التسجيل"},
@@ -540,6 +542,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"إزالة لاعب"},
     {search_label, u"بحث"},
     {no_players_for_removal, u"لا يوجد لاعبون متاحون للإزالة."},
+    {selected_tournament_changed, u"تم اختيار بطولة أخرى في هذه الأثناء. لم يتم حفظ أي شيء."},
     {no_tournament_selected_error, u"لم يتم اختيار أي بطولة."},
     // Registration page
     {player_registration_title, u"تسجيل لاعب"},

@@ -160,6 +160,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Žádné"},
     {close_button, u"Zavřít"},
     {location_services_disabled, u"Služby určování polohy jsou vypnuté."},
+    {location_timeout_message, u"Vaši polohu se nepodařilo včas zjistit."},
     {location_permission_denied, u"Oprávnění k poloze byla zamítnuta"},
     {location_permission_denied_forever, u"Oprávnění k poloze byla trvale zamítnuta."},
     {failed_to_reach_website,
@@ -168,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Při registraci webu došlo k neočekávané chybě."},
     // QR scanner
     {point_camera_at_qr_code, u"Namiřte fotoaparát na QR kód"},
+    {no_camera_available, u"Není k dispozici žádný fotoaparát."},
     // Tournament toggle button
     {close_registration_button, u"Uzavřít registraci"},
     {reopen_registration_button, u"Znovu otevřít registraci"},
@@ -550,6 +552,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Odebrat hráče"},
     {search_label, u"Hledat"},
     {no_players_for_removal, u"Žádní hráči k odebrání."},
+    {selected_tournament_changed, u"Mezitím byl vybrán jiný turnaj. Nic nebylo uloženo."},
     {no_tournament_selected_error, u"Není vybrán žádný turnaj."},
     // Registration page
     {player_registration_title, u"Registrace hráče"},

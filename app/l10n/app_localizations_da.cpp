@@ -167,6 +167,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ingen"},
     {close_button, u"Luk"},
     {location_services_disabled, u"Placeringstjenester er slået fra."},
+    {location_timeout_message, u"Din placering kunne ikke bestemmes i tide."},
     {location_permission_denied, u"Adgang til placering er afvist"},
     {location_permission_denied_forever, u"Adgang til placering er permanent afvist."},
     {failed_to_reach_website,
@@ -176,6 +177,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Der opstod en uventet fejl under registreringen af hjemmesiden."},
     // QR scanner
     {point_camera_at_qr_code, u"Ret kameraet mod QR-koden"},
+    {no_camera_available, u"Der er intet kamera tilgængeligt."},
     // Tournament toggle button
     {close_registration_button, u"Luk tilmeldingen"},
     {reopen_registration_button, u"Genåbn tilmeldingen"},
@@ -567,6 +569,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Fjern spiller"},
     {search_label, u"Søg"},
     {no_players_for_removal, u"Ingen spillere kan fjernes."},
+    {selected_tournament_changed, u"Der er valgt en anden turnering i mellemtiden. Intet blev gemt."},
     {no_tournament_selected_error, u"Ingen turnering valgt."},
     // Registration page
     {player_registration_title, u"Spillerregistrering"},

@@ -172,6 +172,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Keine"},
     {close_button, u"Schließen"},
     {location_services_disabled, u"Die Standortdienste sind deaktiviert."},
+    {location_timeout_message, u"Ihr Standort konnte nicht rechtzeitig ermittelt werden."},
     {location_permission_denied, u"Standortberechtigungen wurden verweigert"},
     {location_permission_denied_forever, u"Standortberechtigungen wurden dauerhaft verweigert."},
     {failed_to_reach_website,
@@ -181,6 +182,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Bei der Registrierung der Website ist ein unerwarteter Fehler aufgetreten."},
     // QR scanner
     {point_camera_at_qr_code, u"Richten Sie die Kamera auf den QR-Code"},
+    {no_camera_available, u"Es ist keine Kamera verfügbar."},
     // Tournament toggle button
     {close_registration_button, u"Anmeldung schließen"},
     {reopen_registration_button, u"Anmeldung wieder öffnen"},
@@ -588,6 +590,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Spieler entfernen"},
     {search_label, u"Suchen"},
     {no_players_for_removal, u"Keine Spieler zum Entfernen verfügbar."},
+    {selected_tournament_changed, u"Inzwischen wurde ein anderes Turnier ausgewählt. Es wurde nichts gespeichert."},
     {no_tournament_selected_error, u"Kein Turnier ausgewählt."},
     // Registration page
     {player_registration_title, u"Spielerregistrierung"},

@@ -161,6 +161,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- None"},
     {close_button, u"Close"},
     {location_services_disabled, u"Location services are disabled."},
+    {location_timeout_message, u"Your position could not be determined in time."},
     {location_permission_denied, u"Location permissions are denied"},
     {location_permission_denied_forever, u"Location permissions are permanently denied."},
     {failed_to_reach_website,
@@ -168,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"An unexpected error occurred during website registration."},
     // QR scanner
     {point_camera_at_qr_code, u"Point camera at QR code"},
+    {no_camera_available, u"No camera is available."},
     // Tournament toggle button
     {close_registration_button, u"Close registration"},
     {reopen_registration_button, u"Reopen registration"},
@@ -556,6 +558,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Remove Player"},
     {search_label, u"Search"},
     {no_players_for_removal, u"No players available for removal."},
+    {selected_tournament_changed, u"Another tournament has been selected meanwhile. Nothing was saved."},
     {no_tournament_selected_error, u"No tournament selected."},
     // Registration page
     {player_registration_title, u"Player registration"},

@@ -169,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ninguno"},
     {close_button, u"Cerrar"},
     {location_services_disabled, u"Los servicios de ubicación están desactivados."},
+    {location_timeout_message, u"No se pudo determinar su ubicación a tiempo."},
     {location_permission_denied, u"Los permisos de ubicación están denegados"},
     {location_permission_denied_forever,
         u"Los permisos de ubicación están denegados de forma permanente."},
@@ -179,6 +180,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Se produjo un error inesperado durante el registro del sitio web."},
     // QR scanner
     {point_camera_at_qr_code, u"Apunte la cámara al código QR"},
+    {no_camera_available, u"No hay ninguna cámara disponible."},
     // Tournament toggle button
     {close_registration_button, u"Cerrar registro"},
     {reopen_registration_button, u"Reabrir registro"},
@@ -580,6 +582,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Eliminar Jugador"},
     {search_label, u"Buscar"},
     {no_players_for_removal, u"No hay jugadores disponibles para eliminar."},
+    {selected_tournament_changed, u"Mientras tanto se ha seleccionado otro torneo. No se ha guardado nada."},
     {no_tournament_selected_error, u"No hay ningún torneo seleccionado."},
     // Registration page
     {player_registration_title, u"Registro de jugador"},

@@ -164,6 +164,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ei mitään"},
     {close_button, u"Sulje"},
     {location_services_disabled, u"Sijaintipalvelut ovat pois käytöstä."},
+    {location_timeout_message, u"Sijaintiasi ei voitu määrittää ajoissa."},
     {location_permission_denied, u"Sijaintiluvat on evätty"},
     {location_permission_denied_forever, u"Sijaintiluvat on evätty pysyvästi."},
     {failed_to_reach_website,
@@ -172,6 +173,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Verkkosivuston rekisteröinnissä tapahtui odottamaton virhe."},
     // QR scanner
     {point_camera_at_qr_code, u"Osoita kameralla QR-koodia"},
+    {no_camera_available, u"Kameraa ei ole saatavilla."},
     // Tournament toggle button
     {close_registration_button, u"Sulje ilmoittautuminen"},
     {reopen_registration_button, u"Avaa ilmoittautuminen uudelleen"},
@@ -565,6 +567,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Poista pelaaja"},
     {search_label, u"Hae"},
     {no_players_for_removal, u"Ei poistettavia pelaajia."},
+    {selected_tournament_changed, u"Sillä välin on valittu toinen turnaus. Mitään ei tallennettu."},
     {no_tournament_selected_error, u"Turnausta ei ole valittu."},
     // Registration page
     {player_registration_title, u"Pelaajan rekisteröinti"},

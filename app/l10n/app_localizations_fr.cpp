@@ -171,6 +171,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Aucun"},
     {close_button, u"Fermer"},
     {location_services_disabled, u"Les services de localisation sont désactivés."},
+    {location_timeout_message, u"Votre position n'a pas pu être déterminée à temps."},
     {location_permission_denied, u"Les autorisations de localisation sont refusées"},
     {location_permission_denied_forever,
         u"Les autorisations de localisation sont définitivement refusées."},
@@ -181,6 +182,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Une erreur inattendue s'est produite lors de l'enregistrement du site web."},
     // QR scanner
     {point_camera_at_qr_code, u"Pointez l'appareil photo vers le code QR"},
+    {no_camera_available, u"Aucun appareil photo n'est disponible."},
     // Tournament toggle button
     {close_registration_button, u"Fermer l'inscription"},
     {reopen_registration_button, u"Rouvrir l'inscription"},
@@ -582,6 +584,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Retirer un Joueur"},
     {search_label, u"Rechercher"},
     {no_players_for_removal, u"Aucun joueur ne peut être retiré."},
+    {selected_tournament_changed, u"Un autre tournoi a été sélectionné entre-temps. Rien n'a été enregistré."},
     {no_tournament_selected_error, u"Aucun tournoi sélectionné."},
     // Registration page
     {player_registration_title, u"Inscription d'un joueur"},

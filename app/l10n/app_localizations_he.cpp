@@ -151,12 +151,14 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- אין"},
     {close_button, u"סגור"},
     {location_services_disabled, u"שירותי המיקום מושבתים."},
+    {location_timeout_message, u"לא ניתן היה לקבוע את מיקומך בזמן."},
     {location_permission_denied, u"הרשאות המיקום נדחו"},
     {location_permission_denied_forever, u"הרשאות המיקום נדחו לצמיתות."},
     {failed_to_reach_website, u"לא ניתן להגיע לאתר שצוין או לקבל את התצורה. אנא בדוק את הכתובת."},
     {unexpected_error_website_reg, u"אירעה שגיאה בלתי צפויה במהלך רישום האתר."},
     // QR scanner
     {point_camera_at_qr_code, u"כוון את המצלמה לקוד QR"},
+    {no_camera_available, u"אין מצלמה זמינה."},
     // Tournament toggle button
     {close_registration_button, u"סגור הרשמה"},
     {reopen_registration_button, u"פתח הרשמה מחדש"},
@@ -531,6 +533,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"הסרת שחקן"},
     {search_label, u"חיפוש"},
     {no_players_for_removal, u"אין שחקנים שניתן להסיר."},
+    {selected_tournament_changed, u"בינתיים נבחר טורניר אחר. דבר לא נשמר."},
     {no_tournament_selected_error, u"לא נבחר טורניר."},
     // Registration page
     {player_registration_title, u"הרשמת שחקן"},

@@ -157,12 +157,14 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- कोई नहीं"},
     {close_button, u"बंद करें"},
     {location_services_disabled, u"स्थान सेवाएं अक्षम हैं।"},
+    {location_timeout_message, u"आपका स्थान समय पर निर्धारित नहीं किया जा सका।"},
     {location_permission_denied, u"स्थान अनुमतियां अस्वीकार कर दी गई हैं"},
     {location_permission_denied_forever, u"स्थान अनुमतियां स्थायी रूप से अस्वीकार कर दी गई हैं।"},
     {failed_to_reach_website, u"दी गई वेबसाइट तक पहुंचने या कॉन्फ़िगरेशन प्राप्त करने में विफल। कृपया पता जांचें।"},
     {unexpected_error_website_reg, u"वेबसाइट पंजीकरण के दौरान एक अप्रत्याशित त्रुटि हुई।"},
     // QR scanner
     {point_camera_at_qr_code, u"कैमरे को क्यूआर कोड की ओर करें"},
+    {no_camera_available, u"कोई कैमरा उपलब्ध नहीं है।"},
     // Tournament toggle button
     {close_registration_button, u"पंजीकरण बंद करें"},
     {reopen_registration_button, u"पंजीकरण फिर से खोलें"},
@@ -542,6 +544,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"खिलाड़ी हटाएं"},
     {search_label, u"खोजें"},
     {no_players_for_removal, u"हटाने के लिए कोई खिलाड़ी उपलब्ध नहीं है।"},
+    {selected_tournament_changed, u"इस बीच कोई दूसरा टूर्नामेंट चुना गया है। कुछ भी सहेजा नहीं गया।"},
     {no_tournament_selected_error, u"कोई टूर्नामेंट चयनित नहीं है।"},
     // Registration page
     {player_registration_title, u"खिलाड़ी पंजीकरण"},

@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Nincs"},
     {close_button, u"Bezárás"},
     {location_services_disabled, u"A helymeghatározás ki van kapcsolva."},
+    {location_timeout_message, u"A tartózkodási helyét nem sikerült időben meghatározni."},
     {location_permission_denied, u"A helyhozzáférés megtagadva"},
     {location_permission_denied_forever, u"A helyhozzáférés véglegesen megtagadva."},
     {failed_to_reach_website,
@@ -174,6 +175,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Váratlan hiba történt a weboldal regisztrálása során."},
     // QR scanner
     {point_camera_at_qr_code, u"Irányítsa a kamerát a QR-kódra"},
+    {no_camera_available, u"Nem áll rendelkezésre kamera."},
     // Tournament toggle button
     {close_registration_button, u"Regisztráció lezárása"},
     {reopen_registration_button, u"Regisztráció újranyitása"},
@@ -574,6 +576,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Játékos eltávolítása"},
     {search_label, u"Keresés"},
     {no_players_for_removal, u"Nincs eltávolítható játékos."},
+    {selected_tournament_changed, u"Időközben egy másik verseny lett kiválasztva. Semmi sem lett mentve."},
     {no_tournament_selected_error, u"Nincs kiválasztott verseny."},
     // Registration page
     {player_registration_title, u"Játékos regisztrációja"},

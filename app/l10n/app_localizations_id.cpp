@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Tidak ada"},
     {close_button, u"Tutup"},
     {location_services_disabled, u"Layanan lokasi dinonaktifkan."},
+    {location_timeout_message, u"Lokasi Anda tidak dapat ditentukan tepat waktu."},
     {location_permission_denied, u"Izin lokasi ditolak"},
     {location_permission_denied_forever, u"Izin lokasi ditolak secara permanen."},
     {failed_to_reach_website,
@@ -174,6 +175,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Terjadi kesalahan tak terduga saat pendaftaran situs web."},
     // QR scanner
     {point_camera_at_qr_code, u"Arahkan kamera ke kode QR"},
+    {no_camera_available, u"Tidak ada kamera yang tersedia."},
     // Tournament toggle button
     {close_registration_button, u"Tutup pendaftaran"},
     {reopen_registration_button, u"Buka kembali pendaftaran"},
@@ -567,6 +569,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Hapus Pemain"},
     {search_label, u"Cari"},
     {no_players_for_removal, u"Tidak ada pemain yang dapat dihapus."},
+    {selected_tournament_changed, u"Sementara itu turnamen lain telah dipilih. Tidak ada yang disimpan."},
     {no_tournament_selected_error, u"Tidak ada turnamen yang dipilih."},
     // Registration page
     {player_registration_title, u"Pendaftaran pemain"},

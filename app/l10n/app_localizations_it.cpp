@@ -173,6 +173,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Nessuno"},
     {close_button, u"Chiudi"},
     {location_services_disabled, u"I servizi di localizzazione sono disattivati."},
+    {location_timeout_message, u"Non è stato possibile determinare la tua posizione in tempo."},
     {location_permission_denied, u"I permessi di posizione sono negati"},
     {location_permission_denied_forever,
         u"I permessi di posizione sono negati in modo permanente."},
@@ -183,6 +184,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Si è verificato un errore imprevisto durante la registrazione del sito web."},
     // QR scanner
     {point_camera_at_qr_code, u"Inquadra il codice QR con la fotocamera"},
+    {no_camera_available, u"Nessuna fotocamera disponibile."},
     // Tournament toggle button
     {close_registration_button, u"Chiudi la registrazione"},
     {reopen_registration_button, u"Riapri la registrazione"},
@@ -581,6 +583,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Rimuovi Giocatore"},
     {search_label, u"Cerca"},
     {no_players_for_removal, u"Nessun giocatore disponibile per la rimozione."},
+    {selected_tournament_changed, u"Nel frattempo è stato selezionato un altro torneo. Non è stato salvato nulla."},
     {no_tournament_selected_error, u"Nessun torneo selezionato."},
     // Registration page
     {player_registration_title, u"Registrazione giocatore"},

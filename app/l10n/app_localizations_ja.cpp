@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- なし"},
     {close_button, u"閉じる"},
     {location_services_disabled, u"位置情報サービスが無効になっています。"},
+    {location_timeout_message, u"現在地を時間内に特定できませんでした。"},
     {location_permission_denied, u"位置情報の許可が拒否されました"},
     {location_permission_denied_forever, u"位置情報の許可が永続的に拒否されています。"},
     {failed_to_reach_website,
@@ -174,6 +175,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"ウェブサイトの登録中に予期しないエラーが発生しました。"},
     // QR scanner
     {point_camera_at_qr_code, u"カメラをQRコードに向けてください"},
+    {no_camera_available, u"使用できるカメラがありません。"},
     // Tournament toggle button
     {close_registration_button, u"登録を締め切る"},
     {reopen_registration_button, u"登録を再開する"},
@@ -564,6 +566,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"プレイヤーの削除"},
     {search_label, u"検索"},
     {no_players_for_removal, u"削除できるプレイヤーがいません。"},
+    {selected_tournament_changed, u"その間に別のトーナメントが選択されました。何も保存されていません。"},
     {no_tournament_selected_error, u"トーナメントが選択されていません。"},
     // Registration page
     {player_registration_title, u"プレイヤー登録"},

@@ -159,6 +159,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- 없음"},
     {close_button, u"닫기"},
     {location_services_disabled, u"위치 서비스가 비활성화되어 있습니다."},
+    {location_timeout_message, u"제시간에 위치를 확인할 수 없습니다."},
     {location_permission_denied, u"위치 권한이 거부되었습니다"},
     {location_permission_denied_forever, u"위치 권한이 영구적으로 거부되었습니다."},
     {failed_to_reach_website,
@@ -166,6 +167,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"웹사이트 등록 중 예기치 않은 오류가 발생했습니다."},
     // QR scanner
     {point_camera_at_qr_code, u"카메라를 QR 코드에 맞추십시오"},
+    {no_camera_available, u"사용할 수 있는 카메라가 없습니다."},
     // Tournament toggle button
     {close_registration_button, u"등록 마감"},
     {reopen_registration_button, u"등록 다시 열기"},
@@ -544,6 +546,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"선수 제외"},
     {search_label, u"검색"},
     {no_players_for_removal, u"제외할 수 있는 선수가 없습니다."},
+    {selected_tournament_changed, u"그 사이에 다른 토너먼트가 선택되었습니다. 아무것도 저장되지 않았습니다."},
     {no_tournament_selected_error, u"선택된 토너먼트가 없습니다."},
     // Registration page
     {player_registration_title, u"선수 등록"},

@@ -170,6 +170,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Geen"},
     {close_button, u"Sluiten"},
     {location_services_disabled, u"Locatievoorzieningen zijn uitgeschakeld."},
+    {location_timeout_message, u"Uw locatie kon niet op tijd worden bepaald."},
     {location_permission_denied, u"Locatietoestemming is geweigerd"},
     {location_permission_denied_forever, u"Locatietoestemming is permanent geweigerd."},
     {failed_to_reach_website,
@@ -179,6 +180,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Er is een onverwachte fout opgetreden bij het registreren van de website."},
     // QR scanner
     {point_camera_at_qr_code, u"Richt de camera op de QR-code"},
+    {no_camera_available, u"Er is geen camera beschikbaar."},
     // Tournament toggle button
     {close_registration_button, u"Registratie sluiten"},
     {reopen_registration_button, u"Registratie heropenen"},
@@ -580,6 +582,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Speler verwijderen"},
     {search_label, u"Zoeken"},
     {no_players_for_removal, u"Geen spelers beschikbaar om te verwijderen."},
+    {selected_tournament_changed, u"Intussen is er een ander toernooi geselecteerd. Er is niets opgeslagen."},
     {no_tournament_selected_error, u"Geen toernooi geselecteerd."},
     // Registration page
     {player_registration_title, u"Registratie speler"},

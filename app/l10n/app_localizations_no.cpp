@@ -165,6 +165,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Ingen"},
     {close_button, u"Lukk"},
     {location_services_disabled, u"Posisjonstjenester er slått av."},
+    {location_timeout_message, u"Posisjonen din kunne ikke fastslås i tide."},
     {location_permission_denied, u"Tilgang til posisjon er avslått"},
     {location_permission_denied_forever, u"Tilgang til posisjon er permanent avslått."},
     {failed_to_reach_website,
@@ -173,6 +174,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Det oppstod en uventet feil under registreringen av nettstedet."},
     // QR scanner
     {point_camera_at_qr_code, u"Rett kameraet mot QR-koden"},
+    {no_camera_available, u"Det er ikke noe kamera tilgjengelig."},
     // Tournament toggle button
     {close_registration_button, u"Steng registreringen"},
     {reopen_registration_button, u"Åpne registreringen igjen"},
@@ -571,6 +573,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Fjern spiller"},
     {search_label, u"Søk"},
     {no_players_for_removal, u"Ingen spillere å fjerne."},
+    {selected_tournament_changed, u"En annen turnering er valgt i mellomtiden. Ingenting ble lagret."},
     {no_tournament_selected_error, u"Ingen turnering valgt."},
     // Registration page
     {player_registration_title, u"Spillerregistrering"},

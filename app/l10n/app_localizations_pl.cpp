@@ -163,6 +163,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Brak"},
     {close_button, u"Zamknij"},
     {location_services_disabled, u"Usługi lokalizacji są wyłączone."},
+    {location_timeout_message, u"Nie udało się na czas ustalić Twojej lokalizacji."},
     {location_permission_denied, u"Odmówiono dostępu do lokalizacji"},
     {location_permission_denied_forever, u"Dostęp do lokalizacji został trwale zablokowany."},
     {failed_to_reach_website,
@@ -170,6 +171,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Wystąpił nieoczekiwany błąd podczas rejestracji strony."},
     // QR scanner
     {point_camera_at_qr_code, u"Skieruj aparat na kod QR"},
+    {no_camera_available, u"Brak dostępnego aparatu."},
     // Tournament toggle button
     {close_registration_button, u"Zamknij rejestrację"},
     {reopen_registration_button, u"Otwórz ponownie rejestrację"},
@@ -556,6 +558,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Usuń Gracza"},
     {search_label, u"Szukaj"},
     {no_players_for_removal, u"Brak graczy, których można usunąć."},
+    {selected_tournament_changed, u"W międzyczasie wybrano inny turniej. Nic nie zostało zapisane."},
     {no_tournament_selected_error, u"Nie wybrano turnieju."},
     // Registration page
     {player_registration_title, u"Rejestracja gracza"},

@@ -169,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Nenhum"},
     {close_button, u"Fechar"},
     {location_services_disabled, u"Os serviços de localização estão desativados."},
+    {location_timeout_message, u"Não foi possível determinar a sua localização a tempo."},
     {location_permission_denied, u"As permissões de localização foram recusadas"},
     {location_permission_denied_forever,
         u"As permissões de localização foram recusadas permanentemente."},
@@ -178,6 +179,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Ocorreu um erro inesperado durante o registo do site."},
     // QR scanner
     {point_camera_at_qr_code, u"Aponte a câmara para o código QR"},
+    {no_camera_available, u"Não há nenhuma câmara disponível."},
     // Tournament toggle button
     {close_registration_button, u"Fechar o registo"},
     {reopen_registration_button, u"Reabrir o registo"},
@@ -575,6 +577,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Remover Jogador"},
     {search_label, u"Pesquisar"},
     {no_players_for_removal, u"Não há jogadores disponíveis para remoção."},
+    {selected_tournament_changed, u"Entretanto foi selecionado outro torneio. Nada foi guardado."},
     {no_tournament_selected_error, u"Nenhum torneio selecionado."},
     // Registration page
     {player_registration_title, u"Registo de jogador"},

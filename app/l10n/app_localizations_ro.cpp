@@ -169,6 +169,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Niciunul"},
     {close_button, u"Închide"},
     {location_services_disabled, u"Serviciile de localizare sunt dezactivate."},
+    {location_timeout_message, u"Locația dvs. nu a putut fi determinată la timp."},
     {location_permission_denied, u"Permisiunile de localizare sunt refuzate"},
     {location_permission_denied_forever, u"Permisiunile de localizare sunt refuzate permanent."},
     {failed_to_reach_website,
@@ -178,6 +179,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"A apărut o eroare neașteptată la înregistrarea site-ului web."},
     // QR scanner
     {point_camera_at_qr_code, u"Îndreptați camera spre codul QR"},
+    {no_camera_available, u"Nu este disponibilă nicio cameră."},
     // Tournament toggle button
     {close_registration_button, u"Închideți înregistrarea"},
     {reopen_registration_button, u"Redeschideți înregistrarea"},
@@ -581,6 +583,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Eliminați jucătorul"},
     {search_label, u"Căutare"},
     {no_players_for_removal, u"Nu există jucători disponibili pentru eliminare."},
+    {selected_tournament_changed, u"Între timp a fost selectat alt turneu. Nu s-a salvat nimic."},
     {no_tournament_selected_error, u"Niciun turneu selectat."},
     // Registration page
     {player_registration_title, u"Înregistrare jucător"},

@@ -158,6 +158,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Нет"},
     {close_button, u"Закрыть"},
     {location_services_disabled, u"Службы геолокации отключены."},
+    {location_timeout_message, u"Не удалось вовремя определить ваше местоположение."},
     {location_permission_denied, u"Доступ к местоположению запрещен"},
     {location_permission_denied_forever, u"Доступ к местоположению запрещен навсегда."},
     {failed_to_reach_website,
@@ -166,6 +167,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"При регистрации сайта произошла непредвиденная ошибка."},
     // QR scanner
     {point_camera_at_qr_code, u"Наведите камеру на QR-код"},
+    {no_camera_available, u"Камера недоступна."},
     // Tournament toggle button
     {close_registration_button, u"Закрыть регистрацию"},
     {reopen_registration_button, u"Снова открыть регистрацию"},
@@ -558,6 +560,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Удалить игрока"},
     {search_label, u"Поиск"},
     {no_players_for_removal, u"Нет игроков, доступных для удаления."},
+    {selected_tournament_changed, u"Тем временем был выбран другой турнир. Ничего не сохранено."},
     {no_tournament_selected_error, u"Турнир не выбран."},
     // Registration page
     {player_registration_title, u"Регистрация игрока"},

@@ -161,6 +161,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Žiadne"},
     {close_button, u"Zavrieť"},
     {location_services_disabled, u"Služby určovania polohy sú vypnuté."},
+    {location_timeout_message, u"Vašu polohu sa nepodarilo včas zistiť."},
     {location_permission_denied, u"Povolenia polohy boli zamietnuté"},
     {location_permission_denied_forever, u"Povolenia polohy boli natrvalo zamietnuté."},
     {failed_to_reach_website,
@@ -170,6 +171,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Počas registrácie webovej stránky sa vyskytla neočakávaná chyba."},
     // QR scanner
     {point_camera_at_qr_code, u"Namierte fotoaparát na QR kód"},
+    {no_camera_available, u"Nie je k dispozícii žiadny fotoaparát."},
     // Tournament toggle button
     {close_registration_button, u"Uzavrieť registráciu"},
     {reopen_registration_button, u"Znova otvoriť registráciu"},
@@ -557,6 +559,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Odstrániť Hráča"},
     {search_label, u"Hľadať"},
     {no_players_for_removal, u"Žiadni hráči na odstránenie."},
+    {selected_tournament_changed, u"Medzitým bol vybraný iný turnaj. Nič sa neuložilo."},
     {no_tournament_selected_error, u"Nie je vybraný žiadny turnaj."},
     // Registration page
     {player_registration_title, u"Registrácia hráča"},

@@ -166,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Inga"},
     {close_button, u"Stäng"},
     {location_services_disabled, u"Platstjänster är inaktiverade."},
+    {location_timeout_message, u"Din plats kunde inte fastställas i tid."},
     {location_permission_denied, u"Platsbehörighet nekas"},
     {location_permission_denied_forever, u"Platsbehörighet nekas permanent."},
     {failed_to_reach_website,
@@ -174,6 +175,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Ett oväntat fel uppstod vid registreringen av webbplatsen."},
     // QR scanner
     {point_camera_at_qr_code, u"Rikta kameran mot QR-koden"},
+    {no_camera_available, u"Det finns ingen tillgänglig kamera."},
     // Tournament toggle button
     {close_registration_button, u"Stäng anmälan"},
     {reopen_registration_button, u"Öppna anmälan igen"},
@@ -569,6 +571,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Ta bort spelare"},
     {search_label, u"Sök"},
     {no_players_for_removal, u"Inga spelare kan tas bort."},
+    {selected_tournament_changed, u"En annan turnering har valts under tiden. Inget sparades."},
     {no_tournament_selected_error, u"Ingen turnering har valts."},
     // Registration page
     {player_registration_title, u"Spelarregistrering"},

@@ -150,12 +150,14 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- ไม่มี"},
     {close_button, u"ปิด"},
     {location_services_disabled, u"บริการตำแหน่งถูกปิดใช้งาน"},
+    {location_timeout_message, u"ไม่สามารถระบุตำแหน่งของคุณได้ทันเวลา"},
     {location_permission_denied, u"สิทธิ์เข้าถึงตำแหน่งถูกปฏิเสธ"},
     {location_permission_denied_forever, u"สิทธิ์เข้าถึงตำแหน่งถูกปฏิเสธอย่างถาวร"},
     {failed_to_reach_website, u"ไม่สามารถเข้าถึงเว็บไซต์ที่ระบุหรือรับการกำหนดค่าได้ โปรดตรวจสอบที่อยู่"},
     {unexpected_error_website_reg, u"เกิดข้อผิดพลาดที่ไม่คาดคิดระหว่างการลงทะเบียนเว็บไซต์"},
     // QR scanner
     {point_camera_at_qr_code, u"หันกล้องไปที่รหัส QR"},
+    {no_camera_available, u"ไม่มีกล้องที่ใช้งานได้"},
     // Tournament toggle button
     {close_registration_button, u"ปิดการลงทะเบียน"},
     {reopen_registration_button, u"เปิดการลงทะเบียนอีกครั้ง"},
@@ -525,6 +527,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"นำผู้เล่นออก"},
     {search_label, u"ค้นหา"},
     {no_players_for_removal, u"ไม่มีผู้เล่นที่สามารถนำออกได้"},
+    {selected_tournament_changed, u"มีการเลือกทัวร์นาเมนต์อื่นในระหว่างนี้ ไม่มีการบันทึกสิ่งใด"},
     {no_tournament_selected_error, u"ไม่ได้เลือกทัวร์นาเมนต์"},
     // Registration page
     {player_registration_title, u"การลงทะเบียนผู้เล่น"},

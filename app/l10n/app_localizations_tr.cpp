@@ -154,6 +154,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Yok"},
     {close_button, u"Kapat"},
     {location_services_disabled, u"Konum hizmetleri devre dışı."},
+    {location_timeout_message, u"Konumunuz zamanında belirlenemedi."},
     {location_permission_denied, u"Konum izinleri reddedildi"},
     {location_permission_denied_forever, u"Konum izinleri kalıcı olarak reddedildi."},
     {failed_to_reach_website,
@@ -162,6 +163,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Web sitesi kaydı sırasında beklenmeyen bir hata oluştu."},
     // QR scanner
     {point_camera_at_qr_code, u"Kamerayı QR koduna doğrultun"},
+    {no_camera_available, u"Kullanılabilir kamera yok."},
     // Tournament toggle button
     {close_registration_button, u"Kaydı kapat"},
     {reopen_registration_button, u"Kaydı yeniden aç"},
@@ -554,6 +556,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Oyuncuyu Çıkar"},
     {search_label, u"Ara"},
     {no_players_for_removal, u"Çıkarılabilecek oyuncu yok."},
+    {selected_tournament_changed, u"Bu arada başka bir turnuva seçildi. Hiçbir şey kaydedilmedi."},
     {no_tournament_selected_error, u"Turnuva seçilmedi."},
     // Registration page
     {player_registration_title, u"Oyuncu kaydı"},

@@ -161,6 +161,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Немає"},
     {close_button, u"Закрити"},
     {location_services_disabled, u"Служби геолокації вимкнено."},
+    {location_timeout_message, u"Не вдалося вчасно визначити ваше місцезнаходження."},
     {location_permission_denied, u"Доступ до місцезнаходження заборонено"},
     {location_permission_denied_forever, u"Доступ до місцезнаходження заборонено назавжди."},
     {failed_to_reach_website,
@@ -169,6 +170,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Під час реєстрації веб-сайту сталася неочікувана помилка."},
     // QR scanner
     {point_camera_at_qr_code, u"Наведіть камеру на QR-код"},
+    {no_camera_available, u"Камера недоступна."},
     // Tournament toggle button
     {close_registration_button, u"Закрити реєстрацію"},
     {reopen_registration_button, u"Знову відкрити реєстрацію"},
@@ -561,6 +563,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Видалити гравця"},
     {search_label, u"Пошук"},
     {no_players_for_removal, u"Немає гравців, доступних для видалення."},
+    {selected_tournament_changed, u"Тим часом було вибрано інший турнір. Нічого не збережено."},
     {no_tournament_selected_error, u"Турнір не вибрано."},
     // Registration page
     {player_registration_title, u"Реєстрація гравця"},

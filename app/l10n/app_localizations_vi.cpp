@@ -158,6 +158,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- Không có"},
     {close_button, u"Đóng"},
     {location_services_disabled, u"Dịch vụ vị trí đã bị tắt."},
+    {location_timeout_message, u"Không thể xác định vị trí của bạn kịp thời."},
     {location_permission_denied, u"Quyền truy cập vị trí bị từ chối"},
     {location_permission_denied_forever, u"Quyền truy cập vị trí bị từ chối vĩnh viễn."},
     {failed_to_reach_website,
@@ -165,6 +166,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {unexpected_error_website_reg, u"Đã xảy ra lỗi không mong muốn khi đăng ký trang web."},
     // QR scanner
     {point_camera_at_qr_code, u"Hướng camera vào mã QR"},
+    {no_camera_available, u"Không có camera nào khả dụng."},
     // Tournament toggle button
     {close_registration_button, u"Đóng đăng ký"},
     {reopen_registration_button, u"Mở lại đăng ký"},
@@ -552,6 +554,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Xóa Người chơi"},
     {search_label, u"Tìm kiếm"},
     {no_players_for_removal, u"Không có người chơi nào có thể xóa."},
+    {selected_tournament_changed, u"Trong lúc đó một giải đấu khác đã được chọn. Không có gì được lưu."},
     {no_tournament_selected_error, u"Chưa chọn giải đấu nào."},
     // Registration page
     {player_registration_title, u"Đăng ký người chơi"},

@@ -150,12 +150,14 @@ constexpr l10n::TextEntry kTexts[] = {
     {none_label, u"- 无"},
     {close_button, u"关闭"},
     {location_services_disabled, u"位置服务已停用。"},
+    {location_timeout_message, u"未能及时确定您的位置。"},
     {location_permission_denied, u"位置权限被拒绝"},
     {location_permission_denied_forever, u"位置权限已被永久拒绝。"},
     {failed_to_reach_website, u"无法访问所提供的网站或获取配置。请检查地址。"},
     {unexpected_error_website_reg, u"注册网站时发生意外错误。"},
     // QR scanner
     {point_camera_at_qr_code, u"将相机对准二维码"},
+    {no_camera_available, u"没有可用的相机。"},
     // Tournament toggle button
     {close_registration_button, u"关闭报名"},
     {reopen_registration_button, u"重新开放报名"},
@@ -518,6 +520,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"移除球员"},
     {search_label, u"搜索"},
     {no_players_for_removal, u"没有可移除的球员。"},
+    {selected_tournament_changed, u"在此期间已选择了另一个比赛。未保存任何内容。"},
     {no_tournament_selected_error, u"未选择比赛。"},
     // Registration page
     {player_registration_title, u"球员注册"},

@@ -157,20 +157,3 @@ QList<qint64> TournamentDetail::winnerIds() const
 {
     return idsOf(value(tournament_keys::winners));
 }
-
-QStringList TournamentDetail::winnerNames() const
-{
-    QStringList names;
-    const QList<qint64> winners = winnerIds();
-    const Json *rows = value(tournament_keys::statistics);
-    if (winners.isEmpty() || !rows || !rows->is_array())
-        return names;
-    for (const Json &row : *rows) {
-        const Json *player = zq::json::find(row, "player_id");
-        if (!player || !winners.contains(zq::json::intFromTextForm(*player, -1)))
-            continue;
-        const Json *name = zq::json::find(row, "display_name");
-        names.append(name ? zq::json::textForm(*name) : QString());
-    }
-    return names;
-}

@@ -134,6 +134,14 @@ public:
     bool isAdmin() const { return intFromTextForm(tournament_keys::is_admin, 0) > 0; }
     // The signed-in user's id, its text form as an integer (else 0).
     qint64 currentUserId() const { return intFromTextForm(tournament_keys::current_user_id, 0); }
+    // The players on one court, a JSON integer; absent (or any other value)
+    // reads as 4. Every screen that lays out a match takes singles from this
+    // one rule: exactly 2 on a court.
+    qint64 playersOnCourt() const
+    {
+        return integerOr(tournament_keys::players_on_court, kPlayersOnCourtWhenAbsent);
+    }
+    bool isSingles() const { return playersOnCourt() == 2; }
 
     // The settings, each with the value an absent or unreadable one stands for:
     // the value the settings page shows and, unchanged, sends.
@@ -192,9 +200,6 @@ public:
     int matchesListCount() const;
     // The ids of `winners` when it is a list, else none.
     QList<qint64> winnerIds() const;
-    // The names (`display_name`) of the standings rows whose `player_id` is
-    // among `winnerIds()`, in the order of the rows.
-    QStringList winnerNames() const;
 
 private:
     const zq::json::Json &object() const;

@@ -1,5 +1,7 @@
 #include "app/providers/tournament_provider.h"
 
+#include <QtCore/QPointer>
+
 #include <exception>
 
 #include "app/services/tournament_data_service.h"
@@ -25,6 +27,8 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
     m_isLoading = true;
     m_errorMessage.reset();
 
+    // The state may go (the shell closes) while the fetch runs.
+    const QPointer<TournamentProvider> self(this);
     std::shared_ptr<zq::json::Json> detail;
     std::optional<QString> failure;
     try {
@@ -37,6 +41,9 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
     } catch (const std::exception &error) {
         failure = QStringLiteral("Exception: ") + QString::fromUtf8(error.what());
     }
+
+    if (!self)
+        co_return false;
 
     // A reply older than the newest reload (or a reset) must not overwrite the
     // newer detail or its error text.

@@ -16,6 +16,7 @@
 #include "app/providers/match_record.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/ad_service.h"
 #include "app/services/common_functions.h"
 #include "app/tournament-view/final_result.h"
 #include "app/tournament-view/final_result_dialog.h"
@@ -359,8 +360,10 @@ zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 to
                 {"result_1", scores->first}, {"result_2", scores->second}, {"hide", hide ? 1 : 0}});
         const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
         const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
-        if (co_await handleApiResponse(this, reply))
+        if (co_await handleApiResponse(this, reply)) {
             startReload(this, *target);
+            startShowAd();
+        }
     } catch (const std::exception &error) {
         zq::showMessageBar(
             this, AppLocalizations::of(this).error_during_request(failureText(error)));

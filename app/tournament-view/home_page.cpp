@@ -2,6 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
+#include "app/player-mgmt/register_page.h"
 #include "app/providers/locale_provider.h"
 #include "app/tournament-view/login_page.h"
 #include "app/tournament-view/main_page.h"
@@ -63,21 +64,6 @@ QPushButton *linkButton(const QString &text)
                               .arg(zq::Theme::light().primary.name()));
     return button;
 }
-
-// Holds the place of the registration page: its title and the way back.
-class RegistrationPlaceholder : public zq::Screen
-{
-public:
-    RegistrationPlaceholder() { setObjectName(QStringLiteral("register_page")); }
-
-protected:
-    void build() override
-    {
-        auto *scaffold = new zq::Scaffold;
-        scaffold->setAppBar(new zq::AppBar(AppLocalizations::of(this).player_registration_title()));
-        setBody(scaffold);
-    }
-};
 
 } // namespace
 
@@ -217,8 +203,7 @@ void HomePage::openRegistration()
     zq::Navigator *stack = navigator();
     if (!stack)
         return;
-    // Placeholder: the registration page takes this place.
-    stack->push(new RegistrationPlaceholder);
+    stack->push(new RegisterPage);
 }
 
 void HomePage::skip()

@@ -4,6 +4,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/providers/user_record.h"
+#include "app/services/ad_service.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
 #include "app/tournament-view/main_page.h"
@@ -184,8 +185,8 @@ QCoro::Task<bool> LoginPage::_handleLoginResponse(QUrl issuedBy, LoginReply repl
     co_await Session::instance().storeTokens(issuedBy, reply.accessToken, reply.refreshToken);
     co_await preferences.setInt(QStringLiteral("user_id"), reply.userId());
     co_await preferences.setString(QStringLiteral("user_email"), reply.userEmail());
-    // The advertising service's check of the developers' addresses, which
-    // reads the e-mail address just stored, goes here.
+    // Reads the e-mail address just stored.
+    co_await AdMobService::updateDeveloperStatus();
     qCDebug(lcLogin) << "sign-in stored";
     co_return showGeneralHelp;
 }

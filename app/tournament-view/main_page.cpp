@@ -1,20 +1,21 @@
 #include "app/tournament-view/main_page.h"
 
 #include "app/app_state.h"
+#include "app/help/help_data.h"
+#include "app/help/image_help_screen.h"
+#include "app/help/l10n_helper.h"
+#include "app/help/post_help_options_page.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
-#include "app/help/help_data.h"
-#include "app/help/image_help_screen.h"
-#include "app/help/l10n_helper.h"
-#include "app/help/post_help_options_page.h"
 #include "app/services/website_config_service.h"
 #include "app/tournament-view/create_new_tournament.h"
 #include "app/tournament-view/games_to_play_page.h"
 #include "app/tournament-view/login_page.h"
 #include "app/tournament-view/main_page_destinations.h"
+#include "app/tournament-view/played_games_page.h"
 #include "app/tournament-view/table_page.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "app/tournament-view/tournament_link.h"
@@ -56,14 +57,6 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcMainPage, "zq.app.main_page")
-
-// A page whose own screen is not part of the program yet holds its place.
-zq::Screen *placeholderPage(const char *name, QWidget *parent)
-{
-    auto *page = new zq::Screen(parent);
-    page->setObjectName(QString::fromLatin1(name));
-    return page;
-}
 
 const QString kSelectedTournamentId = QStringLiteral("selected_tournament_id");
 const QString kSelectedWebsite = QStringLiteral("selected_website");
@@ -246,8 +239,7 @@ void MainPage::_initializePages()
     m_pages[TournamentSettings] = settings;
     m_pages[PlayersAndStatistics] = new TournamentTabsPage(this);
     m_pages[GamesToPlay] = new GamesToPlayPage(this);
-    // Placeholder: the played games page takes this place.
-    m_pages[PlayedGames] = placeholderPage("played_games_page", this);
+    m_pages[PlayedGames] = new PlayedGamesPage(this);
     for (const QPointer<zq::Screen> &page : m_pages)
         page->hide();
 }

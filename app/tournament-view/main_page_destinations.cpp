@@ -1,96 +1,89 @@
 #include "app/tournament-view/main_page_destinations.h"
 
-#include "toolkit/ui/app_bar.h"
+#include "app/player-mgmt/edit_user_profile.h"
+#include "app/services/rating_dialog.h"
+#include "app/services/session.h"
+#include "app/tournament-mgmt/add_admin_page.h"
+#include "app/tournament-mgmt/create_tournament_page.h"
+#include "app/tournament-mgmt/qr_scanner_page.h"
+#include "app/tournament-mgmt/select_website_page.h"
+#include "app/tournament-view/intro_page.h"
+#include "app/widgets/tournament_toggle_button.h"
 #include "toolkit/ui/navigator.h"
-#include "toolkit/ui/screen.h"
 
-#include <QVBoxLayout>
 #include <QWidget>
 
 namespace destinations {
 
 namespace {
 
-// Stands in for a page that is not part of the program yet: a screen with
-// the page's name and a way back.
-class PlaceholderScreen : public zq::Screen
+// Made outside the coroutine that pushes the page: g++ 12 copies what a
+// lambda captures inside a coroutine without its reference count.
+std::function<void()> siteChosen(WebsiteSelected onWebsiteSelected)
 {
-public:
-    explicit PlaceholderScreen(const QString &name) { setObjectName(name); }
+    // The page has stored the site already; the opener learns which one.
+    return [onWebsiteSelected = std::move(onWebsiteSelected)] {
+        if (onWebsiteSelected)
+            onWebsiteSelected(Session::instance().site());
+    };
+}
 
-protected:
-    void build() override
-    {
-        auto *column = new QWidget;
-        auto *layout = new QVBoxLayout(column);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(new zq::AppBar);
-        layout->addStretch();
-        setBody(column);
-    }
-};
-
-QCoro::Task<QVariant> pushPlaceholder(zq::Navigator *navigator, const char *name)
+QCoro::Task<QVariant> pushPage(zq::Navigator *navigator, zq::Screen *page)
 {
-    if (!navigator)
+    if (!navigator) {
+        delete page;
         co_return QVariant();
-    co_return co_await navigator->push(new PlaceholderScreen(QString::fromLatin1(name)));
+    }
+    co_return co_await navigator->push(page);
 }
 
 } // namespace
 
-// Opens WebsiteSelectionPage, which reports a confirmed choice to
-// `onWebsiteSelected`.
 QCoro::Task<QVariant> openSiteChoicePage(
     zq::Navigator *navigator, WebsiteSelected onWebsiteSelected)
 {
-    Q_UNUSED(onWebsiteSelected);
-    co_return co_await pushPlaceholder(navigator, "website_selection_page");
+    auto *page = new SelectWebsitePage(siteChosen(std::move(onWebsiteSelected)));
+    co_return co_await pushPage(navigator, page);
 }
 
-// Opens IntroductionScreen, which runs `onDone` when finished or skipped.
 QCoro::Task<QVariant> openIntroduction(zq::Navigator *navigator, IntroductionDone onDone)
 {
-    Q_UNUSED(onDone);
-    co_return co_await pushPlaceholder(navigator, "introduction_screen");
+    auto *page = new IntroPage(std::move(onDone));
+    co_return co_await pushPage(navigator, page);
 }
 
-// Opens the rating dialog (showRatingDialog).
 QCoro::Task<void> openRatingDialog(QWidget *context)
 {
-    co_await pushPlaceholder(zq::Navigator::of(context), "rating_dialog");
+    co_await showRatingDialog(context);
 }
 
-// Opens QrScannerPage.
 QCoro::Task<QVariant> openQrScannerPage(zq::Navigator *navigator)
 {
-    co_return co_await pushPlaceholder(navigator, "qr_scanner_page");
+    auto *page = new QrScannerPage;
+    co_return co_await pushPage(navigator, page);
 }
 
-// Makes TournamentToggleButton.
 QWidget *makeTournamentToggleTiles(QWidget *parent)
 {
-    auto *tiles = new QWidget(parent);
-    tiles->setObjectName(QStringLiteral("tournament_toggle_button"));
-    return tiles;
+    return new TournamentToggleButton(parent);
 }
 
-// Opens AddAdminPage.
 QCoro::Task<QVariant> openAddAdministratorPage(zq::Navigator *navigator)
 {
-    co_return co_await pushPlaceholder(navigator, "add_admin_page");
+    auto *page = new AddAdminPage;
+    co_return co_await pushPage(navigator, page);
 }
 
-// Opens EditProfilePage.
 QCoro::Task<QVariant> openProfilePage(zq::Navigator *navigator)
 {
-    co_return co_await pushPlaceholder(navigator, "edit_profile_page");
+    auto *page = new EditProfilePage;
+    co_return co_await pushPage(navigator, page);
 }
 
-// Opens CreateTournamentPage.
 QCoro::Task<QVariant> openCreateTournamentPage(zq::Navigator *navigator)
 {
-    co_return co_await pushPlaceholder(navigator, "create_tournament_page");
+    auto *page = new CreateTournamentPage;
+    co_return co_await pushPage(navigator, page);
 }
 
 } // namespace destinations

@@ -23,11 +23,11 @@ using WebsiteSelected = std::function<QCoro::Task<void>(QString address)>;
 // What the introduction runs when the user finishes or skips it.
 using IntroductionDone = std::function<QCoro::Task<void>()>;
 
-// Opens the website choice page (WebsiteSelectionPage); a confirmed choice
+// Opens the website choice page (SelectWebsitePage); a confirmed choice
 // goes to `onWebsiteSelected`.
 QCoro::Task<QVariant> openSiteChoicePage(
     zq::Navigator *navigator, WebsiteSelected onWebsiteSelected);
-// Opens the introduction (IntroductionScreen) with its completion routine.
+// Opens the introduction (IntroPage) with its completion routine.
 QCoro::Task<QVariant> openIntroduction(zq::Navigator *navigator, IntroductionDone onDone);
 // Opens the rating dialog over the screen of `context`.
 QCoro::Task<void> openRatingDialog(QWidget *context);

@@ -18,6 +18,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
+#include "app/tournament-view/player_names.h"
 #include "app/tournament-view/tournament_description.h"
 #include "app/tournament-view/tournament_setup_wizard.h"
 #include "toolkit/platform/clipboard.h"
@@ -264,6 +265,9 @@ QWidget *TournamentDetailPage::makeInformationTab()
     winnersRow->addWidget(trophy, 0, Qt::AlignTop);
     winnersRow->addWidget(m_winnersLine, 1);
     winnersColumn->addLayout(winnersRow);
+    m_idealCoupleLine = infoLine(QStringLiteral("ideal_couple_line"));
+    m_idealCoupleLine->setTextFormat(Qt::RichText);
+    winnersColumn->addWidget(m_idealCoupleLine);
     column->addWidget(m_winnersBlock);
 
     column->addWidget(divider());
@@ -372,8 +376,12 @@ void TournamentDetailPage::_buildTournamentDetailTab(const TournamentDetail &det
     const QList<qint64> winners = detail.winnerIds();
     m_winnersBlock->setVisible(!winners.isEmpty());
     if (!winners.isEmpty()) {
-        m_winnersLine->setText((winners.size() < 2 ? t.winner_singular() : t.winner_plural())
-            + QStringLiteral(": ") + detail.winnerNames().join(QStringLiteral(", ")));
+        const Json *winnerList = detail.value(tournament_keys::winners);
+        m_winnersLine->setText(winnersLine(winnerList ? *winnerList : Json(),
+            detail.maybeDeserialize(tournament_keys::statistics), t));
+        const std::optional<QString> idealCouple = _buildIdealCoupleWinner(detail, t);
+        m_idealCoupleLine->setVisible(idealCouple.has_value());
+        m_idealCoupleLine->setText(idealCouple.value_or(QString()));
     }
     updateProgress();
 }

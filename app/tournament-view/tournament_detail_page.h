@@ -117,6 +117,7 @@ private:
     QLabel *m_organizerLine = nullptr;
     QWidget *m_winnersBlock = nullptr;
     QLabel *m_winnersLine = nullptr;
+    QLabel *m_idealCoupleLine = nullptr;
     QLabel *m_progressLine = nullptr;
     QLabel *m_estimateLine = nullptr;
 

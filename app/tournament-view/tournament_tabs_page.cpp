@@ -4,23 +4,13 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/tournament-view/tournament_player_statistics_page.h"
+#include "app/tournament-view/tournament_players_page.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/tabs.h"
-
-namespace {
-
-// A tab whose own page is not part of the program yet holds its place.
-zq::Screen *placeholderTab(const char *name)
-{
-    auto *page = new zq::Screen;
-    page->setObjectName(QString::fromLatin1(name));
-    return page;
-}
-
-} // namespace
 
 TournamentTabsPage::TournamentTabsPage(QWidget *parent)
     : zq::Screen(parent)
@@ -62,10 +52,8 @@ void TournamentTabsPage::build()
     scaffold->setAppBar(m_appBar);
 
     m_tabs = new zq::Tabs;
-    // Placeholder: the players table takes this place.
-    m_tabs->addTab(placeholderTab("tournament_players_page"), QString());
-    // Placeholder: the player statistics take this place.
-    m_tabs->addTab(placeholderTab("tournament_player_statistics_page"), QString());
+    m_tabs->addTab(new TournamentPlayersPage, QString());
+    m_tabs->addTab(new TournamentPlayerStatisticsPage, QString());
     m_view = new zq::LoadStateView(m_tabs);
     scaffold->setBody(m_view);
     setBody(scaffold);

@@ -1,32 +1,20 @@
 #include "app/tournament-view/wizard_pages.h"
 
-#include "toolkit/ui/screen.h"
-
-// The pages these make arrive with their own screens; until then a plain
-// screen holds their place.
-
-namespace {
-
-zq::Screen *placeholder(const char *name)
-{
-    auto *screen = new zq::Screen;
-    screen->setObjectName(QString::fromLatin1(name));
-    return screen;
-}
-
-} // namespace
+#include "app/player-mgmt/add_player_tournament.h"
+#include "app/player-mgmt/create_player.h"
+#include "app/widgets/tournament_log_in_out_page.h"
 
 zq::Screen *createTournamentLogInOutPage()
 {
-    return placeholder("tournament_log_in_out_page");
+    return new TournamentLogInOutPage;
 }
 
 zq::Screen *createAddPlayerPage()
 {
-    return placeholder("add_player_page");
+    return new AddPlayerPage;
 }
 
 zq::Screen *createCreatePlayerPage()
 {
-    return placeholder("create_player_page");
+    return new CreatePlayerPage;
 }

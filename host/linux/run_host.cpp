@@ -8,6 +8,7 @@
 #include "arguments.h"
 #include "engine_project.h"
 #include "engine_window.h"
+#include "startup_probe.h"
 #include "version_entries.h"
 
 namespace {
@@ -41,6 +42,7 @@ int RunHost(int argc, char **argv)
     QApplication application(argc, argv);
     // The window decides when the loop ends, not the last closed window.
     QApplication::setQuitOnLastWindowClosed(false);
+    zq::installStartupProbe(QStringLiteral("zq_engine_view"));
 
     EngineProject project = EngineProject::forFolder("data");
     project.arguments = CollectArguments(argc, argv);

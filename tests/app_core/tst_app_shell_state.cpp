@@ -87,6 +87,10 @@ private slots:
     void theLanguageDialogSetsTheChosenLanguage()
     {
         zq::test::TestPreferences preferences;
+        // The launch flow's own dialog was shown on an earlier start; only
+        // the one this test opens shows.
+        QCoro::waitFor(
+            preferences.preferences().setBool(QStringLiteral("language_dialog_shown"), true));
         MyApp shell;
         shell.resize(480, 900);
         shell.show();

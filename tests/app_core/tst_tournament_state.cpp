@@ -47,6 +47,7 @@ private slots:
     void reloadFailures();
     void newestReloadWins_data();
     void newestReloadWins();
+    void stateGoneWhileReloading();
 
     void unforcedDetailFollowsTheStamp_data();
     void unforcedDetailFollowsTheStamp();
@@ -234,6 +235,18 @@ void TournamentStateTest::newestReloadWins()
         QCOMPARE((*provider.tournament())["name"], name.toStdString());
     }
     QCOMPARE(provider.errorMessage().has_value(), error);
+}
+
+void TournamentStateTest::stateGoneWhileReloading()
+{
+    m_fixture->server().script(
+        kDetailRoute + "/1", {.body = detailBody(1, "late"), .delayMs = 200});
+    auto provider = std::make_unique<TournamentProvider>();
+    auto reload = provider->reloadTournament(1);
+    provider.reset();
+    // The reply arrives after the state has gone: nothing of it is written
+    // into the freed state, and the reload says it did not succeed.
+    QVERIFY(!QCoro::waitFor(std::move(reload)));
 }
 
 void TournamentStateTest::unforcedDetailFollowsTheStamp_data()

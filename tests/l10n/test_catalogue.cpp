@@ -33,9 +33,9 @@ private:
 
 void CatalogueTest::keyListCounts()
 {
-    QCOMPARE(l10n::kTextKeyCount, 537);
+    QCOMPARE(l10n::kTextKeyCount, 540);
     QCOMPARE(l10n::kOperationKeyCount, 45);
-    QCOMPARE(l10n::kKeyCount, 582);
+    QCOMPARE(l10n::kKeyCount, 585);
 
     int withOne = 0;
     int withTwo = 0;
@@ -53,7 +53,7 @@ void CatalogueTest::keyListCounts()
     }
     QCOMPARE(withOne, 39);
     QCOMPARE(withTwo, 6);
-    QCOMPARE(names.size(), std::size_t(582));
+    QCOMPARE(names.size(), std::size_t(585));
     QVERIFY(!l10n::keyNamed(u"Network_error"));
     QVERIFY(!l10n::keyNamed(u""));
 }

@@ -51,6 +51,13 @@ GamesToPlayPage *MatchPlayFixture::openPage()
     return page;
 }
 
+void MatchPlayFixture::push(Screen *screen)
+{
+    m_core->shell().navigator()->push(screen);
+    if (!waitUntil([screen] { return screen->started() && screen->isVisible(); }))
+        qFatal("the screen did not show");
+}
+
 QList<LoggedRequest> MatchPlayFixture::requestsTo(const QString &route) const
 {
     QList<LoggedRequest> found;

@@ -37,6 +37,13 @@ public:
     void load(const nlohmann::ordered_json &detail);
     // Pushes a new games page and waits until it shows.
     GamesToPlayPage *openPage();
+    // Pushes `screen` and waits until it shows.
+    template <typename S>
+    S *open(S *screen)
+    {
+        push(screen);
+        return screen;
+    }
 
     // The requests of `route`, in the order they came.
     QList<LoggedRequest> requestsTo(const QString &route) const;
@@ -47,6 +54,8 @@ public:
     void passRequestTimeout();
 
 private:
+    void push(Screen *screen);
+
     std::unique_ptr<CoreFixture> m_core;
 };
 

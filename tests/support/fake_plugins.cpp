@@ -53,6 +53,10 @@ void FakePlugins::serve(const QString &channel)
     served->setMethodCallHandler(
         [this, channel](const MethodCall &call, MethodChannel::Responder respond) {
             m_calls.append({channel, call.method, call.arguments});
+            if (m_silent.contains(keyOf(channel, call.method))) {
+                m_unanswered.append(std::move(respond));
+                return;
+            }
             respond(m_replies.value(keyOf(channel, call.method), MethodReply::notImplemented()));
         });
     m_channels.push_back(std::move(served));
@@ -61,6 +65,11 @@ void FakePlugins::serve(const QString &channel)
 void FakePlugins::setReply(const QString &channel, const QString &method, const MethodReply &reply)
 {
     m_replies.insert(keyOf(channel, method), reply);
+}
+
+void FakePlugins::setSilent(const QString &channel, const QString &method)
+{
+    m_silent.insert(keyOf(channel, method));
 }
 
 void FakePlugins::setValue(const QString &channel, const QString &method, const QCborValue &value)

@@ -5,6 +5,7 @@
 #include <QtCore/QCborValue>
 #include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 
 #include <memory>
@@ -45,6 +46,8 @@ public:
     void setReply(const QString &channel, const QString &method, const MethodReply &reply);
     // The same with a success carrying `value`.
     void setValue(const QString &channel, const QString &method, const QCborValue &value);
+    // From now on `method` on `channel` never answers (a service that hangs).
+    void setSilent(const QString &channel, const QString &method);
 
     // Delivers a link that reaches the running application, as the
     // application links plugin does ("onLink" on the events channel). It
@@ -62,6 +65,9 @@ private:
     ZqMessengerRef m_previousMessenger = nullptr;
     std::vector<std::unique_ptr<MethodChannel>> m_channels;
     QHash<QString, MethodReply> m_replies; // by "channel method"
+    QSet<QString> m_silent; // by "channel method"
+    // The answers a silent method owes, kept so that none is ever given.
+    QList<MethodChannel::Responder> m_unanswered;
     QList<PluginCall> m_calls;
 };
 

@@ -84,4 +84,34 @@ Json demoClosedForFinal(FinalStage stage)
     return detail;
 }
 
+Json demoWithPlayers(int players, int games)
+{
+    Json detail = StandInServer::demoTournament();
+    detail["max_players"] = players;
+    Json &statistics = detail["statistics"];
+    Json &registered = detail["players"];
+    for (int i = int(statistics.size()); i < players; ++i) {
+        const qint64 id = 101 + i;
+        const int won = i % 7;
+        const int lost = (i * 3) % 5;
+        statistics.push_back({{"player_id", id}, {"display_name", generatedName(i)},
+            {"active", i % 13 ? 1 : 0}, {"ratio", 0.45 - 0.002 * (i / 2)}, {"games", won + lost},
+            {"won", won}, {"lost", lost}, {"rest", i % 3},
+            {"playmates_L", Json::array({{{"player_id", 101}, {"count", 1 + i % 2}}})},
+            {"playmates_P", Json::array()}, {"opponents", Json::array()}});
+        registered.push_back(id);
+        detail["trend"][std::to_string(id)] = {{"trend", (i % 5) - 2}};
+    }
+    Json &matches = detail["matches_list"];
+    for (int n = int(matches.size()) + 1; n <= games; ++n) {
+        const int base = (n * 4) % players;
+        matches.push_back({{"match_number", n}, {"player_1", 101 + base},
+            {"player_2", 101 + (base + 1) % players}, {"player_3", 101 + (base + 2) % players},
+            {"player_4", 101 + (base + 3) % players}, {"result_1", 6}, {"result_2", n % 6},
+            {"played", 1}, {"hide", 0}});
+    }
+    detail["matches_played_count"] = matches.size();
+    return detail;
+}
+
 } // namespace zq::test

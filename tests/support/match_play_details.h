@@ -25,4 +25,9 @@ enum class FinalStage {
 // against 102 and 103, and the final ended 6 to 4.
 nlohmann::ordered_json demoClosedForFinal(FinalStage stage);
 
+// The demo grown to `players` players in the standings (the demo's eight
+// first) with `games` played matches among them: the size of a large club
+// tournament, for the standings screens.
+nlohmann::ordered_json demoWithPlayers(int players, int games);
+
 } // namespace zq::test

@@ -182,14 +182,12 @@ private slots:
         QCOMPARE(view.playerIds(), (QList<qint64>{101, 102}));
         QCOMPARE(view.matchesListCount(), 2);
         QCOMPARE(view.winnerIds(), (QList<qint64>{102, 104}));
-        QCOMPARE(view.winnerNames(), (QStringList{"Lukas", "Tomáš"}));
 
         const Json odd = Json::parse(R"({"players": "101", "matches_list": {}, "winners": 5})");
         const TournamentDetail oddView(&odd);
         QVERIFY(oddView.playerIds().isEmpty());
         QCOMPARE(oddView.matchesListCount(), 0);
         QVERIFY(oddView.winnerIds().isEmpty());
-        QVERIFY(oddView.winnerNames().isEmpty());
     }
 };
 

@@ -18,6 +18,7 @@ constexpr auto kAdUnit = "zenqua-interstitial-1";
 constexpr auto kDeveloperAddresses = "developer@zenqua.example";
 constexpr auto kServerPluginPage = "https://www.zenqua.example/server-plugin/";
 constexpr int kRequestTimeoutSeconds = 30;
+constexpr int kPositionTimeoutSeconds = 5;
 
 QString setting(const char *variable, const QString &deliveredValue)
 {
@@ -30,6 +31,17 @@ QString withoutTrailingSlash(QString address)
     while (address.endsWith(QLatin1Char('/')))
         address.chop(1);
     return address;
+}
+
+// A whole number of seconds from `variable`, in milliseconds; a value that is
+// not a positive number of seconds keeps the delivered one.
+int secondsSetting(const char *variable, int deliveredSeconds)
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariable(variable).trimmed().toInt(&ok);
+    if (!ok || seconds <= 0 || seconds > std::numeric_limits<int>::max() / 1000)
+        return deliveredSeconds * 1000;
+    return seconds * 1000;
 }
 
 } // namespace
@@ -94,11 +106,12 @@ QString Settings::serverPluginPage()
 
 int Settings::requestTimeoutMs()
 {
-    bool ok = false;
-    const int seconds = qEnvironmentVariable("ZQ_REQUEST_TIMEOUT_S").trimmed().toInt(&ok);
-    if (!ok || seconds <= 0 || seconds > std::numeric_limits<int>::max() / 1000)
-        return kRequestTimeoutSeconds * 1000;
-    return seconds * 1000;
+    return secondsSetting("ZQ_REQUEST_TIMEOUT_S", kRequestTimeoutSeconds);
+}
+
+int Settings::positionTimeoutMs()
+{
+    return secondsSetting("ZQ_POSITION_TIMEOUT_S", kPositionTimeoutSeconds);
 }
 
 } // namespace zq

@@ -76,7 +76,9 @@ struct ConfirmTexts
 };
 
 // Asks a yes/no question in a dialog: true only for the yes button (Enter);
-// the no button, Esc or a tap outside give false.
+// the no button, Esc or a tap outside give false. Inside a coroutine, name
+// the texts in a local first: g++ 12 destroys a braced temporary in the
+// operand of co_await twice.
 QCoro::Task<bool> confirm(QWidget *context, ConfirmTexts texts);
 
 } // namespace zq

@@ -1,0 +1,224 @@
+#include "app/player-mgmt/add_player_tournament.h"
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/player-mgmt/candidate_list_view.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/ad_service.h"
+#include "app/services/common_functions.h"
+#include "toolkit/services/clock.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/search_field.h"
+#include "toolkit/ui/theme.h"
+
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcAddPlayer, "zq.app.add_player")
+
+QString describe(const std::exception &error)
+{
+    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
+        return transport->message();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+AddPlayerPage::AddPlayerPage(QWidget *parent)
+    : zq::Screen(parent)
+{
+    setObjectName(QStringLiteral("add_player_page"));
+}
+
+QString AddPlayerPage::_truncateName(const QString &name)
+{
+    if (name.size() <= kNameLength)
+        return name;
+    qsizetype cut = kNameLength;
+    // Never half a character outside the basic plane.
+    if (name.at(cut - 1).isHighSurrogate())
+        --cut;
+    return name.left(cut) + QStringLiteral("...");
+}
+
+QString AddPlayerPage::titleOf(const CandidateEntry &entry, const AppLocalizations &l10n) const
+{
+    return _truncateName(entry.displayName.value_or(l10n.unknown_player()));
+}
+
+void AddPlayerPage::initState()
+{
+    setLoading(true);
+    _loadData();
+}
+
+void AddPlayerPage::build()
+{
+    // Built once: the search field and the list stay through a change of
+    // language.
+    if (m_views)
+        return;
+    auto *scaffold = new zq::Scaffold;
+    m_appBar = new zq::AppBar;
+    m_done = new QPushButton;
+    m_done->setObjectName(QStringLiteral("done_button"));
+    m_done->setFlat(true);
+    m_done->setCursor(Qt::PointingHandCursor);
+    m_done->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; font-weight: bold; border: none; padding: 0 12px; }"));
+    connect(m_done, &QPushButton::clicked, this, [this] {
+        if (zq::Navigator *stack = navigator())
+            stack->popEntry(stack->entryOf(this));
+    });
+    m_appBar->addTrailingWidget(m_done);
+    scaffold->setAppBar(m_appBar);
+
+    m_views = new QStackedWidget;
+    m_loadingView = new QWidget;
+    auto *loadingLayout = new QVBoxLayout(m_loadingView);
+    loadingLayout->addStretch();
+    loadingLayout->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
+    loadingLayout->addSpacing(16);
+    m_loadingText = new QLabel;
+    m_loadingText->setAlignment(Qt::AlignCenter);
+    m_loadingText->setTextFormat(Qt::PlainText);
+    loadingLayout->addWidget(m_loadingText, 0, Qt::AlignCenter);
+    loadingLayout->addStretch();
+    m_views->addWidget(m_loadingView);
+
+    m_content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(m_content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    auto *searchRow = new QWidget;
+    auto *searchLayout = new QVBoxLayout(searchRow);
+    searchLayout->setContentsMargins(16, 12, 16, 4);
+    m_search = new zq::SearchField;
+    m_search->setObjectName(QStringLiteral("search"));
+    connect(m_search, &zq::SearchField::searchChanged, this, &AddPlayerPage::_filterUsers);
+    searchLayout->addWidget(m_search);
+    contentLayout->addWidget(searchRow);
+    m_list = new CandidateListView(QStringLiteral("person_add"), zq::Theme::light().success);
+    m_list->onAction = [this](qint64 id) { _addPlayer(id); };
+    contentLayout->addWidget(m_list, 1);
+    m_views->addWidget(m_content);
+
+    scaffold->setBody(m_views);
+    setBody(scaffold);
+    retranslate();
+}
+
+void AddPlayerPage::retranslate()
+{
+    if (!m_views)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_appBar->setTitle(l10n.add_player_title());
+    m_done->setText(l10n.done_player_added_button());
+    m_loadingText->setText(l10n.loading_title());
+    m_search->setPlaceholderText(l10n.search_player_label());
+    m_list->setActionTooltip(l10n.add_player_title());
+    showState();
+}
+
+void AddPlayerPage::showState()
+{
+    if (!m_views)
+        return;
+    if (m_loading) {
+        m_views->setCurrentWidget(m_loadingView);
+        return;
+    }
+    showRows();
+    m_views->setCurrentWidget(m_content);
+}
+
+void AddPlayerPage::showRows()
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    std::vector<CandidateListView::Row> rows;
+    rows.reserve(m_shownUsers.size());
+    for (const CandidateEntry &user : m_shownUsers)
+        rows.push_back({user.id, titleOf(user, l10n)});
+    m_list->setRows(rows);
+}
+
+zq::ScreenTask AddPlayerPage::_loadData()
+{
+    m_tournamentId
+        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+    try {
+        const QueryParams params{{QStringLiteral("tournament_id"), QString::number(m_tournamentId)},
+            {QStringLiteral("_"), QString::number(zq::Clock::instance().nowMs())}};
+        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/users-all"), params);
+        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
+        const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+        if (response.status == 200) {
+            m_allUsers = UsersAllReply::decode(response.text).usersToAdd();
+            m_shownUsers = m_allUsers;
+        } else {
+            co_await handleHttpError(response, this);
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAddPlayer) << "the users could not be read:" << error.what();
+        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describe(error)));
+    }
+    m_loading = false;
+    showState();
+    markLoaded();
+}
+
+void AddPlayerPage::_filterUsers(const QString &text)
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_searchText = text.toLower();
+    m_shownUsers.clear();
+    for (const CandidateEntry &user : m_allUsers) {
+        if (user.displayName.value_or(l10n.unknown_player()).toLower().contains(m_searchText))
+            m_shownUsers.push_back(user);
+    }
+    if (!m_loading)
+        showRows();
+}
+
+zq::ScreenTask AddPlayerPage::_addPlayer(qint64 id)
+{
+    // One request per press: the row stays busy until its reply is handled.
+    CandidateListView::BusyRow busy(m_list, id);
+    try {
+        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/add-player"));
+        zq::json::Json body = zq::json::Json::object();
+        body["tournament_id"] = m_tournamentId;
+        body["player_to_add"] = id;
+        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
+        const zq::HttpResponse response
+            = co_await zq::HttpClient::post(url, headers, QByteArray::fromStdString(body.dump()));
+        if (!co_await handleApiResponse(this, response))
+            co_return;
+        if (AppState *state = AppState::of(this))
+            state->tournament().reloadTournament(m_tournamentId);
+        const auto added = [id](const CandidateEntry &user) { return user.id == id; };
+        std::erase_if(m_allUsers, added);
+        std::erase_if(m_shownUsers, added);
+        showRows();
+        startShowAd();
+    } catch (const std::exception &error) {
+        qCDebug(lcAddPlayer) << "the player could not be added:" << error.what();
+        zq::showMessageBar(
+            this, AppLocalizations::of(this).request_failed_message(describe(error)));
+    }
+}

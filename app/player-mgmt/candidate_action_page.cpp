@@ -1,0 +1,242 @@
+#include "app/player-mgmt/candidate_action_page.h"
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/player-mgmt/candidate_list_view.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/search_field.h"
+#include "toolkit/ui/theme.h"
+
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCandidatePage, "zq.app.candidate_page")
+
+QString describe(const std::exception &error)
+{
+    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
+        return transport->message();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+QColor CandidatePageKind::iconColour() const
+{
+    const zq::Theme &theme = zq::Theme::light();
+    switch (colour) {
+    case Colour::Adds:
+        return theme.primary;
+    case Colour::Removes:
+        return theme.failure;
+    case Colour::Suspends:
+        return theme.expired;
+    case Colour::Restores:
+        return theme.success;
+    }
+    return theme.primary;
+}
+
+CandidateActionPage::CandidateActionPage(CandidatePageKind kind, QWidget *parent)
+    : zq::Screen(parent)
+    , m_kind(std::move(kind))
+{
+    setObjectName(m_kind.objectName);
+}
+
+QString CandidateActionPage::titleOf(const CandidateEntry &entry, const AppLocalizations &l10n)
+{
+    if (entry.allPlayers)
+        return l10n.all_players_option();
+    return entry.displayName.value_or(l10n.unknown_player());
+}
+
+void CandidateActionPage::initState()
+{
+    setLoading(true);
+    _loadCandidates();
+}
+
+void CandidateActionPage::build()
+{
+    // Built once: the search field and the list stay through a change of
+    // language.
+    if (m_views)
+        return;
+    auto *scaffold = new zq::Scaffold;
+    m_appBar = new zq::AppBar;
+    if (m_kind.offersAllPlayers) {
+        m_done = new QPushButton;
+        m_done->setObjectName(QStringLiteral("done_button"));
+        m_done->setFlat(true);
+        m_done->setCursor(Qt::PointingHandCursor);
+        m_done->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; "
+                                             "border: none; padding: 0 12px; }"));
+        connect(m_done, &QPushButton::clicked, this, [this] {
+            if (zq::Navigator *stack = navigator())
+                stack->popEntry(stack->entryOf(this));
+        });
+        m_appBar->addTrailingWidget(m_done);
+    }
+    scaffold->setAppBar(m_appBar);
+
+    m_views = new QStackedWidget;
+    m_loadingView = new QWidget;
+    auto *loadingLayout = new QVBoxLayout(m_loadingView);
+    loadingLayout->addStretch();
+    loadingLayout->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
+    loadingLayout->addStretch();
+    m_views->addWidget(m_loadingView);
+
+    m_content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(m_content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    auto *searchRow = new QWidget;
+    auto *searchLayout = new QVBoxLayout(searchRow);
+    searchLayout->setContentsMargins(16, 12, 16, 4);
+    m_search = new zq::SearchField;
+    m_search->setObjectName(QStringLiteral("search"));
+    connect(m_search, &zq::SearchField::searchChanged, this, &CandidateActionPage::_filterPlayers);
+    searchLayout->addWidget(m_search);
+    contentLayout->addWidget(searchRow);
+    m_list = new CandidateListView(m_kind.iconName, m_kind.iconColour());
+    m_list->onAction = [this](qint64 id) { act(id); };
+    contentLayout->addWidget(m_list, 1);
+    m_views->addWidget(m_content);
+
+    scaffold->setBody(m_views);
+    setBody(scaffold);
+    retranslate();
+}
+
+void CandidateActionPage::retranslate()
+{
+    if (!m_views)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const QString title = (l10n.*m_kind.title)();
+    m_appBar->setTitle(title);
+    if (m_done)
+        m_done->setText(l10n.done_app_bar_button());
+    m_search->setPlaceholderText(l10n.search_player_label());
+    m_list->setEmptyText((l10n.*m_kind.emptyText)());
+    m_list->setActionTooltip(title);
+    showState();
+}
+
+void CandidateActionPage::showState()
+{
+    if (!m_views)
+        return;
+    if (m_loading) {
+        m_views->setCurrentWidget(m_loadingView);
+        return;
+    }
+    showRows();
+    m_views->setCurrentWidget(m_content);
+}
+
+void CandidateActionPage::showRows()
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    std::vector<CandidateListView::Row> rows;
+    rows.reserve(m_shownCandidates.size());
+    for (const CandidateEntry &entry : m_shownCandidates)
+        rows.push_back({entry.id, titleOf(entry, l10n)});
+    m_list->setRows(rows);
+}
+
+zq::ScreenTask CandidateActionPage::_loadCandidates()
+{
+    // After an accepted action a load starts while an earlier one may still
+    // run: only the newest one changes the list.
+    const zq::LatestTicket::Ticket ticket = m_loads.take();
+    m_loading = true;
+    // The list comes back unfiltered, with an empty search field.
+    m_searchText.clear();
+    if (m_search)
+        m_search->clear();
+    showState();
+    m_tournamentId
+        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+    try {
+        const QueryParams params{
+            {QStringLiteral("tournament_id"), QString::number(m_tournamentId)}};
+        const QUrl url = co_await buildApiUri(m_kind.candidatesRoute, params);
+        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
+        const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+        if (!m_loads.isLatest(ticket))
+            co_return;
+        if (response.status == 200) {
+            CandidateListReply reply = CandidateListReply::decode(response.text, m_kind.reading);
+            std::vector<CandidateEntry> entries = std::move(reply.candidates);
+            if (m_kind.offersAllPlayers && reply.isAdmin && !entries.empty())
+                entries.insert(entries.begin(), CandidateEntry::allPlayersEntry());
+            m_allCandidates = entries;
+            m_shownCandidates = std::move(entries);
+        } else {
+            co_await handleHttpError(response, this);
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcCandidatePage) << m_kind.objectName << "candidates unreadable:" << error.what();
+        if (m_loads.isLatest(ticket)) {
+            zq::showMessageBar(this, AppLocalizations::of(this).network_error(describe(error)));
+        }
+    }
+    if (!m_loads.isLatest(ticket))
+        co_return;
+    m_loading = false;
+    showState();
+    markLoaded();
+}
+
+void CandidateActionPage::_filterPlayers(const QString &text)
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_searchText = text.toLower();
+    m_shownCandidates.clear();
+    for (const CandidateEntry &entry : m_allCandidates) {
+        if (titleOf(entry, l10n).toLower().contains(m_searchText))
+            m_shownCandidates.push_back(entry);
+    }
+    if (!m_loading)
+        showRows();
+}
+
+zq::ScreenTask CandidateActionPage::act(qint64 id)
+{
+    // One request per press: the row stays busy until its reply is handled.
+    CandidateListView::BusyRow busy(m_list, id);
+    try {
+        const QUrl url = co_await buildApiUri(m_kind.actionRoute);
+        zq::json::Json body = zq::json::Json::object();
+        body["tournament_id"] = m_tournamentId;
+        body[m_kind.actionField] = id;
+        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
+        const zq::HttpResponse response
+            = co_await zq::HttpClient::post(url, headers, QByteArray::fromStdString(body.dump()));
+        if (!co_await handleApiResponse(this, response))
+            co_return;
+        if (AppState *state = AppState::of(this))
+            state->tournament().reloadTournament(m_tournamentId);
+        _loadCandidates();
+    } catch (const std::exception &error) {
+        qCDebug(lcCandidatePage) << m_kind.objectName << "action failed:" << error.what();
+        zq::showMessageBar(
+            this, AppLocalizations::of(this).request_failed_message(describe(error)));
+    }
+}

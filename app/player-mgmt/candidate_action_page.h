@@ -1,0 +1,107 @@
+// The pages on which the organisers act on one player at a time: record or
+// remove a payment, add to or remove from the special group, suspend or
+// restore. They are one design, described per page by a CandidatePageKind:
+// the site lists the page's candidates, the user narrows them by name, and a
+// press on a row's button sends the action for that player at once. After an
+// accepted action the tournament state is reloaded and the list fetched
+// again.
+#pragma once
+
+#include "app/player-mgmt/candidate_entry.h"
+#include "app/player-mgmt/candidate_list_view.h"
+#include "toolkit/services/latest_ticket.h"
+#include "toolkit/ui/screen.h"
+#include "toolkit/ui/screen_task.h"
+#include "toolkit/ui/search_field.h"
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class AppLocalizations;
+class QPushButton;
+class QStackedWidget;
+
+namespace zq {
+class AppBar;
+} // namespace zq
+
+// What sets one candidate page apart from the others.
+struct CandidatePageKind
+{
+    enum class Colour {
+        Adds, // blue: adds or records
+        Removes, // red
+        Suspends, // orange
+        Restores, // green
+    };
+
+    QString objectName;
+    QString candidatesRoute;
+    QString actionRoute;
+    // The body's member that names the player.
+    std::string actionField;
+    QString (AppLocalizations::*title)() const;
+    QString (AppLocalizations::*emptyText)() const;
+    QString iconName;
+    Colour colour;
+    CandidateReading reading;
+    // Suspend and restore: an "all players" row first for an organiser, and a
+    // done button in the title bar.
+    bool offersAllPlayers = false;
+
+    QColor iconColour() const;
+};
+
+class CandidateActionPage : public zq::Screen
+{
+    Q_OBJECT
+
+public:
+    explicit CandidateActionPage(CandidatePageKind kind, QWidget *parent = nullptr);
+
+    const CandidatePageKind &kind() const { return m_kind; }
+    const std::vector<CandidateEntry> &allCandidates() const { return m_allCandidates; }
+    const std::vector<CandidateEntry> &shownCandidates() const { return m_shownCandidates; }
+    bool isLoadingList() const { return m_loading; }
+    qint64 tournamentId() const { return m_tournamentId; }
+    CandidateListView *list() const { return m_list; }
+    zq::SearchField *searchField() const { return m_search; }
+
+    // Fetches the candidates; the newest load decides the list.
+    zq::ScreenTask _loadCandidates();
+    void _filterPlayers(const QString &text);
+    // Sends the page's action for the candidate `id` (0: all players).
+    zq::ScreenTask act(qint64 id);
+
+    // The text a row shows for `entry`.
+    static QString titleOf(const CandidateEntry &entry, const AppLocalizations &l10n);
+
+protected:
+    void initState() override;
+    void build() override;
+    void retranslate() override;
+
+private:
+    void showState();
+    void showRows();
+
+    CandidatePageKind m_kind;
+    std::vector<CandidateEntry> m_allCandidates;
+    std::vector<CandidateEntry> m_shownCandidates;
+    bool m_loading = true;
+    qint64 m_tournamentId = 0;
+    QString m_searchText;
+    zq::LatestTicket m_loads;
+
+    QPointer<zq::AppBar> m_appBar;
+    QPointer<QPushButton> m_done;
+    QPointer<QStackedWidget> m_views;
+    QPointer<QWidget> m_loadingView;
+    QPointer<QWidget> m_content;
+    QPointer<zq::SearchField> m_search;
+    QPointer<CandidateListView> m_list;
+};

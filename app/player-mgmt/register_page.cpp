@@ -1,0 +1,178 @@
+#include "app/player-mgmt/register_page.h"
+
+#include "app/l10n/app_localizations.h"
+#include "app/navigator_key.h"
+#include "app/providers/register_reply.h"
+#include "app/services/common_functions.h"
+#include "app/services/session.h"
+#include "toolkit/services/json_body.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/scaffold.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+constexpr int kMaxFormWidth = 600;
+const QString kShowHelpKey = QStringLiteral("show_general_help_on_next_login");
+
+// What a failed attempt says about its cause; never a token or a password.
+QString describe(const std::exception &error)
+{
+    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
+        return transport->message();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+RegisterPage::RegisterPage(QWidget *parent)
+    : zq::Screen(parent)
+{
+    setObjectName(QStringLiteral("register_page"));
+}
+
+void RegisterPage::build()
+{
+    // Built once: the fields keep what was typed through a change of language.
+    if (m_form)
+        return;
+    auto *scaffold = new zq::Scaffold;
+    auto *appBar = new zq::AppBar;
+    appBar->setObjectName(QStringLiteral("register_app_bar"));
+    scaffold->setAppBar(appBar);
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+    m_name = new zq::FormField;
+    m_name->setObjectName(QStringLiteral("name"));
+    column->addWidget(m_name);
+    m_surname = new zq::FormField;
+    m_surname->setObjectName(QStringLiteral("surname"));
+    column->addWidget(m_surname);
+    m_email = new zq::FormField;
+    m_email->setObjectName(QStringLiteral("email"));
+    m_email->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    column->addWidget(m_email);
+    m_password = new zq::FormField;
+    m_password->setObjectName(QStringLiteral("password"));
+    m_password->setPassword(true);
+    column->addWidget(m_password);
+    column->addSpacing(20);
+    m_register = new zq::BusyButton(QString());
+    m_register->setObjectName(QStringLiteral("register"));
+    column->addWidget(m_register);
+    column->addStretch(1);
+
+    // The server decides what it accepts: no field has a rule of its own.
+    m_form = new zq::Form(content);
+    m_form->addField(m_name);
+    m_form->addField(m_surname);
+    m_form->addField(m_email);
+    m_form->addField(m_password);
+    m_form->setSubmitButton(m_register);
+    m_form->setSubmitHandler([this] { registerPlayer(); });
+
+    content->setMaximumWidth(kMaxFormWidth);
+    auto *centred = new QWidget;
+    auto *centre = new QHBoxLayout(centred);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addStretch(1);
+    centre->addWidget(content, 100);
+    centre->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(centred);
+    scaffold->setBody(scroll);
+    setBody(scaffold);
+    retranslate();
+}
+
+void RegisterPage::retranslate()
+{
+    if (!m_form)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    if (auto *appBar = findChild<zq::AppBar *>(QStringLiteral("register_app_bar")))
+        appBar->setTitle(l10n.player_registration_title());
+    m_name->setLabel(l10n.col_name());
+    m_surname->setLabel(l10n.surname_label());
+    m_email->setLabel(l10n.email_label());
+    m_password->setLabel(l10n.password_label());
+    m_register->setLabel(l10n.register_button());
+}
+
+zq::ScreenTask RegisterPage::registerPlayer()
+{
+    zq::BusyScope busy(m_register);
+    // Names and address without the blanks around them; the password exactly
+    // as typed, as the sign-in sends it, so that the account signs in again.
+    const QString email = m_email->text().trimmed();
+    const QString name = m_name->text().trimmed();
+    const QString surname = m_surname->text().trimmed();
+    const QString password = m_password->text();
+    try {
+        const zq::HttpHeaders headers{jsonContentType()};
+        const QByteArray body = zq::json::requestBody(
+            {{"email", email}, {"name", name}, {"surname", surname}, {"password", password}});
+        const QUrl url = co_await buildApiUri(QStringLiteral("/player/register"));
+        // No token: the registration is what makes one.
+        const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, body);
+
+        // A success counts only when it carries the sign-in it promises; it is
+        // read before the success text shows, so a reply that cannot be
+        // stored is reported once, as a failure, and nothing is stored.
+        std::optional<RegisterReply> reply;
+        if (response.status >= 200 && response.status <= 299) {
+            try {
+                reply = RegisterReply::decode(response.text);
+            } catch (const zq::json::ReadError &) {
+                showError(this, AppLocalizations::of(this).error_registration_creation_failed());
+                co_return;
+            }
+        }
+        if (!co_await handleApiResponse(this, response))
+            co_return;
+        const bool showGeneralHelp = co_await storeRegistration(url, *reply);
+        openMainPage(showGeneralHelp);
+    } catch (const std::exception &error) {
+        zq::showMessageBar(
+            this, AppLocalizations::of(this).network_error_registration(describe(error)));
+    }
+}
+
+QCoro::Task<bool> RegisterPage::storeRegistration(QUrl issuedBy, RegisterReply reply)
+{
+    zq::Preferences &preferences = zq::Preferences::instance();
+    // A registration hands out no refresh token; an empty one replaces
+    // whatever an earlier sign-in left.
+    co_await Session::instance().storeTokens(issuedBy, reply.token, QString());
+    co_await preferences.setInt(QStringLiteral("user_id"), reply.userId());
+    co_await preferences.setBool(QStringLiteral("logged_in"), true);
+    const bool showGeneralHelp = preferences.getBool(kShowHelpKey).value_or(false);
+    if (showGeneralHelp)
+        co_await preferences.remove(kShowHelpKey);
+    co_return showGeneralHelp;
+}
+
+void RegisterPage::openMainPage(bool showGeneralHelp)
+{
+    zq::Navigator *stack = navigator();
+    if (!stack)
+        return;
+    // A dialog opened over the page meanwhile goes with it.
+    while (stack->current() && stack->current() != this && stack->canPop())
+        stack->pop();
+    stack->pushReplacement(createMainScreen(showGeneralHelp));
+}

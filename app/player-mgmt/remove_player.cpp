@@ -1,0 +1,279 @@
+#include "app/player-mgmt/remove_player.h"
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/player-mgmt/candidate_list_view.h"
+#include "app/providers/tournament_detail.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/search_field.h"
+#include "toolkit/ui/theme.h"
+
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <string>
+#include <unordered_set>
+
+using zq::json::Json;
+using zq::json::ReadError;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcRemovePlayer, "zq.app.remove_player")
+
+QString describe(const std::exception &error)
+{
+    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
+        return transport->message();
+    return QString::fromUtf8(error.what());
+}
+
+// A list of the detail that may be absent or null (empty), but nothing else.
+Json listOf(const Json &detail, std::string_view key)
+{
+    const Json *value = zq::json::find(detail, key);
+    if (!value || value->is_null())
+        return Json::array();
+    if (!value->is_array())
+        throw ReadError("\"" + std::string(key) + "\" of the tournament is not a list");
+    return *value;
+}
+
+// The games of a statistics row: an integer, absent or null counting as 0.
+qint64 gamesOf(const Json &row)
+{
+    const Json *games = zq::json::find(row, "games");
+    if (!games || games->is_null())
+        return 0;
+    if (const auto number = zq::json::integer64(*games))
+        return *number;
+    throw ReadError("\"games\" of a statistics row is not an integer");
+}
+
+} // namespace
+
+RemovePlayerPage::RemovePlayerPage(QWidget *parent)
+    : zq::Screen(parent)
+{
+    setObjectName(QStringLiteral("remove_player_page"));
+}
+
+std::vector<UserRecord> RemovePlayerPage::removableUsers(const Json &detail)
+{
+    if (!detail.is_object())
+        throw ReadError("the tournament is not a JSON object");
+    std::vector<UserRecord> users;
+    for (const Json &item : listOf(detail, tournament_keys::users))
+        users.push_back(UserRecord::read(item));
+
+    std::unordered_set<qint64> players;
+    for (const Json &item : listOf(detail, tournament_keys::players))
+        players.insert(zq::json::intFromTextForm(item, 0));
+    std::unordered_set<qint64> known;
+    for (const UserRecord &user : users) {
+        if (user.id)
+            known.insert(*user.id);
+    }
+
+    std::unordered_set<qint64> unplayed;
+    for (const Json &row : listOf(detail, tournament_keys::statistics)) {
+        if (!row.is_object())
+            throw ReadError("a statistics row is not a JSON object");
+        const qint64 id = zq::json::intFromTextForm(row, "player_id", 0);
+        if (gamesOf(row) == 0 && id > 0 && players.contains(id) && known.contains(id))
+            unplayed.insert(id);
+    }
+
+    std::vector<UserRecord> removable;
+    for (UserRecord &user : users) {
+        if (user.id && unplayed.contains(*user.id))
+            removable.push_back(std::move(user));
+    }
+    return removable;
+}
+
+void RemovePlayerPage::initState()
+{
+    setLoading(true);
+    _loadData();
+}
+
+void RemovePlayerPage::build()
+{
+    // Built once: the search field and the list stay through a change of
+    // language.
+    if (m_views)
+        return;
+    auto *scaffold = new zq::Scaffold;
+    m_appBar = new zq::AppBar;
+    m_done = new QPushButton;
+    m_done->setObjectName(QStringLiteral("done_button"));
+    m_done->setFlat(true);
+    m_done->setCursor(Qt::PointingHandCursor);
+    m_done->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; font-weight: bold; border: none; padding: 0 12px; }"));
+    connect(m_done, &QPushButton::clicked, this, [this] {
+        if (zq::Navigator *stack = navigator())
+            stack->popEntry(stack->entryOf(this));
+    });
+    m_appBar->addTrailingWidget(m_done);
+    scaffold->setAppBar(m_appBar);
+
+    m_views = new QStackedWidget;
+    m_loadingView = new QWidget;
+    auto *loadingLayout = new QVBoxLayout(m_loadingView);
+    loadingLayout->addStretch();
+    loadingLayout->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
+    loadingLayout->addStretch();
+    m_views->addWidget(m_loadingView);
+
+    m_content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(m_content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    auto *searchRow = new QWidget;
+    auto *searchLayout = new QVBoxLayout(searchRow);
+    searchLayout->setContentsMargins(16, 12, 16, 4);
+    m_search = new zq::SearchField;
+    m_search->setObjectName(QStringLiteral("search"));
+    connect(m_search, &zq::SearchField::searchChanged, this, &RemovePlayerPage::_filter);
+    searchLayout->addWidget(m_search);
+    contentLayout->addWidget(searchRow);
+    m_list = new CandidateListView(QStringLiteral("delete"), zq::Theme::light().failure);
+    m_list->onAction = [this](qint64 id) { _removePlayer(id); };
+    contentLayout->addWidget(m_list, 1);
+    m_views->addWidget(m_content);
+
+    scaffold->setBody(m_views);
+    setBody(scaffold);
+    retranslate();
+}
+
+void RemovePlayerPage::retranslate()
+{
+    if (!m_views)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_appBar->setTitle(l10n.remove_player_title());
+    m_done->setText(l10n.done_app_bar_button());
+    m_search->setPlaceholderText(l10n.search_label());
+    m_list->setEmptyText(l10n.no_players_for_removal());
+    m_list->setActionTooltip(l10n.remove_player_title());
+    showState();
+}
+
+void RemovePlayerPage::showState()
+{
+    if (!m_views)
+        return;
+    if (m_loading) {
+        m_views->setCurrentWidget(m_loadingView);
+        return;
+    }
+    showRows();
+    m_views->setCurrentWidget(m_content);
+}
+
+void RemovePlayerPage::showRows()
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    std::vector<CandidateListView::Row> rows;
+    rows.reserve(m_shownUsers.size());
+    for (const UserRecord &user : m_shownUsers)
+        rows.push_back({user.id.value_or(0), user.displayName.value_or(l10n.unknown_player())});
+    m_list->setRows(rows);
+}
+
+zq::ScreenTask RemovePlayerPage::_loadData()
+{
+    // An accepted removal starts a load while an earlier one may still run:
+    // only the newest one changes the list.
+    const zq::LatestTicket::Ticket ticket = m_loads.take();
+    m_loading = true;
+    showState();
+    m_tournamentId
+        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+    if (m_tournamentId == 0) {
+        zq::showMessageBar(this, AppLocalizations::of(this).no_tournament_selected_error());
+    } else {
+        try {
+            const QUrl url = co_await buildApiUri(
+                QStringLiteral("/zenqua/v1/tournament-detail/") + QString::number(m_tournamentId));
+            const zq::HttpHeaders headers{bearerHeader(url)};
+            const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+            if (!m_loads.isLatest(ticket))
+                co_return;
+            if (response.status == 200) {
+                _processTournamentData(zq::json::decodeObject(response.text));
+            } else {
+                co_await handleHttpError(response, this);
+            }
+        } catch (const std::exception &error) {
+            qCDebug(lcRemovePlayer) << "the tournament could not be read:" << error.what();
+            if (m_loads.isLatest(ticket))
+                zq::showMessageBar(this, describe(error));
+        }
+    }
+    if (!m_loads.isLatest(ticket))
+        co_return;
+    m_loading = false;
+    showState();
+    markLoaded();
+}
+
+void RemovePlayerPage::_processTournamentData(const Json &detail)
+{
+    m_allUsers = removableUsers(detail);
+    applySearch();
+}
+
+void RemovePlayerPage::_filter(const QString &text)
+{
+    m_searchText = text.toLower();
+    applySearch();
+    if (!m_loading)
+        showRows();
+}
+
+void RemovePlayerPage::applySearch()
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_shownUsers.clear();
+    for (const UserRecord &user : m_allUsers) {
+        if (user.displayName.value_or(l10n.unknown_player()).toLower().contains(m_searchText))
+            m_shownUsers.push_back(user);
+    }
+}
+
+zq::ScreenTask RemovePlayerPage::_removePlayer(qint64 id)
+{
+    // One request per press: the row stays busy until its reply is handled.
+    CandidateListView::BusyRow busy(m_list, id);
+    try {
+        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/remove-player"));
+        Json body = Json::object();
+        body["tournament_id"] = m_tournamentId;
+        body["player_to_remove"] = id;
+        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
+        const zq::HttpResponse response
+            = co_await zq::HttpClient::post(url, headers, QByteArray::fromStdString(body.dump()));
+        if (!co_await handleApiResponse(this, response))
+            co_return;
+        if (AppState *state = AppState::of(this))
+            state->tournament().reloadTournament(m_tournamentId);
+        _loadData();
+    } catch (const std::exception &error) {
+        qCDebug(lcRemovePlayer) << "the player could not be removed:" << error.what();
+        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describe(error)));
+    }
+}

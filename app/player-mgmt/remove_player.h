@@ -1,0 +1,78 @@
+// Takes registered players out of the selected tournament, as long as they
+// have not played: the page reads the tournament's detail straight from the
+// site (not from the cache), offers the players whose statistics show no
+// game, and removes one with a press of its row's button. After every
+// accepted removal the tournament state and the page's own list are
+// reloaded.
+#pragma once
+
+#include "app/player-mgmt/candidate_list_view.h"
+#include "app/providers/user_record.h"
+#include "toolkit/services/json_rules.h"
+#include "toolkit/services/latest_ticket.h"
+#include "toolkit/ui/screen.h"
+#include "toolkit/ui/screen_task.h"
+#include "toolkit/ui/search_field.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <vector>
+
+class AppLocalizations;
+class QPushButton;
+class QStackedWidget;
+
+namespace zq {
+class AppBar;
+} // namespace zq
+
+class RemovePlayerPage : public zq::Screen
+{
+    Q_OBJECT
+
+public:
+    explicit RemovePlayerPage(QWidget *parent = nullptr);
+
+    const std::vector<UserRecord> &allRemovableUsers() const { return m_allUsers; }
+    const std::vector<UserRecord> &shownUsers() const { return m_shownUsers; }
+    bool isLoadingList() const { return m_loading; }
+    CandidateListView *list() const { return m_list; }
+    zq::SearchField *searchField() const { return m_search; }
+
+    // The users of `detail` that may be removed: registered players (in
+    // `players`) with a statistics row that shows no game, in the order of
+    // `users`. Ids are compared as integers, whatever form they arrive in.
+    // Throws zq::json::ReadError for a detail that cannot be read so.
+    static std::vector<UserRecord> removableUsers(const zq::json::Json &detail);
+
+    zq::ScreenTask _loadData();
+    void _processTournamentData(const zq::json::Json &detail);
+    void _filter(const QString &text);
+    zq::ScreenTask _removePlayer(qint64 id);
+
+protected:
+    void initState() override;
+    void build() override;
+    void retranslate() override;
+
+private:
+    void applySearch();
+    void showState();
+    void showRows();
+
+    std::vector<UserRecord> m_allUsers;
+    std::vector<UserRecord> m_shownUsers;
+    bool m_loading = true;
+    qint64 m_tournamentId = 0;
+    QString m_searchText;
+    zq::LatestTicket m_loads;
+
+    QPointer<zq::AppBar> m_appBar;
+    QPointer<QPushButton> m_done;
+    QPointer<QStackedWidget> m_views;
+    QPointer<QWidget> m_loadingView;
+    QPointer<QWidget> m_content;
+    QPointer<zq::SearchField> m_search;
+    QPointer<CandidateListView> m_list;
+};

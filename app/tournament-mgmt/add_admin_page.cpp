@@ -1,0 +1,215 @@
+#include "app/tournament-mgmt/add_admin_page.h"
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/player-mgmt/candidate_list_view.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
+#include "toolkit/services/clock.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/search_field.h"
+#include "toolkit/ui/theme.h"
+
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcAddAdmin, "zq.app.add_admin")
+
+QString describe(const std::exception &error)
+{
+    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
+        return transport->message();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+AddAdminPage::AddAdminPage(QWidget *parent)
+    : zq::Screen(parent)
+{
+    setObjectName(QStringLiteral("add_admin_page"));
+}
+
+void AddAdminPage::initState()
+{
+    setLoading(true);
+    _loadCandidates();
+}
+
+void AddAdminPage::build()
+{
+    // Built once: the search field and the list stay through a change of
+    // language.
+    if (m_views)
+        return;
+    auto *scaffold = new zq::Scaffold;
+    m_appBar = new zq::AppBar;
+    m_done = new QPushButton;
+    m_done->setObjectName(QStringLiteral("done_button"));
+    m_done->setFlat(true);
+    m_done->setCursor(Qt::PointingHandCursor);
+    m_done->setStyleSheet(QStringLiteral(
+        "QPushButton { color: white; font-weight: bold; border: none; padding: 0 12px; }"));
+    connect(m_done, &QPushButton::clicked, this, &AddAdminPage::closePage);
+    m_appBar->addTrailingWidget(m_done);
+    scaffold->setAppBar(m_appBar);
+
+    m_views = new QStackedWidget;
+    m_loadingView = new QWidget;
+    auto *loadingLayout = new QVBoxLayout(m_loadingView);
+    loadingLayout->addStretch();
+    loadingLayout->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
+    loadingLayout->addStretch();
+    m_views->addWidget(m_loadingView);
+
+    m_content = new QWidget;
+    auto *contentLayout = new QVBoxLayout(m_content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->setSpacing(0);
+    auto *searchRow = new QWidget;
+    auto *searchLayout = new QVBoxLayout(searchRow);
+    searchLayout->setContentsMargins(16, 12, 16, 4);
+    m_search = new zq::SearchField;
+    m_search->setObjectName(QStringLiteral("search"));
+    connect(m_search, &zq::SearchField::searchChanged, this, &AddAdminPage::_filterCandidates);
+    searchLayout->addWidget(m_search);
+    contentLayout->addWidget(searchRow);
+    m_list
+        = new CandidateListView(QStringLiteral("admin_panel_settings"), zq::Theme::light().primary);
+    m_list->onAction = [this](qint64 id) { _addAdmin(id); };
+    contentLayout->addWidget(m_list, 1);
+    m_views->addWidget(m_content);
+
+    scaffold->setBody(m_views);
+    setBody(scaffold);
+    retranslate();
+}
+
+void AddAdminPage::retranslate()
+{
+    if (!m_views)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_appBar->setTitle(l10n.add_organizer_title());
+    m_done->setText(l10n.done_button());
+    m_search->setPlaceholderText(l10n.search_user_label());
+    m_list->setActionTooltip(l10n.add_organizer_title());
+    showState();
+}
+
+void AddAdminPage::closePage()
+{
+    if (zq::Navigator *stack = navigator())
+        stack->popEntry(stack->entryOf(this));
+}
+
+void AddAdminPage::showState()
+{
+    if (!m_views)
+        return;
+    if (m_loading) {
+        m_views->setCurrentWidget(m_loadingView);
+        return;
+    }
+    showRows();
+    m_views->setCurrentWidget(m_content);
+}
+
+void AddAdminPage::showRows()
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    std::vector<CandidateListView::Row> rows;
+    rows.reserve(m_shownCandidates.size());
+    for (const CandidateEntry &entry : m_shownCandidates)
+        rows.push_back({entry.id, entry.displayName.value_or(l10n.unknown_player())});
+    m_list->setRows(rows);
+}
+
+zq::ScreenTask AddAdminPage::_loadCandidates()
+{
+    m_tournamentId
+        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+    try {
+        const QueryParams params{{QStringLiteral("tournament_id"), QString::number(m_tournamentId)},
+            {QStringLiteral("_"), QString::number(zq::Clock::instance().nowMs())}};
+        const QUrl url
+            = co_await buildApiUri(QStringLiteral("/zenqua/v1/admin-candidates"), params);
+        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
+        const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+        if (response.status == 200) {
+            AdminCandidatesReply reply = AdminCandidatesReply::decode(response.text);
+            if (!reply.success) {
+                zq::showMessageBar(this,
+                    reply.message.value_or(AppLocalizations::of(this).operation_failed_message()));
+                closePage();
+                co_return;
+            }
+            m_allCandidates = std::move(reply.candidates);
+            applySearch();
+        } else {
+            co_await handleHttpError(response, this);
+        }
+    } catch (const std::exception &error) {
+        qCDebug(lcAddAdmin) << "the candidates could not be read:" << error.what();
+        zq::showMessageBar(this, AppLocalizations::of(this).error_prefix() + describe(error));
+    }
+    m_loading = false;
+    showState();
+    markLoaded();
+}
+
+void AddAdminPage::_filterCandidates(const QString &text)
+{
+    m_searchText = text.toLower();
+    applySearch();
+    if (!m_loading)
+        showRows();
+}
+
+void AddAdminPage::applySearch()
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_shownCandidates.clear();
+    for (const CandidateEntry &entry : m_allCandidates) {
+        if (entry.displayName.value_or(l10n.unknown_player()).toLower().contains(m_searchText))
+            m_shownCandidates.push_back(entry);
+    }
+}
+
+zq::ScreenTask AddAdminPage::_addAdmin(qint64 id)
+{
+    // One request per press: the row stays busy until its reply is handled.
+    CandidateListView::BusyRow busy(m_list, id);
+    try {
+        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-add-admin"));
+        zq::json::Json body = zq::json::Json::object();
+        body["tournament_id"] = m_tournamentId;
+        body["player_id"] = id;
+        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
+        const zq::HttpResponse response
+            = co_await zq::HttpClient::post(url, headers, QByteArray::fromStdString(body.dump()));
+        if (!co_await handleApiResponse(this, response))
+            co_return;
+        if (AppState *state = AppState::of(this))
+            state->tournament().reloadTournament(m_tournamentId);
+        const auto granted = [id](const CandidateEntry &entry) { return entry.id == id; };
+        std::erase_if(m_allCandidates, granted);
+        std::erase_if(m_shownCandidates, granted);
+        showRows();
+    } catch (const std::exception &error) {
+        qCDebug(lcAddAdmin) << "the organiser could not be added:" << error.what();
+        zq::showMessageBar(
+            this, AppLocalizations::of(this).request_failed_message(describe(error)));
+    }
+}

@@ -1,0 +1,348 @@
+#include "app/tournament-mgmt/create_tournament_page.h"
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/navigator_key.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
+#include "app/services/tournament_data_service.h"
+#include "toolkit/services/json_body.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/card.h"
+#include "toolkit/ui/dialog.h"
+#include "toolkit/ui/load_state.h"
+#include "toolkit/ui/material_icons.h"
+#include "toolkit/ui/modal_route.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/theme.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScopeGuard>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <functional>
+
+namespace {
+
+constexpr int kSpacing = 16;
+constexpr int kIconPx = 56;
+// A card is this much wider than it is high.
+constexpr qreal kCardAspect = 1.1;
+
+// One offered type: its icon above its name; a tap (or Enter, or the space
+// bar) chooses it.
+class TypeCard : public zq::Card
+{
+public:
+    TypeCard(const QString &iconName, const QString &label, std::function<void()> onTap)
+        : m_onTap(std::move(onTap))
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+        setMinimumSize(120, 110);
+        auto *column = new QVBoxLayout(this);
+        column->setContentsMargins(12, 12, 12, 12);
+        column->addStretch(1);
+        auto *icon = new QLabel;
+        icon->setObjectName(QStringLiteral("type_icon"));
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setPixmap(zq::MaterialIcons::instance().pixmap(
+            iconName, kIconPx, zq::Theme::light().primary, devicePixelRatioF()));
+        column->addWidget(icon);
+        m_label = new QLabel(label);
+        m_label->setObjectName(QStringLiteral("type_label"));
+        m_label->setAlignment(Qt::AlignCenter);
+        m_label->setWordWrap(true);
+        m_label->setTextFormat(Qt::PlainText);
+        QFont bold = m_label->font();
+        bold.setBold(true);
+        m_label->setFont(bold);
+        column->addWidget(m_label);
+        column->addStretch(1);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+
+    QString label() const { return m_label->text(); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return qRound(width / kCardAspect); }
+    QSize sizeHint() const override { return QSize(165, 150); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            tap();
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_Space) {
+            tap();
+            return;
+        }
+        zq::Card::keyPressEvent(event);
+    }
+
+private:
+    void tap()
+    {
+        if (isEnabled() && m_onTap)
+            m_onTap();
+    }
+
+    QLabel *m_label;
+    std::function<void()> m_onTap;
+};
+
+QString describe(const std::exception &error)
+{
+    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
+        return transport->message();
+    if (const auto *data = dynamic_cast<const TournamentDataError *>(&error))
+        return data->message();
+    return QString::fromUtf8(error.what());
+}
+
+} // namespace
+
+CreateTournamentPage::CreateTournamentPage(QWidget *parent)
+    : zq::Screen(parent)
+{
+    setObjectName(QStringLiteral("create_tournament_page"));
+}
+
+QString CreateTournamentPage::iconName(qint64 typeId)
+{
+    switch (typeId) {
+    case 20:
+    case 21:
+        return QStringLiteral("sports_tennis");
+    case 22:
+    case 23:
+        return QStringLiteral("sports_esports");
+    case 24:
+    case 25:
+        return QStringLiteral("grid_on");
+    case 26:
+        return QStringLiteral("sports_volleyball");
+    case 27:
+        return QStringLiteral("crop_square");
+    case 28:
+    case 29:
+        return QStringLiteral("shuffle");
+    default:
+        return QStringLiteral("sports");
+    }
+}
+
+QString CreateTournamentPage::typeLabel(qint64 typeId) const
+{
+    if (m_catalogue) {
+        if (const auto label = m_catalogue->label(typeId))
+            return *label;
+    }
+    return AppLocalizations::of(this).unknown_type_label();
+}
+
+QWidget *CreateTournamentPage::cardOf(qint64 typeId) const
+{
+    return m_grid ? m_grid->findChild<QWidget *>(QStringLiteral("type_%1").arg(typeId)) : nullptr;
+}
+
+void CreateTournamentPage::initState()
+{
+    setLoading(true);
+}
+
+void CreateTournamentPage::build()
+{
+    // Built once: a change of language sets the texts again and keeps the grid.
+    if (m_loadState)
+        return;
+    auto *scaffold = new zq::Scaffold;
+    m_appBar = new zq::AppBar;
+    m_appBar->setObjectName(QStringLiteral("create_tournament_app_bar"));
+    scaffold->setAppBar(m_appBar);
+
+    m_grid = new QWidget;
+    m_grid->setObjectName(QStringLiteral("type_grid"));
+    m_gridLayout = new QGridLayout(m_grid);
+    m_gridLayout->setContentsMargins(kSpacing, kSpacing, kSpacing, kSpacing);
+    m_gridLayout->setSpacing(kSpacing);
+    m_gridLayout->setAlignment(Qt::AlignTop);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_grid);
+
+    // While a creation runs a dark layer covers the grid and takes its taps.
+    m_overlay = new QWidget;
+    m_overlay->setObjectName(QStringLiteral("busy_overlay"));
+    m_overlay->setAttribute(Qt::WA_StyledBackground);
+    m_overlay->setStyleSheet(QStringLiteral("#busy_overlay { background: rgba(0, 0, 0, 138); }"));
+    auto *overlayLayout = new QVBoxLayout(m_overlay);
+    overlayLayout->addWidget(
+        new zq::ProgressRing(40, 4, zq::Theme::light().onPrimary), 0, Qt::AlignCenter);
+    m_overlay->hide();
+
+    auto *content = new QWidget;
+    auto *layers = new QGridLayout(content);
+    layers->setContentsMargins(0, 0, 0, 0);
+    layers->addWidget(scroll, 0, 0);
+    layers->addWidget(m_overlay, 0, 0);
+
+    m_loadState = new zq::LoadStateView(content);
+    scaffold->setBody(m_loadState);
+    setBody(scaffold);
+    retranslate();
+    if (!m_loadStarted) {
+        m_loadStarted = true;
+        _loadTypes();
+    }
+}
+
+void CreateTournamentPage::retranslate()
+{
+    if (!m_loadState)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_appBar->setTitle(
+        m_catalogue ? l10n.create_a_new_tournament_title() : l10n.create_tournament_page_title());
+    // The cards' names that come from the catalogue stay; the unknown ones
+    // follow the language.
+    if (m_catalogue)
+        fillGrid();
+}
+
+void CreateTournamentPage::fillGrid()
+{
+    while (QLayoutItem *item = m_gridLayout->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QList<qint64> offered = m_catalogue->offeredTypes();
+    for (int i = 0; i < offered.size(); ++i) {
+        const qint64 typeId = offered[i];
+        auto *card = new TypeCard(iconName(typeId), typeLabel(typeId), [this, typeId] {
+            if (!m_busy)
+                _confirmCreate(typeId);
+        });
+        card->setObjectName(QStringLiteral("type_%1").arg(typeId));
+        m_gridLayout->addWidget(card, i / 2, i % 2);
+    }
+    m_gridLayout->setColumnStretch(0, 1);
+    m_gridLayout->setColumnStretch(1, 1);
+}
+
+void CreateTournamentPage::setBusy(bool busy)
+{
+    m_busy = busy;
+    if (!m_overlay)
+        return;
+    m_overlay->setVisible(busy);
+    m_overlay->raise();
+    m_grid->setEnabled(!busy);
+}
+
+zq::ScreenTask CreateTournamentPage::_loadTypes()
+{
+    m_loadState->showLoading();
+    QString reason;
+    try {
+        // The catalogue is the detail of id 0, from the cache while the
+        // server's stamp is not newer.
+        const zq::json::Json detail
+            = co_await TournamentDataService::instance().getTournamentDetail(0);
+        m_catalogue = TypeCatalogue::read(detail);
+        const AppLocalizations &l10n = AppLocalizations::of(this);
+        m_appBar->setTitle(l10n.create_a_new_tournament_title());
+        fillGrid();
+        // No offered type is an empty grid under the title, not an error.
+        m_loadState->showContent();
+        co_return;
+    } catch (const std::exception &error) {
+        reason = describe(error);
+    }
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const QString text = l10n.error_loading_tournament_types(reason);
+    showError(this, text);
+    m_loadState->showError(
+        text, [this] { _loadTypes(); }, l10n.reload_button());
+}
+
+void CreateTournamentPage::_confirmCreate(qint64 typeId)
+{
+    const QPointer<CreateTournamentPage> page(this);
+    // A tap outside, Esc or the cancel button close it with nothing done; only
+    // the create button starts the creation, which the dialog does not await.
+    zq::showDialog(this, [page, typeId]() -> QWidget * {
+        if (!page)
+            return nullptr;
+        const AppLocalizations &l10n = AppLocalizations::of(page);
+        auto *dialog = new zq::AlertDialog;
+        dialog->setObjectName(QStringLiteral("confirm_create_tournament_dialog"));
+        dialog->setTitle(l10n.confirm_create_tournament_dialog_title());
+        auto *text
+            = new QLabel(l10n.confirm_create_tournament_dialog_content(page->typeLabel(typeId)));
+        text->setWordWrap(true);
+        text->setTextFormat(Qt::PlainText);
+        dialog->setContent(text);
+        dialog->addClosingAction(l10n.cancel_button())->setObjectName(QStringLiteral("cancel"));
+        QPushButton *create = dialog->addAction(l10n.create_button_label(), [page, dialog, typeId] {
+            zq::closeModalRoute(dialog);
+            if (page)
+                page->_createTournament(typeId);
+        });
+        create->setObjectName(QStringLiteral("create"));
+        create->setDefault(true);
+        return dialog;
+    });
+}
+
+zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
+{
+    // One creation at a time: the cards take no tap while one runs.
+    if (m_busy)
+        co_return;
+    setBusy(true);
+    const QPointer<CreateTournamentPage> page(this);
+    const auto clearBusy = qScopeGuard([page] {
+        if (page)
+            page->setBusy(false);
+    });
+    try {
+        const QByteArray body = zq::json::requestBody({{"tournament_type", typeId}});
+        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/add-tournament"));
+        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
+        const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, body);
+        // A success must name the new tournament; one that does not is a
+        // failure, reported once, before any success text shows.
+        std::optional<qint64> tournamentId;
+        if (response.status >= 200 && response.status <= 299) {
+            tournamentId = ApiReply::decode(response.text).tournamentId();
+            if (!tournamentId)
+                throw zq::json::ReadError("the reply names no new tournament");
+        }
+        if (!co_await handleApiResponse(this, response))
+            co_return;
+        co_await zq::Preferences::instance().setInt(
+            QStringLiteral("selected_tournament_id"), *tournamentId);
+        if (AppState *state = AppState::of(this))
+            state->tournament().reloadTournament(*tournamentId);
+        if (zq::Navigator *stack = navigator())
+            stack->pushAndRemoveUntilEmpty(createMainScreen(false));
+    } catch (const std::exception &error) {
+        showError(this, AppLocalizations::of(this).network_error(describe(error)));
+    }
+}

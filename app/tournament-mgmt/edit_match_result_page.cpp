@@ -1,0 +1,383 @@
+#include "app/tournament-mgmt/edit_match_result_page.h"
+
+#include <QtCore/QLoggingCategory>
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/tournament_detail.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
+#include "app/tournament-mgmt/editable_matches_model.h"
+#include "app/tournament-view/player_names.h"
+#include "app/tournament-view/save_target.h"
+#include "app/widgets/score_field.h"
+#include "toolkit/services/clock.h"
+#include "toolkit/services/json_body.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/dialog.h"
+#include "toolkit/ui/load_state.h"
+#include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/modal_route.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/theme.h"
+
+Q_LOGGING_CATEGORY(lcEditMatchResult, "zq.app.edit_match_result")
+
+using zq::json::Json;
+
+namespace {
+
+const QString kRoute = QStringLiteral("/zenqua/v1/change-match-result");
+const QString kMissingName = QStringLiteral("...");
+
+const Json &valueOrNull(const Json *value)
+{
+    static const Json absent;
+    return value ? *value : absent;
+}
+
+} // namespace
+
+EditMatchResultPage::EditMatchResultPage(std::optional<MatchRecord> match, QWidget *parent)
+    : zq::Screen(parent)
+    , m_match(std::move(match))
+{
+    setObjectName(QStringLiteral("edit_match_result_page"));
+}
+
+EditMatchResultPage::~EditMatchResultPage() = default;
+
+TournamentProvider *EditMatchResultPage::provider() const
+{
+    AppState *state = AppState::of(this);
+    return state ? &state->tournament() : nullptr;
+}
+
+std::pair<QString, QString> EditMatchResultPage::teamsOf(
+    const MatchRecord &match, const TournamentDetail &detail)
+{
+    const PlayerNames names
+        = PlayerNames::fromStatistics(valueOrNull(detail.value(tournament_keys::statistics)));
+    auto name = [&names](qint64 id) { return names.nameOr(id, kMissingName); };
+    if (detail.isSingles())
+        return {name(match.player1()), name(match.player2())};
+    const QString plus = QStringLiteral(" + ");
+    return {name(match.player1()) + plus + name(match.player2()),
+        name(match.player3()) + plus + name(match.player4())};
+}
+
+void EditMatchResultPage::initState()
+{
+    if (m_match) {
+        setLoading(true);
+        addPostFrameCallback([this] { openForMatch(); });
+    } else if (TournamentProvider *state = provider()) {
+        watch(state);
+    }
+}
+
+void EditMatchResultPage::build()
+{
+    if (m_match) {
+        auto *body = new QWidget;
+        auto *column = new QVBoxLayout(body);
+        column->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
+        setBody(body);
+        return;
+    }
+    if (m_listView) {
+        renderList();
+        return;
+    }
+    auto *scaffold = new zq::Scaffold;
+    m_appBar = new zq::AppBar;
+    scaffold->setAppBar(m_appBar);
+    m_listModel = new EditableMatchesModel(this);
+    auto *delegate = new EditableMatchDelegate(this);
+    auto *list = new QListView;
+    list->setObjectName(QStringLiteral("editable_matches"));
+    list->setFrameShape(QFrame::NoFrame);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setItemDelegate(delegate);
+    list->setModel(m_listModel);
+    connect(delegate, &EditableMatchDelegate::editRequested, this, [this](int row) {
+        if (m_listModel && row >= 0 && row < m_listModel->rowCount())
+            _showEditDialog(m_listModel->match(row).record);
+    });
+    m_listView = new zq::LoadStateView(list);
+    scaffold->setBody(m_listView);
+    setBody(scaffold);
+    renderList();
+}
+
+QString EditMatchResultPage::listMessage() const
+{
+    return m_listView ? m_listView->message() : QString();
+}
+
+void EditMatchResultPage::renderList()
+{
+    if (!m_listView)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_appBar->setTitle(l10n.edit_match_results_tooltip());
+    TournamentProvider *state = provider();
+    const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
+    if (state && state->isLoading() && !held) {
+        m_listView->showLoading();
+        return;
+    }
+    if (const auto error = state ? state->errorMessage() : std::nullopt) {
+        m_listView->showError(*error);
+        return;
+    }
+    if (!held) {
+        m_listView->showEmpty(l10n.no_tournament_data());
+        return;
+    }
+    const TournamentDetail detail(held.get());
+    if (!_editingAllowed(detail, zq::Clock::instance().nowMs())) {
+        m_listModel->setMatches({});
+        m_listView->showEmpty(l10n.editing_not_allowed());
+        return;
+    }
+    std::vector<EditableMatch> matches = readEditableMatches(detail);
+    if (matches.empty()) {
+        m_listModel->setMatches({});
+        m_listView->showEmpty(l10n.no_played_matches_to_edit());
+        return;
+    }
+    m_listModel->setMatches(std::move(matches));
+    m_listView->showContent();
+}
+
+zq::ScreenTask EditMatchResultPage::openForMatch()
+{
+    TournamentProvider *state = provider();
+    if (state && !state->tournament()) {
+        const qint64 stored = zq::Preferences::instance()
+                                  .getInt(QStringLiteral("selected_tournament_id"))
+                                  .value_or(0);
+        if (stored > 0)
+            co_await state->reloadTournament(stored);
+    }
+    markLoaded();
+    if (!state || !state->tournament()) {
+        // Without a detail there are no names and no layout to correct by.
+        showError(this, AppLocalizations::of(this).no_tournament_data());
+        if (zq::Navigator *navigator = zq::Navigator::of(this))
+            navigator->popEntry(this);
+        co_return;
+    }
+    _showEditDialog(*m_match);
+}
+
+zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
+{
+    TournamentProvider *state = provider();
+    const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
+    if (!held || m_dialog)
+        co_return;
+    const TournamentDetail detail(held.get());
+    m_shownTournamentId = detail.id();
+    const auto [team1, team2] = teamsOf(match, detail);
+    m_typed1
+        = zq::json::textForm(valueOrNull(zq::json::find(match.object(), match_keys::result_1)));
+    m_typed2
+        = zq::json::textForm(valueOrNull(zq::json::find(match.object(), match_keys::result_2)));
+    m_problemText.clear();
+    const QString number
+        = zq::json::textForm(valueOrNull(zq::json::find(match.object(), match_keys::match_number)));
+    const qint64 matchNumber = match.matchNumber();
+    QPointer<EditMatchResultPage> page = this;
+
+    // The builder is made before the await: a lambda made inside a co_await
+    // expression loses its captures to a fault of the compiler.
+    zq::ModalRoute::Builder builder
+        = [page, team1 = team1, team2 = team2, number, matchNumber]() -> QWidget * {
+        const AppLocalizations &l10n = *AppLocalizations::current();
+        auto *dialog = new zq::AlertDialog;
+        dialog->setTitle(l10n.edit_match_id_title(number));
+
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *teams = new QLabel(
+            team1 + QLatin1Char(' ') + l10n.versus_abbreviation() + QLatin1Char(' ') + team2);
+        teams->setObjectName(QStringLiteral("edit_match_teams"));
+        teams->setTextFormat(Qt::PlainText);
+        teams->setAlignment(Qt::AlignCenter);
+        teams->setWordWrap(true);
+        column->addWidget(teams);
+
+        auto *row = new QHBoxLayout;
+        auto *score1 = new ScoreField;
+        auto *score2 = new ScoreField;
+        score1->setObjectName(QStringLiteral("edit_match_score_1"));
+        score2->setObjectName(QStringLiteral("edit_match_score_2"));
+        score1->setLabel(l10n.score_1_label());
+        score2->setLabel(l10n.score_2_label());
+        auto *colon = new QLabel(QStringLiteral(":"));
+        row->addStretch(1);
+        row->addWidget(score1, 0, Qt::AlignTop);
+        row->addWidget(colon, 0, Qt::AlignVCenter);
+        row->addWidget(score2, 0, Qt::AlignTop);
+        row->addStretch(1);
+        for (ScoreField *field : {score1, score2})
+            field->setFixedWidth(110);
+        column->addLayout(row);
+
+        auto *problem = new QLabel;
+        problem->setObjectName(QStringLiteral("edit_match_problem"));
+        problem->setWordWrap(true);
+        problem->setAlignment(Qt::AlignCenter);
+        problem->setStyleSheet(QStringLiteral("color: %1;").arg(zq::Theme::light().failure.name()));
+        column->addWidget(problem);
+        dialog->setContent(content);
+
+        dialog->addClosingAction(l10n.cancel_button())
+            ->setObjectName(QStringLiteral("edit_match_cancel"));
+        QPushButton *save = dialog->addAction(l10n.save_button(), [page, matchNumber] {
+            if (page)
+                page->onSavePressed(matchNumber);
+        });
+        save->setObjectName(QStringLiteral("edit_match_save"));
+        save->setDefault(true);
+        auto *ring = zq::ProgressRing::small(zq::Theme::light().primary, save);
+        ring->hide();
+
+        if (page) {
+            score1->setText(page->m_typed1);
+            score2->setText(page->m_typed2);
+            QObject::connect(score1->input(), &QLineEdit::textChanged, page,
+                [page](const QString &text) { page->m_typed1 = text; });
+            QObject::connect(score2->input(), &QLineEdit::textChanged, page,
+                [page](const QString &text) { page->m_typed2 = text; });
+            problem->setText(page->m_problemText);
+            page->m_dialog = dialog;
+            page->m_score1 = score1;
+            page->m_score2 = score2;
+            page->m_save = save;
+            page->m_ring = ring;
+            page->m_problem = problem;
+            page->setSaving(page->m_saving);
+        }
+        problem->setVisible(!problem->text().isEmpty());
+        return dialog;
+    };
+    co_await zq::showDialog(this, std::move(builder), false);
+
+    m_dialog = nullptr;
+    if (m_match) {
+        if (zq::Navigator *navigator = zq::Navigator::of(this))
+            navigator->popEntry(this);
+    }
+}
+
+void EditMatchResultPage::setSaving(bool saving)
+{
+    m_saving = saving;
+    if (!m_save)
+        return;
+    m_save->setEnabled(!saving);
+    m_save->setText(saving ? QString() : AppLocalizations::of(this).save_button());
+    if (m_ring) {
+        m_ring->move(
+            (m_save->width() - m_ring->width()) / 2, (m_save->height() - m_ring->height()) / 2);
+        m_ring->setVisible(saving);
+    }
+}
+
+void EditMatchResultPage::closeDialog()
+{
+    if (m_dialog)
+        zq::closeModalRoute(m_dialog);
+}
+
+void EditMatchResultPage::onSavePressed(qint64 matchNumber)
+{
+    if (m_saving || !m_score1 || !m_score2)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const bool first = m_score1->validate();
+    const bool second = m_score2->validate();
+    if (!first || !second) {
+        showError(this, l10n.please_enter_valid_scores());
+        if (m_dialog)
+            m_dialog->updateGeometry();
+        return;
+    }
+    // The save goes to the tournament the dialog was opened over, and only
+    // while it is still the selected one.
+    const std::optional<qint64> stored
+        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id"));
+    QString problem;
+    if (!stored || *stored < 1) {
+        problem = l10n.no_tournament_selected_error();
+    } else if (*stored != m_shownTournamentId) {
+        qCDebug(lcEditMatchResult) << "the dialog shows tournament" << m_shownTournamentId << "but"
+                                   << *stored << "is selected: nothing is saved";
+        problem = l10n.selected_tournament_changed();
+        startReload(this, *stored);
+    }
+    if (!problem.isEmpty()) {
+        m_problemText = problem;
+        if (m_problem) {
+            m_problem->setText(problem);
+            m_problem->show();
+        }
+        if (m_dialog)
+            m_dialog->updateGeometry();
+        return;
+    }
+    _saveMatchResult(matchNumber, *m_score1->score(), *m_score2->score());
+}
+
+zq::ScreenTask EditMatchResultPage::_saveMatchResult(
+    qint64 matchNumber, qint64 result1, qint64 result2)
+{
+    if (m_saving)
+        co_return;
+    const qint64 target = m_shownTournamentId;
+    if (target < 1)
+        co_return;
+    struct Saving
+    {
+        QPointer<EditMatchResultPage> page;
+        ~Saving()
+        {
+            if (page) {
+                page->setSaving(false);
+                // Whatever the outcome: the message bar tells it.
+                page->closeDialog();
+            }
+        }
+    } saving{this};
+    setSaving(true);
+
+    try {
+        const QUrl url = co_await buildApiUri(kRoute);
+        const QByteArray body = zq::json::requestBody({{"tournament_id", target},
+            {"match_number", matchNumber}, {"result_1", result1}, {"result_2", result2}});
+        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
+        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        if (co_await handleApiResponse(this, reply)) {
+            if (TournamentProvider *state = provider())
+                co_await state->reloadTournament(target);
+        }
+    } catch (const std::exception &error) {
+        showError(this, AppLocalizations::of(this).an_error_occurred(failureText(error)));
+    }
+}

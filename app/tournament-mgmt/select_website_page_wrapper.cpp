@@ -1,0 +1,29 @@
+#include "app/tournament-mgmt/select_website_page_wrapper.h"
+
+#include "app/navigator_key.h"
+#include "app/tournament-mgmt/select_website_page.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/navigator.h"
+
+SelectWebsitePageWrapper::SelectWebsitePageWrapper(QWidget *parent)
+    : zq::Screen(parent)
+{
+    setObjectName(QStringLiteral("select_website_page_wrapper"));
+}
+
+void SelectWebsitePageWrapper::build()
+{
+    setBody(new SelectWebsitePage([this] { _onWebsiteSelected(); }));
+}
+
+QCoro::Task<void> SelectWebsitePageWrapper::_onWebsiteSelected()
+{
+    const zq::StillShown guard = stillShown();
+    zq::Preferences &preferences = zq::Preferences::instance();
+    co_await preferences.setBool(QStringLiteral("hasSelectedWebsite"), true);
+    co_await preferences.setBool(QStringLiteral("show_general_help_on_next_login"), true);
+    if (!guard)
+        co_return;
+    if (zq::Navigator *navigator = this->navigator())
+        navigator->pushReplacement(createHomeScreen());
+}

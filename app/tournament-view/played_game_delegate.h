@@ -1,0 +1,35 @@
+// Draws one card of the played games list: a header strip with the match
+// number, the score and, for organisers, the pencil of the correction; below
+// it the players by court position. One card per row of the list, painted,
+// so a list of thousands of games costs no widgets.
+#pragma once
+
+#include <QStyledItemDelegate>
+
+class PlayedGameDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kMargin = 6;
+    static constexpr int kHeaderHeight = 30;
+    static constexpr int kPencilSize = 18;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+        const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    // Where the pencil of the card in `cardRect` is, in the given direction.
+    static QRect pencilRect(const QRect &cardRect, Qt::LayoutDirection direction);
+
+signals:
+    void editRequested(int row);
+
+protected:
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+        const QModelIndex &index) override;
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+        const QModelIndex &index) override;
+};

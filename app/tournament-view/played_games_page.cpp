@@ -1,0 +1,170 @@
+#include "app/tournament-view/played_games_page.h"
+
+#include "app/services/ad_service.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/tournament_detail.h"
+#include "app/providers/tournament_provider.h"
+#include "app/tournament-mgmt/edit_match_result_page.h"
+#include "app/tournament-view/played_game_delegate.h"
+#include "app/tournament-view/played_games_model.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/drop_down.h"
+#include "toolkit/ui/load_state.h"
+#include "toolkit/ui/navigator.h"
+
+using zq::json::Json;
+
+namespace {
+
+const QString kFilterKey = QStringLiteral("selected_player_filter");
+
+} // namespace
+
+PlayedGamesPage::PlayedGamesPage(QWidget *parent)
+    : zq::Screen(parent)
+{
+    setObjectName(QStringLiteral("played_games_page"));
+}
+
+PlayedGamesPage::~PlayedGamesPage() = default;
+
+TournamentProvider *PlayedGamesPage::provider() const
+{
+    AppState *state = AppState::of(this);
+    return state ? &state->tournament() : nullptr;
+}
+
+void PlayedGamesPage::initState()
+{
+    if (TournamentProvider *state = provider())
+        watch(state);
+    _loadFilterPreference();
+}
+
+zq::ScreenTask PlayedGamesPage::_loadFilterPreference()
+{
+    m_selectedPlayerId = zq::Preferences::instance().getInt(kFilterKey).value_or(0);
+    render();
+    co_return;
+}
+
+zq::ScreenTask PlayedGamesPage::_onPlayerSelected(qint64 playerId)
+{
+    startShowAd();
+    co_await zq::Preferences::instance().setInt(kFilterKey, playerId);
+    m_selectedPlayerId = playerId;
+    render();
+}
+
+void PlayedGamesPage::build()
+{
+    if (m_view) {
+        render();
+        return;
+    }
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(4);
+
+    auto *filterRow = new QHBoxLayout;
+    filterRow->setContentsMargins(12, 0, 12, 0);
+    m_filterLabel = new QLabel;
+    QFont bold = m_filterLabel->font();
+    bold.setBold(true);
+    m_filterLabel->setFont(bold);
+    m_filter = new zq::DropDown;
+    m_filter->setObjectName(QStringLiteral("played_games_filter"));
+    connect(m_filter, &zq::DropDown::valueChosen, this, [this](const QVariant &value) {
+        if (value.isValid())
+            _onPlayerSelected(value.toLongLong());
+    });
+    filterRow->addWidget(m_filterLabel);
+    filterRow->addWidget(m_filter, 1);
+    column->addLayout(filterRow);
+
+    m_model = new PlayedGamesModel(this);
+    m_delegate = new PlayedGameDelegate(this);
+    connect(m_delegate, &PlayedGameDelegate::editRequested, this, &PlayedGamesPage::_editGame);
+    m_list = new QListView;
+    m_list->setObjectName(QStringLiteral("played_games_list"));
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setSelectionMode(QAbstractItemView::NoSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setUniformItemSizes(true);
+    m_list->setMouseTracking(true);
+    m_list->setItemDelegate(m_delegate);
+    m_list->setModel(m_model);
+    column->addWidget(m_list, 1);
+
+    m_view = new zq::LoadStateView(content);
+    setBody(m_view);
+    render();
+}
+
+QString PlayedGamesPage::messageText() const
+{
+    return m_view ? m_view->message() : QString();
+}
+
+void PlayedGamesPage::render()
+{
+    if (!m_view)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    TournamentProvider *state = provider();
+    const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
+    if (state && state->isLoading() && !held) {
+        m_content = Content::Loading;
+        m_view->showLoading();
+        return;
+    }
+    if (const auto error = state ? state->errorMessage() : std::nullopt) {
+        m_content = Content::Error;
+        m_view->showError(*error);
+        return;
+    }
+    if (!held) {
+        m_content = Content::NoData;
+        m_view->showEmpty(l10n.no_tournament_data());
+        return;
+    }
+    const TournamentDetail detail(held.get());
+    PlayedGames played = readPlayedGames(detail, m_selectedPlayerId);
+    if (played.nothingPlayed) {
+        m_content = Content::NothingPlayed;
+        m_view->showEmpty(l10n.no_matches_played_yet());
+        return;
+    }
+
+    m_filterLabel->setText(l10n.filter_by_player_label());
+    m_filter->clearValues();
+    m_filter->addValue(l10n.filter_no_filter(), qint64(0));
+    for (const PlayerFilterEntry &entry : played.players)
+        m_filter->addValue(entry.name, entry.playerId);
+    m_filter->setValue(played.filterId);
+    m_model->setGames(std::move(played.games), played.singles, played.editAllowed);
+    m_content = Content::List;
+    m_view->showContent();
+}
+
+void PlayedGamesPage::_editGame(int row)
+{
+    if (!m_model || row < 0 || row >= m_model->rowCount() || !m_model->editAllowed())
+        return;
+    zq::Navigator *navigator = zq::Navigator::of(this);
+    if (!navigator)
+        return;
+    // Nobody waits: the correction closes itself, and the reload after it
+    // redraws this list.
+    auto shown = navigator->push(new EditMatchResultPage(m_model->game(row).record));
+    Q_UNUSED(shown);
+}

@@ -1,0 +1,231 @@
+#include "app/tournament-view/tournament_player_statistics_page.h"
+
+#include "app/services/ad_service.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/statistics_row.h"
+#include "app/providers/tournament_detail.h"
+#include "app/providers/tournament_provider.h"
+#include "app/tournament-view/player_statistics_model.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/drop_down.h"
+#include "toolkit/ui/load_state.h"
+
+using zq::json::Json;
+
+namespace {
+
+const QString kFilterKey = QStringLiteral("zenqua_filter_results");
+
+int leastWidthOf(StatisticColumn column)
+{
+    switch (column) {
+    case StatisticColumn::Player:
+        return 120;
+    case StatisticColumn::Total:
+        return 50;
+    default:
+        return 60;
+    }
+}
+
+// The registered players' ids in their order, each from its text form
+// (unreadable: 0).
+QList<qint64> registeredIds(const TournamentDetail &detail)
+{
+    QList<qint64> ids;
+    for (const Json &item : detail.listOrObjectValues(tournament_keys::players))
+        ids.append(zq::json::intFromTextForm(item, 0));
+    return ids;
+}
+
+} // namespace
+
+TournamentPlayerStatisticsPage::TournamentPlayerStatisticsPage(QWidget *parent)
+    : zq::Screen(parent)
+{
+    setObjectName(QStringLiteral("tournament_player_statistics_page"));
+}
+
+TournamentPlayerStatisticsPage::~TournamentPlayerStatisticsPage() = default;
+
+TournamentProvider *TournamentPlayerStatisticsPage::provider() const
+{
+    AppState *state = AppState::of(this);
+    return state ? &state->tournament() : nullptr;
+}
+
+void TournamentPlayerStatisticsPage::initState()
+{
+    if (TournamentProvider *state = provider())
+        watch(state);
+    _loadFilterPreference();
+}
+
+zq::ScreenTask TournamentPlayerStatisticsPage::_loadFilterPreference()
+{
+    // The store reads at once; the step stays a task like every other.
+    m_selectedPlayerId = zq::Preferences::instance().getInt(kFilterKey).value_or(0);
+    render();
+    co_return;
+}
+
+zq::ScreenTask TournamentPlayerStatisticsPage::_onPlayerChanged(qint64 playerId)
+{
+    startShowAd();
+    co_await zq::Preferences::instance().setInt(kFilterKey, playerId);
+    m_selectedPlayerId = playerId;
+    render();
+}
+
+void TournamentPlayerStatisticsPage::build()
+{
+    if (m_view) {
+        render();
+        return;
+    }
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(8);
+
+    m_prompt = new QLabel;
+    column->addWidget(m_prompt);
+    m_choice = new zq::DropDown;
+    m_choice->setObjectName(QStringLiteral("statistics_player_choice"));
+    connect(m_choice, &zq::DropDown::valueChosen, this, [this](const QVariant &value) {
+        if (value.isValid())
+            _onPlayerChanged(value.toLongLong());
+    });
+    column->addWidget(m_choice);
+
+    m_heading = new QLabel;
+    m_heading->setObjectName(QStringLiteral("statistics_heading"));
+    m_heading->setTextFormat(Qt::PlainText);
+    m_heading->setWordWrap(true);
+    QFont bold = m_heading->font();
+    bold.setBold(true);
+    m_heading->setFont(bold);
+    column->addWidget(m_heading);
+
+    m_noStatistics = new QLabel;
+    m_noStatistics->setObjectName(QStringLiteral("statistics_empty"));
+    m_noStatistics->setAlignment(Qt::AlignCenter);
+    m_noStatistics->setWordWrap(true);
+    column->addWidget(m_noStatistics, 1);
+
+    m_table = new QTableView;
+    m_table->setObjectName(QStringLiteral("statistics_table"));
+    m_table->verticalHeader()->hide();
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setFocusPolicy(Qt::NoFocus);
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setStyleSheet(
+        QStringLiteral("QHeaderView::section { background: #E3F2FD; padding: 4px; border: none; "
+                       "border-bottom: 1px solid #BBDEFB; font-weight: bold; }"));
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    column->addWidget(m_table, 1);
+
+    m_view = new zq::LoadStateView(content);
+    setBody(m_view);
+    render();
+}
+
+QString TournamentPlayerStatisticsPage::messageText() const
+{
+    if (m_content == Content::NoStatistics)
+        return m_noStatistics->text();
+    return m_view ? m_view->message() : QString();
+}
+
+QString TournamentPlayerStatisticsPage::headingText() const
+{
+    return m_content == Content::Table ? m_heading->text() : QString();
+}
+
+void TournamentPlayerStatisticsPage::render()
+{
+    if (!m_view)
+        return;
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    TournamentProvider *state = provider();
+    const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
+    if (state && state->isLoading() && !held) {
+        m_content = Content::Loading;
+        m_view->showLoading();
+    } else if (const auto error = state ? state->errorMessage() : std::nullopt) {
+        m_content = Content::Error;
+        m_view->showError(*error);
+    } else if (!held) {
+        m_content = Content::NoData;
+        m_view->showEmpty(l10n.no_tournament_data());
+    } else {
+        showPlayer(TournamentDetail(held.get()));
+    }
+}
+
+void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const QList<qint64> registered = registeredIds(detail);
+    // A choice from another tournament falls back to the first registered
+    // player; the stored value stays until the user chooses.
+    if (!registered.contains(m_selectedPlayerId))
+        m_selectedPlayerId = registered.isEmpty() ? 0 : registered.first();
+    if (m_selectedPlayerId == 0) {
+        m_content = Content::NoPlayers;
+        m_view->showEmpty(l10n.no_players_for_statistics());
+        return;
+    }
+
+    const QList<StatisticsRow> standings = StatisticsRow::listOf(detail);
+    m_prompt->setText(l10n.please_select_a_player());
+    m_choice->clearValues();
+    for (qint64 id : registered) {
+        const std::optional<StatisticsRow> row = rowOfPlayer(standings, id);
+        m_choice->addValue(row ? row->displayName() : QString::number(id), id);
+    }
+    m_choice->setValue(m_selectedPlayerId);
+
+    const std::optional<StatisticsRow> chosen = rowOfPlayer(standings, m_selectedPlayerId);
+    if (!chosen) {
+        m_content = Content::NoStatistics;
+        m_heading->hide();
+        m_table->hide();
+        m_noStatistics->setText(l10n.no_players_for_statistics());
+        m_noStatistics->show();
+        m_view->showContent();
+        return;
+    }
+
+    m_content = Content::Table;
+    m_noStatistics->hide();
+    m_heading->setText(l10n.statistical_data_for_player(chosen->displayName()));
+    m_heading->show();
+    const std::vector<StatisticColumn> columns = _buildStatisticColumns(detail.isSingles());
+    if (!m_model || m_model->columnKinds() != columns) {
+        PlayerStatisticsModel *previous = m_model;
+        m_model = new PlayerStatisticsModel(columns, this);
+        m_table->setModel(m_model);
+        m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        m_table->setSortingEnabled(true);
+        delete previous;
+    }
+    m_model->setRows(_buildStatisticRows(detail, standings, *chosen));
+    m_table->resizeColumnsToContents();
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const int least = leastWidthOf(columns[std::size_t(i)]);
+        if (m_table->columnWidth(i) < least)
+            m_table->setColumnWidth(i, least);
+    }
+    m_table->show();
+    m_view->showContent();
+}

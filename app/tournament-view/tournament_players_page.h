@@ -1,0 +1,94 @@
+// The standings of the current tournament: the first tab of the players and
+// statistics page. Above the table stand the winners line, the player count
+// and the state of registration; the floating button opens the player
+// options.
+//
+// The page fetches nothing: it watches the application's tournament state
+// and redraws from the detail it holds, keeping its table view (and with it
+// the chosen sort and the scroll position) through every change.
+#pragma once
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+
+#include <memory>
+
+#include "toolkit/services/json_rules.h"
+#include "toolkit/ui/screen.h"
+#include "toolkit/ui/screen_task.h"
+
+class PlayersTableModel;
+class QLabel;
+class QTableView;
+class QWidget;
+class TournamentDetail;
+class TournamentProvider;
+
+namespace zq {
+class FloatingButton;
+class LoadStateView;
+class Scaffold;
+} // namespace zq
+
+// The winners line shows while there are winners and the tournament is
+// closed (`close_tournament` the integer 1): winners are only known then.
+bool _winnersLineShown(const TournamentDetail &detail);
+
+class TournamentPlayersPage : public zq::Screen
+{
+    Q_OBJECT
+
+public:
+    enum class Content {
+        Loading,
+        Error,
+        NoData,
+        NoPlayers,
+        Table
+    };
+
+    explicit TournamentPlayersPage(QWidget *parent = nullptr);
+    ~TournamentPlayersPage() override;
+
+    Content content() const { return m_content; }
+    // The text shown instead of the table (error, no data, no players).
+    QString messageText() const;
+    // Empty while the winners line is hidden.
+    QString winnersText() const;
+    QString headerText() const;
+    QString registrationText() const;
+    PlayersTableModel *model() const { return m_model; }
+    QTableView *view() const { return m_table; }
+    // Null while the page offers no options (no detail, an error).
+    zq::FloatingButton *optionsButton() const;
+
+    // Opens the player options over the page for the detail of the last
+    // redraw, then the page of the entry chosen.
+    zq::ScreenTask _showPlayerOptions();
+
+protected:
+    void initState() override;
+    void build() override;
+    void retranslate() override { render(); }
+    void refresh() override { render(); }
+
+private:
+    void render();
+    void showTable(const TournamentDetail &detail);
+    void setOptionsOffered(bool offered);
+    TournamentProvider *provider() const;
+
+    QPointer<zq::Scaffold> m_scaffold;
+    QPointer<zq::LoadStateView> m_view;
+    QPointer<zq::FloatingButton> m_options;
+    QWidget *m_winners = nullptr;
+    QLabel *m_winnersText = nullptr;
+    QLabel *m_header = nullptr;
+    QLabel *m_registration = nullptr;
+    QTableView *m_table = nullptr;
+    PlayersTableModel *m_model = nullptr;
+    Content m_content = Content::Loading;
+    // The detail of the last redraw: the options decide from it.
+    std::shared_ptr<zq::json::Json> m_shown;
+    bool m_sheetOpen = false;
+};

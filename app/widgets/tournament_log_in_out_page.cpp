@@ -1,0 +1,113 @@
+#include "app/widgets/tournament_log_in_out_page.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/ad_service.h"
+#include "app/services/api_reply.h"
+#include "app/services/common_functions.h"
+#include "toolkit/services/clock.h"
+#include "toolkit/services/http_client.h"
+#include "toolkit/services/preferences.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/scaffold.h"
+
+TournamentLogInOutPage::TournamentLogInOutPage(QWidget *parent)
+    : zq::Screen(parent)
+{
+    setObjectName(QStringLiteral("tournament_log_in_out_page"));
+    connect(this, &TournamentLogInOutPage::advertisementDue, this, &startShowAd);
+}
+
+void TournamentLogInOutPage::initState()
+{
+    // Loaded once the server answered (or there was nothing to send).
+    setLoading(true);
+    _logInOut();
+}
+
+void TournamentLogInOutPage::build()
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    auto *scaffold = new zq::Scaffold;
+    scaffold->setAppBar(new zq::AppBar(l10n.log_in_out_title()));
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(24, 24, 24, 24);
+    column->addStretch();
+    if (m_working) {
+        column->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
+    } else {
+        auto *message = new QLabel(m_message.value_or(l10n.loading_data_message()));
+        message->setObjectName(QStringLiteral("log_in_out_message"));
+        message->setTextFormat(Qt::PlainText);
+        message->setWordWrap(true);
+        message->setAlignment(Qt::AlignCenter);
+        QFont larger = message->font();
+        larger.setPixelSize(18);
+        message->setFont(larger);
+        column->addWidget(message);
+    }
+    column->addStretch();
+    scaffold->setBody(content);
+    setBody(scaffold);
+}
+
+zq::ScreenTask TournamentLogInOutPage::_logInOut()
+{
+    zq::Preferences &preferences = zq::Preferences::instance();
+    const std::optional<QString> token = preferences.getString(QStringLiteral("access_token"));
+    const qint64 tournamentId
+        = preferences.getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+    if (!token || tournamentId == 0) {
+        m_working = false;
+        m_message = AppLocalizations::of(this).missing_token_or_id_error();
+        rebuild();
+        markLoaded();
+        co_await zq::Clock::instance().delay(kCloseAfterMissingMs);
+        closeSelf();
+        co_return;
+    }
+
+    std::optional<QString> failure;
+    try {
+        const QUrl url = co_await buildApiUri(
+            QStringLiteral("/zenqua/v1/tournament-register/") + QString::number(tournamentId));
+        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
+        const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, QByteArray());
+        if (co_await handleApiResponse(this, response)) {
+            if (AppState *app = AppState::of(this))
+                app->tournament().reloadTournament(tournamentId); // runs on after the page
+            const std::optional<QString> action = ApiReply::decode(response.text).action();
+            if (action && (*action == u"registered" || *action == u"unregistered"))
+                emit advertisementDue();
+        }
+    } catch (const zq::TransportError &error) {
+        failure = error.message();
+    } catch (const std::exception &error) {
+        failure = QString::fromUtf8(error.what());
+    }
+    markLoaded();
+    if (failure) {
+        // The page stays until the user leaves it.
+        zq::showMessageBar(this, AppLocalizations::of(this).error_prefix() + *failure);
+        m_working = false;
+        rebuild();
+        co_return;
+    }
+    co_await zq::Clock::instance().delay(kCloseAfterReplyMs);
+    closeSelf();
+}
+
+void TournamentLogInOutPage::closeSelf()
+{
+    if (zq::Navigator *navigator = this->navigator())
+        navigator->popEntry(this);
+}

@@ -1,0 +1,369 @@
+#include "app/widgets/tournament_toggle_button.h"
+
+#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/tournament_detail.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/api_reply.h"
+#include "app/services/common_functions.h"
+#include "app/services/tournament_data_service.h"
+#include "toolkit/services/clock.h"
+#include "toolkit/services/http_client.h"
+#include "toolkit/services/json_rules.h"
+#include "toolkit/ui/material_icons.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/theme.h"
+
+using zq::json::Json;
+
+namespace {
+
+const QString kRegistration = QStringLiteral("registration");
+const QString kTournament = QStringLiteral("tournament");
+
+// The state flags are read through their text form, so that a flag the server
+// sends as the text "1" means what the integer 1 means.
+qint64 flag(const TournamentDetail &detail, std::string_view key)
+{
+    return detail.intFromTextForm(key, 0);
+}
+
+// The final's result counts as missing only when it is empty text or an empty
+// list; absent, an object or anything else counts as a result.
+bool finalResultEmpty(const TournamentDetail &detail)
+{
+    const Json *result = detail.value(tournament_keys::final_result);
+    if (!result)
+        return false;
+    if (result->is_string())
+        return result->get_ref<const std::string &>().empty();
+    if (result->is_array())
+        return result->empty();
+    return false;
+}
+
+QString registrationLabel(const TournamentDetail &detail, const AppLocalizations &l10n)
+{
+    if (flag(detail, tournament_keys::open_registration) == 1)
+        return l10n.close_registration_button();
+    return l10n.reopen_registration_button();
+}
+
+QString tournamentLabel(const TournamentDetail &detail, const AppLocalizations &l10n)
+{
+    const bool closed = flag(detail, tournament_keys::close_tournament) == 1;
+    if (flag(detail, tournament_keys::open_registration) == 1)
+        return l10n.end_tournament_button();
+    if (flag(detail, tournament_keys::play_final_match) == 1 && finalResultEmpty(detail)) {
+        return closed ? l10n.back_to_drawn_matches_button() : l10n.start_final_match_button();
+    }
+    return closed ? l10n.reopen_tournament_button() : l10n.end_tournament_button();
+}
+
+QByteArray toggleBody(qint64 tournamentId, const QString &actionType)
+{
+    Json body = Json::object();
+    body["tournament_id"] = tournamentId;
+    body["action_type"] = actionType.toStdString();
+    return QByteArray::fromStdString(body.dump());
+}
+
+// The stamp a successful toggle reply carries; the reply is judged here, before
+// its success is announced, so that a reply without a usable stamp is reported
+// once, as a failure.
+qint64 stampOfToggleReply(const zq::HttpResponse &response)
+{
+    const ApiReply reply = ApiReply::decode(response.text);
+    const std::optional<qint64> stamp = reply.lastUpdate(); // throws for another type
+    if (!stamp)
+        throw zq::json::ReadError("the reply carries no last_update");
+    return *stamp;
+}
+
+} // namespace
+
+struct TournamentToggleButton::Poll
+{
+    qint64 tournamentId = 0;
+    qint64 lastStamp = 0;
+    QByteArray authorization;
+    QPointer<TournamentProvider> state;
+    QPointer<zq::Navigator> navigator;
+    QPointer<zq::Screen> sheet;
+    QPointer<zq::Timer> timer;
+    int ticks = 0;
+    int readsWithoutChange = 0;
+    bool ended = false;
+};
+
+TournamentToggleButton::TournamentToggleButton(QWidget *parent)
+    : zq::Screen(parent)
+{
+    setObjectName(QStringLiteral("tournament_toggle_button"));
+}
+
+TournamentToggleButton::~TournamentToggleButton()
+{
+    // A poll still running ends with the button: its next tick finds it gone.
+    if (m_poll)
+        endPoll(*m_poll);
+}
+
+void TournamentToggleButton::initState()
+{
+    if (AppState *app = AppState::of(this)) {
+        m_state = &app->tournament();
+        watch(m_state);
+    }
+}
+
+QString TournamentToggleButton::_getIconForLabel(const QString &label, const AppLocalizations &l10n)
+{
+    const std::pair<QString, const char *> icons[] = {
+        {l10n.close_registration_button(), "lock"},
+        {l10n.reopen_registration_button(), "lock_open"},
+        {l10n.back_to_drawn_matches_button(), "undo"},
+        {l10n.start_final_match_button(), "flag"},
+        {l10n.reopen_tournament_button(), "replay"},
+        {l10n.end_tournament_button(), "outlined_flag"},
+    };
+    for (const auto &[text, icon] : icons) {
+        if (text == label)
+            return QString::fromLatin1(icon);
+    }
+    return QStringLiteral("toggle_on");
+}
+
+QPushButton *TournamentToggleButton::makeTile(
+    const QString &label, const QString &actionType, bool enabled)
+{
+    const zq::Theme &theme = zq::Theme::light();
+    const QColor colour = enabled ? theme.onSurface : theme.secondaryText;
+    auto *tile = new QPushButton(label);
+    tile->setObjectName(actionType + QStringLiteral("_tile"));
+    tile->setFlat(true);
+    tile->setIcon(zq::icon(_getIconForLabel(label, AppLocalizations::of(this)), 24, colour));
+    tile->setIconSize(QSize(24, 24));
+    tile->setEnabled(enabled);
+    tile->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    tile->setMinimumHeight(48);
+    tile->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 16px; "
+                                       "border: none; color: %1; font-size: 15px; }"
+                                       "QPushButton:hover { background: rgba(0, 0, 0, 12); }")
+                            .arg(colour.name()));
+    connect(tile, &QPushButton::clicked, this, [this, actionType] { _onPressed(actionType); });
+    return tile;
+}
+
+void TournamentToggleButton::build()
+{
+    m_registrationTile = nullptr;
+    m_tournamentTile = nullptr;
+    auto *body = new QWidget;
+    const std::shared_ptr<Json> tournament = m_state ? m_state->tournament() : nullptr;
+    if (!tournament) {
+        // Nothing to switch: the button takes no room in the sheet.
+        body->setFixedHeight(0);
+        setBody(body);
+        return;
+    }
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const TournamentDetail detail(tournament.get());
+    const zq::Theme &theme = zq::Theme::light();
+
+    auto *column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    if (m_busy) {
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(16, 8, 16, 8);
+        row->setSpacing(12);
+        row->addWidget(new zq::ProgressRing(20, 3, theme.primary), 0, Qt::AlignVCenter);
+        auto *status = new QLabel(m_statusText);
+        status->setObjectName(QStringLiteral("toggle_status"));
+        status->setTextFormat(Qt::PlainText);
+        status->setWordWrap(true);
+        QFont bold = status->font();
+        bold.setBold(true);
+        status->setFont(bold);
+        // At most two lines.
+        status->setMaximumHeight(status->fontMetrics().lineSpacing() * 2 + 2);
+        row->addWidget(status, 1);
+        column->addLayout(row);
+    }
+
+    const bool usable = detail.isAdmin() && !m_busy;
+    const QString registration = registrationLabel(detail, l10n);
+    const QString finish = tournamentLabel(detail, l10n);
+    m_registrationTile = makeTile(registration, kRegistration, usable && !registration.isEmpty());
+    m_tournamentTile = makeTile(finish, kTournament, usable && !finish.isEmpty());
+    column->addWidget(m_registrationTile);
+    column->addWidget(m_tournamentTile);
+
+    if (m_errorText) {
+        auto *error = new QLabel(*m_errorText);
+        error->setObjectName(QStringLiteral("toggle_error"));
+        error->setTextFormat(Qt::PlainText);
+        error->setWordWrap(true);
+        error->setAlignment(Qt::AlignCenter);
+        error->setContentsMargins(16, 8, 16, 8);
+        error->setStyleSheet(
+            QStringLiteral("color: %1; font-weight: bold;").arg(theme.failure.name()));
+        column->addWidget(error);
+    }
+    setBody(body);
+}
+
+zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
+{
+    if (m_busy || !m_state)
+        co_return;
+    const qint64 tournamentId = TournamentDetail(m_state->tournament().get()).id();
+    if (tournamentId == 0)
+        co_return;
+    // The sheet this button stands in: the one entry the finish closes.
+    QPointer<zq::Navigator> navigator = this->navigator();
+    QPointer<zq::Screen> sheet = navigator ? navigator->entryOf(this) : nullptr;
+
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_busy = true;
+    m_errorText.reset();
+    m_statusText = l10n.processing_request();
+    rebuild();
+
+    std::optional<QString> failure;
+    try {
+        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-toggle"));
+        const QPair<QByteArray, QByteArray> authorization = bearerHeader(url);
+        // The header list is built outside the awaited call: g++ 12 cannot keep
+        // an initializer list in a coroutine frame.
+        const zq::HttpHeaders headers{authorization, jsonContentType()};
+        const zq::HttpResponse response = co_await zq::HttpClient::post(
+            url, headers, toggleBody(tournamentId, actionType), kToggleTimeoutMs);
+        const bool success = response.status >= 200 && response.status <= 299;
+        const qint64 stamp = success ? stampOfToggleReply(response) : 0;
+        if (!co_await handleApiResponse(this, response)) {
+            // Refused: the server's state is the one the tiles show.
+            m_busy = false;
+            rebuild();
+            co_return;
+        }
+        m_statusText = AppLocalizations::of(this).finalizing_match_draw();
+        rebuild();
+        _pollUntilStable(tournamentId, stamp, authorization.second, m_state, navigator, sheet);
+        co_return;
+    } catch (const zq::TransportError &error) {
+        const AppLocalizations &now = AppLocalizations::of(this);
+        failure
+            = error.isTimeout() ? now.server_timeout_error() : now.network_error(error.message());
+    } catch (const std::exception &error) {
+        failure = AppLocalizations::of(this).network_error(QString::fromUtf8(error.what()));
+    }
+    m_errorText = failure;
+    rebuild();
+    _reloadBeforeNextPress(tournamentId);
+}
+
+zq::ScreenTask TournamentToggleButton::_reloadBeforeNextPress(qint64 tournamentId)
+{
+    // Whether the server toggled is not known; a second press must act on what
+    // the server holds, so the tiles wait for the reload.
+    if (m_state)
+        co_await m_state->reloadTournament(tournamentId);
+    m_busy = false;
+    rebuild();
+}
+
+void TournamentToggleButton::_pollUntilStable(qint64 tournamentId, qint64 stamp,
+    QByteArray authorization, TournamentProvider *state, QPointer<zq::Navigator> navigator,
+    QPointer<zq::Screen> sheet)
+{
+    auto poll = std::make_shared<Poll>();
+    poll->tournamentId = tournamentId;
+    poll->lastStamp = stamp;
+    poll->authorization = std::move(authorization);
+    poll->state = state;
+    poll->navigator = std::move(navigator);
+    poll->sheet = std::move(sheet);
+    if (m_poll)
+        endPoll(*m_poll);
+    m_poll = poll;
+
+    zq::Timer *timer = zq::Clock::instance().createTimer(this);
+    poll->timer = timer;
+    connect(timer, &zq::Timer::timeout, this, [this, poll] {
+        if (poll->ended)
+            return;
+        if (!isStillShown(this)) {
+            endPoll(*poll);
+            return;
+        }
+        if (++poll->ticks > kMaxPollReads) {
+            endPoll(*poll);
+            _finishPoll(poll);
+            return;
+        }
+        // A tick does not wait for the previous tick's read.
+        _readStamp(poll);
+    });
+    timer->start(kPollIntervalMs);
+}
+
+zq::ScreenTask TournamentToggleButton::_readStamp(std::shared_ptr<Poll> poll)
+{
+    bool failed = false;
+    try {
+        const QUrl url = co_await buildApiUri(
+            QStringLiteral("/zenqua/v1/check-update/") + QString::number(poll->tournamentId));
+        const zq::HttpHeaders headers{{QByteArrayLiteral("Authorization"), poll->authorization}};
+        const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+        if (poll->ended)
+            co_return;
+        if (response.status != 200)
+            co_return; // the next tick reads again
+        const qint64 stamp = TournamentDataService::readStamp(response.text).value_or(0);
+        if (stamp > poll->lastStamp) {
+            poll->lastStamp = stamp;
+            poll->readsWithoutChange = 0;
+        } else if (++poll->readsWithoutChange >= kStableReads) {
+            endPoll(*poll);
+            _finishPoll(poll);
+        }
+        co_return;
+    } catch (const std::exception &) {
+        failed = true;
+    }
+    if (!failed || poll->ended)
+        co_return;
+    endPoll(*poll);
+    m_errorText = AppLocalizations::of(this).finalization_error();
+    rebuild();
+    // The toggle went through, so the tiles show a state the server no longer
+    // holds: they come back once the reload brought the new one.
+    _reloadBeforeNextPress(poll->tournamentId);
+}
+
+zq::ScreenTask TournamentToggleButton::_finishPoll(std::shared_ptr<Poll> poll)
+{
+    if (poll->state)
+        co_await poll->state->reloadTournament(poll->tournamentId);
+    // Back one step: the sheet's own entry, never whatever opened over it.
+    if (poll->navigator && poll->sheet)
+        poll->navigator->popEntry(poll->sheet);
+}
+
+void TournamentToggleButton::endPoll(Poll &poll)
+{
+    poll.ended = true;
+    if (poll.timer) {
+        poll.timer->stop();
+        poll.timer->deleteLater();
+    }
+}

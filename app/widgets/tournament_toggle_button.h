@@ -1,0 +1,84 @@
+// The organiser's two state switches of the selected tournament, as tiles of
+// the tournament options sheet: open or close registration, and end, reopen
+// or finish the tournament.
+//
+// A press sends one toggle; since the server may go on changing the
+// tournament after it has answered, the button then waits until the
+// tournament's change stamp stops moving, reloads the tournament and closes
+// the sheet it stands in (its own stack entry, whatever opened meanwhile).
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+#include <memory>
+#include <optional>
+
+#include "toolkit/ui/screen.h"
+#include "toolkit/ui/screen_task.h"
+
+class AppLocalizations;
+class QPushButton;
+class TournamentProvider;
+
+namespace zq {
+class Navigator;
+class Timer;
+} // namespace zq
+
+class TournamentToggleButton : public zq::Screen
+{
+    Q_OBJECT
+
+public:
+    // How long the toggle request may take before the wait is given up.
+    static constexpr int kToggleTimeoutMs = 90000;
+    // The stability poll: one read a second, at most 15 reads, done after two
+    // reads in a row without a larger stamp.
+    static constexpr int kPollIntervalMs = 1000;
+    static constexpr int kMaxPollReads = 15;
+    static constexpr int kStableReads = 2;
+
+    explicit TournamentToggleButton(QWidget *parent = nullptr);
+    ~TournamentToggleButton() override;
+
+    // The icon of a tile, from its label in the current language.
+    static QString _getIconForLabel(const QString &label, const AppLocalizations &l10n);
+
+    bool isBusy() const { return m_busy; }
+    QString statusText() const { return m_statusText; }
+    std::optional<QString> errorText() const { return m_errorText; }
+
+    // The tiles, for the sheet's keyboard order and for tests.
+    QPushButton *registrationTile() const { return m_registrationTile; }
+    QPushButton *tournamentTile() const { return m_tournamentTile; }
+
+protected:
+    void initState() override;
+    void build() override;
+
+private:
+    struct Poll;
+
+    zq::ScreenTask _onPressed(QString actionType);
+    void _pollUntilStable(qint64 tournamentId, qint64 stamp, QByteArray authorization,
+        TournamentProvider *state, QPointer<zq::Navigator> navigator, QPointer<zq::Screen> sheet);
+    zq::ScreenTask _readStamp(std::shared_ptr<Poll> poll);
+    zq::ScreenTask _finishPoll(std::shared_ptr<Poll> poll);
+    // After a toggle whose outcome is unknown (a time-out, a failure): the
+    // tiles come back only once they show the server's state again.
+    zq::ScreenTask _reloadBeforeNextPress(qint64 tournamentId);
+    void endPoll(Poll &poll);
+
+    QPushButton *makeTile(const QString &label, const QString &actionType, bool enabled);
+
+    TournamentProvider *m_state = nullptr;
+    bool m_busy = false;
+    QString m_statusText;
+    std::optional<QString> m_errorText;
+    std::shared_ptr<Poll> m_poll;
+    QPushButton *m_registrationTile = nullptr;
+    QPushButton *m_tournamentTile = nullptr;
+};

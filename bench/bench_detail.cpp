@@ -1,0 +1,130 @@
+// The tournament detail: read from the bytes a server sends and cached, then
+// fetched whole in one reload, and the change check that asks whether to.
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/providers/tournament_detail.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
+#include "app/services/tournament_data_service.h"
+#include "app/services/update_service.h"
+#include "bench_floors.h"
+#include "large_detail.h"
+#include "tests/app_core/core_fixture.h"
+#include "toolkit/services/http_client.h"
+#include "toolkit/services/json_rules.h"
+
+#include <qcoro/qcorotask.h>
+
+namespace {
+
+using zq::bench::addFloor;
+
+constexpr qint64 kTournamentId = 7;
+const QString kDetailRoute = QStringLiteral("/zenqua/v1/tournament-detail");
+const QString kCheckRoute = QStringLiteral("/zenqua/v1/check-update");
+
+const QByteArray &detailBytes()
+{
+    static const QByteArray bytes = zq::bench::largeDetailBytes();
+    return bytes;
+}
+
+// A signed-in fixture whose stand-in site serves the large tournament.
+std::unique_ptr<zq::test::CoreFixture> servingFixture()
+{
+    zq::test::CoreFixture::installEnglish();
+    auto fixture = std::make_unique<zq::test::CoreFixture>();
+    fixture->storeToken(QStringLiteral("bench-token"));
+    fixture->server().script(kDetailRoute + QStringLiteral("/7"), {.body = detailBytes()});
+    fixture->server().script(kCheckRoute + QStringLiteral("/7"), {.body = "1765843200"});
+    return fixture;
+}
+
+void detail_json_parse_floor(benchmark::State &state)
+{
+    const QByteArray &bytes = detailBytes();
+    for (auto _ : state) {
+        auto json = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        benchmark::DoNotOptimize(json);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(detail_json_parse_floor)->Unit(benchmark::kMillisecond);
+
+// What a fetched detail goes through: the HTTP client's text, the reader, the
+// typed view the pages take their values from, and the cache write.
+void detail_read_and_cache(benchmark::State &state)
+{
+    const auto fixture = servingFixture();
+    const QByteArray &bytes = detailBytes();
+    zq::Preferences &preferences = fixture->preferences();
+    const QString key = TournamentDataService::cacheKey(kTournamentId);
+    for (auto _ : state) {
+        const QString text = QString::fromUtf8(bytes);
+        const zq::json::Json detail = zq::json::decodeObject(text);
+        const TournamentDetail view(&detail);
+        benchmark::DoNotOptimize(view.playerIds());
+        zq::test::CoreFixture::wait(preferences.setString(key, text));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(detail_read_and_cache)->Unit(benchmark::kMillisecond);
+const bool detailFloor = addFloor({"detail_read_and_cache", "detail_json_parse_floor", 0, {}});
+
+// The bare request for the detail on loopback: what any reload must pay.
+void reload_request_floor(benchmark::State &state)
+{
+    const auto fixture = servingFixture();
+    const QUrl url = QCoro::waitFor(buildApiUri(kDetailRoute + QStringLiteral("/7")));
+    for (auto _ : state) {
+        const zq::HttpResponse reply
+            = QCoro::waitFor(zq::HttpClient::get(url, {bearerHeader(url)}));
+        benchmark::DoNotOptimize(reply.text);
+    }
+}
+BENCHMARK(reload_request_floor)->Unit(benchmark::kMillisecond);
+
+// One full reload of the shared state: request, reading, cache, notification.
+void reload_cycle(benchmark::State &state)
+{
+    const auto fixture = servingFixture();
+    TournamentProvider &provider = fixture->appState().tournament();
+    for (auto _ : state) {
+        if (!QCoro::waitFor(provider.reloadTournament(kTournamentId)))
+            state.SkipWithError("the reload failed");
+    }
+}
+BENCHMARK(reload_cycle)->Unit(benchmark::kMillisecond);
+const bool reloadFloor = addFloor({"reload_cycle", "reload_request_floor", 0, {}});
+
+// The bare request of the change check on loopback.
+void change_check_request_floor(benchmark::State &state)
+{
+    const auto fixture = servingFixture();
+    const QUrl url = QCoro::waitFor(buildApiUri(kCheckRoute + QStringLiteral("/7")));
+    for (auto _ : state) {
+        const zq::HttpResponse reply
+            = QCoro::waitFor(zq::HttpClient::get(url, {bearerHeader(url)}));
+        benchmark::DoNotOptimize(reply.text);
+    }
+}
+BENCHMARK(change_check_request_floor)->Unit(benchmark::kMillisecond);
+
+// The change check the main page runs every minute, with its reply handling.
+void change_check(benchmark::State &state)
+{
+    const auto fixture = servingFixture();
+    UpdateService service;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(QCoro::waitFor(service.checkForUpdate(kTournamentId)));
+}
+BENCHMARK(change_check)->Unit(benchmark::kMillisecond);
+const bool checkFloor = addFloor({"change_check", "change_check_request_floor", 0, {}});
+
+} // namespace

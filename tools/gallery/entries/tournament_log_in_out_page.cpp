@@ -1,0 +1,39 @@
+// The log in/out page as the server's answer arrives (the user has just been
+// registered), and as it shows when nobody is signed in.
+#include "../gallery_registry.h"
+
+#include "app/widgets/tournament_log_in_out_page.h"
+#include "tests/support/stand_in_server.h"
+#include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/screen.h"
+
+namespace zq::gallery {
+
+namespace {
+
+class Opener : public Screen
+{ };
+
+const GalleryEntry registered(
+    "tournament_log_in_out_page", [](GalleryContext &context) -> QCoro::Task<void> {
+        context.shell.setHome(new Opener);
+        co_await context.signInWithDemoTournament();
+        context.server.script(QStringLiteral("/zenqua/v1/tournament-register"),
+            {.body = R"({"success":true,"action":"registered"})"});
+        auto *page = new TournamentLogInOutPage;
+        context.shell.navigator()->push(page);
+        co_await context.untilLoaded(page);
+    });
+
+const GalleryEntry missing(
+    "tournament_log_in_out_page_signed_out", [](GalleryContext &context) -> QCoro::Task<void> {
+        context.shell.setHome(new Opener);
+        auto *page = new TournamentLogInOutPage;
+        context.shell.navigator()->push(page);
+        co_await context.untilLoaded(page);
+    });
+
+} // namespace
+
+} // namespace zq::gallery
