@@ -215,8 +215,10 @@ QImage photograph(AppShell &shell)
     return picture;
 }
 
-QCoro::Task<std::optional<Failure>> makePicture(const QJsonObject &list, const QJsonObject &picture,
-    AppShell &shell, test::StandInServer &server, const QString &outFolder, bool raw)
+// The values are taken by value: the caller's temporaries end before the
+// coroutine does.
+QCoro::Task<std::optional<Failure>> makePicture(QJsonObject list, QJsonObject picture,
+    AppShell &shell, test::StandInServer &server, QString outFolder, bool raw)
 {
     gallery::GalleryContext context{shell, server, server.baseUrl(), QStringLiteral("en")};
 
@@ -256,8 +258,12 @@ QCoro::Task<std::optional<Failure>> makePicture(const QJsonObject &list, const Q
     } else {
         co_return Failure{2, QStringLiteral("unknown start %1").arg(start)};
     }
-    if (!settle(shell))
-        co_return Failure{kExitNotSettled, QStringLiteral("the first screen did not settle")};
+    if (!settle(shell)) {
+        const Screen *top = shell.navigator()->current();
+        co_return Failure{kExitNotSettled,
+            QStringLiteral("the first screen (%1) did not settle")
+                .arg(top ? top->objectName() : QString())};
+    }
 
     for (const QJsonValue &step : picture.value(QStringLiteral("steps")).toArray()) {
         if (auto failure = runStep(step.toObject(), shell))
