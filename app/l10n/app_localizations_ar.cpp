@@ -262,6 +262,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"جارٍ تحليل الصورة..."},
     {no_qr_found_message, u"لم يتم العثور على رمز QR في الصورة المحددة."},
     {failed_to_load_qr_message, u"فشل التحميل من رمز الاستجابة السريعة: {1}"},
+    {switch_website_confirm_message, u"هذه البطولة على موقع نادٍ آخر: {1}. هل تريد الانتقال إليه؟ ستنتهي جلستك على الموقع الحالي."},
     {tournament_loaded_successfully_message, u"تم تحميل البطولة بنجاح!"},
     {tournament_loaded_from_link_message, u"تم تحميل البطولة من الرابط!"},
     // Tournament options

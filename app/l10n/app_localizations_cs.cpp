@@ -270,6 +270,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyzuje se obrázek..."},
     {no_qr_found_message, u"Ve vybraném obrázku nebyl nalezen žádný QR kód."},
     {failed_to_load_qr_message, u"Nepodařilo se načíst z QR kódu: {1}"},
+    {switch_website_confirm_message, u"Tento turnaj je na jiném webu klubu: {1}. Přepnout na něj? Vaše přihlášení na současném webu skončí."},
     {tournament_loaded_successfully_message, u"Turnaj byl úspěšně načten!"},
     {tournament_loaded_from_link_message, u"Turnaj byl načten z odkazu!"},
     // Tournament options

@@ -277,6 +277,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyserer billede..."},
     {no_qr_found_message, u"Der blev ikke fundet nogen QR-kode i det valgte billede."},
     {failed_to_load_qr_message, u"Kunne ikke indlæse fra QR-kode: {1}"},
+    {switch_website_confirm_message, u"Denne turnering ligger på en anden klubhjemmeside: {1}. Skift til den? Din session på den nuværende hjemmeside afsluttes."},
     {tournament_loaded_successfully_message, u"Turneringen er indlæst!"},
     {tournament_loaded_from_link_message, u"Turneringen er indlæst fra linket!"},
     // Tournament options

@@ -288,6 +288,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Bild wird analysiert..."},
     {no_qr_found_message, u"Im ausgewählten Bild wurde kein QR-Code gefunden."},
     {failed_to_load_qr_message, u"Fehler beim Laden vom QR-Code: {1}"},
+    {switch_website_confirm_message, u"Dieses Turnier liegt auf einer anderen Vereinswebsite: {1}. Dorthin wechseln? Ihre Sitzung auf der aktuellen Website endet."},
     {tournament_loaded_successfully_message, u"Turnier erfolgreich geladen!"},
     {tournament_loaded_from_link_message, u"Turnier über den Link geladen!"},
     // Tournament options

@@ -271,6 +271,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyzing image..."},
     {no_qr_found_message, u"No QR code found in the selected image."},
     {failed_to_load_qr_message, u"Failed to load from QR code: {1}"},
+    {switch_website_confirm_message, u"This tournament is on another club website: {1}. Switch to it? Your session on the current website ends."},
     {tournament_loaded_successfully_message, u"Tournament loaded successfully!"},
     {tournament_loaded_from_link_message, u"Tournament loaded from link!"},
     // Tournament options

@@ -285,6 +285,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analizando la imagen..."},
     {no_qr_found_message, u"No se encontró ningún código QR en la imagen seleccionada."},
     {failed_to_load_qr_message, u"Error al cargar desde el código QR: {1}"},
+    {switch_website_confirm_message, u"Este torneo está en otro sitio web del club: {1}. ¿Cambiar a él? Tu sesión en el sitio web actual terminará."},
     {tournament_loaded_successfully_message, u"¡Torneo cargado correctamente!"},
     {tournament_loaded_from_link_message, u"¡Torneo cargado desde el enlace!"},
     // Tournament options

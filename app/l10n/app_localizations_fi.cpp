@@ -276,6 +276,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analysoidaan kuvaa..."},
     {no_qr_found_message, u"Valitusta kuvasta ei löytynyt QR-koodia."},
     {failed_to_load_qr_message, u"QR-koodista lataaminen epäonnistui: {1}"},
+    {switch_website_confirm_message, u"Tämä turnaus on toisella seuran verkkosivustolla: {1}. Vaihdetaanko siihen? Istuntosi nykyisellä sivustolla päättyy."},
     {tournament_loaded_successfully_message, u"Turnaus ladattu onnistuneesti!"},
     {tournament_loaded_from_link_message, u"Turnaus ladattu linkistä!"},
     // Tournament options

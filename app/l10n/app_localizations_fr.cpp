@@ -288,6 +288,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyse de l'image..."},
     {no_qr_found_message, u"Aucun code QR trouvé dans l'image sélectionnée."},
     {failed_to_load_qr_message, u"Échec du chargement depuis le code QR : {1}"},
+    {switch_website_confirm_message, u"Ce tournoi se trouve sur un autre site web de club : {1}. Basculer vers ce site ? Votre session sur le site actuel prendra fin."},
     {tournament_loaded_successfully_message, u"Tournoi chargé avec succès !"},
     {tournament_loaded_from_link_message, u"Tournoi chargé depuis le lien !"},
     // Tournament options

@@ -257,6 +257,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"מנתח תמונה..."},
     {no_qr_found_message, u"לא נמצא קוד QR בתמונה שנבחרה."},
     {failed_to_load_qr_message, u"טעינה מקוד QR נכשלה: {1}"},
+    {switch_website_confirm_message, u"הטורניר הזה נמצא באתר מועדון אחר: {1}. לעבור אליו? ההפעלה שלך באתר הנוכחי תסתיים."},
     {tournament_loaded_successfully_message, u"הטורניר נטען בהצלחה!"},
     {tournament_loaded_from_link_message, u"הטורניר נטען מהקישור!"},
     // Tournament options

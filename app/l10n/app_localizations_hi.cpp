@@ -264,6 +264,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"छवि का विश्लेषण हो रहा है..."},
     {no_qr_found_message, u"चयनित छवि में कोई क्यूआर कोड नहीं मिला।"},
     {failed_to_load_qr_message, u"क्यूआर कोड से लोड करने में विफल: {1}"},
+    {switch_website_confirm_message, u"यह टूर्नामेंट किसी दूसरी क्लब वेबसाइट पर है: {1}. क्या उस पर जाना है? वर्तमान वेबसाइट पर आपका सत्र समाप्त हो जाएगा।"},
     {tournament_loaded_successfully_message, u"टूर्नामेंट सफलतापूर्वक लोड हो गया!"},
     {tournament_loaded_from_link_message, u"टूर्नामेंट लिंक से लोड हो गया!"},
     // Tournament options

@@ -278,6 +278,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Kép elemzése..."},
     {no_qr_found_message, u"A kiválasztott képen nem található QR-kód."},
     {failed_to_load_qr_message, u"Nem sikerült betölteni a QR-kódból: {1}"},
+    {switch_website_confirm_message, u"Ez a verseny egy másik klub weboldalán van: {1}. Átvált rá? A jelenlegi weboldalon a munkamenete véget ér."},
     {tournament_loaded_successfully_message, u"A verseny sikeresen betöltve!"},
     {tournament_loaded_from_link_message, u"A verseny betöltve a linkről!"},
     // Tournament options

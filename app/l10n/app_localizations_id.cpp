@@ -278,6 +278,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Menganalisis gambar..."},
     {no_qr_found_message, u"Tidak ada kode QR yang ditemukan pada gambar yang dipilih."},
     {failed_to_load_qr_message, u"Gagal memuat dari kode QR: {1}"},
+    {switch_website_confirm_message, u"Turnamen ini ada di situs web klub lain: {1}. Beralih ke sana? Sesi Anda di situs web saat ini akan berakhir."},
     {tournament_loaded_successfully_message, u"Turnamen berhasil dimuat!"},
     {tournament_loaded_from_link_message, u"Turnamen dimuat dari tautan!"},
     // Tournament options

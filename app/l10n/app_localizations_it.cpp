@@ -285,6 +285,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analisi dell'immagine..."},
     {no_qr_found_message, u"Nessun codice QR trovato nell'immagine selezionata."},
     {failed_to_load_qr_message, u"Impossibile caricare dal codice QR: {1}"},
+    {switch_website_confirm_message, u"Questo torneo si trova su un altro sito web del club: {1}. Passare a quel sito? La sessione sul sito attuale terminerà."},
     {tournament_loaded_successfully_message, u"Torneo caricato con successo!"},
     {tournament_loaded_from_link_message, u"Torneo caricato dal link!"},
     // Tournament options

@@ -279,6 +279,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"画像を解析中..."},
     {no_qr_found_message, u"選択した画像にQRコードが見つかりません。"},
     {failed_to_load_qr_message, u"QRコードからの読み込みに失敗しました：{1}"},
+    {switch_website_confirm_message, u"このトーナメントは別のクラブのウェブサイトにあります：{1}。切り替えますか？現在のウェブサイトでのセッションは終了します。"},
     {tournament_loaded_successfully_message, u"トーナメントを読み込みました！"},
     {tournament_loaded_from_link_message, u"リンクからトーナメントを読み込みました！"},
     // Tournament options

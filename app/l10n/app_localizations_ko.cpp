@@ -267,6 +267,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"이미지를 분석하는 중..."},
     {no_qr_found_message, u"선택한 이미지에서 QR 코드를 찾을 수 없습니다."},
     {failed_to_load_qr_message, u"QR 코드에서 로드 실패: {1}"},
+    {switch_website_confirm_message, u"이 토너먼트는 다른 클럽 웹사이트에 있습니다: {1}. 전환하시겠습니까? 현재 웹사이트의 세션이 종료됩니다."},
     {tournament_loaded_successfully_message, u"토너먼트를 불러왔습니다!"},
     {tournament_loaded_from_link_message, u"링크에서 토너먼트를 불러왔습니다!"},
     // Tournament options

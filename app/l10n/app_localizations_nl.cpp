@@ -283,6 +283,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Afbeelding wordt geanalyseerd..."},
     {no_qr_found_message, u"Geen QR-code gevonden in de geselecteerde afbeelding."},
     {failed_to_load_qr_message, u"Laden vanuit QR-code mislukt: {1}"},
+    {switch_website_confirm_message, u"Dit toernooi staat op een andere clubwebsite: {1}. Overschakelen? Je sessie op de huidige website wordt beëindigd."},
     {tournament_loaded_successfully_message, u"Toernooi succesvol geladen!"},
     {tournament_loaded_from_link_message, u"Toernooi geladen via link!"},
     // Tournament options

@@ -275,6 +275,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyserer bildet..."},
     {no_qr_found_message, u"Fant ingen QR-kode i det valgte bildet."},
     {failed_to_load_qr_message, u"Kunne ikke laste inn fra QR-kode: {1}"},
+    {switch_website_confirm_message, u"Denne turneringen ligger på et annet klubbnettsted: {1}. Bytte til det? Økten din på det nåværende nettstedet avsluttes."},
     {tournament_loaded_successfully_message, u"Turneringen er lastet inn!"},
     {tournament_loaded_from_link_message, u"Turneringen er lastet inn fra lenken!"},
     // Tournament options

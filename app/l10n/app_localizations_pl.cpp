@@ -272,6 +272,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analizowanie obrazu..."},
     {no_qr_found_message, u"Nie znaleziono kodu QR na wybranym obrazie."},
     {failed_to_load_qr_message, u"Nie udało się załadować z kodu QR: {1}"},
+    {switch_website_confirm_message, u"Ten turniej jest na innej stronie klubu: {1}. Przełączyć się na nią? Twoja sesja na obecnej stronie zostanie zakończona."},
     {tournament_loaded_successfully_message, u"Turniej został wczytany!"},
     {tournament_loaded_from_link_message, u"Turniej wczytany z linku!"},
     // Tournament options

@@ -283,6 +283,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"A analisar a imagem..."},
     {no_qr_found_message, u"Nenhum código QR encontrado na imagem selecionada."},
     {failed_to_load_qr_message, u"Falha ao carregar a partir do código QR: {1}"},
+    {switch_website_confirm_message, u"Este torneio está noutro site do clube: {1}. Mudar para ele? A sua sessão no site atual termina."},
     {tournament_loaded_successfully_message, u"Torneio carregado com êxito!"},
     {tournament_loaded_from_link_message, u"Torneio carregado a partir da ligação!"},
     // Tournament options

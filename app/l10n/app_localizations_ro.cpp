@@ -284,6 +284,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Se analizează imaginea..."},
     {no_qr_found_message, u"Nu a fost găsit niciun cod QR în imaginea selectată."},
     {failed_to_load_qr_message, u"Nu s-a putut încărca din codul QR: {1}"},
+    {switch_website_confirm_message, u"Acest turneu se află pe alt site al clubului: {1}. Treceți la acesta? Sesiunea de pe site-ul actual se va încheia."},
     {tournament_loaded_successfully_message, u"Turneul a fost încărcat cu succes!"},
     {tournament_loaded_from_link_message, u"Turneul a fost încărcat din link!"},
     // Tournament options

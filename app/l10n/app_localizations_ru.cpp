@@ -269,6 +269,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Анализ изображения..."},
     {no_qr_found_message, u"На выбранном изображении не найден QR-код."},
     {failed_to_load_qr_message, u"Не удалось загрузить из QR-кода: {1}"},
+    {switch_website_confirm_message, u"Этот турнир находится на другом сайте клуба: {1}. Перейти на него? Ваш сеанс на текущем сайте завершится."},
     {tournament_loaded_successfully_message, u"Турнир успешно загружен!"},
     {tournament_loaded_from_link_message, u"Турнир загружен по ссылке!"},
     // Tournament options

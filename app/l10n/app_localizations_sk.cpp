@@ -271,6 +271,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyzuje sa obrázok..."},
     {no_qr_found_message, u"Vo vybranom obrázku sa nenašiel žiadny QR kód."},
     {failed_to_load_qr_message, u"Nepodarilo sa načítať z QR kódu: {1}"},
+    {switch_website_confirm_message, u"Tento turnaj je na inom webe klubu: {1}. Prepnúť naň? Vaše prihlásenie na súčasnom webe sa skončí."},
     {tournament_loaded_successfully_message, u"Turnaj bol úspešne načítaný!"},
     {tournament_loaded_from_link_message, u"Turnaj bol načítaný z odkazu!"},
     // Tournament options

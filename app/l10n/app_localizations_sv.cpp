@@ -277,6 +277,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyserar bilden..."},
     {no_qr_found_message, u"Ingen QR-kod hittades i den valda bilden."},
     {failed_to_load_qr_message, u"Det gick inte att ladda från QR-kod: {1}"},
+    {switch_website_confirm_message, u"Den här turneringen finns på en annan klubbwebbplats: {1}. Byta till den? Din session på den nuvarande webbplatsen avslutas."},
     {tournament_loaded_successfully_message, u"Turneringen har laddats!"},
     {tournament_loaded_from_link_message, u"Turneringen har laddats från länken!"},
     // Tournament options

@@ -266,6 +266,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Görüntü analiz ediliyor..."},
     {no_qr_found_message, u"Seçilen görüntüde QR kodu bulunamadı."},
     {failed_to_load_qr_message, u"QR kodundan yüklenemedi: {1}"},
+    {switch_website_confirm_message, u"Bu turnuva başka bir kulüp web sitesinde: {1}. Ona geçilsin mi? Mevcut web sitesindeki oturumunuz sona erer."},
     {tournament_loaded_successfully_message, u"Turnuva başarıyla yüklendi!"},
     {tournament_loaded_from_link_message, u"Turnuva bağlantıdan yüklendi!"},
     // Tournament options

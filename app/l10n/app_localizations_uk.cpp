@@ -272,6 +272,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Аналіз зображення..."},
     {no_qr_found_message, u"На вибраному зображенні не знайдено QR-код."},
     {failed_to_load_qr_message, u"Не вдалося завантажити з QR-коду: {1}"},
+    {switch_website_confirm_message, u"Цей турнір розміщено на іншому сайті клубу: {1}. Перейти на нього? Ваш сеанс на поточному сайті завершиться."},
     {tournament_loaded_successfully_message, u"Турнір успішно завантажено!"},
     {tournament_loaded_from_link_message, u"Турнір завантажено за посиланням!"},
     // Tournament options

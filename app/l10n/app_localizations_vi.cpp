@@ -266,6 +266,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Đang phân tích hình ảnh..."},
     {no_qr_found_message, u"Không tìm thấy mã QR trong hình ảnh đã chọn."},
     {failed_to_load_qr_message, u"Không thể tải từ mã QR: {1}"},
+    {switch_website_confirm_message, u"Giải đấu này nằm trên một trang web câu lạc bộ khác: {1}. Chuyển sang trang đó? Phiên của bạn trên trang web hiện tại sẽ kết thúc."},
     {tournament_loaded_successfully_message, u"Đã tải giải đấu thành công!"},
     {tournament_loaded_from_link_message, u"Đã tải giải đấu từ liên kết!"},
     // Tournament options

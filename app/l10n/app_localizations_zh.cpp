@@ -255,6 +255,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"正在分析图片..."},
     {no_qr_found_message, u"所选图片中未找到二维码。"},
     {failed_to_load_qr_message, u"无法从二维码加载：{1}"},
+    {switch_website_confirm_message, u"此锦标赛位于另一个俱乐部网站：{1}。要切换过去吗？您在当前网站的会话将结束。"},
     {tournament_loaded_successfully_message, u"比赛加载成功！"},
     {tournament_loaded_from_link_message, u"已从链接加载比赛！"},
     // Tournament options

@@ -1,32 +1,190 @@
 #include "app/tournament-view/main_page.h"
 
 #include "app/app_state.h"
+#include "app/help/help_data.h"
+#include "app/help/image_help_screen.h"
+#include "app/help/l10n_helper.h"
+#include "app/help/post_help_options_page.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
+#include "app/services/website_config_service.h"
+#include "app/tournament-view/create_new_tournament.h"
 #include "app/tournament-view/games_to_play_page.h"
+#include "app/tournament-view/login_page.h"
+#include "app/tournament-view/main_page_destinations.h"
 #include "app/tournament-view/played_games_page.h"
+#include "app/tournament-view/table_page.h"
 #include "app/tournament-view/tournament_detail_page.h"
+#include "app/tournament-view/tournament_link.h"
 #include "app/tournament-view/tournament_tabs_page.h"
 #include "app/tournament-view/update_dialog.h"
+#include "app/widgets/language_dialog.h"
+#include "toolkit/platform/app_links.h"
+#include "toolkit/platform/clipboard.h"
+#include "toolkit/platform/file_selector.h"
+#include "toolkit/platform/link_opener.h"
+#include "toolkit/platform/package_info.h"
+#include "toolkit/platform/qr_code_reader.h"
+#include "toolkit/platform/qr_code_renderer.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
+#include "toolkit/services/settings.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/bottom_nav_bar.h"
+#include "toolkit/ui/bottom_sheet.h"
+#include "toolkit/ui/dialog.h"
 #include "toolkit/ui/floating_button.h"
+#include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
+#include "toolkit/ui/navigator.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QLoggingCategory>
+#include <QPushButton>
+#include <QScreen>
 #include <QToolButton>
+#include <QVBoxLayout>
+
+#include <exception>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcMainPage, "zq.app.main_page")
+
+const QString kSelectedTournamentId = QStringLiteral("selected_tournament_id");
+const QString kSelectedWebsite = QStringLiteral("selected_website");
+const QString kZenquaUrl = QStringLiteral("zenqua_url");
+
+// The steps below run to their end even when the main page goes on the way:
+// a change of site signs out, and the home page then replaces the stack, but
+// the new site and its tournament must still be stored together.
+
+// Makes `website` the chosen site with tournament `id` on it. The site goes
+// first: choosing another site drops the old site's tournament.
+QCoro::Task<void> storeTournamentChoice(qint64 id, QString website, QPointer<QWidget> context)
+{
+    co_await Session::instance().selectSite(website, context.data());
+    co_await zq::Preferences::instance().setInt(kSelectedTournamentId, id);
+}
+
+// A QR code's choice: the tournament and its site, then the site's
+// configuration. True when the configuration was read.
+QCoro::Task<bool> applyQrChoice(qint64 id, QString website, QPointer<QWidget> context)
+{
+    co_await storeTournamentChoice(id, website, context);
+    co_return co_await WebsiteConfigService::fetchAndSaveConfig(website);
+}
+
+// An application link's choice: the tournament, its site and the site's web
+// pages when the link names them.
+QCoro::Task<void> applyLinkChoice(TournamentLink link, QPointer<QWidget> context)
+{
+    co_await storeTournamentChoice(link.id, link.website, context);
+    if (link.zenquaUrl) {
+        co_await zq::Preferences::instance().setString(kZenquaUrl, *link.zenquaUrl);
+        qCDebug(lcMainPage) << "web pages of the linked site stored";
+    }
+}
+
+// The change of site from the settings menu: the new site, and the user
+// signed out on the home page as the only screen.
+QCoro::Task<void> changeSite(QPointer<MainPage> page, QString address)
+{
+    co_await Session::instance().selectSite(address, page.data());
+    co_await zq::Preferences::instance().remove(kSelectedTournamentId);
+    // A change to another site with somebody signed in has already left the
+    // home page; otherwise the sign-out does it now.
+    if (page && page->mounted())
+        co_await Session::instance().signOut(page.data());
+}
+
+// The routines handed to other pages, made outside the coroutines that hand
+// them over.
+destinations::WebsiteSelected siteChangeHandler(MainPage *page)
+{
+    return
+        [guard = QPointer<MainPage>(page)](QString address) { return changeSite(guard, address); };
+}
+
+// The host (and the port, when the address names one) that the user is asked
+// to trust.
+QString hostOf(const QString &address)
+{
+    const QUrl url(address);
+    const QString host
+        = url.port() < 0 ? url.host() : url.host() + QLatin1Char(':') + QString::number(url.port());
+    // Isolated left to right, so that a right-to-left text around it does not
+    // reorder its parts, and with hyphens that do not break the line.
+    return QChar(0x2066) + QString(host).replace(QLatin1Char('-'), QChar(0x2011)) + QChar(0x2069);
+}
+
+// The question before a tournament of another site is taken.
+zq::ConfirmTexts siteChangeTexts(const AppLocalizations &l10n, const QString &website)
+{
+    return zq::ConfirmTexts{l10n.change_club_website_menu(),
+        l10n.switch_website_confirm_message(hostOf(website)), l10n.continue_button(),
+        l10n.cancel_button()};
+}
+
+// A row of a sheet: an icon and a label across the whole width.
+QToolButton *makeTile(const QString &iconName, const QString &text, QWidget *parent)
+{
+    auto *tile = new QToolButton(parent);
+    tile->setIcon(zq::icon(iconName, 24, zq::Theme::light().primary));
+    tile->setIconSize(QSize(24, 24));
+    tile->setText(text);
+    tile->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    tile->setMinimumHeight(56);
+    tile->setAutoRaise(true);
+    tile->setStyleSheet(
+        QStringLiteral("QToolButton { border: none; padding-left: 16px; padding-right: 16px; }"));
+    return tile;
+}
+
+// The picture files a QR code is read from.
+QStringList pictureExtensions()
+{
+    return QStringList{QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("webp")};
+}
+
+// The entry of `navigator` directly above the one that holds `below`.
+zq::Screen *entryAbove(zq::Navigator *navigator, QWidget *below)
+{
+    zq::Screen *own = navigator->entryOf(below);
+    for (int i = 0; i + 1 < navigator->depth(); ++i) {
+        if (navigator->at(i) == own)
+            return navigator->at(i + 1);
+    }
+    return nullptr;
+}
+
+// When the replayed introduction ends: the introduction closes and the
+// general guide follows.
+QCoro::Task<void> finishIntroduction(QPointer<MainPage> page)
+{
+    if (!page || !page->mounted())
+        co_return;
+    zq::Navigator *navigator = zq::Navigator::of(page);
+    if (!navigator)
+        co_return;
+    if (zq::Screen *introduction = entryAbove(navigator, page))
+        navigator->popEntry(introduction);
+    page->_openGuide(&generalGuide);
+}
+
+destinations::IntroductionDone introductionEndHandler(MainPage *page)
+{
+    return [guard = QPointer<MainPage>(page)] { return finishIntroduction(guard); };
+}
 
 } // namespace
 
@@ -73,7 +231,12 @@ void MainPage::_initializePages()
     if (!m_pages.empty())
         return;
     m_pages.resize(4);
-    m_pages[TournamentSettings] = new TournamentDetailPage(this);
+    auto *settings = new TournamentDetailPage(this);
+    connect(settings, &TournamentDetailPage::createTournamentRequested, this,
+        [settings] { createNewTournamentDialog(settings); });
+    connect(settings, &TournamentDetailPage::loadTournamentRequested, this,
+        [this] { _loadTournament(); });
+    m_pages[TournamentSettings] = settings;
     m_pages[PlayersAndStatistics] = new TournamentTabsPage(this);
     m_pages[GamesToPlay] = new GamesToPlayPage(this);
     m_pages[PlayedGames] = new PlayedGamesPage(this);
@@ -269,25 +432,475 @@ zq::ScreenTask MainPage::_refreshCurrentPage()
     }
 }
 
-// The application links that select a tournament attach here.
-void MainPage::_initDeepLinks()
-{ }
-
-// The general help guide, then the help options page, open here.
 zq::ScreenTask MainPage::_showGeneralHelp()
 {
+    zq::Navigator *navigator = zq::Navigator::of(this);
+    if (!navigator)
+        co_return;
+    co_await navigator->push(new ImageHelpScreen(generalGuide));
+    // Not awaited: the help options page decides for itself when it goes.
+    navigator->push(new PostHelpOptionsPage);
+}
+
+zq::ScreenTask MainPage::_openGuide(const HelpGuide *guide)
+{
+    if (zq::Navigator *navigator = zq::Navigator::of(this))
+        co_await navigator->push(new ImageHelpScreen(*guide));
+}
+
+// The settings menu.
+
+QList<MainPage::MenuEntry> MainPage::settingsMenuEntries() const
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const auto entry = [](const char *identifier, const char *iconName, const QString &text) {
+        return MenuEntry{
+            QString::fromLatin1(identifier), zq::MenuItem{text, QString::fromLatin1(iconName)}};
+    };
+    const MenuEntry divider{QString(), zq::MenuItem{QString(), QString(), true, true}};
+
+    QList<MenuEntry> entries;
+    entries << entry("change_website", "web", l10n.change_club_website_menu())
+            << entry("change_language", "language", l10n.change_language_menu_item())
+            << entry("edit_profile", "edit", l10n.edit_profile_menu());
+    if (m_signedIn)
+        entries << entry("sign_out", "logout", l10n.sign_out_menu());
+    else
+        entries << entry("sign_in", "login", l10n.sign_in_menu());
+    entries << divider << entry("rate_app", "star", l10n.rate_us_title());
+    // Both or neither: a site that names only one has not set them up.
+    if (!m_privacyUrl.isEmpty() && !m_termsUrl.isEmpty()) {
+        entries << divider << entry("privacy_policy", "privacy_tip", l10n.privacy_policy_menu())
+                << entry("terms_of_service", "gavel", l10n.terms_of_service_menu());
+    }
+    entries << divider << entry("about_app", "info_outline", l10n.about_app_menu());
+    return entries;
+}
+
+zq::ScreenTask MainPage::_showSettingsMenu()
+{
+    const QList<MenuEntry> entries = settingsMenuEntries();
+    QList<zq::MenuItem> items;
+    for (const MenuEntry &entry : entries)
+        items << entry.item;
+    const int chosen = co_await zq::showMenu(m_settingsButton, items);
+    if (chosen >= 0 && chosen < entries.size())
+        _onSettingsSelected(entries.at(chosen).identifier);
+}
+
+zq::ScreenTask MainPage::_onSettingsSelected(QString identifier)
+{
+    zq::Navigator *navigator = zq::Navigator::of(this);
+    if (identifier == QLatin1String("sign_out")) {
+        _signOut();
+    } else if (identifier == QLatin1String("sign_in")) {
+        if (navigator)
+            co_await navigator->push(new LoginPage);
+        _checkLoginStatus();
+    } else if (identifier == QLatin1String("change_language")) {
+        co_await showLanguageSelectionDialog(this);
+    } else if (identifier == QLatin1String("change_website")) {
+        co_await destinations::openSiteChoicePage(navigator, siteChangeHandler(this));
+    } else if (identifier == QLatin1String("edit_profile")) {
+        const QVariant changed = co_await destinations::openProfilePage(navigator);
+        if (changed.toBool())
+            _refreshCurrentPage();
+    } else if (identifier == QLatin1String("rate_app")) {
+        co_await destinations::openRatingDialog(this);
+    } else if (identifier == QLatin1String("privacy_policy")) {
+        _launchURL(m_privacyUrl);
+    } else if (identifier == QLatin1String("terms_of_service")) {
+        _launchURL(m_termsUrl);
+    } else if (identifier == QLatin1String("about_app")) {
+        _showAboutDialog();
+    }
+}
+
+zq::ScreenTask MainPage::_signOut()
+{
+    co_await Session::instance().signOut(this);
+}
+
+zq::ScreenTask MainPage::_launchURL(QString address)
+{
+    if (address.isEmpty())
+        co_return;
+    const QUrl url(address);
+    // Only web addresses reach the browser; the opener refuses the rest.
+    if (co_await zq::LinkOpener::canOpen(url) && co_await zq::LinkOpener::open(url))
+        co_return;
+    zq::showMessageBar(this, AppLocalizations::of(this).could_not_open_link(address));
+}
+
+zq::ScreenTask MainPage::_showAboutDialog()
+{
+    const zq::PackageInfo info = zq::PackageInfo::fromApplication();
+    co_await zq::showDialog(this, aboutDialogBuilder(info));
+}
+
+// The information menu.
+
+QList<MainPage::MenuEntry> MainPage::informationMenuEntries() const
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const auto entry = [](const char *identifier, const char *iconName, const QString &text) {
+        return MenuEntry{
+            QString::fromLatin1(identifier), zq::MenuItem{text, QString::fromLatin1(iconName)}};
+    };
+    const MenuEntry divider{QString(), zq::MenuItem{QString(), QString(), true, true}};
+    return {entry("scan_qr_camera", "qr_code_scanner", l10n.scan_qr_camera_menu()),
+        entry("scan_qr_gallery", "image", l10n.scan_qr_gallery_menu()), divider,
+        entry("share_qr", "qr_code", l10n.share_qr_menu()),
+        entry("copy_link", "content_copy", l10n.copy_link_menu()),
+        entry("run_intro_again", "restart_alt", l10n.run_intro_again_menu()), divider,
+        entry("help_guides", "help_outline", l10n.help_guides_menu_title())};
+}
+
+zq::ScreenTask MainPage::_showInformationMenu()
+{
+    const QList<MenuEntry> entries = informationMenuEntries();
+    QList<zq::MenuItem> items;
+    for (const MenuEntry &entry : entries)
+        items << entry.item;
+    const int chosen = co_await zq::showMenu(m_informationButton, items);
+    if (chosen >= 0 && chosen < entries.size())
+        _onInformationSelected(entries.at(chosen).identifier);
+}
+
+zq::ScreenTask MainPage::_onInformationSelected(QString identifier)
+{
+    if (identifier == QLatin1String("scan_qr_camera"))
+        _scanWithCamera();
+    else if (identifier == QLatin1String("scan_qr_gallery"))
+        _scanFromGallery();
+    else if (identifier == QLatin1String("share_qr"))
+        _showQrCodeDialog();
+    else if (identifier == QLatin1String("copy_link"))
+        _copyLinkToClipboard();
+    else if (identifier == QLatin1String("run_intro_again"))
+        _runIntroAgain();
+    else if (identifier == QLatin1String("help_guides"))
+        _showHelpGuidesMenu();
     co_return;
 }
 
-// The settings menu attaches to the gear button here.
-void MainPage::_showSettingsMenu()
-{ }
+// Sharing a tournament.
 
-// The information menu (reading and sharing codes and links, the introduction,
-// the help guides) attaches here.
-void MainPage::_showInformationMenu()
-{ }
+zq::ScreenTask MainPage::_showQrCodeDialog()
+{
+    const zq::Preferences &preferences = zq::Preferences::instance();
+    const std::optional<qint64> id = preferences.getInt(kSelectedTournamentId);
+    const std::optional<QString> site = preferences.getString(kSelectedWebsite);
+    if (!id || *id == 0 || !site) {
+        zq::showMessageBar(this, AppLocalizations::of(this).no_active_tournament_message());
+        co_return;
+    }
+    const QString link = tournamentLinkFor(*site, *id);
+    co_await zq::showDialog(this, shareDialogBuilder(link));
+}
 
-// The tournament options sheet opens from the floating button here.
-void MainPage::_showTournamentOptions()
-{ }
+QString MainPage::_instructionText(const AppLocalizations &l10n, const QString &storePage,
+    const QString &site, qint64 id, const QString &zenquaUrl)
+{
+    const QStringList lines{l10n.copy_instructions_title(), QString(),
+        l10n.copy_instructions_step1_app(), storePage, QString(),
+        l10n.copy_instructions_step2_website(), site, QString(),
+        l10n.copy_instructions_step3_load(id), QString(), l10n.copy_instructions_step4_weblink(),
+        zenquaUrl.isEmpty() ? QString() : webLinkFor(zenquaUrl, id)};
+    return lines.join(QLatin1Char('\n'));
+}
+
+zq::ScreenTask MainPage::_copyLinkToClipboard()
+{
+    const zq::Preferences &preferences = zq::Preferences::instance();
+    const std::optional<qint64> id = preferences.getInt(kSelectedTournamentId);
+    const std::optional<QString> site = preferences.getString(kSelectedWebsite);
+    const QString zenquaUrl = preferences.getString(kZenquaUrl).value_or(QString());
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    if (!id || *id == 0 || !site) {
+        zq::showMessageBar(this, l10n.copy_instructions_no_tournament());
+        co_return;
+    }
+    zq::Clipboard::setText(
+        _instructionText(l10n, zq::Settings::storePage(), *site, *id, zenquaUrl));
+    zq::showMessageBar(this, l10n.copy_instructions_success());
+}
+
+// Reading a tournament.
+
+zq::ScreenTask MainPage::_scanWithCamera()
+{
+    const QVariant scanned = co_await destinations::openQrScannerPage(zq::Navigator::of(this));
+    if (scanned.typeId() == QMetaType::QString)
+        _processQrCodeValue(scanned.toString());
+}
+
+zq::ScreenTask MainPage::_scanFromGallery()
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    const std::optional<QString> path
+        = co_await zq::FileSelector::openFile(l10n.scan_qr_gallery_menu(), pictureExtensions());
+    if (!path)
+        co_return;
+    zq::showMessageBar(this, AppLocalizations::of(this).analyzing_image_message());
+    QList<zq::ScannedCode> codes;
+    try {
+        codes = co_await zq::QrCodeReader::analyzeFile(*path);
+    } catch (const std::exception &error) {
+        // A file that is no picture holds no code either.
+        qCDebug(lcMainPage) << "the picked file could not be read:" << error.what();
+    }
+    if (zq::MessageBarHost *bars = zq::MessageBarHost::of(this))
+        bars->removeCurrent();
+    if (!codes.isEmpty() && codes.first().text) {
+        _processQrCodeValue(*codes.first().text);
+        co_return;
+    }
+    zq::showMessageBar(
+        this, AppLocalizations::of(this).no_qr_found_message(), zq::BarColour::Failure);
+}
+
+zq::ScreenTask MainPage::_processQrCodeValue(QString text)
+{
+    const LinkReading reading = readTournamentLink(text, LinkSource::QrCode);
+    if (!reading.link) {
+        qCDebug(lcMainPage) << "a scanned code is no tournament link:" << reading.problem;
+        const AppLocalizations &l10n = AppLocalizations::of(this);
+        zq::showMessageBar(this, l10n.failed_to_load_qr_message(l10n.error_invalid_data()),
+            zq::BarColour::Failure);
+        co_return;
+    }
+    _handleQrCodeData(reading.link->id, reading.link->website);
+}
+
+QCoro::Task<bool> MainPage::confirmSiteChange(QString website)
+{
+    if (Session::sameSite(Session::instance().site(), website))
+        co_return true;
+    // A named value, not a temporary in the co_await: g++ 12 gives the
+    // coroutine's parameter a copy of a temporary without its reference count.
+    zq::ConfirmTexts texts = siteChangeTexts(AppLocalizations::of(this), website);
+    co_return co_await zq::confirm(this, std::move(texts));
+}
+
+zq::ScreenTask MainPage::_handleQrCodeData(qint64 id, QString website)
+{
+    // Another site is trusted only when the user says so.
+    if (!co_await confirmSiteChange(website))
+        co_return;
+    const bool configured = co_await applyQrChoice(id, website, this);
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    if (configured) {
+        zq::showMessageBar(this, l10n.tournament_loaded_successfully_message());
+    } else {
+        // Loaded, though not all went well: no word of success after the warning.
+        zq::showMessageBar(this, l10n.could_not_load_config_message(), zq::BarColour::Expired);
+        zq::showMessageBar(this, l10n.tournament_loaded_from_link_message());
+    }
+    if (AppState *state = AppState::of(this))
+        state->tournament().reloadTournament(id);
+    _initializeAndStartChecks();
+}
+
+zq::ScreenTask MainPage::_initDeepLinks()
+{
+    m_appLinks = new zq::AppLinks(this);
+    connect(m_appLinks, &zq::AppLinks::linkReceived, this,
+        [this](const QUrl &link) { _handleLink(link); });
+    if (const std::optional<QUrl> initial = co_await zq::AppLinks::getInitialLink())
+        _handleLink(*initial);
+}
+
+zq::ScreenTask MainPage::_handleLink(QUrl link)
+{
+    const LinkReading reading
+        = readTournamentLink(link.toString(QUrl::FullyEncoded), LinkSource::AppLink);
+    if (!reading.link) {
+        qCDebug(lcMainPage) << "an application link is ignored:" << reading.problem;
+        co_return;
+    }
+    qCDebug(lcMainPage) << "an application link chooses tournament" << reading.link->id;
+    if (!co_await confirmSiteChange(reading.link->website))
+        co_return;
+    co_await applyLinkChoice(*reading.link, this);
+    zq::showMessageBar(this, AppLocalizations::of(this).tournament_loaded_from_link_message());
+    _initializeAndStartChecks();
+}
+
+// The options sheet and the help.
+
+zq::ScreenTask MainPage::_showTournamentOptions()
+{
+    const QVariant chosen = co_await zq::showBottomSheet(this, optionsSheetBuilder());
+    const QString action = chosen.toString();
+    if (action == QLatin1String("create_tournament"))
+        createNewTournamentDialog(this);
+    else if (action == QLatin1String("load_tournament"))
+        _loadTournament();
+    else if (action == QLatin1String("add_organizer"))
+        co_await destinations::openAddAdministratorPage(zq::Navigator::of(this));
+}
+
+zq::ScreenTask MainPage::_loadTournament()
+{
+    zq::Navigator *navigator = zq::Navigator::of(this);
+    if (!navigator)
+        co_return;
+    const QVariant chosen = co_await navigator->push(new TablePage);
+    if (!chosen.toBool())
+        co_return;
+    qCDebug(lcMainPage) << "another tournament was chosen in the list";
+    _initializeAndStartChecks();
+}
+
+zq::ScreenTask MainPage::_showHelpGuidesMenu()
+{
+    // The first eight guides; the general one follows a first sign-in.
+    const QList<const HelpGuide *> guides = allHelpGuides().mid(0, 8);
+    const QVariant chosen = co_await zq::showBottomSheet(
+        this, helpGuidesBuilder(guides), zq::BottomSheetOptions{true, true});
+    bool ok = false;
+    const int index = chosen.toInt(&ok);
+    if (ok && !chosen.isNull() && index >= 0 && index < guides.size())
+        _openGuide(guides.at(index));
+}
+
+zq::ScreenTask MainPage::_runIntroAgain()
+{
+    co_await destinations::openIntroduction(zq::Navigator::of(this), introductionEndHandler(this));
+}
+
+// Made outside the coroutine that shows it: g++ 12 copies what a lambda
+// captures inside a coroutine without its reference count.
+zq::ModalRoute::Builder MainPage::aboutDialogBuilder(zq::PackageInfo info)
+{
+    return [this, info] {
+        const AppLocalizations &l10n = AppLocalizations::of(this);
+        auto *dialog = new zq::AlertDialog;
+        dialog->setTitle(info.appName);
+        auto *content = new QWidget;
+        content->setObjectName(QStringLiteral("about_dialog"));
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto *version = new QLabel(l10n.about_app_dialog_version(info.version, info.buildNumber));
+        version->setObjectName(QStringLiteral("about_version"));
+        version->setWordWrap(true);
+        column->addWidget(version);
+        column->addSpacing(24);
+        auto *description = new QLabel(l10n.about_app_dialog_description());
+        description->setWordWrap(true);
+        column->addWidget(description);
+        column->addSpacing(16);
+        auto *legalese = new QLabel(l10n.about_app_dialog_legalese());
+        legalese->setWordWrap(true);
+        QFont small = legalese->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        legalese->setFont(small);
+        column->addWidget(legalese);
+        dialog->setContent(content);
+        QPushButton *close
+            = dialog->addClosingAction(QCoreApplication::translate("QPlatformTheme", "Close"));
+        close->setDefault(true);
+        return dialog;
+    };
+}
+
+// Made outside the coroutine that shows it: g++ 12 copies what a lambda
+// captures inside a coroutine without its reference count.
+zq::ModalRoute::Builder MainPage::shareDialogBuilder(QString link)
+{
+    return [this, link] {
+        const AppLocalizations &l10n = AppLocalizations::of(this);
+        auto *dialog = new zq::AlertDialog;
+        dialog->setTitle(l10n.share_tournament_dialog_title());
+        auto *content = new QWidget;
+        content->setObjectName(QStringLiteral("share_tournament_dialog"));
+        auto *column = new QVBoxLayout(content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+
+        zq::QrRenderOptions options;
+        options.errorLevel = zq::QrErrorLevel::L;
+        options.size = 200;
+        options.border = 10;
+        options.background = Qt::transparent;
+        options.devicePixelRatio = devicePixelRatioF();
+        auto *code = new QLabel;
+        code->setObjectName(QStringLiteral("tournament_qr_code"));
+        code->setFixedSize(200, 200);
+        code->setPixmap(QPixmap::fromImage(zq::QrCodeRenderer::render(link, options)));
+        column->addWidget(code, 0, Qt::AlignHCenter);
+        column->addSpacing(16);
+
+        auto *text = new QLabel(l10n.share_tournament_dialog_content());
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignCenter);
+        QFont font = text->font();
+        font.setPixelSize(14);
+        text->setFont(font);
+        column->addWidget(text);
+        column->addSpacing(8);
+
+        auto *store = new QPushButton(l10n.share_tournament_dialog_playstore());
+        store->setObjectName(QStringLiteral("store_page_button"));
+        store->setFlat(true);
+        store->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; border: none; padding: 8px; }")
+                .arg(zq::Theme::light().primary.name()));
+        connect(store, &QPushButton::clicked, store, [store] {
+            zq::Clipboard::setText(zq::Settings::storePage());
+            zq::showMessageBar(store, AppLocalizations::of(store).playstore_link_copied_message());
+        });
+        column->addWidget(store, 0, Qt::AlignHCenter);
+        dialog->setContent(content);
+        return dialog;
+    };
+}
+
+// Made outside the coroutine that shows it: g++ 12 copies what a lambda
+// captures inside a coroutine without its reference count.
+zq::ModalRoute::Builder MainPage::optionsSheetBuilder()
+{
+    return [this]() -> QWidget * {
+        const AppLocalizations &l10n = AppLocalizations::of(this);
+        auto *sheet = new QWidget;
+        sheet->setObjectName(QStringLiteral("tournament_options_sheet"));
+        auto *column = new QVBoxLayout(sheet);
+        column->setContentsMargins(0, 8, 0, 8);
+        column->setSpacing(0);
+        const auto addTile
+            = [sheet, column](const char *iconName, const QString &text, const char *result) {
+                  QToolButton *tile = makeTile(QString::fromLatin1(iconName), text, sheet);
+                  tile->setObjectName(QString::fromLatin1(result));
+                  connect(tile, &QToolButton::clicked, tile,
+                      [tile, result] { zq::closeModalRoute(tile, QString::fromLatin1(result)); });
+                  column->addWidget(tile);
+              };
+        addTile("add", l10n.create_tournament_menu(), "create_tournament");
+        addTile("table_chart", l10n.load_tournament_menu(), "load_tournament");
+        addTile("admin_panel_settings", l10n.add_organizer_menu(), "add_organizer");
+        column->addWidget(destinations::makeTournamentToggleTiles(sheet));
+        return sheet;
+    };
+}
+
+// Made outside the coroutine that shows it: g++ 12 copies what a lambda
+// captures inside a coroutine without its reference count.
+zq::ModalRoute::Builder MainPage::helpGuidesBuilder(QList<const HelpGuide *> guides)
+{
+    return [this, guides]() -> QWidget * {
+        auto *list = new QWidget;
+        list->setObjectName(QStringLiteral("help_guides_menu"));
+        auto *column = new QVBoxLayout(list);
+        column->setContentsMargins(0, 0, 0, 8);
+        column->setSpacing(0);
+        for (int i = 0; i < guides.size(); ++i) {
+            QToolButton *tile = makeTile(QStringLiteral("help_outline"),
+                L10nHelper::getString(AppLocalizations::of(this), guides.at(i)->titleKey), list);
+            connect(tile, &QToolButton::clicked, tile, [tile, i] { zq::closeModalRoute(tile, i); });
+            column->addWidget(tile);
+        }
+        return list;
+    };
+}

@@ -5,20 +5,28 @@
 #pragma once
 
 #include "app/services/update_service.h"
+#include "toolkit/platform/package_info.h"
+#include "toolkit/ui/modal_route.h"
+#include "toolkit/ui/popup_menu.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 
 #include <optional>
 #include <vector>
 
 #include <qcoro/qcorotask.h>
 
+class AppLocalizations;
 class QToolButton;
+struct HelpGuide;
 
 namespace zq {
+class AppLinks;
 class AppBar;
 class BottomNavBar;
 class FloatingButton;
@@ -70,6 +78,46 @@ public:
     // Reloads the current tournament and says how that went.
     zq::ScreenTask _refreshCurrentPage();
 
+    // An entry of the settings or the information menu: what the menu shows
+    // and the identifier its choice is handled by (empty for a divider).
+    struct MenuEntry
+    {
+        QString identifier;
+        zq::MenuItem item;
+    };
+    // The settings menu as it is offered now (it depends on the sign-in and
+    // on the site's privacy and terms addresses).
+    QList<MenuEntry> settingsMenuEntries() const;
+    QList<MenuEntry> informationMenuEntries() const;
+    // Does what the settings entry `identifier` stands for.
+    zq::ScreenTask _onSettingsSelected(QString identifier);
+    zq::ScreenTask _onInformationSelected(QString identifier);
+
+    zq::ScreenTask _signOut();
+    // Opens `address` in the browser; says so when it cannot.
+    zq::ScreenTask _launchURL(QString address);
+    zq::ScreenTask _showAboutDialog();
+
+    // Sharing and reading tournaments.
+    zq::ScreenTask _showQrCodeDialog();
+    zq::ScreenTask _copyLinkToClipboard();
+    zq::ScreenTask _scanWithCamera();
+    zq::ScreenTask _scanFromGallery();
+    zq::ScreenTask _processQrCodeValue(QString text);
+    zq::ScreenTask _handleQrCodeData(qint64 id, QString website);
+    zq::ScreenTask _handleLink(QUrl link);
+    // The text the copy entry puts on the clipboard: twelve lines.
+    static QString _instructionText(const AppLocalizations &l10n, const QString &storePage,
+        const QString &site, qint64 id, const QString &zenquaUrl);
+
+    zq::ScreenTask _showTournamentOptions();
+    zq::ScreenTask _showHelpGuidesMenu();
+    zq::ScreenTask _runIntroAgain();
+    // Opens `guide` on top of this page; completes when it closes.
+    zq::ScreenTask _openGuide(const HelpGuide *guide);
+    // Offers the tournament picker; a choice starts the checks for it.
+    zq::ScreenTask _loadTournament();
+
 protected:
     void initState() override;
     void build() override;
@@ -77,13 +125,18 @@ protected:
 
 private:
     void _initializePages();
-    void _initDeepLinks();
+    zq::ScreenTask _initDeepLinks();
     QCoro::Task<void> _performCheck();
     zq::ScreenTask _showUpdateDialog(QWidget *context);
     zq::ScreenTask _showGeneralHelp();
-    void _showSettingsMenu();
-    void _showInformationMenu();
-    void _showTournamentOptions();
+    zq::ScreenTask _showSettingsMenu();
+    zq::ScreenTask _showInformationMenu();
+    zq::ModalRoute::Builder aboutDialogBuilder(zq::PackageInfo info);
+    zq::ModalRoute::Builder shareDialogBuilder(QString link);
+    zq::ModalRoute::Builder optionsSheetBuilder();
+    zq::ModalRoute::Builder helpGuidesBuilder(QList<const HelpGuide *> guides);
+    // Whether the user agrees to leave the chosen site for `website`.
+    QCoro::Task<bool> confirmSiteChange(QString website);
 
     QString titleOf(int index) const;
     void updateFloatingButton();
@@ -111,4 +164,6 @@ private:
     QPointer<zq::BottomNavBar> m_navigation;
     QPointer<zq::Scaffold> m_scaffold;
     QPointer<zq::FloatingButton> m_optionsButton;
+    // Links that reach the program while the page lives.
+    zq::AppLinks *m_appLinks = nullptr;
 };

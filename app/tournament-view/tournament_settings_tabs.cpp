@@ -1,6 +1,7 @@
 #include "app/tournament-view/tournament_settings_tabs.h"
 
 #include <QtGui/QDoubleValidator>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
@@ -731,11 +732,46 @@ void PostTab::applyEditable(bool editable)
 
 namespace {
 
-QCheckBox *warningBox(const QString &name)
+// The text beside a warning's box: it wraps, where a check box's own text
+// would run past a narrow window, and a tap on it is a tap on the box.
+class WarningText : public QLabel
 {
+public:
+    explicit WarningText(QCheckBox *box)
+        : m_box(box)
+    {
+        setWordWrap(true);
+        setTextFormat(Qt::PlainText);
+        setStyleSheet(QStringLiteral("color: %1;").arg(kRefusalRed.name()));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())
+            && m_box->isEnabled())
+            m_box->click();
+    }
+
+private:
+    QCheckBox *m_box;
+};
+
+// A warning's box with its text in a row of `column`; the text is the label
+// given back.
+QCheckBox *addWarningBox(QVBoxLayout *column, const QString &name, QLabel **text)
+{
+    auto *line = new QWidget;
+    auto *row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
     auto *box = new QCheckBox;
     box->setObjectName(name);
-    box->setStyleSheet(QStringLiteral("QCheckBox { color: %1; }").arg(kRefusalRed.name()));
+    auto *label = new WarningText(box);
+    label->setObjectName(name + QStringLiteral("_text"));
+    row->addWidget(box, 0, Qt::AlignTop);
+    row->addWidget(label, 1);
+    column->addWidget(line);
+    *text = label;
     return box;
 }
 
@@ -774,11 +810,11 @@ zq::ScreenTask askThenArm(QWidget *context, QString title, QString content,
 TestDeleteTab::TestDeleteTab(QWidget *parent)
     : SettingsTab(parent)
 {
-    m_resetBox = warningBox(QStringLiteral("empty_tournament"));
-    m_deleteBox = warningBox(QStringLiteral("delete_tournament"));
     m_column->addSpacing(8);
-    m_column->addWidget(m_resetBox);
-    m_column->addWidget(m_deleteBox);
+    QLabel *resetText = nullptr;
+    QLabel *deleteText = nullptr;
+    m_resetBox = addWarningBox(m_column, QStringLiteral("empty_tournament"), &resetText);
+    m_deleteBox = addWarningBox(m_column, QStringLiteral("delete_tournament"), &deleteText);
 
     connect(m_resetBox, &QCheckBox::toggled, this, [this](bool ticked) {
         if (!ticked) {
@@ -813,9 +849,11 @@ TestDeleteTab::TestDeleteTab(QWidget *parent)
         [this] { return texts(this).cannot_change_params_after_closing(); });
     finishColumn();
 
-    zq::onLanguageChange(this, [this] {
-        m_resetBox->setText(texts(this).reset_tournament_warning());
-        m_deleteBox->setText(texts(this).delete_tournament_warning());
+    zq::onLanguageChange(this, [this, resetText, deleteText] {
+        resetText->setText(texts(this).reset_tournament_warning());
+        m_resetBox->setAccessibleName(resetText->text());
+        deleteText->setText(texts(this).delete_tournament_warning());
+        m_deleteBox->setAccessibleName(deleteText->text());
     });
 }
 

@@ -34,8 +34,8 @@ private:
 void CatalogueTest::keyListCounts()
 {
     QCOMPARE(l10n::kTextKeyCount, 540);
-    QCOMPARE(l10n::kOperationKeyCount, 44);
-    QCOMPARE(l10n::kKeyCount, 584);
+    QCOMPARE(l10n::kOperationKeyCount, 45);
+    QCOMPARE(l10n::kKeyCount, 585);
 
     int withOne = 0;
     int withTwo = 0;
@@ -51,9 +51,9 @@ void CatalogueTest::keyListCounts()
         QVERIFY(l10n::keyNamed(QString::fromLatin1(name.data(), qsizetype(name.size())))
             == l10n::keyAt(i));
     }
-    QCOMPARE(withOne, 38);
+    QCOMPARE(withOne, 39);
     QCOMPARE(withTwo, 6);
-    QCOMPARE(names.size(), std::size_t(584));
+    QCOMPARE(names.size(), std::size_t(585));
     QVERIFY(!l10n::keyNamed(u"Network_error"));
     QVERIFY(!l10n::keyNamed(u""));
 }

@@ -317,6 +317,35 @@ private slots:
         QVERIFY(SettingsFixture::waitUntil([tab] { return !tab->resetArmed(); }));
     }
 
+    void theWarningsWrapInANarrowWindow()
+    {
+        SettingsFixture fixture;
+        TournamentDetailPage *page = fixture.openPage();
+        TestDeleteTab *tab = page->testDeleteTab();
+        page->tabs()->setCurrentIndex(9);
+        QCoreApplication::processEvents();
+        QWidget *window = page->window();
+        QVERIFY(window->width() <= 400);
+        for (const char *name : {"empty_tournament_text", "delete_tournament_text"}) {
+            auto *text = tab->findChild<QLabel *>(QString::fromLatin1(name));
+            QVERIFY2(text, name);
+            // The whole warning shows within the window's width, on as many
+            // lines as it needs.
+            QVERIFY(!text->text().isEmpty());
+            QVERIFY(text->mapTo(window, QPoint(text->width(), 0)).x() <= window->width());
+            QVERIFY(text->height() >= text->heightForWidth(text->width()));
+            QVERIFY(text->height() > text->fontMetrics().lineSpacing() * 3 / 2);
+        }
+        // A tap on a warning's text is a tap on its box.
+        auto *deleteText = tab->findChild<QLabel *>(QStringLiteral("delete_tournament_text"));
+        QTest::mouseClick(deleteText, Qt::LeftButton);
+        zq::Navigator *navigator = fixture.core().shell().navigator();
+        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 3; }));
+        navigator->current()->findChild<QPushButton *>(QStringLiteral("confirm_button"))->click();
+        QVERIFY(SettingsFixture::waitUntil([tab] { return tab->deletionArmed(); }));
+        QVERIFY(tab->deleteBox()->isChecked());
+    }
+
     void aDeletedTournamentLeavesTheScreen()
     {
         SettingsFixture fixture;

@@ -166,9 +166,13 @@ QCoro::Task<QVariant> showDialog(QWidget *context, ModalRoute::Builder builder, 
     return pushModalRoute(context, new DialogRoute(std::move(builder), dismissible));
 }
 
-QCoro::Task<bool> confirm(QWidget *context, ConfirmTexts texts)
+namespace {
+
+// Made outside the coroutine: g++ 12 copies what a lambda captures inside a
+// coroutine without its reference count, so the texts would be freed twice.
+ModalRoute::Builder confirmBuilder(const ConfirmTexts &texts)
 {
-    const QVariant answer = co_await showDialog(context, [texts] {
+    return [texts] {
         auto *dialog = new AlertDialog;
         dialog->setTitle(texts.title);
         if (!texts.content.isEmpty()) {
@@ -180,7 +184,14 @@ QCoro::Task<bool> confirm(QWidget *context, ConfirmTexts texts)
         dialog->addClosingAction(texts.no, false);
         dialog->addClosingAction(texts.yes, true)->setDefault(true);
         return dialog;
-    });
+    };
+}
+
+} // namespace
+
+QCoro::Task<bool> confirm(QWidget *context, ConfirmTexts texts)
+{
+    const QVariant answer = co_await showDialog(context, confirmBuilder(texts));
     co_return answer.toBool();
 }
 

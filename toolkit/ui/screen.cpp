@@ -47,9 +47,10 @@ void Screen::start()
     initState();
     build();
     // A loading view in the content makes the screen wait for it (the view
-    // ends the wait when it leaves its loading state).
+    // ends the wait when it leaves its loading state). A view of a screen
+    // embedded in this one tells that screen, not this one.
     for (LoadStateView *view : findChildren<LoadStateView *>()) {
-        if (view->state() == LoadStateView::State::Loading)
+        if (view->state() == LoadStateView::State::Loading && Screen::of(view) == this)
             m_loading = true;
     }
     if (!m_loading)

@@ -1,0 +1,112 @@
+// The program that makes the guides' pictures: it reaches the screen a step
+// shows, marks the controls the step numbers where they are, and fails
+// loudly when a control is not there.
+#include <QtGui/QImage>
+#include <QtTest/QtTest>
+
+namespace {
+
+QString program()
+{
+    return qEnvironmentVariable("ZQ_TEST_BUNDLE_DIR") + QStringLiteral("/help_pictures");
+}
+
+QString list()
+{
+    return QFINDTESTDATA("fixtures/marked_pictures.json");
+}
+
+// Runs the program for one picture; gives its exit code.
+int make(const QString &picture, const QString &folder, bool raw = false)
+{
+    QProcess process;
+    QStringList arguments = {QStringLiteral("--list"), list(), QStringLiteral("--out"), folder,
+        QStringLiteral("--picture"), picture};
+    if (raw)
+        arguments.append(QStringLiteral("--raw"));
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program(), arguments);
+    if (!process.waitForFinished(120000))
+        return -1;
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+// The share of pixels in `area` that differ clearly between two pictures.
+double changedShare(const QImage &a, const QImage &b, const QRect &area)
+{
+    int changed = 0;
+    int all = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            const int difference
+                = qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue());
+            changed += difference > 90 ? 1 : 0;
+            ++all;
+        }
+    }
+    return all ? double(changed) / all : 0;
+}
+
+} // namespace
+
+class HelpPicturesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(program()).isExecutable(), qPrintable(program()));
+        QVERIFY(!list().isEmpty());
+    }
+
+    void marksStandOnTheirControls_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QRect>("marked"); // where a mark must show
+        QTest::addColumn<QRect>("untouched"); // far from every mark
+        // 480 by 800: the guide's back arrow sits at the left edge halfway
+        // down its page area; the dialog's Continue button at its lower end.
+        QTest::newRow("a guide step")
+            << "guide_step.jpg" << QRect(20, 300, 140, 200) << QRect(380, 120, 80, 80);
+        QTest::newRow("the dialog")
+            << "next_steps.jpg" << QRect(40, 300, 400, 300) << QRect(10, 10, 60, 40);
+        QTest::newRow("the question page")
+            << "question.jpg" << QRect(240, 650, 240, 150) << QRect(10, 100, 60, 60);
+    }
+
+    void marksStandOnTheirControls()
+    {
+        QFETCH(QString, picture);
+        QFETCH(QRect, marked);
+        QFETCH(QRect, untouched);
+        QTemporaryDir markedFolder;
+        QTemporaryDir rawFolder;
+        QCOMPARE(make(picture, markedFolder.path()), 0);
+        QCOMPARE(make(picture, rawFolder.path(), true), 0);
+
+        const QImage withMarks(markedFolder.filePath(picture));
+        const QImage without(rawFolder.filePath(picture));
+        QCOMPARE(withMarks.size(), QSize(480, 800));
+        QCOMPARE(without.size(), QSize(480, 800));
+        // The marks changed the picture where their controls are, and only there.
+        QVERIFY(changedShare(withMarks, without, marked) > 0.01);
+        QVERIFY(changedShare(withMarks, without, untouched) < 0.001);
+        // The raw picture is the screen itself, not an empty window.
+        QImage blank(without.size(), QImage::Format_RGB32);
+        blank.fill(without.pixel(0, without.height() / 2));
+        QVERIFY(changedShare(without, blank, without.rect()) > 0.01);
+    }
+
+    void aControlThatIsNotThereFails()
+    {
+        QTemporaryDir folder;
+        QCOMPARE(make(QStringLiteral("unknown_control.jpg"), folder.path()), 3);
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("unknown_control.jpg"))));
+    }
+};
+
+QTEST_GUILESS_MAIN(HelpPicturesTest)
+#include "tst_help_pictures.moc"

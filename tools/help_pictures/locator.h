@@ -1,0 +1,72 @@
+// Finds a control on the screen the way a guide's step text names it: by the
+// catalogue text it shows, its tooltip, a literal text, its object name or its
+// class.
+//
+//   key:tournaments_bottom_nav      shows the (English) text of that key
+//   key~:registered_players_label   shows a text that contains it
+//   tip:reload_tournament_data_tooltip   its tooltip is that key's text
+//   text:Mila Varenko               shows exactly this text (text~: contains)
+//   name:next_page                  its object name
+//   class:zq::FloatingButton        its class
+//   icon:info                       a button showing that Material icon
+//
+// key~: on a key with arguments looks for its text up to the first argument.
+// A "#2" at the end takes the second match in reading order (top to bottom,
+// then along the line); the first is taken otherwise. Texts are found on
+// buttons, labels, fields, check boxes, tabs, the headers and cells of tables
+// and lists, and the entries of an open menu.
+#pragma once
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QAction;
+
+namespace zq::pictures {
+
+struct Found
+{
+    // The widget to click: the control itself, or the view, tab bar or menu
+    // that holds it.
+    QPointer<QWidget> widget;
+    // Where the control is, in that widget's coordinates.
+    QRect local;
+    // The same in the coordinates of the picture's root.
+    QRect inRoot;
+};
+
+class Locator
+{
+public:
+    // Parses `spec`; an unknown kind or a key the catalogue lacks is an error
+    // (`error` says which).
+    static std::optional<Locator> parse(const QString &spec, QString *error);
+
+    // The match in `root` (and in the menu open over it), if any.
+    std::optional<Found> find(QWidget *root) const;
+
+    QString spec() const { return m_spec; }
+
+private:
+    enum class Kind {
+        Text,
+        Tooltip,
+        ObjectName,
+        ClassName,
+        Icon
+    };
+
+    bool matches(const QString &text) const;
+
+    QString m_spec;
+    Kind m_kind = Kind::Text;
+    QString m_value;
+    bool m_contains = false;
+    int m_index = 1;
+};
+
+} // namespace zq::pictures
