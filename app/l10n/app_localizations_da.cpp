@@ -277,7 +277,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyserer billede..."},
     {no_qr_found_message, u"Der blev ikke fundet nogen QR-kode i det valgte billede."},
     {failed_to_load_qr_message, u"Kunne ikke indlæse fra QR-kode: {1}"},
-    {switch_website_confirm_message, u"Denne turnering ligger på en anden klubhjemmeside: {1}. Skift til den? Din session på den nuværende hjemmeside afsluttes."},
+    {switch_website_confirm_message,
+        u"Denne turnering ligger på en anden klubhjemmeside: {1}. Skift til den? Din session på "
+        u"den nuværende hjemmeside afsluttes."},
     {tournament_loaded_successfully_message, u"Turneringen er indlæst!"},
     {tournament_loaded_from_link_message, u"Turneringen er indlæst fra linket!"},
     // Tournament options
@@ -329,7 +331,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {tab_player_rights, u"Spillerrettigheder"},
     {tab_special_group, u"Specialgruppe"},
     {tab_winner, u"Vinder"},
-    {tab_location, u"Placering"},
+    {tab_location, u"Spillested"},
     {tab_other, u"Andet"},
     {tab_post, u"Indlæg"},
     {tab_test_delete, u"Test/Slet"},
@@ -381,10 +383,10 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Det mindste antal kampe, en spiller skal spille for at blive erklæret vinder:"},
     {can_suspended_player_win_label,
         u"Kan en spiller, der i øjeblikket er suspenderet, blive erklæret vinder?"},
-    {location_tap_to_move_label, u"Placering (tryk på kortet for at flytte):"},
-    {not_authorized_to_change_location, u"Du har ikke tilladelse til at ændre placeringen."},
+    {location_tap_to_move_label, u"Spillested (tryk på kortet for at flytte):"},
+    {not_authorized_to_change_location, u"Du har ikke tilladelse til at ændre spillestedet."},
     {cannot_change_location_after_closing,
-        u"Placeringen kan ikke ændres mere end 24 timer efter lukningen."},
+        u"Spillestedet kan ikke ændres mere end 24 timer efter lukningen."},
     {show_payment_control_label, u"Vis kontrol med betalt deltagergebyr?"},
     {allow_final_match_label,
         u"Tillad en finalekamp efter turneringens lukning for at finde det bedste par?"},
@@ -569,7 +571,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Fjern spiller"},
     {search_label, u"Søg"},
     {no_players_for_removal, u"Ingen spillere kan fjernes."},
-    {selected_tournament_changed, u"Der er valgt en anden turnering i mellemtiden. Intet blev gemt."},
+    {selected_tournament_changed,
+        u"Der er valgt en anden turnering i mellemtiden. Intet blev gemt."},
     {no_tournament_selected_error, u"Ingen turnering valgt."},
     // Registration page
     {player_registration_title, u"Spillerregistrering"},
@@ -618,7 +621,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_example4_title, u"Eksempel 4: double afsluttet"},
     // End of the example guides and the dialog after the general guide
     {help_tournament_final_step_question,
-        u"Vil du åbne eksempelturneringen og blive tildelt som administrator, så du kan prøve at "
+        u"Vil du åbne eksempelturneringen og få rollen som administrator, så du kan prøve at "
         u"arbejde med turneringen?"},
     {next_steps_title, u"Næste trin"},
     {next_guides_prompt,

@@ -288,7 +288,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Bild wird analysiert..."},
     {no_qr_found_message, u"Im ausgewählten Bild wurde kein QR-Code gefunden."},
     {failed_to_load_qr_message, u"Fehler beim Laden vom QR-Code: {1}"},
-    {switch_website_confirm_message, u"Dieses Turnier liegt auf einer anderen Vereinswebsite: {1}. Dorthin wechseln? Ihre Sitzung auf der aktuellen Website endet."},
+    {switch_website_confirm_message,
+        u"Dieses Turnier liegt auf einer anderen Vereins-Website: {1}. Dorthin wechseln? Ihre "
+        u"Sitzung auf der aktuellen Website endet."},
     {tournament_loaded_successfully_message, u"Turnier erfolgreich geladen!"},
     {tournament_loaded_from_link_message, u"Turnier über den Link geladen!"},
     // Tournament options
@@ -402,8 +404,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {allow_final_match_label,
         u"Nach Abschluss des Turniers ein Finalspiel zur Ermittlung des besten Paares erlauben?"},
     {when_enough_players_available_label, u"Wenn genügend Spieler verfügbar sind:"},
-    {draw_immediately_option,
-        u"Das nächste Spiel sofort auslosen. Diese Option verringert die Abwechslung."},
+    {draw_immediately_option, u"Nächstes Spiel sofort auslosen (weniger Abwechslung)."},
     {wait_to_draw_option, u"Mit der Auslosung warten, bis alle Spiele gespielt wurden."},
     {create_post_label,
         u"Einen eigenen Beitrag für dieses Turnier erstellen (nur für Website-Admins)"},
@@ -590,7 +591,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Spieler entfernen"},
     {search_label, u"Suchen"},
     {no_players_for_removal, u"Keine Spieler zum Entfernen verfügbar."},
-    {selected_tournament_changed, u"Inzwischen wurde ein anderes Turnier ausgewählt. Es wurde nichts gespeichert."},
+    {selected_tournament_changed,
+        u"Inzwischen wurde ein anderes Turnier ausgewählt. Es wurde nichts gespeichert."},
     {no_tournament_selected_error, u"Kein Turnier ausgewählt."},
     // Registration page
     {player_registration_title, u"Spielerregistrierung"},

@@ -285,7 +285,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analizando la imagen..."},
     {no_qr_found_message, u"No se encontró ningún código QR en la imagen seleccionada."},
     {failed_to_load_qr_message, u"Error al cargar desde el código QR: {1}"},
-    {switch_website_confirm_message, u"Este torneo está en otro sitio web del club: {1}. ¿Cambiar a él? Tu sesión en el sitio web actual terminará."},
+    {switch_website_confirm_message,
+        u"Este torneo está en otro sitio web del club: {1}. ¿Cambiar a él? Su sesión en el sitio "
+        u"web actual terminará."},
     {tournament_loaded_successfully_message, u"¡Torneo cargado correctamente!"},
     {tournament_loaded_from_link_message, u"¡Torneo cargado desde el enlace!"},
     // Tournament options
@@ -398,9 +400,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {allow_final_match_label,
         u"Tras el cierre del torneo, ¿permitir un partido final para determinar la mejor pareja?"},
     {when_enough_players_available_label, u"Cuando haya suficientes jugadores disponibles:"},
-    {draw_immediately_option,
-        u"Sortear un siguiente partido de inmediato. Esta opción reduce la variabilidad."},
-    {wait_to_draw_option, u"Esperar a sortear hasta que se hayan jugado todos los partidos."},
+    {draw_immediately_option, u"Sortear otro partido de inmediato. Reduce la variabilidad."},
+    {wait_to_draw_option, u"Esperar a que se jueguen todos los partidos para sortear."},
     {create_post_label,
         u"Crear una publicación dedicada a este torneo (solo para administradores del sitio web)"},
     {welcome_text_label,
@@ -582,7 +583,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Eliminar Jugador"},
     {search_label, u"Buscar"},
     {no_players_for_removal, u"No hay jugadores disponibles para eliminar."},
-    {selected_tournament_changed, u"Mientras tanto se ha seleccionado otro torneo. No se ha guardado nada."},
+    {selected_tournament_changed,
+        u"Mientras tanto se ha seleccionado otro torneo. No se ha guardado nada."},
     {no_tournament_selected_error, u"No hay ningún torneo seleccionado."},
     // Registration page
     {player_registration_title, u"Registro de jugador"},
@@ -631,7 +633,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_example4_title, u"Ejemplo 4: dobles terminado"},
     // End of the example guides and the dialog after the general guide
     {help_tournament_final_step_question,
-        u"¿Desea abrir el torneo de Ejemplo y ser asignado como administrador para probar a "
+        u"¿Desea abrir el torneo de ejemplo y ser asignado como administrador para probar a "
         u"trabajar con el torneo?"},
     {next_steps_title, u"Próximos Pasos"},
     {next_guides_prompt,

@@ -276,7 +276,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analysoidaan kuvaa..."},
     {no_qr_found_message, u"Valitusta kuvasta ei löytynyt QR-koodia."},
     {failed_to_load_qr_message, u"QR-koodista lataaminen epäonnistui: {1}"},
-    {switch_website_confirm_message, u"Tämä turnaus on toisella seuran verkkosivustolla: {1}. Vaihdetaanko siihen? Istuntosi nykyisellä sivustolla päättyy."},
+    {switch_website_confirm_message,
+        u"Tämä turnaus on toisella seuran verkkosivustolla: {1}. Vaihdetaanko siihen? Istuntosi "
+        u"nykyisellä sivustolla päättyy."},
     {tournament_loaded_successfully_message, u"Turnaus ladattu onnistuneesti!"},
     {tournament_loaded_from_link_message, u"Turnaus ladattu linkistä!"},
     // Tournament options
@@ -389,7 +391,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Sallitaanko turnauksen sulkemisen jälkeen loppuottelu parhaan parin ratkaisemiseksi?"},
     {when_enough_players_available_label, u"Kun vapaita pelaajia on riittävästi:"},
     {draw_immediately_option, u"Arvo seuraava ottelu heti. Tämä vaihtoehto vähentää vaihtelua."},
-    {wait_to_draw_option, u"Odota arvontaa, kunnes kaikki ottelut on pelattu."},
+    {wait_to_draw_option, u"Arvo vasta, kun kaikki ottelut on pelattu."},
     {create_post_label, u"Luo turnaukselle oma julkaisu (vain verkkosivuston ylläpitäjille)"},
     {welcome_text_label, u"Turnauksen tervetuloteksti. HTML sallittu. (Vain ylläpitäjät)"},
     {welcome_text_hint, u"Kirjoita tervetuloteksti tähän..."},

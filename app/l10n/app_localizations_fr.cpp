@@ -288,7 +288,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyse de l'image..."},
     {no_qr_found_message, u"Aucun code QR trouvé dans l'image sélectionnée."},
     {failed_to_load_qr_message, u"Échec du chargement depuis le code QR : {1}"},
-    {switch_website_confirm_message, u"Ce tournoi se trouve sur un autre site web de club : {1}. Basculer vers ce site ? Votre session sur le site actuel prendra fin."},
+    {switch_website_confirm_message,
+        u"Ce tournoi se trouve sur un autre site web de club : {1}. Basculer vers ce site ? Votre "
+        u"session sur le site actuel prendra fin."},
     {tournament_loaded_successfully_message, u"Tournoi chargé avec succès !"},
     {tournament_loaded_from_link_message, u"Tournoi chargé depuis le lien !"},
     // Tournament options
@@ -402,9 +404,8 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Après la fermeture du tournoi, autoriser un match final pour désigner la meilleure paire "
         u"?"},
     {when_enough_players_available_label, u"Lorsque suffisamment de joueurs sont disponibles :"},
-    {draw_immediately_option,
-        u"Tirer immédiatement un nouveau match. Cette option réduit la variabilité."},
-    {wait_to_draw_option, u"Attendre que tous les matchs aient été joués avant de tirer au sort."},
+    {draw_immediately_option, u"Tirer aussitôt un nouveau match, ce qui réduit la variabilité."},
+    {wait_to_draw_option, u"Attendre la fin de tous les matchs avant le tirage."},
     {create_post_label,
         u"Créer une publication dédiée à ce tournoi (réservé aux administrateurs du site web)"},
     {welcome_text_label,
@@ -584,7 +585,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Retirer un Joueur"},
     {search_label, u"Rechercher"},
     {no_players_for_removal, u"Aucun joueur ne peut être retiré."},
-    {selected_tournament_changed, u"Un autre tournoi a été sélectionné entre-temps. Rien n'a été enregistré."},
+    {selected_tournament_changed,
+        u"Un autre tournoi a été sélectionné entre-temps. Rien n'a été enregistré."},
     {no_tournament_selected_error, u"Aucun tournoi sélectionné."},
     // Registration page
     {player_registration_title, u"Inscription d'un joueur"},
@@ -633,7 +635,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_example4_title, u"Exemple 4 : double terminé"},
     // End of the example guides and the dialog after the general guide
     {help_tournament_final_step_question,
-        u"Souhaitez-vous ouvrir le tournoi d'Exemple et en être désigné administrateur pour "
+        u"Souhaitez-vous ouvrir le tournoi d'exemple et en être désigné administrateur pour "
         u"essayer de travailler avec le tournoi ?"},
     {next_steps_title, u"Étapes Suivantes"},
     {next_guides_prompt,
@@ -717,7 +719,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"joueurs, le groupe spécial et les paiements sont accessibles par ce bouton."},
     {help_example1_step6,
         u"(1) L'administrateur peut mettre en pause et faire reprendre n'importe quel joueur, un "
-        u"joueur seulement lui-même ; les pauses sont indiquées dans le tableau.\n(2) "
+        u"joueur ne le peut que pour lui-même ; les pauses sont indiquées dans le tableau.\n(2) "
         u"L'organisateur peut ajouter des joueurs un par un depuis la base de données des joueurs, "
         u"y compris pendant le tournoi. L'administrateur du site web peut restreindre l'accès à "
         u"cette base de données pour des raisons de confidentialité.\n(3) Le lien d'inscription "

@@ -235,7 +235,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {players_bottom_nav, u"Játékosok"},
     {ongoing_bottom_nav, u"Folyamatban"},
     {played_bottom_nav, u"Lejátszott"},
-    {ongoing_matches_title, u"Folyamatban lévő mérkőzések"},
+    {ongoing_matches_title, u"Zajló mérkőzések"},
     {matches_played_title, u"Lejátszott mérkőzések"},
     {reload_tournament_data_tooltip, u"Versenyadatok újratöltése"},
     {help_guides_menu_title, u"Útmutatók"},
@@ -278,7 +278,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Kép elemzése..."},
     {no_qr_found_message, u"A kiválasztott képen nem található QR-kód."},
     {failed_to_load_qr_message, u"Nem sikerült betölteni a QR-kódból: {1}"},
-    {switch_website_confirm_message, u"Ez a verseny egy másik klub weboldalán van: {1}. Átvált rá? A jelenlegi weboldalon a munkamenete véget ér."},
+    {switch_website_confirm_message,
+        u"Ez a verseny egy másik klub weboldalán van: {1}. Átvált rá? A jelenlegi weboldalon a "
+        u"munkamenete véget ér."},
     {tournament_loaded_successfully_message, u"A verseny sikeresen betöltve!"},
     {tournament_loaded_from_link_message, u"A verseny betöltve a linkről!"},
     // Tournament options
@@ -393,7 +395,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {when_enough_players_available_label, u"Ha elegendő játékos áll rendelkezésre:"},
     {draw_immediately_option,
         u"Azonnal sorsoljon új mérkőzést. Ez a lehetőség csökkenti a változatosságot."},
-    {wait_to_draw_option, u"A sorsolással várjon, amíg minden mérkőzést le nem játszottak."},
+    {wait_to_draw_option, u"Várjon a sorsolással az összes mérkőzés végéig."},
     {create_post_label,
         u"Külön bejegyzés létrehozása ehhez a versenyhez (csak a weboldal adminisztrátorainak)"},
     {welcome_text_label,
@@ -576,7 +578,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Játékos eltávolítása"},
     {search_label, u"Keresés"},
     {no_players_for_removal, u"Nincs eltávolítható játékos."},
-    {selected_tournament_changed, u"Időközben egy másik verseny lett kiválasztva. Semmi sem lett mentve."},
+    {selected_tournament_changed,
+        u"Időközben egy másik verseny lett kiválasztva. Semmi sem lett mentve."},
     {no_tournament_selected_error, u"Nincs kiválasztott verseny."},
     // Registration page
     {player_registration_title, u"Játékos regisztrációja"},
@@ -624,8 +627,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_example4_title, u"4. példa: befejezett páros verseny"},
     // End of the example guides and the dialog after the general guide
     {help_tournament_final_step_question,
-        u"Szeretné megnyitni a példaversenyt, és adminisztrátorként hozzá lenni rendelve, hogy "
-        u"kipróbálhassa a verseny kezelését?"},
+        u"Szeretné megnyitni a példaversenyt adminisztrátori joggal, hogy kipróbálhassa a "
+        u"verseny kezelését?"},
     {next_steps_title, u"Következő lépések"},
     {next_guides_prompt,
         u"Nagyszerű! Most végigmehet a két leggyakoribb tevékenység útmutatóján, vagy egyenesen az "

@@ -278,7 +278,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Menganalisis gambar..."},
     {no_qr_found_message, u"Tidak ada kode QR yang ditemukan pada gambar yang dipilih."},
     {failed_to_load_qr_message, u"Gagal memuat dari kode QR: {1}"},
-    {switch_website_confirm_message, u"Turnamen ini ada di situs web klub lain: {1}. Beralih ke sana? Sesi Anda di situs web saat ini akan berakhir."},
+    {switch_website_confirm_message,
+        u"Turnamen ini ada di situs web klub lain: {1}. Beralih ke sana? Sesi Anda di situs web "
+        u"saat ini akan berakhir."},
     {tournament_loaded_successfully_message, u"Turnamen berhasil dimuat!"},
     {tournament_loaded_from_link_message, u"Turnamen dimuat dari tautan!"},
     // Tournament options
@@ -391,7 +393,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Setelah turnamen ditutup, izinkan pertandingan final untuk menentukan pasangan terbaik?"},
     {when_enough_players_available_label, u"Ketika pemain yang tersedia sudah cukup:"},
     {draw_immediately_option, u"Segera undi pertandingan berikutnya. Opsi ini mengurangi variasi."},
-    {wait_to_draw_option, u"Tunggu hingga semua pertandingan selesai dimainkan sebelum mengundi."},
+    {wait_to_draw_option, u"Tunda pengundian hingga semua pertandingan selesai."},
     {create_post_label, u"Buat postingan khusus untuk turnamen ini (hanya untuk admin situs web)"},
     {welcome_text_label, u"Teks sambutan untuk turnamen. HTML diperbolehkan. (Hanya admin)"},
     {welcome_text_hint, u"Masukkan teks sambutan di sini..."},
@@ -477,7 +479,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {special_group_notice_do_at_least, u"Lakukan setidaknya salah satu hal berikut:"},
     {special_group_notice_option1, u"1. Tambahkan jumlah pemain yang diperlukan ke Grup Khusus."},
     {special_group_notice_option2,
-        u"2. Ubah pengaturan parameter ini: Edit Turnamen ... ->Grup khusus pemain->Lewati "
+        u"2. Ubah pengaturan parameter ini: Edit Turnamen ... ->Grup Khusus->Lewati "
         u"pertandingan di mana 2 pemain di luar grup khusus akan bermain bersama?"},
     // Final four
     {select_final_pairings_title, u"PILIH PASANGAN FINAL"},
@@ -569,7 +571,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Hapus Pemain"},
     {search_label, u"Cari"},
     {no_players_for_removal, u"Tidak ada pemain yang dapat dihapus."},
-    {selected_tournament_changed, u"Sementara itu turnamen lain telah dipilih. Tidak ada yang disimpan."},
+    {selected_tournament_changed,
+        u"Sementara itu turnamen lain telah dipilih. Tidak ada yang disimpan."},
     {no_tournament_selected_error, u"Tidak ada turnamen yang dipilih."},
     // Registration page
     {player_registration_title, u"Pendaftaran pemain"},

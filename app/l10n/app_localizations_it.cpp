@@ -122,7 +122,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {tournament_created_successfully, u"Torneo creato con successo."},
     {tournament_deleted_successfully, u"Il torneo è stato eliminato."},
     {tournament_ended_successfully, u"Il torneo è ora terminato."},
-    {tournament_registered_success, u"Ti sei registrato al torneo con successo."},
+    {tournament_registered_success, u"Ti sei iscritto al torneo con successo."},
     {tournament_state_toggled_successfully,
         u"Lo stato aperto/chiuso del torneo è stato modificato."},
     {tournament_unregistered_success, u"Sei stato rimosso dal torneo."},
@@ -132,7 +132,7 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Tornei Zenqua"},
-    {location_permission_title, u"Permesso di Posizione"},
+    {location_permission_title, u"Permesso di Localizzazione"},
     {location_permission_content,
         u"Questa app usa la tua posizione per consigliarti tornei nelle vicinanze. Consenti "
         u"l'accesso alla posizione nelle impostazioni del tuo dispositivo."},
@@ -230,8 +230,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {game_doubles_tennis, u"Tennis Doppio"},
     {game_singles_badminton, u"Badminton Singolo"},
     {game_doubles_badminton, u"Badminton Doppio"},
-    {game_singles_table_tennis, u"Tennis Tavolo Singolo"},
-    {game_doubles_table_tennis, u"Tennis Tavolo Doppio"},
+    {game_singles_table_tennis, u"Tennistavolo Singolo"},
+    {game_doubles_table_tennis, u"Tennistavolo Doppio"},
     {game_singles_padel, u"Padel Singolo"},
     {game_doubles_padel, u"Padel Doppio"},
     {game_beach_volleyball, u"Beach Volley"},
@@ -285,7 +285,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analisi dell'immagine..."},
     {no_qr_found_message, u"Nessun codice QR trovato nell'immagine selezionata."},
     {failed_to_load_qr_message, u"Impossibile caricare dal codice QR: {1}"},
-    {switch_website_confirm_message, u"Questo torneo si trova su un altro sito web del club: {1}. Passare a quel sito? La sessione sul sito attuale terminerà."},
+    {switch_website_confirm_message,
+        u"Questo torneo si trova su un altro sito web del club: {1}. Vuoi passare a quel sito? La "
+        u"tua sessione sul sito attuale terminerà."},
     {tournament_loaded_successfully_message, u"Torneo caricato con successo!"},
     {tournament_loaded_from_link_message, u"Torneo caricato dal link!"},
     // Tournament options
@@ -399,10 +401,8 @@ constexpr l10n::TextEntry kTexts[] = {
         u"Dopo la chiusura del torneo, consentire una partita finale per determinare la coppia "
         u"migliore?"},
     {when_enough_players_available_label, u"Quando ci sono abbastanza giocatori disponibili:"},
-    {draw_immediately_option,
-        u"Sorteggia subito una nuova partita. Questa opzione riduce la variabilità."},
-    {wait_to_draw_option,
-        u"Attendi che tutte le partite siano state giocate prima di sorteggiare."},
+    {draw_immediately_option, u"Sorteggia subito una nuova partita, riducendo la variabilità."},
+    {wait_to_draw_option, u"Attendi la fine di tutte le partite prima del sorteggio."},
     {create_post_label,
         u"Crea un post dedicato a questo torneo (solo per gli amministratori del sito web)"},
     {welcome_text_label, u"Testo di benvenuto del torneo. HTML consentito. (Solo amministratori)"},
@@ -583,7 +583,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Rimuovi Giocatore"},
     {search_label, u"Cerca"},
     {no_players_for_removal, u"Nessun giocatore disponibile per la rimozione."},
-    {selected_tournament_changed, u"Nel frattempo è stato selezionato un altro torneo. Non è stato salvato nulla."},
+    {selected_tournament_changed,
+        u"Nel frattempo è stato selezionato un altro torneo. Non è stato salvato nulla."},
     {no_tournament_selected_error, u"Nessun torneo selezionato."},
     // Registration page
     {player_registration_title, u"Registrazione giocatore"},
@@ -632,7 +633,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_example4_title, u"Esempio 4: doppio completato"},
     // End of the example guides and the dialog after the general guide
     {help_tournament_final_step_question,
-        u"Vuoi aprire il torneo di Esempio ed essere nominato amministratore per provare a "
+        u"Vuoi aprire il torneo di esempio ed essere nominato amministratore per provare a "
         u"lavorare con il torneo?"},
     {next_steps_title, u"Prossimi Passi"},
     {next_guides_prompt,
@@ -666,7 +667,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"partite.\n(4) Finora si sono registrati 13 giocatori."},
     {help_log_in_tournament_step2,
         u"(1) La scheda 'Giocatori' elenca i giocatori registrati.\n(2) Premi questo pulsante per "
-        u"registrarti; una volta sorteggiate le partite, troverai le tue nella scheda 'In corso'."},
+        u"iscriverti; una volta sorteggiate le partite, troverai le tue nella scheda 'In corso'."},
     {help_log_in_tournament_step3,
         u"(1) Ogni giocatore si iscrive o annulla l'iscrizione individualmente.\n(2) "
         u"L'organizzatore può aggiungere giocatori dal database, oppure registrare nuovi giocatori "
@@ -713,11 +714,11 @@ constexpr l10n::TextEntry kTexts[] = {
         u"raggiungono tramite questo pulsante."},
     {help_example1_step6,
         u"(1) L'amministratore può mettere in pausa e far riprendere qualsiasi giocatore, un "
-        u"giocatore solo se stesso; le pause sono indicate nella tabella.\n(2) L'organizzatore può "
-        u"aggiungere giocatori dal database dei giocatori uno alla volta, anche durante il torneo. "
-        u"L'amministratore del sito web può limitare l'accesso a questo database per motivi di "
-        u"privacy.\n(3) Il link di registrazione è aperto agli altri giocatori solo finché la "
-        u"registrazione è aperta."},
+        u"giocatore può farlo solo per sé stesso; le pause sono indicate nella tabella.\n(2) "
+        u"L'organizzatore può aggiungere giocatori dal database dei giocatori uno alla volta, "
+        u"anche durante il torneo. L'amministratore del sito web può limitare l'accesso a questo "
+        u"database per motivi di privacy.\n(3) Il link di registrazione è aperto agli altri "
+        u"giocatori solo finché la registrazione è aperta."},
     {help_example1_step7,
         u"(1) L'organizzatore può inserire dei giocatori in un gruppo speciale (qui tutte le "
         u"donne); i loro nomi sono evidenziati a colori.\n(2) Qui si gestiscono i pagamenti "

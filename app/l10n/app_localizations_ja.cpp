@@ -279,7 +279,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"画像を解析中..."},
     {no_qr_found_message, u"選択した画像にQRコードが見つかりません。"},
     {failed_to_load_qr_message, u"QRコードからの読み込みに失敗しました：{1}"},
-    {switch_website_confirm_message, u"このトーナメントは別のクラブのウェブサイトにあります：{1}。切り替えますか？現在のウェブサイトでのセッションは終了します。"},
+    {switch_website_confirm_message,
+        u"このトーナメントは別のクラブのウェブサイトにあります：{1}。"
+        u"切り替えますか？現在のウェブサイトでのセッションは終了します。"},
     {tournament_loaded_successfully_message, u"トーナメントを読み込みました！"},
     {tournament_loaded_from_link_message, u"リンクからトーナメントを読み込みました！"},
     // Tournament options
@@ -371,27 +373,25 @@ constexpr l10n::TextEntry kTexts[] = {
     {player_name_display_label, u"プレイヤー名の表示："},
     {display_option_full, u"フルネーム"},
     {display_option_abbreviated, u"省略名"},
-    {skip_matches_in_special_group_label,
-        u"特別グループの2人のプレイヤーが一緒にプレイする試合をスキップしますか？"},
+    {skip_matches_in_special_group_label, u"特別グループの2人がペアを組む試合をスキップしますか？"},
     {skip_matches_out_of_special_group_label,
-        u"特別グループ外の2人のプレイヤーが一緒にプレイする試合をスキップしますか？"},
+        u"特別グループ外の2人がペアを組む試合をスキップしますか？"},
     {winner_determination_label, u"トーナメントの優勝者の決め方："},
     {winner_option_from_all, u"全プレイヤーから1人"},
     {winner_option_outside_special, u"特別グループ外から1人"},
     {winner_option_separately, u"別々に2人（特別グループから1人、グループ外から1人）"},
-    {min_matches_for_winner_label,
-        u"優勝者と認められるためにプレイヤーが行う必要のある最低試合数："},
+    {min_matches_for_winner_label, u"優勝者と認められるのに必要な最低試合数："},
     {can_suspended_player_win_label, u"現在中断中のプレイヤーを優勝者と認めることができますか？"},
     {location_tap_to_move_label, u"場所（地図をタップして移動）："},
     {not_authorized_to_change_location, u"場所を変更する権限がありません。"},
     {cannot_change_location_after_closing, u"終了から24時間以上経過すると、場所は変更できません。"},
     {show_payment_control_label, u"参加費の支払い管理を表示しますか？"},
-    {allow_final_match_label, u"トーナメント終了後、最優秀ペアを決める決勝戦を許可しますか？"},
+    {allow_final_match_label, u"トーナメント終了後、最優秀ペアの決勝戦を許可しますか？"},
     {when_enough_players_available_label, u"十分なプレイヤーがそろったとき："},
     {draw_immediately_option,
         u"すぐに次の試合を組み合わせます。このオプションでは組み合わせの変化が少なくなります。"},
     {wait_to_draw_option, u"すべての試合が終わるまで組み合わせを待ちます。"},
-    {create_post_label, u"このトーナメント専用の投稿を作成（ウェブサイト管理者のみ）"},
+    {create_post_label, u"このトーナメント専用の投稿を作成（サイト管理者のみ）"},
     {welcome_text_label, u"トーナメントの歓迎メッセージ。HTML使用可。（管理者のみ）"},
     {welcome_text_hint, u"ここに歓迎メッセージを入力..."},
     {reset_tournament_warning,
@@ -474,8 +474,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {special_group_notice_do_at_least, u"次のうち少なくとも1つを行ってください："},
     {special_group_notice_option1, u"1. 必要な人数のプレイヤーを特別グループに追加します。"},
     {special_group_notice_option2,
-        u"2. 次のパラメータの設定を変更します：トーナメントの編集 ... ->プレイヤーの特別グループ->"
-        u"特別グループ外の2人のプレイヤーが一緒にプレイする試合をスキップしますか？"},
+        u"2. 次のパラメータの設定を変更します：トーナメントの編集 ... ->特別グループ->"
+        u"特別グループ外の2人がペアを組む試合をスキップしますか？"},
     // Final four
     {select_final_pairings_title, u"最終ペアリングを選択"},
     {confirm_pairings_button, u"ペアリングを確定"},
@@ -566,7 +566,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"プレイヤーの削除"},
     {search_label, u"検索"},
     {no_players_for_removal, u"削除できるプレイヤーがいません。"},
-    {selected_tournament_changed, u"その間に別のトーナメントが選択されました。何も保存されていません。"},
+    {selected_tournament_changed,
+        u"その間に別のトーナメントが選択されました。何も保存されていません。"},
     {no_tournament_selected_error, u"トーナメントが選択されていません。"},
     // Registration page
     {player_registration_title, u"プレイヤー登録"},
@@ -709,7 +710,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_example2_step2,
         u"(1) 例をリセットするには、「テスト/削除」タブを開きます。\n"
         u"(2) トーナメントを削除するボックスにチェックを入れます。\n(3) 変更を保存します。\n"
-        u"(4) このヘルプをもう一度実行します。"},
+        u"(4) このヘルプをもう一度表示します。"},
     {help_example2_step3,
         u"(1) どのプレイヤーも3試合または4試合を行っています。数字の後の「!」は、"
         u"優勝者と認められるのに必要な試合数をまだ行っていないプレイヤーを示します。"},

@@ -267,7 +267,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"이미지를 분석하는 중..."},
     {no_qr_found_message, u"선택한 이미지에서 QR 코드를 찾을 수 없습니다."},
     {failed_to_load_qr_message, u"QR 코드에서 로드 실패: {1}"},
-    {switch_website_confirm_message, u"이 토너먼트는 다른 클럽 웹사이트에 있습니다: {1}. 전환하시겠습니까? 현재 웹사이트의 세션이 종료됩니다."},
+    {switch_website_confirm_message,
+        u"이 토너먼트는 다른 클럽 웹사이트에 있습니다: {1}. 전환하시겠습니까? 현재 웹사이트의 "
+        u"세션이 종료됩니다."},
     {tournament_loaded_successfully_message, u"토너먼트를 불러왔습니다!"},
     {tournament_loaded_from_link_message, u"링크에서 토너먼트를 불러왔습니다!"},
     // Tournament options
@@ -359,9 +361,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {display_option_full, u"전체 이름"},
     {display_option_abbreviated, u"약식 이름"},
     {skip_matches_in_special_group_label,
-        u"특별 그룹의 선수 2명이 한 팀으로 경기하게 되는 경기를 건너뛸까요?"},
+        u"특별 그룹의 선수 2명이 한 팀이 되는 경기를 건너뛸까요?"},
     {skip_matches_out_of_special_group_label,
-        u"특별 그룹에 속하지 않은 선수 2명이 한 팀으로 경기하게 되는 경기를 건너뛸까요?"},
+        u"특별 그룹에 속하지 않은 선수 2명이 한 팀이 되는 경기를 건너뛸까요?"},
     {winner_determination_label, u"토너먼트 우승자는 다음에 의해 결정됩니다."},
     {winner_option_from_all, u"전체 선수 중 1명"},
     {winner_option_outside_special, u"특별 그룹 외부에서 1명"},
@@ -372,8 +374,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {not_authorized_to_change_location, u"귀하에게는 장소를 변경할 권한이 없습니다."},
     {cannot_change_location_after_closing, u"종료 후 24시간이 지나면 장소를 변경할 수 없습니다."},
     {show_payment_control_label, u"참가비 납부 관리를 표시하시겠습니까?"},
-    {allow_final_match_label,
-        u"토너먼트가 종료된 후 최고의 페어를 가리는 결승전을 허용하시겠습니까?"},
+    {allow_final_match_label, u"토너먼트 종료 후 최고의 페어를 가리는 결승전을 허용하시겠습니까?"},
     {when_enough_players_available_label, u"충분한 선수가 모이면:"},
     {draw_immediately_option, u"다음 경기를 즉시 추첨합니다. 이 옵션은 다양성을 줄입니다."},
     {wait_to_draw_option, u"모든 경기가 끝날 때까지 추첨을 기다립니다."},
@@ -454,8 +455,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {special_group_notice_do_at_least, u"다음 중 하나 이상을 수행하십시오."},
     {special_group_notice_option1, u"1. 필요한 수의 선수를 특별 그룹에 추가합니다."},
     {special_group_notice_option2,
-        u"2. 다음 매개변수의 설정을 변경합니다: 토너먼트 편집 ... ->선수 특별 그룹->특별 그룹에 "
-        u"속하지 않은 선수 2명이 한 팀으로 경기하게 되는 경기를 건너뛸까요?"},
+        u"2. 다음 매개변수의 설정을 변경합니다: 토너먼트 편집 ... ->특별 그룹->특별 그룹에 "
+        u"속하지 않은 선수 2명이 한 팀이 되는 경기를 건너뛸까요?"},
     // Final four
     {select_final_pairings_title, u"최종 페어링 선택"},
     {confirm_pairings_button, u"페어링 확정"},
@@ -546,7 +547,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"선수 제외"},
     {search_label, u"검색"},
     {no_players_for_removal, u"제외할 수 있는 선수가 없습니다."},
-    {selected_tournament_changed, u"그 사이에 다른 토너먼트가 선택되었습니다. 아무것도 저장되지 않았습니다."},
+    {selected_tournament_changed,
+        u"그 사이에 다른 토너먼트가 선택되었습니다. 아무것도 저장되지 않았습니다."},
     {no_tournament_selected_error, u"선택된 토너먼트가 없습니다."},
     // Registration page
     {player_registration_title, u"선수 등록"},
@@ -756,7 +758,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"보다 2경기를 더 치렀습니다."},
     {help_example4_step10, u"(1) 이 남성은 모든 선수와 경기했고, 서브는 고르게 돌아갔습니다."},
     {help_example4_step11,
-        u"(1) 모든 페어가 두 번씩 만나 서브가 번갈아 돌아가려면 몇 경기가 더 필요할까요? 이 "
+        u"(1) 모든 페어가 두 번씩 만나 서브가 번갈아 돌아가려면 몇 경기가 더 필요하겠습니까? 이 "
         u"매개변수를 사용해 보십시오."},
     // Introduction slides and fallbacks
     {intro_slide1_title, u"이 앱은 젠콰 토너먼트를 관리하는 데 도움이 됩니다."},

@@ -283,7 +283,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Afbeelding wordt geanalyseerd..."},
     {no_qr_found_message, u"Geen QR-code gevonden in de geselecteerde afbeelding."},
     {failed_to_load_qr_message, u"Laden vanuit QR-code mislukt: {1}"},
-    {switch_website_confirm_message, u"Dit toernooi staat op een andere clubwebsite: {1}. Overschakelen? Je sessie op de huidige website wordt beëindigd."},
+    {switch_website_confirm_message,
+        u"Dit toernooi staat op een andere clubwebsite: {1}. Overschakelen? Uw sessie op de "
+        u"huidige website wordt beëindigd."},
     {tournament_loaded_successfully_message, u"Toernooi succesvol geladen!"},
     {tournament_loaded_from_link_message, u"Toernooi geladen via link!"},
     // Tournament options
@@ -363,7 +365,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {court_singular, u"baan"},
     {court_plural, u"banen"},
     {average_match_result_label, u"Gemiddeld wedstrijdresultaat:"},
-    {games_per_hour_label, u"Games per uur op één baan:"},
+    {games_per_hour_label, u"Wedstrijden per uur op één baan:"},
     {announce_end_of_round_label, u"Einde van de ronde aankondigen:"},
     {announce_option_no, u"1. Nee"},
     {announce_option_yes_no_service, u"2. Ja, zonder service"},
@@ -396,8 +398,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {allow_final_match_label,
         u"Na het sluiten van het toernooi een finale toestaan om het beste koppel te bepalen?"},
     {when_enough_players_available_label, u"Wanneer er genoeg spelers beschikbaar zijn:"},
-    {draw_immediately_option,
-        u"Meteen een volgende wedstrijd loten. Deze optie vermindert de variatie."},
+    {draw_immediately_option, u"Meteen een volgende wedstrijd loten (minder variatie)."},
     {wait_to_draw_option, u"Wachten met loten tot alle wedstrijden gespeeld zijn."},
     {create_post_label,
         u"Een apart bericht voor dit toernooi aanmaken (alleen voor websitebeheerders)"},
@@ -483,7 +484,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {special_group_notice_title,
         u"De instellingen vereisen dat voor elk team een speler uit een speciale groep wordt "
         u"gekozen. De speciale groep bevat niet genoeg spelers."},
-    {special_group_notice_do_at_least, u"Doe ten minste een van de volgende dingen:"},
+    {special_group_notice_do_at_least, u"Doe ten minste één van de volgende dingen:"},
     {special_group_notice_option1,
         u"1. Voeg het benodigde aantal spelers toe aan de speciale groep."},
     {special_group_notice_option2,
@@ -582,7 +583,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Speler verwijderen"},
     {search_label, u"Zoeken"},
     {no_players_for_removal, u"Geen spelers beschikbaar om te verwijderen."},
-    {selected_tournament_changed, u"Intussen is er een ander toernooi geselecteerd. Er is niets opgeslagen."},
+    {selected_tournament_changed,
+        u"Intussen is er een ander toernooi geselecteerd. Er is niets opgeslagen."},
     {no_tournament_selected_error, u"Geen toernooi geselecteerd."},
     // Registration page
     {player_registration_title, u"Registratie speler"},

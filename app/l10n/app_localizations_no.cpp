@@ -275,7 +275,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyserer bildet..."},
     {no_qr_found_message, u"Fant ingen QR-kode i det valgte bildet."},
     {failed_to_load_qr_message, u"Kunne ikke laste inn fra QR-kode: {1}"},
-    {switch_website_confirm_message, u"Denne turneringen ligger på et annet klubbnettsted: {1}. Bytte til det? Økten din på det nåværende nettstedet avsluttes."},
+    {switch_website_confirm_message,
+        u"Denne turneringen ligger på et annet klubbnettsted: {1}. Bytte til det? Økten din på det "
+        u"nåværende nettstedet avsluttes."},
     {tournament_loaded_successfully_message, u"Turneringen er lastet inn!"},
     {tournament_loaded_from_link_message, u"Turneringen er lastet inn fra lenken!"},
     // Tournament options
@@ -573,7 +575,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Fjern spiller"},
     {search_label, u"Søk"},
     {no_players_for_removal, u"Ingen spillere å fjerne."},
-    {selected_tournament_changed, u"En annen turnering er valgt i mellomtiden. Ingenting ble lagret."},
+    {selected_tournament_changed,
+        u"En annen turnering er valgt i mellomtiden. Ingenting ble lagret."},
     {no_tournament_selected_error, u"Ingen turnering valgt."},
     // Registration page
     {player_registration_title, u"Spillerregistrering"},
@@ -622,8 +625,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_example4_title, u"Eksempel 4: dobbel fullført"},
     // End of the example guides and the dialog after the general guide
     {help_tournament_final_step_question,
-        u"Vil du åpne eksempelturneringen og bli tildelt som administrator for å prøve å jobbe med "
-        u"turneringen?"},
+        u"Vil du åpne eksempelturneringen og få rollen som administrator, slik at du kan prøve å "
+        u"arbeide med turneringen?"},
     {next_steps_title, u"Neste trinn"},
     {next_guides_prompt,
         u"Flott! Nå kan du gå gjennom veiledningene for de to vanligste aktivitetene, eller "
@@ -694,8 +697,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_example1_step5,
         u"(1) Spillere kan ta pause når som helst og får ingen kamper mens de har pause (her den "
         u"4. spilleren).\n(2) Arrangøren kan holde oversikt over betalingen av deltakeravgift (her "
-        u"har den 2., 4. og 6. spilleren betalt).\n(3) Pause, å legge til spillere, spesialgruppen "
-        u"og betalinger nås via denne knappen."},
+        u"har den 2., 4. og 6. spilleren betalt).\n(3) Via denne knappen kan du sette spillere "
+        u"på pause, legge til spillere og håndtere spesialgruppen og betalinger."},
     {help_example1_step6,
         u"(1) Administratoren kan sette enhver spiller på pause og la vedkommende fortsette, en "
         u"spiller bare seg selv; pauser vises i tabellen.\n(2) Arrangøren kan legge til spillere "

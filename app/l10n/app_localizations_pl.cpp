@@ -272,7 +272,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analizowanie obrazu..."},
     {no_qr_found_message, u"Nie znaleziono kodu QR na wybranym obrazie."},
     {failed_to_load_qr_message, u"Nie udało się załadować z kodu QR: {1}"},
-    {switch_website_confirm_message, u"Ten turniej jest na innej stronie klubu: {1}. Przełączyć się na nią? Twoja sesja na obecnej stronie zostanie zakończona."},
+    {switch_website_confirm_message,
+        u"Ten turniej jest na innej stronie klubu: {1}. Przełączyć się na nią? Twoja sesja na "
+        u"obecnej stronie zostanie zakończona."},
     {tournament_loaded_successfully_message, u"Turniej został wczytany!"},
     {tournament_loaded_from_link_message, u"Turniej wczytany z linku!"},
     // Tournament options
@@ -342,8 +344,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {organizer_label, u"Organizator: {1}"},
     {address_copied_message, u"Adres skopiowany"},
     {no_address_to_copy_message, u"Brak linku internetowego do skopiowania"},
-    {latitude_label, u"Szerokość geograficzna"},
-    {longitude_label, u"Długość geograficzna"},
+    {latitude_label, u"Szerokość"},
+    {longitude_label, u"Długość"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Nazwa Turnieju:"},
     {tournament_type_label, u"Typ Turnieju:"},
@@ -558,7 +560,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Usuń Gracza"},
     {search_label, u"Szukaj"},
     {no_players_for_removal, u"Brak graczy, których można usunąć."},
-    {selected_tournament_changed, u"W międzyczasie wybrano inny turniej. Nic nie zostało zapisane."},
+    {selected_tournament_changed,
+        u"W międzyczasie wybrano inny turniej. Nic nie zostało zapisane."},
     {no_tournament_selected_error, u"Nie wybrano turnieju."},
     // Registration page
     {player_registration_title, u"Rejestracja gracza"},
@@ -597,18 +600,18 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Help guides and introduction ---
     // Guide titles: the general guide, then the guides of the help menu in its order
     {help_general_title, u"Pomoc ogólna"},
-    {help_create_tournament_title, u"Jak Utworzyć Turniej?"},
-    {help_log_in_tournament_title, u"Jak zalogować się do Turnieju?"},
-    {help_basic_management_tournament_title, u"Podstawowe zarządzanie Turniejem"},
-    {help_advanced_management_tournament_title, u"Zaawansowane zarządzanie Turniejem"},
+    {help_create_tournament_title, u"Jak utworzyć turniej?"},
+    {help_log_in_tournament_title, u"Jak zalogować się do turnieju?"},
+    {help_basic_management_tournament_title, u"Podstawowe zarządzanie turniejem"},
+    {help_advanced_management_tournament_title, u"Zaawansowane zarządzanie turniejem"},
     {help_example1_title, u"Przykład 1: otwarta rejestracja"},
     {help_example2_title, u"Przykład 2: w trakcie turnieju"},
     {help_example3_title, u"Przykład 3: zakończony singiel"},
     {help_example4_title, u"Przykład 4: zakończony debel"},
     // End of the example guides and the dialog after the general guide
     {help_tournament_final_step_question,
-        u"Czy chcesz otworzyć Przykładowy turniej i zostać przypisany jako administrator, aby "
-        u"wypróbować pracę z turniejem?"},
+        u"Czy chcesz otworzyć przykładowy turniej i zostać jego administratorem, aby wypróbować "
+        u"pracę z turniejem?"},
     {next_steps_title, u"Następne Kroki"},
     {next_guides_prompt,
         u"Świetnie! Możesz teraz przejść przez przewodniki po dwóch najczęstszych czynnościach "

@@ -283,7 +283,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"A analisar a imagem..."},
     {no_qr_found_message, u"Nenhum código QR encontrado na imagem selecionada."},
     {failed_to_load_qr_message, u"Falha ao carregar a partir do código QR: {1}"},
-    {switch_website_confirm_message, u"Este torneio está noutro site do clube: {1}. Mudar para ele? A sua sessão no site atual termina."},
+    {switch_website_confirm_message,
+        u"Este torneio está noutro site do clube: {1}. Mudar para esse site? A sua sessão no site "
+        u"atual terminará."},
     {tournament_loaded_successfully_message, u"Torneio carregado com êxito!"},
     {tournament_loaded_from_link_message, u"Torneio carregado a partir da ligação!"},
     // Tournament options
@@ -353,9 +355,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Criado em: {1}"},
     {organizer_label, u"Organizador: {1}"},
     {address_copied_message, u"Endereço copiado"},
-    {no_address_to_copy_message, u"Não há nenhum link da web para copiar"},
-    {latitude_label, u"Latitude (graus)"},
-    {longitude_label, u"Longitude (graus)"},
+    {no_address_to_copy_message, u"Não há nenhuma ligação web para copiar"},
+    {latitude_label, u"Latitude (°)"},
+    {longitude_label, u"Longitude (°)"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Nome do Torneio:"},
     {tournament_type_label, u"Tipo de Torneio:"},
@@ -395,9 +397,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {allow_final_match_label,
         u"Depois de o torneio fechar, permitir um jogo final para determinar o melhor par?"},
     {when_enough_players_available_label, u"Quando houver jogadores suficientes disponíveis:"},
-    {draw_immediately_option,
-        u"Sortear de imediato um próximo jogo. Esta opção reduz a variabilidade."},
-    {wait_to_draw_option, u"Esperar para sortear até que todos os jogos tenham sido disputados."},
+    {draw_immediately_option, u"Sortear de imediato outro jogo, o que reduz a variabilidade."},
+    {wait_to_draw_option, u"Esperar que todos os jogos sejam disputados para sortear."},
     {create_post_label,
         u"Criar uma publicação dedicada a este torneio (apenas para administradores do site)"},
     {welcome_text_label,
@@ -626,7 +627,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_example4_title, u"Exemplo 4: pares concluído"},
     // End of the example guides and the dialog after the general guide
     {help_tournament_final_step_question,
-        u"Pretende abrir o torneio de Exemplo e ser designado administrador para experimentar "
+        u"Pretende abrir o torneio de exemplo e ser designado administrador para experimentar "
         u"trabalhar com o torneio?"},
     {next_steps_title, u"Próximos Passos"},
     {next_guides_prompt,

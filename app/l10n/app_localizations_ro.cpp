@@ -284,7 +284,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Se analizează imaginea..."},
     {no_qr_found_message, u"Nu a fost găsit niciun cod QR în imaginea selectată."},
     {failed_to_load_qr_message, u"Nu s-a putut încărca din codul QR: {1}"},
-    {switch_website_confirm_message, u"Acest turneu se află pe alt site al clubului: {1}. Treceți la acesta? Sesiunea de pe site-ul actual se va încheia."},
+    {switch_website_confirm_message,
+        u"Acest turneu se află pe alt site al clubului: {1}. Treceți la acesta? Sesiunea de pe "
+        u"site-ul actual se va încheia."},
     {tournament_loaded_successfully_message, u"Turneul a fost încărcat cu succes!"},
     {tournament_loaded_from_link_message, u"Turneul a fost încărcat din link!"},
     // Tournament options
@@ -400,7 +402,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {when_enough_players_available_label, u"Când sunt disponibili suficienți jucători:"},
     {draw_immediately_option,
         u"Trageți imediat la sorți următorul meci. Această opțiune reduce variabilitatea."},
-    {wait_to_draw_option, u"Așteptați cu tragerea la sorți până când s-au jucat toate meciurile."},
+    {wait_to_draw_option, u"Așteptați cu tragerea la sorți până se joacă toate meciurile."},
     {create_post_label,
         u"Creați o postare dedicată acestui turneu (doar pentru administratorii site-ului)"},
     {welcome_text_label, u"Text de bun venit pentru turneu. HTML permis. (Doar administratori)"},
@@ -489,9 +491,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {special_group_notice_do_at_least, u"Efectuați cel puțin una dintre următoarele acțiuni:"},
     {special_group_notice_option1, u"1. Adăugați numărul necesar de jucători în grupul special."},
     {special_group_notice_option2,
-        u"2. Modificați setarea acestui parametru: Editarea turneului ... ->Grupul special de "
-        u"jucători->Omiteți meciurile în care 2 jucători din afara grupului special ar juca "
-        u"împreună?"},
+        u"2. Modificați setarea acestui parametru: Editarea turneului ... ->Grup special->Omiteți "
+        u"meciurile în care 2 jucători din afara grupului special ar juca împreună?"},
     // Final four
     {select_final_pairings_title, u"SELECTAȚI PERECHILE FINALE"},
     {confirm_pairings_button, u"Confirmați perechile"},

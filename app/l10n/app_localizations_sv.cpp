@@ -167,8 +167,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {close_button, u"Stäng"},
     {location_services_disabled, u"Platstjänster är inaktiverade."},
     {location_timeout_message, u"Din plats kunde inte fastställas i tid."},
-    {location_permission_denied, u"Platsbehörighet nekas"},
-    {location_permission_denied_forever, u"Platsbehörighet nekas permanent."},
+    {location_permission_denied, u"Platsbehörigheten har nekats"},
+    {location_permission_denied_forever, u"Platsbehörigheten har nekats permanent."},
     {failed_to_reach_website,
         u"Det gick inte att nå den angivna webbplatsen eller hämta konfigurationen. Kontrollera "
         u"adressen."},
@@ -277,7 +277,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyserar bilden..."},
     {no_qr_found_message, u"Ingen QR-kod hittades i den valda bilden."},
     {failed_to_load_qr_message, u"Det gick inte att ladda från QR-kod: {1}"},
-    {switch_website_confirm_message, u"Den här turneringen finns på en annan klubbwebbplats: {1}. Byta till den? Din session på den nuvarande webbplatsen avslutas."},
+    {switch_website_confirm_message,
+        u"Den här turneringen finns på en annan klubbwebbplats: {1}. Byta till den? Din session på "
+        u"den nuvarande webbplatsen avslutas."},
     {tournament_loaded_successfully_message, u"Turneringen har laddats!"},
     {tournament_loaded_from_link_message, u"Turneringen har laddats från länken!"},
     // Tournament options
@@ -348,8 +350,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {organizer_label, u"Arrangör: {1}"},
     {address_copied_message, u"Adressen har kopierats"},
     {no_address_to_copy_message, u"Det finns ingen webblänk att kopiera"},
-    {latitude_label, u"Latitud (grader)"},
-    {longitude_label, u"Longitud (grader)"},
+    {latitude_label, u"Latitud"},
+    {longitude_label, u"Longitud"},
     // Settings tabs, tab by tab
     {tournament_name_label, u"Turneringens namn:"},
     {tournament_type_label, u"Turneringstyp:"},
@@ -380,7 +382,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {min_matches_for_winner_label,
         u"Minsta antal matcher en spelare måste spela för att utses till vinnare:"},
     {can_suspended_player_win_label,
-        u"Kan en spelare som för närvarande är avstängd utses till vinnare?"},
+        u"Kan en spelare som för närvarande är pausad utses till vinnare?"},
     {location_tap_to_move_label, u"Plats (tryck på kartan för att flytta):"},
     {not_authorized_to_change_location, u"Du har inte behörighet att ändra platsen."},
     {cannot_change_location_after_closing,
@@ -394,7 +396,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {wait_to_draw_option, u"Vänta med lottningen tills alla matcher har spelats."},
     {create_post_label,
         u"Skapa ett eget inlägg för den här turneringen (endast för webbplatsens administratörer)"},
-    {welcome_text_label, u"Välkomsttext för turneringen. HTML tillåten. (Endast administratörer)"},
+    {welcome_text_label,
+        u"Välkomsttext för turneringen. HTML är tillåtet. (Endast administratörer)"},
     {welcome_text_hint, u"Skriv välkomsttexten här..."},
     {reset_tournament_warning,
         u"Om rutan markeras raderas alla matchresultat och turneringen återgår till öppen anmälan. "
@@ -691,8 +694,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_example1_step5,
         u"(1) Spelare kan pausa när som helst och får inga matcher medan de pausar (här den 4:e "
         u"spelaren).\n(2) Arrangören kan hålla koll på betalningar av anmälningsavgiften (här har "
-        u"den 2:a, 4:e och 6:e spelaren betalat).\n(3) Paus, att lägga till spelare, "
-        u"specialgruppen och betalningar nås via den här knappen."},
+        u"den 2:a, 4:e och 6:e spelaren betalat).\n(3) Via den här knappen kan du pausa "
+        u"spelare, lägga till spelare och hantera specialgruppen och betalningar."},
     {help_example1_step6,
         u"(1) Administratören kan pausa och återaktivera vilken spelare som helst, en spelare bara "
         u"sig själv; pauser visas i tabellen.\n(2) Arrangören kan lägga till spelare från "

@@ -206,14 +206,14 @@ constexpr l10n::TextEntry kTexts[] = {
     {registration_closed, u"kapalı"},
     {winner_plural, u"Kazananlar"},
     {winner_category_ideal_couple, u"En ideal çift kategorisinde kazanan: "},
-    {game_singles_tennis, u"Tekler Tenis"},
-    {game_doubles_tennis, u"Çiftler Tenis"},
-    {game_singles_badminton, u"Tekler Badminton"},
-    {game_doubles_badminton, u"Çiftler Badminton"},
-    {game_singles_table_tennis, u"Tekler Masa Tenisi"},
-    {game_doubles_table_tennis, u"Çiftler Masa Tenisi"},
-    {game_singles_padel, u"Tekler Padel"},
-    {game_doubles_padel, u"Çiftler Padel"},
+    {game_singles_tennis, u"Tenis Tekler"},
+    {game_doubles_tennis, u"Tenis Çiftler"},
+    {game_singles_badminton, u"Badminton Tekler"},
+    {game_doubles_badminton, u"Badminton Çiftler"},
+    {game_singles_table_tennis, u"Masa Tenisi Tekler"},
+    {game_doubles_table_tennis, u"Masa Tenisi Çiftler"},
+    {game_singles_padel, u"Padel Tekler"},
+    {game_doubles_padel, u"Padel Çiftler"},
     {game_beach_volleyball, u"Plaj Voleybolu"},
     {game_squash, u"Squash"},
 
@@ -266,7 +266,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Görüntü analiz ediliyor..."},
     {no_qr_found_message, u"Seçilen görüntüde QR kodu bulunamadı."},
     {failed_to_load_qr_message, u"QR kodundan yüklenemedi: {1}"},
-    {switch_website_confirm_message, u"Bu turnuva başka bir kulüp web sitesinde: {1}. Ona geçilsin mi? Mevcut web sitesindeki oturumunuz sona erer."},
+    {switch_website_confirm_message,
+        u"Bu turnuva başka bir kulüp web sitesinde: {1}. Ona geçilsin mi? Mevcut web sitesindeki "
+        u"oturumunuz sona erer."},
     {tournament_loaded_successfully_message, u"Turnuva başarıyla yüklendi!"},
     {tournament_loaded_from_link_message, u"Turnuva bağlantıdan yüklendi!"},
     // Tournament options
@@ -422,7 +424,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {wizard_step2_title, u"Adım 2: Oyuncu Ekle"},
     {wizard_step2_desc, u"{1} oyuncunuz var. Başlamak için en az {2} oyuncuya ihtiyacınız var."},
     {wizard_btn_add_from_db, u"Veritabanından Ekle"},
-    {wizard_btn_register_new, u"Yeni Kaydet"},
+    {wizard_btn_register_new, u"Yeni Oyuncu Kaydet"},
     {wizard_step3_title, u"Adım 3: Kaydı Kapat"},
     {wizard_step3_desc,
         u"Yeterli oyuncunuz var. Turnuva programını hazırlamak için kaydı kapatın."},
@@ -464,8 +466,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {special_group_notice_do_at_least, u"Aşağıdakilerden en az birini yapın:"},
     {special_group_notice_option1, u"1. Özel Gruba gereken sayıda oyuncu ekleyin."},
     {special_group_notice_option2,
-        u"2. Şu parametrenin ayarını değiştirin: Turnuva Düzenleme ... ->Oyuncuların özel "
-        u"grubu->Özel grupta olmayan 2 oyuncunun birlikte oynayacağı maçlar atlansın mı?"},
+        u"2. Şu parametrenin ayarını değiştirin: Turnuva Düzenleme ... ->Özel Grup->Özel grupta "
+        u"olmayan 2 oyuncunun birlikte oynayacağı maçlar atlansın mı?"},
     // Final four
     {select_final_pairings_title, u"FİNAL EŞLEŞMELERİNİ SEÇİN"},
     {confirm_pairings_button, u"Eşleşmeleri Onayla"},

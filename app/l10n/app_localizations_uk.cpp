@@ -272,7 +272,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Аналіз зображення..."},
     {no_qr_found_message, u"На вибраному зображенні не знайдено QR-код."},
     {failed_to_load_qr_message, u"Не вдалося завантажити з QR-коду: {1}"},
-    {switch_website_confirm_message, u"Цей турнір розміщено на іншому сайті клубу: {1}. Перейти на нього? Ваш сеанс на поточному сайті завершиться."},
+    {switch_website_confirm_message,
+        u"Цей турнір розміщено на іншому сайті клубу: {1}. Перейти на нього? Ваш сеанс на "
+        u"поточному сайті завершиться."},
     {tournament_loaded_successfully_message, u"Турнір успішно завантажено!"},
     {tournament_loaded_from_link_message, u"Турнір завантажено за посиланням!"},
     // Tournament options
@@ -341,7 +343,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Створено: {1}"},
     {organizer_label, u"Організатор: {1}"},
     {address_copied_message, u"Адресу скопійовано"},
-    {no_address_to_copy_message, u"Немає вебпосилання для копіювання"},
+    {no_address_to_copy_message, u"Немає веб-посилання для копіювання"},
     {latitude_label, u"Широта"},
     {longitude_label, u"Довгота"},
     // Settings tabs, tab by tab

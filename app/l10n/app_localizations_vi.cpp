@@ -266,7 +266,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Đang phân tích hình ảnh..."},
     {no_qr_found_message, u"Không tìm thấy mã QR trong hình ảnh đã chọn."},
     {failed_to_load_qr_message, u"Không thể tải từ mã QR: {1}"},
-    {switch_website_confirm_message, u"Giải đấu này nằm trên một trang web câu lạc bộ khác: {1}. Chuyển sang trang đó? Phiên của bạn trên trang web hiện tại sẽ kết thúc."},
+    {switch_website_confirm_message,
+        u"Giải đấu này nằm trên một trang web câu lạc bộ khác: {1}. Chuyển sang trang đó? Phiên "
+        u"của bạn trên trang web hiện tại sẽ kết thúc."},
     {tournament_loaded_successfully_message, u"Đã tải giải đấu thành công!"},
     {tournament_loaded_from_link_message, u"Đã tải giải đấu từ liên kết!"},
     // Tournament options
@@ -462,8 +464,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {special_group_notice_do_at_least, u"Hãy thực hiện ít nhất một trong các việc sau:"},
     {special_group_notice_option1, u"1. Thêm đủ số lượng người chơi cần thiết vào Nhóm Đặc biệt."},
     {special_group_notice_option2,
-        u"2. Thay đổi cài đặt của tham số này: Chỉnh sửa Giải đấu ... ->Nhóm người chơi đặc "
-        u"biệt->Bỏ qua các trận mà 2 người chơi không thuộc nhóm đặc biệt sẽ chơi cùng nhau?"},
+        u"2. Thay đổi cài đặt của tham số này: Chỉnh sửa Giải đấu ... ->Nhóm Đặc biệt->Bỏ qua các "
+        u"trận mà 2 người chơi không thuộc nhóm đặc biệt sẽ chơi cùng nhau?"},
     // Final four
     {select_final_pairings_title, u"CHỌN CÁC CẶP ĐẤU CUỐI CÙNG"},
     {confirm_pairings_button, u"Xác nhận Cặp đấu"},
@@ -554,7 +556,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Xóa Người chơi"},
     {search_label, u"Tìm kiếm"},
     {no_players_for_removal, u"Không có người chơi nào có thể xóa."},
-    {selected_tournament_changed, u"Trong lúc đó một giải đấu khác đã được chọn. Không có gì được lưu."},
+    {selected_tournament_changed,
+        u"Trong lúc đó một giải đấu khác đã được chọn. Không có gì được lưu."},
     {no_tournament_selected_error, u"Chưa chọn giải đấu nào."},
     // Registration page
     {player_registration_title, u"Đăng ký người chơi"},
@@ -684,9 +687,9 @@ constexpr l10n::TextEntry kTexts[] = {
         u"liệu này vì lý do quyền riêng tư.\n(3) Liên kết đăng ký chỉ mở cho những người chơi khác "
         u"khi đăng ký đang mở."},
     {help_example1_step7,
-        u"(1) Nhà tổ chức có thể xếp người chơi vào một nhóm đặc biệt (ở đây là tất cả các nữ); "
-        u"tên của họ được tô màu nổi bật.\n(2) Các khoản lệ phí tham gia đã ghi nhận được quản lý "
-        u"tại đây."},
+        u"(1) Nhà tổ chức có thể xếp người chơi vào một nhóm đặc biệt (ở đây là tất cả người chơi "
+        u"nữ); tên của họ được tô màu nổi bật.\n(2) Các khoản lệ phí tham gia đã ghi nhận được "
+        u"quản lý tại đây."},
     {help_example2_step1,
         u"(1) Vẫn là 13 người chơi như trong ví dụ đầu tiên.\n(2) Đăng ký đã đóng.\n(3) Mọi người "
         u"dùng đều có thể thay đổi giải đấu mẫu này. Để bắt đầu lại từ cài đặt ban đầu, hãy nhấp "
@@ -768,8 +771,8 @@ constexpr l10n::TextEntry kTexts[] = {
         u"đôi, vòng đấu cũng có thể kết thúc khi có tối đa 3 người chơi còn 1 trận, nếu không thể "
         u"tìm được 4 người chơi chưa từng chơi cùng nhau."},
     {help_example4_step9,
-        u"(1) Bộ lọc được đặt cho một trong các người chơi nam.\n(2) Các người chơi nam đã chơi "
-        u"nhiều hơn 2 trận so với các thành viên của nhóm đặc biệt (các người chơi nữ)."},
+        u"(1) Bộ lọc được đặt cho một trong những người chơi nam.\n(2) Những người chơi nam đã "
+        u"chơi nhiều hơn 2 trận so với các thành viên của nhóm đặc biệt (những người chơi nữ)."},
     {help_example4_step10,
         u"(1) Người chơi nam này đã chơi với mọi người chơi, và lượt giao bóng được luân phiên "
         u"đều."},

@@ -220,7 +220,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {matches_played_title, u"已完成的比赛"},
     {reload_tournament_data_tooltip, u"重新加载比赛数据"},
     {help_guides_menu_title, u"帮助指南"},
-    {run_intro_again_menu, u"再次运行介绍"},
+    {run_intro_again_menu, u"重新查看介绍"},
     {copy_link_menu, u"复制链接和说明"},
     {share_qr_menu, u"通过二维码分享"},
     {scan_qr_gallery_menu, u"从相册扫描二维码"},
@@ -255,7 +255,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"正在分析图片..."},
     {no_qr_found_message, u"所选图片中未找到二维码。"},
     {failed_to_load_qr_message, u"无法从二维码加载：{1}"},
-    {switch_website_confirm_message, u"此锦标赛位于另一个俱乐部网站：{1}。要切换过去吗？您在当前网站的会话将结束。"},
+    {switch_website_confirm_message,
+        u"此比赛位于另一个俱乐部网站：{1}。要切换过去吗？您在当前网站的会话将结束。"},
     {tournament_loaded_successfully_message, u"比赛加载成功！"},
     {tournament_loaded_from_link_message, u"已从链接加载比赛！"},
     // Tournament options
@@ -268,7 +269,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {terms_of_service, u"服务条款"},
     // Sign-in page and password reset
     {player_login_title, u"球员登录"},
-    {log_in_button, u"登录账户"},
+    {log_in_button, u"登录"},
     {forgot_password_button, u"忘记密码？"},
     {failed_to_log_in, u"登录失败。"},
     {connection_error, u"连接错误：{1}"},
@@ -428,7 +429,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {special_group_notice_do_at_least, u"请至少执行以下一项："},
     {special_group_notice_option1, u"1. 向特殊组添加所需数量的球员。"},
     {special_group_notice_option2,
-        u"2. 更改此参数的设置：比赛编辑 ... ->球员特殊组->是否跳过两名非特殊组球员同队比赛的"
+        u"2. 更改此参数的设置：比赛编辑 ... ->特殊组->是否跳过两名非特殊组球员同队比赛的"
         u"场次？"},
     // Final four
     {select_final_pairings_title, u"选择决赛组合"},
@@ -631,7 +632,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"比赛。要从初始设置重新开始，请点击“比赛”选项卡。"},
     {help_example2_step2,
         u"(1) 要重置示例，请打开“测试/删除”选项卡。\n(2) 勾选删除比赛的复选框。\n(3) 保存"
-        u"更改。\n(4) 再次运行此帮助。"},
+        u"更改。\n(4) 再次查看此帮助。"},
     {help_example2_step3,
         u"(1) 每位球员都已进行了3或4场比赛。数字后的“!”表示该球员尚未进行足够的比赛，"
         u"还不能被宣布为获胜者。"},
@@ -678,8 +679,8 @@ constexpr l10n::TextEntry kTexts[] = {
         u"她左侧搭档的比赛场数。\n(4) 此列统计该球员作为她右侧搭档的比赛场数。"},
     {help_example4_step7,
         u"(1) 此列统计与该球员对阵的比赛场数。\n(2) 此列将搭档和对手的场数相加。\n(3) 表格显示，"
-        u"她从未与女子搭档，并与每位男子都搭档过一次。因此，这一轮要求在设置允许的范围内人人"
-        u"互相比赛的比赛轮次就此结束。"},
+        u"她从未与女子搭档，并与每位男子都搭档过一次。因此，本轮比赛就此结束；这一轮要求在设置"
+        u"允许的范围内每个人都与其他所有人比赛。"},
     {help_example4_step8,
         u"(1) 当没有球员还有剩余比赛时，一轮就结束了。在双打中，如果找不到4名尚未一起比赛过的"
         u"球员，也可能在最多3名球员各剩1场比赛时结束。"},
@@ -690,7 +691,7 @@ constexpr l10n::TextEntry kTexts[] = {
         u"(1) 要让每对组合相遇两次、使发球交替进行，还需要多少场比赛？试试这个参数。"},
     // Introduction slides and fallbacks
     {intro_slide1_title, u"此应用可帮助您管理臻夸赛。"},
-    {intro_slide1_subtitle, u"您可以在网球、板式网球、羽毛球、壁球或沙滩排球等运动中组织比赛。"},
+    {intro_slide1_subtitle, u"您可以组织网球、板式网球、羽毛球、壁球、沙滩排球等比赛。"},
     {intro_slide2_title, u"在臻夸赛中，没有人会被淘汰。"},
     {intro_slide2_subtitle, u"每个人都要与其他所有人比赛——根据球员人数，有时不止一次。"},
     {intro_slide3_title, u"所有比赛数据都存储在云端，以便与其他球员共享。"},
