@@ -185,7 +185,6 @@ void TablePage::build()
     // change of language.
     if (m_views)
         return;
-    const zq::Theme &theme = zq::Theme::light();
     auto *scaffold = new zq::Scaffold;
     auto *appBar = new zq::AppBar;
 
@@ -492,7 +491,7 @@ zq::ScreenTask TablePage::showFilterMenu()
     QList<zq::MenuItem> items;
     for (int value : values) {
         if (value == kDivider) {
-            items.append(zq::MenuItem{.divider = true});
+            items.append(zq::MenuItem{.text = QString(), .divider = true});
         } else {
             items.append(zq::MenuItem{.text = filterLabel(value, l10n)});
         }
