@@ -57,6 +57,34 @@ void detail_json_parse_floor(benchmark::State &state)
 }
 BENCHMARK(detail_json_parse_floor)->Unit(benchmark::kMillisecond);
 
+// The same bytes read keeping the order of their keys, as the reader does:
+// the part of the read that is the decoder's, not ours.
+void detail_ordered_json_parse(benchmark::State &state)
+{
+    const QByteArray &bytes = detailBytes();
+    for (auto _ : state) {
+        auto json = zq::json::Json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        benchmark::DoNotOptimize(json);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(detail_ordered_json_parse)->Unit(benchmark::kMillisecond);
+
+// The read alone, without the cache write: text, reading rules, typed view.
+void detail_read(benchmark::State &state)
+{
+    const QByteArray &bytes = detailBytes();
+    for (auto _ : state) {
+        const QString text = QString::fromUtf8(bytes);
+        const zq::json::Json detail = zq::json::decodeObject(text);
+        const TournamentDetail view(&detail);
+        benchmark::DoNotOptimize(view.playerIds());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(detail_read)->Unit(benchmark::kMillisecond);
+const bool readFloor = addFloor({"detail_read", "detail_json_parse_floor", 0, {}});
+
 // What a fetched detail goes through: the HTTP client's text, the reader, the
 // typed view the pages take their values from, and the cache write.
 void detail_read_and_cache(benchmark::State &state)

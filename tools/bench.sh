@@ -8,4 +8,4 @@ bash "$here/tools/install-deps.sh"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --parallel "$(nproc)" --target zq_bench
 cd "$build"
-QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts exec ./bench/zq_bench "$@"
+QT_QPA_PLATFORM=offscreen QT_QPA_FONTDIR=/usr/share/fonts exec ./zq_bench "$@"
