@@ -262,7 +262,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"جارٍ تحليل الصورة..."},
     {no_qr_found_message, u"لم يتم العثور على رمز QR في الصورة المحددة."},
     {failed_to_load_qr_message, u"فشل التحميل من رمز الاستجابة السريعة: {1}"},
-    {switch_website_confirm_message, u"هذه البطولة على موقع نادٍ آخر: {1}. هل تريد الانتقال إليه؟ ستنتهي جلستك على الموقع الحالي."},
+    {switch_website_confirm_message,
+        u"هذه البطولة على موقع نادٍ آخر: {1}. هل تريد الانتقال إليه؟ ستنتهي جلستك على الموقع "
+        u"الحالي."},
     {tournament_loaded_successfully_message, u"تم تحميل البطولة بنجاح!"},
     {tournament_loaded_from_link_message, u"تم تحميل البطولة من الرابط!"},
     // Tournament options
@@ -372,7 +374,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {allow_final_match_label, u"بعد إغلاق البطولة، السماح بمباراة نهائية لتحديد أفضل زوج؟"},
     {when_enough_players_available_label, u"عندما يتوفر عدد كافٍ من اللاعبين:"},
     {draw_immediately_option, u"سحب المباراة التالية فورًا. يقلل هذا الخيار من التنوع."},
-    {wait_to_draw_option, u"الانتظار بالسحب حتى تُلعب جميع المباريات."},
+    {wait_to_draw_option, u"تأجيل السحب حتى تُلعب جميع المباريات."},
     {create_post_label, u"إنشاء منشور مخصص لهذه البطولة (لمسؤولي موقع الويب فقط)"},
     {welcome_text_label, u"نص الترحيب للبطولة. يُسمح باستخدام HTML. (للمسؤولين فقط)"},
     {welcome_text_hint, u"أدخل نص الترحيب هنا..."},

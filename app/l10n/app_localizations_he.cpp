@@ -234,8 +234,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {later_button, u"מאוחר יותר"},
     {tournament_data_reloaded, u"נתוני הטורניר נטענו מחדש."},
     // Main page: settings menu and About dialog
-    {change_language_menu_item, u"שנה שפה"},
-    {change_club_website_menu, u"שנה את אתר המועדון"},
+    {change_language_menu_item, u"שינוי שפה"},
+    {change_club_website_menu, u"שינוי אתר המועדון"},
     {about_app_menu, u"אודות האפליקציה"},
     {sign_out_menu, u"התנתקות"},
     {about_app_dialog_description,
@@ -257,7 +257,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"מנתח תמונה..."},
     {no_qr_found_message, u"לא נמצא קוד QR בתמונה שנבחרה."},
     {failed_to_load_qr_message, u"טעינה מקוד QR נכשלה: {1}"},
-    {switch_website_confirm_message, u"הטורניר הזה נמצא באתר מועדון אחר: {1}. לעבור אליו? ההפעלה שלך באתר הנוכחי תסתיים."},
+    {switch_website_confirm_message,
+        u"הטורניר הזה נמצא באתר מועדון אחר: {1}. לעבור אליו? ההתחברות שלך לאתר הנוכחי תסתיים."},
     {tournament_loaded_successfully_message, u"הטורניר נטען בהצלחה!"},
     {tournament_loaded_from_link_message, u"הטורניר נטען מהקישור!"},
     // Tournament options
@@ -437,7 +438,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {continue_to_next_round_button, u"המשך לסיבוב הבא"},
     {hide_message_button, u"הסתר הודעה זו"},
     {special_group_notice_title,
-        u"ההגדרה מחייבת לבחור לכל קבוצה שחקן מהקבוצה המיוחדת. בקבוצה המיוחדת אין מספיק שחקנים."},
+        u"ההגדרה מחייבת לבחור לכל זוג שחקן מהקבוצה המיוחדת. בקבוצה המיוחדת אין מספיק שחקנים."},
     {special_group_notice_do_at_least, u"בצע לפחות אחת מהפעולות הבאות:"},
     {special_group_notice_option1, u"1. הוסף לקבוצה המיוחדת את מספר השחקנים הנדרש."},
     {special_group_notice_option2,
@@ -576,8 +577,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_advanced_management_tournament_title, u"ניהול מתקדם של טורניר"},
     {help_example1_title, u"דוגמה 1: הרשמה פתוחה"},
     {help_example2_title, u"דוגמה 2: במהלך הטורניר"},
-    {help_example3_title, u"דוגמה 3: יחידים שהסתיים"},
-    {help_example4_title, u"דוגמה 4: זוגות שהסתיים"},
+    {help_example3_title, u"דוגמה 3: טורניר יחידים שהסתיים"},
+    {help_example4_title, u"דוגמה 4: טורניר זוגות שהסתיים"},
     // End of the example guides and the dialog after the general guide
     {help_tournament_final_step_question,
         u"האם ברצונך לפתוח את טורניר הדוגמה ולהתמנות למנהל כדי לנסות לעבוד עם הטורניר?"},
@@ -711,8 +712,8 @@ constexpr l10n::TextEntry kTexts[] = {
         u"והיריבות.\n(3) הטבלה מראה שהיא מעולם לא שיחקה עם אישה כשותפה ושיחקה פעם אחת עם כל "
         u"גבר.\nכך נסגר סיבוב הטורניר, שדרש מכולם לשחק עם כולם ככל שההגדרות מאפשרות."},
     {help_example4_step8,
-        u"(1) סיבוב מסתיים כשלאף שחקן לא נותר משחק. בזוגות הוא יכול להסתיים גם כשלכל היותר 3 "
-        u"שחקנים נותר משחק אחד, כאשר לא ניתן למצוא 4 שחקנים שעדיין לא שיחקו יחד."},
+        u"(1) סיבוב מסתיים כשלאף שחקן לא נותר משחק. בזוגות הוא יכול להסתיים גם כשנותר משחק אחד "
+        u"ל-3 שחקנים לכל היותר, כאשר לא ניתן למצוא 4 שחקנים שעדיין לא שיחקו יחד."},
     {help_example4_step9,
         u"(1) המסנן מוגדר לאחד הגברים.\n(2) הגברים שיחקו 2 משחקים יותר מחברי הקבוצה המיוחדת "
         u"(הנשים)."},

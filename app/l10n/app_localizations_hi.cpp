@@ -264,7 +264,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"छवि का विश्लेषण हो रहा है..."},
     {no_qr_found_message, u"चयनित छवि में कोई क्यूआर कोड नहीं मिला।"},
     {failed_to_load_qr_message, u"क्यूआर कोड से लोड करने में विफल: {1}"},
-    {switch_website_confirm_message, u"यह टूर्नामेंट किसी दूसरी क्लब वेबसाइट पर है: {1}. क्या उस पर जाना है? वर्तमान वेबसाइट पर आपका सत्र समाप्त हो जाएगा।"},
+    {switch_website_confirm_message,
+        u"यह टूर्नामेंट किसी दूसरी क्लब वेबसाइट पर है: {1}। क्या आप उस पर जाना चाहते हैं? वर्तमान वेबसाइट पर "
+        u"आपका सत्र समाप्त हो जाएगा।"},
     {tournament_loaded_successfully_message, u"टूर्नामेंट सफलतापूर्वक लोड हो गया!"},
     {tournament_loaded_from_link_message, u"टूर्नामेंट लिंक से लोड हो गया!"},
     // Tournament options
@@ -379,7 +381,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {welcome_text_hint, u"स्वागत पाठ यहां दर्ज करें..."},
     {reset_tournament_warning,
         u"बॉक्स चुनने से सभी मैच परिणाम हट जाएंगे और टूर्नामेंट फिर से खुले पंजीकरण में आ जाएगा। इस विकल्प की मदद "
-        u"से आप डिफ़ॉल्ट स्थिति में लौटने के विकल्प के साथ टूर्नामेंट के क्रम का परीक्षण कर सकते हैं। (अपरिवर्तनीय "
+        u"से आप डिफ़ॉल्ट स्थिति में लौटने के विकल्प के साथ टूर्नामेंट के संचालन का परीक्षण कर सकते हैं। (अपरिवर्तनीय "
         u"बदलाव!)"},
     {delete_tournament_warning,
         u"बॉक्स चुनने से सहेजने के बाद टूर्नामेंट का रिकॉर्ड हट जाएगा। (अपरिवर्तनीय बदलाव!)"},
@@ -443,8 +445,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {error_during_request, u"अनुरोध के दौरान त्रुटि: {1}"},
     {an_error_occurred, u"एक त्रुटि हुई: {1}"},
     // End-of-round notice and special-group notice
-    {organizer_notice_title, u"टूर्नामेंट आयोजक के रूप में अब आप:"},
-    {continue_to_next_round_button, u"अगले राउंड पर जारी रखें"},
+    {organizer_notice_title, u"टूर्नामेंट आयोजक के रूप में अब आप ये कर सकते हैं:"},
+    {continue_to_next_round_button, u"अगले राउंड पर जाएं"},
     {hide_message_button, u"यह संदेश छिपाएं"},
     {special_group_notice_title,
         u"सेटअप के अनुसार हर टीम के लिए विशेष समूह का एक खिलाड़ी चुना जाना आवश्यक है। विशेष समूह में पर्याप्त "
@@ -644,8 +646,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {help_advanced_management_tournament_step3,
         u"(1) टूर्नामेंट में कितना समय लगेगा, इसका अनुमान लगाने के लिए उपयोग किए गए चर।"},
     {help_advanced_management_tournament_step4,
-        u"(1) ये सेटिंग मिश्रित जोड़ियां बनाती हैं (पुरुष + महिला, वयस्क + बच्चा)।\n(2) बदलाव सहेजें बटन से सहेजे "
-        u"जाते हैं, जिसका उपयोग केवल व्यवस्थापक कर सकता है।"},
+        u"(1) ये सेटिंग मिश्रित जोड़ियां बनाती हैं (पुरुष + महिला, वयस्क + बच्चा)।\n(2) बदलाव सहेजने वाले बटन से "
+        u"सहेजे जाते हैं, जिसका उपयोग केवल व्यवस्थापक कर सकता है।"},
     {help_advanced_management_tournament_step5,
         u"(1) अन्य लोगों को भी व्यवस्थापक अधिकार दिए जा सकते हैं।"},
     {help_example1_step1,

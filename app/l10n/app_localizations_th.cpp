@@ -256,7 +256,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"กำลังวิเคราะห์รูปภาพ..."},
     {no_qr_found_message, u"ไม่พบรหัส QR ในรูปภาพที่เลือก"},
     {failed_to_load_qr_message, u"ไม่สามารถโหลดจากรหัส QR ได้: {1}"},
-    {switch_website_confirm_message, u"การแข่งขันนี้อยู่บนเว็บไซต์ชมรมอื่น: {1} ต้องการสลับไปหรือไม่? เซสชันของคุณบนเว็บไซต์ปัจจุบันจะสิ้นสุดลง"},
+    {switch_website_confirm_message,
+        u"ทัวร์นาเมนต์นี้อยู่บนเว็บไซต์สโมสรอื่น: {1} คุณต้องการสลับไปที่เว็บไซต์นั้นหรือไม่ "
+        u"เซสชันของคุณบนเว็บไซต์ปัจจุบันจะสิ้นสุดลง"},
     {tournament_loaded_successfully_message, u"โหลดทัวร์นาเมนต์สำเร็จแล้ว!"},
     {tournament_loaded_from_link_message, u"โหลดทัวร์นาเมนต์จากลิงก์แล้ว!"},
     // Tournament options

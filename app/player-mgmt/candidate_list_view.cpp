@@ -113,11 +113,16 @@ void CandidateListView::setRows(const std::vector<Row> &rows)
                 QStringLiteral("#candidate_row { background: %1; }").arg(oddRowColour().name()));
         }
         auto *lineLayout = new QHBoxLayout(line);
-        lineLayout->setContentsMargins(16, 6, 8, 6);
+        // The wider margin before the name, on the right in a right-to-left list.
+        const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
+        lineLayout->setContentsMargins(rightToLeft ? 8 : 16, 6, rightToLeft ? 16 : 8, 6);
         auto *title = new QLabel(row.title);
         title->setObjectName(QStringLiteral("candidate_title"));
         title->setTextFormat(Qt::PlainText);
         title->setWordWrap(true);
+        // Every name starts where the screen reads from, whatever its script.
+        title->setAlignment(
+            Qt::AlignAbsolute | Qt::AlignVCenter | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         lineLayout->addWidget(title, 1);
         auto *button = new RowButton(icon);
         button->setObjectName(QStringLiteral("candidate_action"));

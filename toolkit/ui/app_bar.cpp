@@ -164,15 +164,24 @@ QString AppBar::backIconName() const
 
 bool AppBar::event(QEvent *event)
 {
-    // The arrow points the way back, which flips with the writing direction.
-    if (event->type() == QEvent::LayoutDirectionChange && m_back)
-        m_back->setIcon(icon(backIconName(), 24, Theme::light().onPrimary));
+    // The arrow points the way back, which flips with the writing direction,
+    // and the title starts on the other side.
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        if (m_back)
+            m_back->setIcon(icon(backIconName(), 24, Theme::light().onPrimary));
+        updateTitleAlignment();
+    }
     return QWidget::event(event);
 }
 
 void AppBar::updateTitleAlignment()
 {
-    m_title->setAlignment(Qt::AlignVCenter | (m_centreTitle ? Qt::AlignHCenter : Qt::AlignLeading));
+    // A label would put a title that begins with a Latin name or a number
+    // ("ID: 7 · ...") on the left even on a right-to-left screen: the side is
+    // the bar's reading start, not that of the title's first letter.
+    const Qt::Alignment start = Qt::AlignAbsolute
+        | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    m_title->setAlignment(Qt::AlignVCenter | (m_centreTitle ? Qt::AlignHCenter : start));
     balanceTitle();
 }
 

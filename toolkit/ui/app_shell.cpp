@@ -11,9 +11,48 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTextOption>
 
 namespace zq {
+
+namespace {
+
+// Qt's right-to-left word wrap counts the blank that ends a wrapped line, which
+// stands at the line's left end: a full line reaches past the left edge of its
+// label and loses its last letters there. Counted in, it keeps them inside.
+class ReadingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+        bool enabled, const QString &text, QPalette::ColorRole textRole) const override
+    {
+        const bool rightToLeft = (flags & Qt::TextForceRightToLeft)
+            || (!(flags & Qt::TextForceLeftToRight)
+                && painter->layoutDirection() == Qt::RightToLeft);
+        if (!rightToLeft || !(flags & Qt::TextWordWrap) || (flags & Qt::TextShowMnemonic)
+            || !enabled || text.isEmpty()) {
+            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+            return;
+        }
+        QTextOption option(Qt::Alignment(flags)
+            & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask | Qt::AlignAbsolute));
+        option.setTextDirection(Qt::RightToLeft);
+        option.setWrapMode(QTextOption::WordWrap);
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+        const QPen saved = painter->pen();
+        if (textRole != QPalette::NoRole)
+            painter->setPen(QPen(palette.brush(textRole), saved.widthF()));
+        painter->drawText(QRectF(rect), text, option);
+        painter->setPen(saved);
+    }
+};
+
+} // namespace
 
 AppShell::AppShell(QWidget *parent)
     : QWidget(parent)
@@ -25,7 +64,7 @@ AppShell::AppShell(QWidget *parent)
     // One look on every platform, and for the windows outside the shell too
     // (menus, tooltips, the drop-down lists).
     if (auto *style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(style);
+        QApplication::setStyle(new ReadingStyle(style));
     QApplication::setPalette(theme.palette());
     setPalette(theme.palette());
     setAutoFillBackground(true);

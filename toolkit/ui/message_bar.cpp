@@ -1,6 +1,7 @@
 #include "toolkit/ui/message_bar.h"
 
 #include "toolkit/services/clock.h"
+#include "toolkit/ui/reading_label.h"
 #include "toolkit/ui/theme.h"
 
 #include <QLabel>
@@ -38,7 +39,7 @@ QColor barBackground(BarColour colour)
 
 MessageBarHost::MessageBarHost(QWidget *parent)
     : QWidget(parent)
-    , m_label(new QLabel)
+    , m_label(new ReadingLabel)
 {
     if (!mainHost())
         mainHost() = this;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zq {
+
+// A plain-text label laid out in the screen's direction. QLabel takes the
+// direction of the text's first letter, so on a right-to-left screen a text
+// that begins with a Latin name or a number ("Player A has paused") would
+// start on the left and read backwards.
+class ReadingLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ReadingLabel(const QString &text = {}, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace zq
