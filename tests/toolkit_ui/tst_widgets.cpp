@@ -1,11 +1,13 @@
 // Widgets with rules of their own: icons by name, the drop-down's choice,
 // the heights of bottom sheets, the busy button.
 #include "toolkit/ui/bottom_sheet.h"
+#include "toolkit/ui/dialog.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/screen.h"
+#include "toolkit/ui/theme.h"
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -106,6 +108,26 @@ private slots:
         QCOMPARE(panel.height(), expectedHeight);
         QCOMPARE(panel.bottom(), route->rect().bottom());
         QCOMPARE(panel.width(), 400);
+    }
+
+    void aNamedDialogKeepsItsSurface()
+    {
+        // A page names its dialog for its tests; the dialog still draws its
+        // own surface under its texts, not the page behind it.
+        QWidget page;
+        QPalette dark = page.palette();
+        dark.setColor(QPalette::Window, Qt::black);
+        page.setPalette(dark);
+        page.setAutoFillBackground(true);
+        page.resize(300, 200);
+        auto *dialog = new AlertDialog(&page);
+        dialog->setObjectName(QStringLiteral("confirm_something_dialog"));
+        dialog->setTitle(QStringLiteral("Title"));
+        dialog->setGeometry(20, 20, 260, 160);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QImage shot = page.grab().toImage();
+        QCOMPARE(shot.pixelColor(150, 150), Theme::light().surface);
     }
 
     void busyButtonShowsARingInsteadOfItsLabel()

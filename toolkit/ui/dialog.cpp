@@ -35,7 +35,9 @@ AlertDialog::AlertDialog(QWidget *parent)
 {
     const Theme &theme = Theme::light();
     setObjectName(QStringLiteral("zqAlertDialog"));
-    setStyleSheet(QStringLiteral("#zqAlertDialog { background: %1; border-radius: 4px; }")
+    // By its class, not its name: a page may name its dialog, and the dialog
+    // keeps its surface.
+    setStyleSheet(QStringLiteral("zq--AlertDialog { background: %1; border-radius: 4px; }")
                       .arg(theme.surface.name()));
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(24);

@@ -2,20 +2,26 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/localization_key.h"
+#include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/material_icons.h"
+#include "toolkit/ui/navigator.h"
 #include "toolkit/ui/popup_menu.h"
+#include "toolkit/ui/screen.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTextDocumentFragment>
+#include <QToolTip>
 
 #include <algorithm>
 #include <vector>
@@ -49,7 +55,37 @@ QString withoutMnemonic(QString text)
 
 bool isShown(const QWidget *widget, const QWidget *root)
 {
-    return widget->isVisibleTo(root) && widget->isVisible() && !widget->visibleRegion().isEmpty();
+    return widget->isVisibleTo(root) && widget->isVisible();
+}
+
+// The part of `local` (in the coordinates of `widget`) that the widget's
+// ancestors up to `root` leave in sight, in root's coordinates; empty when a
+// scrolling area or a clipping parent hides all of it.
+QRect inSight(const QWidget *widget, const QRect &local, const QWidget *root)
+{
+    QRect rect = local.intersected(widget->rect());
+    for (const QWidget *each = widget; each != root; each = each->parentWidget()) {
+        if (!each->parentWidget() || each->isWindow())
+            return {};
+        rect.translate(each->pos());
+        rect = rect.intersected(each->parentWidget()->rect());
+    }
+    return rect;
+}
+
+// How far below the top a widget stands: 0 over the screen stack (an open
+// menu, the message bar), 1 in the top entry of the stack, 2 in the one under
+// it, and so on.
+int layerOf(const QWidget *widget, const Navigator *navigator)
+{
+    if (!navigator || !navigator->isAncestorOf(widget))
+        return 0;
+    const Screen *entry = navigator->entryOf(widget);
+    for (int i = navigator->depth() - 1; i >= 0; --i) {
+        if (navigator->at(i) == entry)
+            return navigator->depth() - i;
+    }
+    return navigator->depth() + 1;
 }
 
 // Every text the widget shows, with where it shows it.
@@ -99,6 +135,38 @@ void collectTexts(QWidget *widget, std::vector<Candidate> &out)
             }
         }
     }
+}
+
+// The spots of a list or table whose tooltip is `wanted` (what its delegate
+// answers where the pointer rests), one box per item that has them.
+void collectTooltipSpots(
+    QAbstractItemView *view, const QString &wanted, std::vector<Candidate> &out)
+{
+    QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    QWidget *viewport = view->viewport();
+    constexpr int kStep = 3;
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            const QRect cell = view->visualRect(index).intersected(viewport->rect());
+            QRect spots;
+            for (int y = cell.top(); y <= cell.bottom(); y += kStep) {
+                for (int x = cell.left(); x <= cell.right(); x += kStep) {
+                    const QPoint point(x, y);
+                    QHelpEvent event(QEvent::ToolTip, point, viewport->mapToGlobal(point));
+                    // The view hands the question to its delegate, which says
+                    // whether it showed a tooltip.
+                    if (QCoreApplication::sendEvent(viewport, &event) && QToolTip::text() == wanted)
+                        spots |= QRect(x - kStep / 2, y - kStep / 2, kStep, kStep);
+                }
+            }
+            if (!spots.isNull())
+                out.push_back({viewport, spots.intersected(cell), wanted});
+        }
+    }
+    QToolTip::hideText();
 }
 
 // Whether `button` shows the Material icon `name`: their shapes (drawn at the
@@ -189,15 +257,18 @@ bool Locator::matches(const QString &text) const
     return m_contains ? text.contains(m_value) : text == m_value;
 }
 
-std::optional<Found> Locator::find(QWidget *root) const
+std::optional<Found> Locator::find(QWidget *root, Reach reach) const
 {
     QList<QWidget *> widgets = root->findChildren<QWidget *>();
-    if (QMenu *menu = zq::openMenu(); menu && menu->isVisible())
+    QMenu *menu = zq::openMenu();
+    if (menu && menu->isVisible())
         widgets.append(menu);
+    auto *shell = qobject_cast<AppShell *>(root);
+    const Navigator *navigator = shell ? shell->navigator() : root->findChild<Navigator *>();
 
     std::vector<Candidate> hits;
     for (QWidget *widget : std::as_const(widgets)) {
-        if (widget != zq::openMenu() && !isShown(widget, root))
+        if (widget != menu && !isShown(widget, root))
             continue;
         switch (m_kind) {
         case Kind::ObjectName:
@@ -216,12 +287,15 @@ std::optional<Found> Locator::find(QWidget *root) const
         case Kind::Tooltip:
             if (matches(widget->toolTip()))
                 hits.push_back({widget, widget->rect(), {}});
+            else if (auto *view = qobject_cast<QAbstractItemView *>(widget);
+                     view && !qobject_cast<QHeaderView *>(view))
+                collectTooltipSpots(view, m_value, hits);
             break;
         case Kind::Text: {
-            if (auto *menu = qobject_cast<QMenu *>(widget)) {
-                for (QAction *action : menu->actions()) {
+            if (auto *open = qobject_cast<QMenu *>(widget)) {
+                for (QAction *action : open->actions()) {
                     if (matches(withoutMnemonic(action->text())))
-                        hits.push_back({menu, menu->actionGeometry(action), {}});
+                        hits.push_back({open, open->actionGeometry(action), {}});
                 }
                 break;
             }
@@ -235,13 +309,35 @@ std::optional<Found> Locator::find(QWidget *root) const
         }
         }
     }
-    if (int(hits.size()) < m_index)
-        return std::nullopt;
 
+    // The matches of the highest layer that has any, where they stand.
+    std::vector<std::pair<int, Found>> placed;
+    for (const Candidate &candidate : hits) {
+        QRect where;
+        if (candidate.widget->window() != root->window())
+            where = inRoot(candidate.widget, candidate.local, root);
+        else if (reach == Reach::InSight)
+            where = inSight(candidate.widget, candidate.local, root);
+        else
+            where = inRoot(candidate.widget, candidate.local, root);
+        if (where.isEmpty())
+            continue;
+        placed.push_back({layerOf(candidate.widget, navigator),
+            Found{candidate.widget, candidate.local, where}});
+    }
+    if (placed.empty())
+        return std::nullopt;
+    const int top
+        = std::min_element(placed.begin(), placed.end(), [](const auto &a, const auto &b) {
+              return a.first < b.first;
+          })->first;
     std::vector<Found> found;
-    for (const Candidate &candidate : hits)
-        found.push_back(
-            {candidate.widget, candidate.local, inRoot(candidate.widget, candidate.local, root)});
+    for (const auto &[layer, each] : placed) {
+        if (layer == top)
+            found.push_back(each);
+    }
+    if (int(found.size()) < m_index)
+        return std::nullopt;
     // Reading order: top to bottom, then from the leading edge.
     const bool rtl = root->layoutDirection() == Qt::RightToLeft;
     std::stable_sort(found.begin(), found.end(), [rtl](const Found &a, const Found &b) {

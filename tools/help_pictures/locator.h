@@ -14,7 +14,12 @@
 // A "#2" at the end takes the second match in reading order (top to bottom,
 // then along the line); the first is taken otherwise. Texts are found on
 // buttons, labels, fields, check boxes, tabs, the headers and cells of tables
-// and lists, and the entries of an open menu.
+// and lists, and the entries of an open menu; a tooltip also on the spots of
+// a list or table that show it (a painted pencil).
+//
+// What is on top is searched first: an open menu, then the entries of the
+// screen stack from the top down (a sheet before the page under its scrim).
+// A lower entry counts only when the ones above it hold no match.
 #pragma once
 
 #include <QPointer>
@@ -46,8 +51,17 @@ public:
     // (`error` says which).
     static std::optional<Locator> parse(const QString &spec, QString *error);
 
+    enum class Reach {
+        // Only what shows: a control clipped away by a scrolling area is not
+        // found, one cut by it is found with its visible part.
+        InSight,
+        // Also what a scrolling area hides (the way to it is a scroll or a
+        // click, which reaches a control wherever it is).
+        Anywhere
+    };
+
     // The match in `root` (and in the menu open over it), if any.
-    std::optional<Found> find(QWidget *root) const;
+    std::optional<Found> find(QWidget *root, Reach reach = Reach::InSight) const;
 
     QString spec() const { return m_spec; }
 

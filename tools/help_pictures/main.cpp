@@ -35,9 +35,12 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHeaderView>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -127,7 +130,8 @@ bool settle(AppShell &shell)
 }
 
 // The first of the alternatives in `spec` ("a|b") that is on the screen.
-std::optional<Found> locate(const QString &spec, QWidget *root, std::optional<Failure> *failure)
+std::optional<Found> locate(const QString &spec, QWidget *root, std::optional<Failure> *failure,
+    Locator::Reach reach = Locator::Reach::InSight)
 {
     for (const QString &alternative : spec.split(QLatin1Char('|'))) {
         QString error;
@@ -136,7 +140,7 @@ std::optional<Found> locate(const QString &spec, QWidget *root, std::optional<Fa
             *failure = Failure{2, error};
             return std::nullopt;
         }
-        if (std::optional<Found> found = locator->find(root))
+        if (std::optional<Found> found = locator->find(root, reach))
             return found;
     }
     *failure = Failure{kExitNotFound, QStringLiteral("nothing on the screen matches %1").arg(spec)};
@@ -148,8 +152,8 @@ std::optional<Failure> runStep(const QJsonObject &step, AppShell &shell)
 {
     std::optional<Failure> failure;
     if (step.contains(QStringLiteral("click"))) {
-        const std::optional<Found> found
-            = locate(step.value(QStringLiteral("click")).toString(), &shell, &failure);
+        const std::optional<Found> found = locate(step.value(QStringLiteral("click")).toString(),
+            &shell, &failure, Locator::Reach::Anywhere);
         if (!found)
             return failure;
         if (auto *menu = qobject_cast<QMenu *>(found->widget.data())) {
@@ -159,30 +163,42 @@ std::optional<Failure> runStep(const QJsonObject &step, AppShell &shell)
             QTest::mouseClick(found->widget, Qt::LeftButton, {}, found->local.center());
         }
     } else if (step.contains(QStringLiteral("scroll"))) {
-        const std::optional<Found> found
-            = locate(step.value(QStringLiteral("scroll")).toString(), &shell, &failure);
+        const std::optional<Found> found = locate(step.value(QStringLiteral("scroll")).toString(),
+            &shell, &failure, Locator::Reach::Anywhere);
         if (!found)
             return failure;
         // The nearest scrolling area brings the control into sight.
         for (QWidget *up = found->widget; up; up = up->parentWidget()) {
+            // A column head: its table scrolls the column into sight.
+            if (auto *header = qobject_cast<QHeaderView *>(up)) {
+                auto *table = qobject_cast<QAbstractItemView *>(header->parentWidget());
+                if (table && table->model() && header->orientation() == Qt::Horizontal) {
+                    const int column = header->logicalIndexAt(
+                        found->widget->mapTo(header->viewport(), found->local.center()));
+                    const QModelIndex first = table->indexAt(QPoint(1, 1));
+                    table->scrollTo(table->model()->index(first.isValid() ? first.row() : 0, column,
+                                        table->rootIndex()),
+                        QAbstractItemView::EnsureVisible);
+                }
+                break;
+            }
             if (auto *area = qobject_cast<QScrollArea *>(up)) {
                 if (area->widget() && area->widget()->isAncestorOf(found->widget)) {
-                    area->ensureVisible(
-                        area->widget()->mapFrom(found->widget, found->local.center()).x(),
-                        area->widget()->mapFrom(found->widget, found->local.center()).y(), 50, 80);
+                    const QPoint centre
+                        = found->widget->mapTo(area->widget(), found->local.center());
+                    area->ensureVisible(centre.x(), centre.y(), 50, 80);
                 }
                 break;
             }
             if (auto *view = qobject_cast<QAbstractItemView *>(up)) {
-                const QPoint point
-                    = view->viewport()->mapFrom(found->widget, found->local.center());
+                const QPoint point = found->widget->mapTo(view->viewport(), found->local.center());
                 view->scrollTo(view->indexAt(point), QAbstractItemView::PositionAtCenter);
                 break;
             }
         }
     } else if (step.contains(QStringLiteral("type"))) {
-        const std::optional<Found> found
-            = locate(step.value(QStringLiteral("into")).toString(), &shell, &failure);
+        const std::optional<Found> found = locate(step.value(QStringLiteral("into")).toString(),
+            &shell, &failure, Locator::Reach::Anywhere);
         if (!found)
             return failure;
         QTest::keyClicks(found->widget, step.value(QStringLiteral("type")).toString());
@@ -215,33 +231,93 @@ QImage photograph(AppShell &shell)
     return picture;
 }
 
+// The tournament detail a picture shows: the demo tournament, changed by the
+// patch the list gives for the example the picture names (an object in the
+// list or a JSON file beside it), then by the picture's own "changes".
+std::optional<nlohmann::ordered_json> tournamentFor(
+    const QJsonObject &list, const QJsonObject &picture, const QDir &listFolder, QString *error)
+{
+    QJsonValue patch = picture.value(QStringLiteral("tournament"));
+    const QJsonObject examples = list.value(QStringLiteral("tournaments")).toObject();
+    if (patch.isString() && examples.contains(patch.toString()))
+        patch = examples.value(patch.toString());
+    nlohmann::ordered_json changes;
+    if (patch.isObject()) {
+        changes = nlohmann::ordered_json::parse(
+            QJsonDocument(patch.toObject()).toJson(QJsonDocument::Compact).toStdString());
+    } else if (patch.isString() && patch.toString().endsWith(QLatin1String(".json"))) {
+        QFile file(listFolder.filePath(patch.toString()));
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("cannot read %1").arg(file.fileName());
+            return std::nullopt;
+        }
+        changes = nlohmann::ordered_json::parse(file.readAll().toStdString(), nullptr, false);
+        if (!changes.is_object()) {
+            *error = QStringLiteral("%1 holds no JSON object").arg(file.fileName());
+            return std::nullopt;
+        }
+    } else {
+        return nlohmann::ordered_json();
+    }
+    nlohmann::ordered_json detail = test::StandInServer::demoTournament();
+    detail.merge_patch(changes);
+    // What the picture's own step shows differently from its example.
+    if (const QJsonValue own = picture.value(QStringLiteral("changes")); own.isObject()) {
+        detail.merge_patch(nlohmann::ordered_json::parse(
+            QJsonDocument(own.toObject()).toJson(QJsonDocument::Compact).toStdString()));
+    }
+    // The server sets an example up when the user asks for it: one that is
+    // closed closed moments ago, so its settings can still be changed.
+    if (detail.value("close_date", std::string()) == "now") {
+        detail["close_date"] = QDateTime::currentDateTime()
+                                   .addSecs(-600)
+                                   .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                                   .toStdString();
+    }
+    return detail;
+}
+
+// Stores `values` (texts, integers and flags) in the preference store.
+QCoro::Task<void> storePreferences(QJsonObject values)
+{
+    Preferences &preferences = Preferences::instance();
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+        if (it->isBool())
+            co_await preferences.setBool(it.key(), it->toBool());
+        else if (it->isDouble())
+            co_await preferences.setInt(it.key(), it->toInteger());
+        else
+            co_await preferences.setString(it.key(), it->toString());
+    }
+}
+
 // The values are taken by value: the caller's temporaries end before the
 // coroutine does.
 QCoro::Task<std::optional<Failure>> makePicture(QJsonObject list, QJsonObject picture,
-    AppShell &shell, test::StandInServer &server, QString outFolder, bool raw)
+    QString listFolder, AppShell &shell, test::StandInServer &server, QString outFolder, bool raw)
 {
     gallery::GalleryContext context{shell, server, server.baseUrl(), QStringLiteral("en")};
 
-    // The demo tournament as the picture needs it: changed as the list says
-    // for the example it names.
-    QJsonValue tournament = picture.value(QStringLiteral("tournament"));
-    const QJsonObject examples = list.value(QStringLiteral("tournaments")).toObject();
-    if (tournament.isString() && examples.contains(tournament.toString()))
-        tournament = examples.value(tournament.toString());
-    if (tournament.isObject()) {
-        nlohmann::ordered_json detail = test::StandInServer::demoTournament();
-        detail.merge_patch(nlohmann::ordered_json::parse(
-            QJsonDocument(tournament.toObject()).toJson(QJsonDocument::Compact).toStdString()));
+    QString error;
+    const std::optional<nlohmann::ordered_json> detail
+        = tournamentFor(list, picture, QDir(listFolder), &error);
+    if (!detail)
+        co_return Failure{2, error};
+    if (!detail->is_null()) {
         server.script(QStringLiteral("/zenqua/v1/tournament-detail"),
-            {.body = QByteArray::fromStdString(detail.dump())});
+            {.body = QByteArray::fromStdString(detail->dump())});
     }
     if (picture.value(QStringLiteral("signedIn")).toBool(true))
         co_await context.signInWithDemoTournament();
-    if (tournament.toString() == QLatin1String("none")) {
+    if (picture.value(QStringLiteral("tournament")).toString() == QLatin1String("none")) {
         co_await Preferences::instance().remove(QStringLiteral("selected_tournament_id"));
         if (AppState *state = AppState::of(&shell))
             state->tournament().reset();
     }
+    // What the signed-in user's store holds besides: first the list's, then
+    // the picture's own.
+    co_await storePreferences(list.value(QStringLiteral("preferences")).toObject());
+    co_await storePreferences(picture.value(QStringLiteral("preferences")).toObject());
 
     const QString start = picture.value(QStringLiteral("start")).toString(QStringLiteral("main"));
     if (start == QLatin1String("main")) {
@@ -272,6 +348,7 @@ QCoro::Task<std::optional<Failure>> makePicture(QJsonObject list, QJsonObject pi
 
     QImage shot = photograph(shell);
     if (!raw) {
+        std::vector<Mark> marks;
         for (const QJsonValue &each : picture.value(QStringLiteral("marks")).toArray()) {
             const QJsonObject mark = each.toObject();
             std::optional<Failure> failure;
@@ -279,13 +356,13 @@ QCoro::Task<std::optional<Failure>> makePicture(QJsonObject list, QJsonObject pi
                 = locate(mark.value(QStringLiteral("at")).toString(), &shell, &failure);
             if (!found)
                 co_return failure;
-            const QRect target = found->inRoot.intersected(shot.rect());
-            drawMark(shot,
-                {mark.value(QStringLiteral("n")).toInt(), target,
-                    mark.value(QStringLiteral("shape")).toString() == QLatin1String("arrow")
-                        ? MarkShape::Arrow
-                        : MarkShape::Ring});
+            marks.push_back({mark.value(QStringLiteral("n")).toInt(),
+                shownPart(shot, found->inRoot.intersected(shot.rect())),
+                mark.value(QStringLiteral("shape")).toString() == QLatin1String("arrow")
+                    ? MarkShape::Arrow
+                    : MarkShape::Ring});
         }
+        drawMarks(shot, marks);
     }
     const QString file = QDir(outFolder).filePath(picture.value(QStringLiteral("file")).toString());
     const int quality = list.value(QStringLiteral("quality")).toInt(85);
@@ -400,8 +477,9 @@ int main(int argc, char **argv)
     QMetaObject::invokeMethod(
         &app,
         [&] {
-            QCoro::connect(makePicture(*list, picture, shell, server, parser.value(outOption),
-                               parser.isSet(rawOption)),
+            QCoro::connect(
+                makePicture(*list, picture, QFileInfo(parser.value(listOption)).absolutePath(),
+                    shell, server, parser.value(outOption), parser.isSet(rawOption)),
                 &app, [&](std::optional<Failure> failure) {
                     if (failure) {
                         say(QStringLiteral("%1: %2").arg(

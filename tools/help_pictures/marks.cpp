@@ -1,10 +1,14 @@
 #include "marks.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
 
 namespace zq::pictures {
 
@@ -14,13 +18,93 @@ const QColor kMarkColour(0xE5, 0x39, 0x35);
 constexpr int kLineWidth = 3;
 constexpr int kBadge = 26;
 constexpr int kArrowLength = 72;
+// A number's reach from its centre, its white rim included.
+constexpr qreal kBadgeReach = kBadge / 2.0 + 2;
 
-// A number in a filled circle, centred on `centre` but kept inside `bounds`.
-void drawBadge(QPainter &painter, QPointF centre, int number, const QRect &bounds)
+int difference(QRgb a, QRgb b)
 {
-    const qreal half = kBadge / 2.0 + 2;
-    centre.setX(std::clamp<qreal>(centre.x(), bounds.left() + half, bounds.right() - half));
-    centre.setY(std::clamp<qreal>(centre.y(), bounds.top() + half, bounds.bottom() - half));
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+        + std::abs(qBlue(a) - qBlue(b));
+}
+
+QRgb mostCommon(const QHash<QRgb, int> &counts)
+{
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > most) {
+            most = it.value();
+            best = it.key();
+        }
+    }
+    return best;
+}
+
+bool touchesAny(const QRectF &box, const std::vector<QRectF> &taken)
+{
+    return std::any_of(
+        taken.begin(), taken.end(), [&box](const QRectF &each) { return box.intersects(each); });
+}
+
+QRectF badgeBox(QPointF centre)
+{
+    return QRectF(
+        centre - QPointF(kBadgeReach, kBadgeReach), QSizeF(2 * kBadgeReach, 2 * kBadgeReach));
+}
+
+QPointF clamped(QPointF centre, const QRectF &bounds)
+{
+    centre.setX(
+        std::clamp<qreal>(centre.x(), bounds.left() + kBadgeReach, bounds.right() - kBadgeReach));
+    centre.setY(
+        std::clamp<qreal>(centre.y(), bounds.top() + kBadgeReach, bounds.bottom() - kBadgeReach));
+    return centre;
+}
+
+// Whether `box` of the unmarked picture is plain background, so that a number
+// there hides nothing.
+bool isPlain(const QImage &picture, const QRectF &box)
+{
+    const QRect area = box.toAlignedRect().intersected(picture.rect());
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[picture.pixel(x, y)];
+    }
+    if (counts.isEmpty())
+        return false;
+    const QRgb common = mostCommon(counts);
+    int near = 0;
+    int all = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        all += it.value();
+        if (difference(it.key(), common) <= 30)
+            near += it.value();
+    }
+    // A few pixels of a letter or an edge already count.
+    return near >= 0.99 * all;
+}
+
+// Where a number goes among `candidates`, kept inside `bounds`: the first
+// place that covers nothing taken and lies on plain background, else the first
+// that covers nothing taken, else the first.
+QPointF placeBadge(const std::vector<QPointF> &candidates, const QRectF &bounds,
+    const std::vector<QRectF> &taken, const QImage &unmarked)
+{
+    for (const bool plainOnly : {true, false}) {
+        for (const QPointF &candidate : candidates) {
+            const QPointF centre = clamped(candidate, bounds);
+            const QRectF box = badgeBox(centre);
+            if (!touchesAny(box, taken) && (!plainOnly || isPlain(unmarked, box)))
+                return centre;
+        }
+    }
+    return clamped(candidates.front(), bounds);
+}
+
+// A number in a filled circle.
+void drawBadge(QPainter &painter, QPointF centre, int number)
+{
     const QRectF circle(centre - QPointF(kBadge / 2.0, kBadge / 2.0), QSizeF(kBadge, kBadge));
     painter.setPen(QPen(Qt::white, 2));
     painter.setBrush(kMarkColour);
@@ -33,73 +117,241 @@ void drawBadge(QPainter &painter, QPointF centre, int number, const QRect &bound
     painter.drawText(circle, Qt::AlignCenter, QString::number(number));
 }
 
-void drawRing(QPainter &painter, const Mark &mark, const QRect &bounds)
+void drawRing(QPainter &painter, const Mark &mark, const QRectF &bounds, std::vector<QRectF> &taken,
+    const QImage &unmarked)
 {
     const QRectF target = mark.target;
-    QRectF shape;
-    // A long, low control (a row, a field, a heading) gets a rounded frame;
-    // anything squarer an ellipse that clears its corners.
+    // The ring's line stays whole inside the picture.
+    const QRectF inside = bounds.adjusted(kLineWidth, kLineWidth, -kLineWidth, -kLineWidth);
+    painter.setPen(QPen(kMarkColour, kLineWidth));
+    painter.setBrush(Qt::NoBrush);
+
+    // A squarish control gets an ellipse that clears its corners; a long, low
+    // one (a row, a field, a heading), or one that an ellipse would carry
+    // past the picture's edge, a rounded frame.
+    const QPointF centre = target.center();
+    qreal rx = target.width() / 2.0 * 1.3 + 6;
+    qreal ry = target.height() / 2.0 * 1.3 + 6;
+    // Near an edge the ellipse narrows to the room there, as long as it still
+    // clears the control's corners.
+    const qreal roomX = std::min(centre.x() - inside.left(), inside.right() - centre.x());
+    const qreal roomY = std::min(centre.y() - inside.top(), inside.bottom() - centre.y());
+    const qreal halfWidth = target.width() / 2.0 + 2;
+    const qreal halfHeight = target.height() / 2.0 + 2;
+    // Narrower on one axis, it grows on the other to clear the corners still.
+    if (rx > roomX && roomX > halfWidth)
+        ry = std::max(ry, halfHeight / std::sqrt(1 - std::pow(halfWidth / roomX, 2)));
+    if (ry > roomY && roomY > halfHeight)
+        rx = std::max(rx, halfWidth / std::sqrt(1 - std::pow(halfHeight / roomY, 2)));
+    const qreal fullX = target.width() / 2.0 * 1.3 + 6;
+    const qreal fullY = target.height() / 2.0 * 1.3 + 6;
+    rx = std::min(rx, roomX);
+    ry = std::min(ry, roomY);
+    // Squeezed much, an ellipse reads badly: a frame then.
+    const bool clears = rx >= 0.85 * fullX && ry >= 0.85 * fullY && rx > halfWidth
+        && ry > halfHeight && std::pow(halfWidth / rx, 2) + std::pow(halfHeight / ry, 2) <= 1;
+    const QRectF ellipse(centre - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry));
     const bool wide = target.width() > 3.5 * target.height();
-    if (wide) {
-        shape = target.adjusted(-6, -5, 6, 5);
-        painter.setPen(QPen(kMarkColour, kLineWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(shape, 8, 8);
+    std::vector<QPointF> places;
+    if (!wide && clears) {
+        painter.drawEllipse(ellipse);
+        // On the ring, from its upper leading point round to the others.
+        const qreal dx = rx * 0.7071;
+        const qreal dy = ry * 0.7071;
+        places = {centre + QPointF(-dx, -dy), centre + QPointF(dx, -dy), centre + QPointF(-dx, dy),
+            centre + QPointF(dx, dy), centre + QPointF(-rx, 0), centre + QPointF(rx, 0)};
     } else {
-        const QPointF centre = target.center();
-        const qreal rx = target.width() / 2.0 * 1.3 + 6;
-        const qreal ry = target.height() / 2.0 * 1.3 + 6;
-        shape = QRectF(centre - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry));
-        painter.setPen(QPen(kMarkColour, kLineWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(shape);
+        const QRectF frame = target.adjusted(-6, -5, 6, 5).intersected(inside);
+        painter.drawRoundedRect(frame, 8, 8);
+        // Above the frame's leading corner, clear of the control's text, or
+        // beside the control.
+        const qreal above = target.top() - kBadgeReach;
+        const qreal below = target.bottom() + kBadgeReach;
+        places = {QPointF(frame.left(), above), QPointF(target.left() - kBadgeReach, centre.y()),
+            QPointF(frame.right(), above), QPointF(target.right() + kBadgeReach, centre.y()),
+            QPointF(frame.left(), below), QPointF(frame.right(), below)};
     }
-    // The number sits on the ring's upper leading corner.
-    const QPointF corner = wide
-        ? shape.topLeft()
-        : shape.center() + QPointF(-shape.width() / 2.0 * 0.7071, -shape.height() / 2.0 * 0.7071);
-    drawBadge(painter, corner, mark.number, bounds);
+    const QPointF badge = placeBadge(places, bounds, taken, unmarked);
+    drawBadge(painter, badge, mark.number);
+    taken.push_back(badgeBox(badge));
 }
 
-void drawArrow(QPainter &painter, const Mark &mark, const QRect &bounds)
+struct ArrowPath
 {
-    // The arrow comes from the side with more room, aslant.
-    const QPointF target = mark.target.center();
-    const qreal dx = target.x() < bounds.center().x() ? 1 : -1;
-    const qreal dy = target.y() < bounds.center().y() ? 1 : -1;
-    const QPointF direction = QPointF(dx, dy) / std::sqrt(2.0);
-    // The head stops at the control's edge.
-    const qreal reach = std::min(mark.target.width(), mark.target.height()) / 2.0 + 4;
-    const QPointF head = target + direction * reach;
-    const QPointF tail = head + direction * kArrowLength;
+    QPointF head;
+    QPointF tail;
+    QPointF badge;
+};
+
+ArrowPath arrowFrom(const QRectF &target, QPointF direction)
+{
+    // The head stops just outside the control's edge.
+    const qreal alongX = direction.x() != 0 ? target.width() / 2.0 / std::abs(direction.x()) : 1e9;
+    const qreal alongY = direction.y() != 0 ? target.height() / 2.0 / std::abs(direction.y()) : 1e9;
+    const qreal reach = std::min(alongX, alongY) + 4;
+    ArrowPath path;
+    path.head = target.center() + direction * reach;
+    path.tail = path.head + direction * kArrowLength;
+    path.badge = path.tail + direction * (kBadge / 2.0);
+    return path;
+}
+
+// Whether the shaft from `path.head` to `path.tail` runs over one of `others`.
+bool crosses(const ArrowPath &path, const std::vector<QRectF> &others)
+{
+    for (int step = 0; step <= 12; ++step) {
+        const QPointF point = path.head + (path.tail - path.head) * (step / 12.0);
+        for (const QRectF &other : others) {
+            if (other.contains(point))
+                return true;
+        }
+    }
+    return false;
+}
+
+void drawArrow(QPainter &painter, const Mark &mark, const QRectF &bounds,
+    std::vector<QRectF> &taken, const QImage &unmarked)
+{
+    const QRectF target = mark.target;
+    // Aslant from the side with more room first, then from the other corners,
+    // then straight from a side.
+    const qreal dx = target.center().x() < bounds.center().x() ? 1 : -1;
+    const qreal dy = target.center().y() < bounds.center().y() ? 1 : -1;
+    const qreal slant = 1 / std::sqrt(2.0);
+    const QPointF directions[] = {QPointF(dx, dy) * slant, QPointF(dx, -dy) * slant,
+        QPointF(-dx, dy) * slant, QPointF(-dx, -dy) * slant, QPointF(dx, 0), QPointF(-dx, 0),
+        QPointF(0, dy), QPointF(0, -dy)};
+    std::vector<QRectF> others;
+    for (const QRectF &each : taken) {
+        if (each != target)
+            others.push_back(each);
+    }
+    ArrowPath path = arrowFrom(target, directions[0]);
+    QPointF direction = directions[0];
+    bool clear = false;
+    // Best where the number lands on plain background too.
+    for (const bool plainOnly : {true, false}) {
+        for (const QPointF &each : directions) {
+            const ArrowPath candidate = arrowFrom(target, each);
+            const QRectF box = badgeBox(candidate.badge);
+            if (bounds.contains(box) && bounds.contains(candidate.head) && !touchesAny(box, taken)
+                && !crosses(candidate, others) && (!plainOnly || isPlain(unmarked, box))) {
+                path = candidate;
+                direction = each;
+                clear = true;
+                break;
+            }
+        }
+        if (clear)
+            break;
+    }
+    if (!clear)
+        path.badge = clamped(path.badge, bounds);
 
     painter.setPen(QPen(kMarkColour, kLineWidth + 1, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(tail, head);
+    painter.drawLine(path.tail, path.head);
     // The head's base lies back along the shaft.
-    const QPointF base = head + direction * 16;
+    const QPointF base = path.head + direction * 16;
     const QPointF side = QPointF(-direction.y(), direction.x()) * 8;
     QPainterPath tip;
-    tip.moveTo(head);
+    tip.moveTo(path.head);
     tip.lineTo(base + side);
     tip.lineTo(base - side);
     tip.closeSubpath();
     painter.setPen(Qt::NoPen);
     painter.setBrush(kMarkColour);
     painter.drawPath(tip);
-    drawBadge(painter, tail + direction * (kBadge / 2.0), mark.number, bounds);
+    drawBadge(painter, path.badge, mark.number);
+    taken.push_back(badgeBox(path.badge));
 }
 
 } // namespace
 
-void drawMark(QImage &picture, const Mark &mark)
+QRect shownPart(const QImage &picture, const QRect &control)
 {
+    const QRect area = control.intersected(picture.rect());
+    if (area.width() < 6 || area.height() < 6)
+        return area.isEmpty() ? control : area;
+
+    // The control's own colour: the most common one inside it.
+    QHash<QRgb, int> inside;
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        for (int x = area.left(); x <= area.right(); x += 2)
+            ++inside[picture.pixel(x, y)];
+    }
+    const QRgb background = mostCommon(inside);
+
+    // A control drawn on what is around it shares that colour with at least
+    // one of its sides (a neighbour, the panel it stands on); a control with a
+    // face of its own (a filled button) differs from all four.
+    const QRect frame = area.adjusted(-2, -2, 2, 2);
+    auto sideColour = [&picture](const QPoint &from, const QPoint &step, int length) {
+        QHash<QRgb, int> counts;
+        for (int i = 0; i < length; ++i) {
+            const QPoint point = from + step * i;
+            if (picture.rect().contains(point))
+                ++counts[picture.pixel(point)];
+        }
+        return counts.isEmpty() ? std::optional<QRgb>() : std::optional<QRgb>(mostCommon(counts));
+    };
+    const std::optional<QRgb> sides[] = {
+        sideColour(frame.topLeft(), QPoint(1, 0), frame.width()),
+        sideColour(frame.bottomLeft(), QPoint(1, 0), frame.width()),
+        sideColour(frame.topLeft(), QPoint(0, 1), frame.height()),
+        sideColour(frame.topRight(), QPoint(0, 1), frame.height()),
+    };
+    const bool flat = std::any_of(
+        std::begin(sides), std::end(sides), [background](const std::optional<QRgb> &side) {
+            return side && difference(*side, background) <= 24;
+        });
+    if (!flat)
+        return area;
+
+    // What differs from the background, leaving out rules that run across the
+    // whole control (the line over a navigation bar, a divider).
+    int left = area.right() + 1;
+    int right = area.left() - 1;
+    int top = area.bottom() + 1;
+    int bottom = area.top() - 1;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int first = area.right() + 1;
+        int last = area.left() - 1;
+        int count = 0;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (difference(picture.pixel(x, y), background) > 60) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+                ++count;
+            }
+        }
+        if (count == 0 || count > 0.9 * area.width())
+            continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+    if (left > right)
+        return area;
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-2, -2, 2, 2).intersected(area);
+}
+
+void drawMarks(QImage &picture, const std::vector<Mark> &marks)
+{
+    const QImage unmarked = picture.copy();
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRect bounds = picture.rect();
-    if (mark.shape == MarkShape::Arrow)
-        drawArrow(painter, mark, bounds);
-    else
-        drawRing(painter, mark, bounds);
+    const QRectF bounds = picture.rect();
+    // Every marked control is kept clear of numbers; each number placed is too.
+    std::vector<QRectF> taken;
+    for (const Mark &mark : marks)
+        taken.push_back(QRectF(mark.target));
+    for (const Mark &mark : marks) {
+        if (mark.shape == MarkShape::Arrow)
+            drawArrow(painter, mark, bounds, taken, unmarked);
+        else
+            drawRing(painter, mark, bounds, taken, unmarked);
+    }
 }
 
 } // namespace zq::pictures
