@@ -13,8 +13,8 @@
 #include "app/services/common_functions.h"
 #include "app/services/tournament_data_service.h"
 #include "app/services/update_service.h"
+#include "bench_fixture.h"
 #include "bench_floors.h"
-#include "large_detail.h"
 #include "tests/app_core/core_fixture.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/json_rules.h"
@@ -25,30 +25,14 @@ namespace {
 
 using zq::bench::addFloor;
 
-constexpr qint64 kTournamentId = 7;
+using zq::bench::kTournamentId;
+using zq::bench::servingLargeTournament;
 const QString kDetailRoute = QStringLiteral("/zenqua/v1/tournament-detail");
 const QString kCheckRoute = QStringLiteral("/zenqua/v1/check-update");
 
-const QByteArray &detailBytes()
-{
-    static const QByteArray bytes = zq::bench::largeDetailBytes();
-    return bytes;
-}
-
-// A signed-in fixture whose stand-in site serves the large tournament.
-std::unique_ptr<zq::test::CoreFixture> servingFixture()
-{
-    zq::test::CoreFixture::installEnglish();
-    auto fixture = std::make_unique<zq::test::CoreFixture>();
-    fixture->storeToken(QStringLiteral("bench-token"));
-    fixture->server().script(kDetailRoute + QStringLiteral("/7"), {.body = detailBytes()});
-    fixture->server().script(kCheckRoute + QStringLiteral("/7"), {.body = "1765843200"});
-    return fixture;
-}
-
 void detail_json_parse_floor(benchmark::State &state)
 {
-    const QByteArray &bytes = detailBytes();
+    const QByteArray &bytes = zq::bench::largeDetailOnce();
     for (auto _ : state) {
         auto json = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size());
         benchmark::DoNotOptimize(json);
@@ -61,7 +45,7 @@ BENCHMARK(detail_json_parse_floor)->Unit(benchmark::kMillisecond);
 // the part of the read that is the decoder's, not ours.
 void detail_ordered_json_parse(benchmark::State &state)
 {
-    const QByteArray &bytes = detailBytes();
+    const QByteArray &bytes = zq::bench::largeDetailOnce();
     for (auto _ : state) {
         auto json = zq::json::Json::parse(bytes.constData(), bytes.constData() + bytes.size());
         benchmark::DoNotOptimize(json);
@@ -73,7 +57,7 @@ BENCHMARK(detail_ordered_json_parse)->Unit(benchmark::kMillisecond);
 // The read alone, without the cache write: text, reading rules, typed view.
 void detail_read(benchmark::State &state)
 {
-    const QByteArray &bytes = detailBytes();
+    const QByteArray &bytes = zq::bench::largeDetailOnce();
     for (auto _ : state) {
         const QString text = QString::fromUtf8(bytes);
         const zq::json::Json detail = zq::json::decodeObject(text);
@@ -89,8 +73,8 @@ const bool readFloor = addFloor({"detail_read", "detail_json_parse_floor", 0, {}
 // typed view the pages take their values from, and the cache write.
 void detail_read_and_cache(benchmark::State &state)
 {
-    const auto fixture = servingFixture();
-    const QByteArray &bytes = detailBytes();
+    const auto fixture = servingLargeTournament();
+    const QByteArray &bytes = zq::bench::largeDetailOnce();
     zq::Preferences &preferences = fixture->preferences();
     const QString key = TournamentDataService::cacheKey(kTournamentId);
     for (auto _ : state) {
@@ -108,7 +92,7 @@ const bool detailFloor = addFloor({"detail_read_and_cache", "detail_json_parse_f
 // The bare request for the detail on loopback: what any reload must pay.
 void reload_request_floor(benchmark::State &state)
 {
-    const auto fixture = servingFixture();
+    const auto fixture = servingLargeTournament();
     const QUrl url = QCoro::waitFor(buildApiUri(kDetailRoute + QStringLiteral("/7")));
     for (auto _ : state) {
         const zq::HttpResponse reply
@@ -121,7 +105,7 @@ BENCHMARK(reload_request_floor)->Unit(benchmark::kMillisecond);
 // One full reload of the shared state: request, reading, cache, notification.
 void reload_cycle(benchmark::State &state)
 {
-    const auto fixture = servingFixture();
+    const auto fixture = servingLargeTournament();
     TournamentProvider &provider = fixture->appState().tournament();
     for (auto _ : state) {
         if (!QCoro::waitFor(provider.reloadTournament(kTournamentId)))
@@ -134,7 +118,7 @@ const bool reloadFloor = addFloor({"reload_cycle", "reload_request_floor", 0, {}
 // The bare request of the change check on loopback.
 void change_check_request_floor(benchmark::State &state)
 {
-    const auto fixture = servingFixture();
+    const auto fixture = servingLargeTournament();
     const QUrl url = QCoro::waitFor(buildApiUri(kCheckRoute + QStringLiteral("/7")));
     for (auto _ : state) {
         const zq::HttpResponse reply
@@ -147,7 +131,7 @@ BENCHMARK(change_check_request_floor)->Unit(benchmark::kMillisecond);
 // The change check the main page runs every minute, with its reply handling.
 void change_check(benchmark::State &state)
 {
-    const auto fixture = servingFixture();
+    const auto fixture = servingLargeTournament();
     UpdateService service;
     for (auto _ : state)
         benchmark::DoNotOptimize(QCoro::waitFor(service.checkForUpdate(kTournamentId)));

@@ -16,8 +16,8 @@
 #include "app/tournament-view/played_games_page.h"
 #include "app/tournament-view/players_table_model.h"
 #include "app/tournament-view/tournament_players_page.h"
+#include "bench_fixture.h"
 #include "bench_floors.h"
-#include "large_detail.h"
 #include "tests/app_core/core_fixture.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/app_shell.h"
@@ -28,25 +28,12 @@ namespace {
 using zq::bench::addFloor;
 using zq::bench::kFrameNanoseconds;
 
-constexpr qint64 kTournamentId = 7;
-
-// The large tournament; registration is closed and its games run, as in the
-// demo tournament, so the table has every column.
-const QByteArray &runningDetailBytes()
-{
-    static const QByteArray bytes = zq::bench::largeDetailBytes();
-    return bytes;
-}
+using zq::bench::kTournamentId;
 
 // A signed-in fixture whose shared state holds the large tournament.
 std::unique_ptr<zq::test::CoreFixture> loadedFixture(benchmark::State &state)
 {
-    auto fixture = std::make_unique<zq::test::CoreFixture>();
-    fixture->storeToken(QStringLiteral("bench-token"));
-    fixture->server().script(
-        QStringLiteral("/zenqua/v1/tournament-detail/7"), {.body = runningDetailBytes()});
-    fixture->server().script(
-        QStringLiteral("/zenqua/v1/check-update/7"), {.body = "1765843200"});
+    auto fixture = zq::bench::servingLargeTournament();
     fixture->shell().resize(1280, 720);
     if (!QCoro::waitFor(fixture->appState().tournament().reloadTournament(kTournamentId)))
         state.SkipWithError("the large tournament did not load");
@@ -56,7 +43,8 @@ std::unique_ptr<zq::test::CoreFixture> loadedFixture(benchmark::State &state)
 void players_table_model(benchmark::State &state)
 {
     zq::test::CoreFixture::installEnglish();
-    const zq::json::Json json = zq::json::decodeObject(QString::fromUtf8(runningDetailBytes()));
+    const zq::json::Json json
+        = zq::json::decodeObject(QString::fromUtf8(zq::bench::largeDetailOnce()));
     const TournamentDetail detail(&json);
     for (auto _ : state) {
         PlayersTable table = readPlayersTable(detail);
@@ -73,7 +61,8 @@ const bool tableModelFloor
 void played_games_model(benchmark::State &state)
 {
     zq::test::CoreFixture::installEnglish();
-    const zq::json::Json json = zq::json::decodeObject(QString::fromUtf8(runningDetailBytes()));
+    const zq::json::Json json
+        = zq::json::decodeObject(QString::fromUtf8(zq::bench::largeDetailOnce()));
     const TournamentDetail detail(&json);
     for (auto _ : state) {
         PlayedGames played = readPlayedGames(detail, 0);
