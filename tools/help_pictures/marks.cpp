@@ -235,13 +235,14 @@ void drawRing(QPainter &painter, const Mark &mark, const QRectF &bounds, std::ve
         const QRectF frame = target.adjusted(-6, -5, 6, 5).intersected(inside);
         painter.drawRoundedRect(frame, 8, 8);
         // Above the frame's leading corner, clear of the control's text, or
-        // beside the control.
+        // after the text, above or below it; before the text last, where a
+        // box or an icon that belongs to the control often stands.
         const qreal above = target.top() - kBadgeReach;
         const qreal below = target.bottom() + kBadgeReach;
-        places = {QPointF(frame.left(), above), QPointF(target.left() - kBadgeReach, centre.y()),
-            QPointF(frame.right(), above), QPointF(target.right() + kBadgeReach, centre.y()),
-            QPointF(centre.x(), above), QPointF(frame.left(), below), QPointF(frame.right(), below),
-            QPointF(centre.x(), below)};
+        places = {QPointF(frame.left(), above), QPointF(target.right() + kBadgeReach, centre.y()),
+            QPointF(frame.right(), above), QPointF(centre.x(), above), QPointF(frame.left(), below),
+            QPointF(frame.right(), below), QPointF(centre.x(), below),
+            QPointF(target.left() - kBadgeReach, centre.y())};
     }
     const QPointF badge = placeBadge(
         places, placesWithin(target), target, bounds, clearOf(taken, target), unmarked);
@@ -269,16 +270,15 @@ ArrowPath arrowFrom(const QRectF &target, QPointF direction)
     return path;
 }
 
-// Whether the shaft from `path.head` to `path.tail` runs over plain
-// background of the unmarked picture all the way.
-bool runsOverPlain(const ArrowPath &path, const QImage &unmarked)
+// What an arrow would hide: the clutter under its number and along its shaft.
+int clutterUnder(const ArrowPath &path, const QImage &unmarked)
 {
+    int clutter = clutterIn(unmarked, badgeBox(path.badge));
     for (int step = 2; step <= 12; ++step) {
         const QPointF point = path.head + (path.tail - path.head) * (step / 12.0);
-        if (!isPlain(unmarked, QRectF(point - QPointF(4, 4), QSizeF(8, 8))))
-            return false;
+        clutter += clutterIn(unmarked, QRectF(point - QPointF(4, 4), QSizeF(8, 8)));
     }
-    return true;
+    return clutter;
 }
 
 // Whether the shaft from `path.head` to `path.tail` runs over one of `others`.
@@ -312,27 +312,29 @@ void drawArrow(QPainter &painter, const Mark &mark, const QRectF &bounds,
         if (each != target)
             others.push_back(each);
     }
+    // Of the ways that stay inside the picture and cross no other marked
+    // control, the first that hides nothing, else the one that hides least.
     ArrowPath path = arrowFrom(target, directions[0]);
     QPointF direction = directions[0];
-    bool clear = false;
-    // Best where the number lands on plain background too.
-    for (const bool plainOnly : {true, false}) {
-        for (const QPointF &each : directions) {
-            const ArrowPath candidate = arrowFrom(target, each);
-            const QRectF box = badgeBox(candidate.badge);
-            if (bounds.contains(box) && bounds.contains(candidate.head) && !touchesAny(box, avoid)
-                && !crosses(candidate, others)
-                && (!plainOnly || (isPlain(unmarked, box) && runsOverPlain(candidate, unmarked)))) {
-                path = candidate;
-                direction = each;
-                clear = true;
-                break;
-            }
+    bool found = false;
+    int leastClutter = std::numeric_limits<int>::max();
+    for (const QPointF &each : directions) {
+        const ArrowPath candidate = arrowFrom(target, each);
+        const QRectF box = badgeBox(candidate.badge);
+        if (!bounds.contains(box) || !bounds.contains(candidate.head) || touchesAny(box, avoid)
+            || crosses(candidate, others))
+            continue;
+        const int clutter = clutterUnder(candidate, unmarked);
+        if (clutter < leastClutter) {
+            path = candidate;
+            direction = each;
+            found = true;
+            leastClutter = clutter;
         }
-        if (clear)
+        if (clutter <= 3)
             break;
     }
-    if (!clear)
+    if (!found)
         path.badge = clamped(path.badge, bounds);
 
     painter.setPen(QPen(kMarkColour, kLineWidth + 1, Qt::SolidLine, Qt::RoundCap));
