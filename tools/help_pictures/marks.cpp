@@ -91,7 +91,11 @@ int clutterIn(const QImage &picture, const QRectF &box)
     const QRgb first = mostCommon(counts);
     QHash<QRgb, int> rest = counts;
     rest.remove(first);
-    const QRgb second = rest.isEmpty() ? first : mostCommon(rest);
+    // A second plain area fills a good part of the box; a letter's few
+    // pixels of one colour do not make one.
+    QRgb second = rest.isEmpty() ? first : mostCommon(rest);
+    if (rest.value(second) < 0.15 * area.width() * area.height())
+        second = first;
     int far = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (difference(it.key(), first) > 30 && difference(it.key(), second) > 30)
