@@ -75,6 +75,14 @@ private slots:
             << "next_steps.jpg" << QRect(40, 300, 400, 300) << QRect(10, 10, 60, 40);
         QTest::newRow("the question page")
             << "question.jpg" << QRect(240, 650, 240, 150) << QRect(10, 100, 60, 60);
+        // The sheet's entry is marked, not the page's button of the same text
+        // under the sheet's scrim.
+        QTest::newRow("a sheet over its page")
+            << "sheet_over_page.jpg" << QRect(0, 600, 240, 80) << QRect(150, 390, 180, 50);
+        // The pencil a list's delegate paints at the end of the first card's
+        // strip, not the whole card.
+        QTest::newRow("a painted pencil")
+            << "painted_pencil.jpg" << QRect(430, 95, 50, 65) << QRect(40, 95, 250, 12);
     }
 
     void marksStandOnTheirControls()
@@ -98,6 +106,22 @@ private slots:
         QImage blank(without.size(), QImage::Format_RGB32);
         blank.fill(without.pixel(0, without.height() / 2));
         QVERIFY(changedShare(without, blank, without.rect()) > 0.01);
+    }
+
+    void aMarkAtTheWindowsEdgeStaysWhole()
+    {
+        // The first item of the navigation bar stands on the window's lower
+        // edge: its ring closes above the edge instead of running out of the
+        // picture.
+        QTemporaryDir markedFolder;
+        QTemporaryDir rawFolder;
+        const QString picture = QStringLiteral("edge_of_window.jpg");
+        QCOMPARE(make(picture, markedFolder.path()), 0);
+        QCOMPARE(make(picture, rawFolder.path(), true), 0);
+        const QImage withMarks(markedFolder.filePath(picture));
+        const QImage without(rawFolder.filePath(picture));
+        QVERIFY(changedShare(withMarks, without, QRect(40, 794, 60, 4)) > 0.3);
+        QVERIFY(changedShare(withMarks, without, QRect(200, 740, 270, 60)) < 0.001);
     }
 
     void aControlThatIsNotThereFails()

@@ -156,9 +156,10 @@ void collectTooltipSpots(
                 for (int x = cell.left(); x <= cell.right(); x += kStep) {
                     const QPoint point(x, y);
                     QHelpEvent event(QEvent::ToolTip, point, viewport->mapToGlobal(point));
-                    // The view hands the question to its delegate, which says
-                    // whether it showed a tooltip.
-                    if (QCoreApplication::sendEvent(viewport, &event) && QToolTip::text() == wanted)
+                    // The view hands the question to its delegate, which
+                    // leaves the event accepted where it showed a tooltip.
+                    QCoreApplication::sendEvent(viewport, &event);
+                    if (event.isAccepted() && QToolTip::text() == wanted)
                         spots |= QRect(x - kStep / 2, y - kStep / 2, kStep, kStep);
                 }
             }

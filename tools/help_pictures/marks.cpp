@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
+#include <limits>
 #include <optional>
 
 namespace zq::pictures {
@@ -46,6 +47,19 @@ bool touchesAny(const QRectF &box, const std::vector<QRectF> &taken)
         taken.begin(), taken.end(), [&box](const QRectF &each) { return box.intersects(each); });
 }
 
+// What a mark on `target` keeps clear of: the other marked controls and the
+// numbers placed so far, but not a marked control that holds this one (a
+// table round its marked column head).
+std::vector<QRectF> clearOf(const std::vector<QRectF> &taken, const QRectF &target)
+{
+    std::vector<QRectF> kept;
+    for (const QRectF &each : taken) {
+        if (each == target || !each.contains(target))
+            kept.push_back(each);
+    }
+    return kept;
+}
+
 QRectF badgeBox(QPointF centre)
 {
     return QRectF(
@@ -61,9 +75,10 @@ QPointF clamped(QPointF centre, const QRectF &bounds)
     return centre;
 }
 
-// Whether `box` of the unmarked picture is plain background, so that a number
-// there hides nothing.
-bool isPlain(const QImage &picture, const QRectF &box)
+// How many pixels of `box` of the unmarked picture stand out from its two most
+// common colours: 0 on plain background, or where two plain areas meet (a
+// panel's edge); many over text, an icon or a picture.
+int clutterIn(const QImage &picture, const QRectF &box)
 {
     const QRect area = box.toAlignedRect().intersected(picture.rect());
     QHash<QRgb, int> counts;
@@ -72,34 +87,80 @@ bool isPlain(const QImage &picture, const QRectF &box)
             ++counts[picture.pixel(x, y)];
     }
     if (counts.isEmpty())
-        return false;
-    const QRgb common = mostCommon(counts);
-    int near = 0;
-    int all = 0;
+        return std::numeric_limits<int>::max();
+    const QRgb first = mostCommon(counts);
+    QHash<QRgb, int> rest = counts;
+    rest.remove(first);
+    // A second plain area fills a good part of the box; a letter's few
+    // pixels of one colour do not make one.
+    QRgb second = rest.isEmpty() ? first : mostCommon(rest);
+    if (rest.value(second) < 0.15 * area.width() * area.height())
+        second = first;
+    int far = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-        all += it.value();
-        if (difference(it.key(), common) <= 30)
-            near += it.value();
+        if (difference(it.key(), first) > 30 && difference(it.key(), second) > 30)
+            far += it.value();
     }
-    // A few pixels of a letter or an edge already count.
-    return near >= 0.99 * all;
+    return far;
 }
 
-// Where a number goes among `candidates`, kept inside `bounds`: the first
-// place that covers nothing taken and lies on plain background, else the first
-// that covers nothing taken, else the first.
-QPointF placeBadge(const std::vector<QPointF> &candidates, const QRectF &bounds,
-    const std::vector<QRectF> &taken, const QImage &unmarked)
+// Whether `box` is plain background, so that a mark there hides nothing; a
+// few pixels of a letter or an edge already count.
+bool isPlain(const QImage &picture, const QRectF &box)
 {
-    for (const bool plainOnly : {true, false}) {
-        for (const QPointF &candidate : candidates) {
-            const QPointF centre = clamped(candidate, bounds);
-            const QRectF box = badgeBox(centre);
-            if (!touchesAny(box, taken) && (!plainOnly || isPlain(unmarked, box)))
-                return centre;
+    return clutterIn(picture, box) <= 3;
+}
+
+// Where a number goes, kept inside `bounds`: of the places `around` the
+// control that cover nothing taken, the first on plain background; else a
+// place `within` the control (its own empty part: a field's blank end) that is
+// plain and covers nothing else; else the place around it that hides least;
+// the first place around it when every one covers something taken.
+QPointF placeBadge(const std::vector<QPointF> &around, const std::vector<QPointF> &within,
+    const QRectF &own, const QRectF &bounds, const std::vector<QRectF> &taken,
+    const QImage &unmarked)
+{
+    std::optional<QPointF> best;
+    int leastClutter = std::numeric_limits<int>::max();
+    for (const QPointF &candidate : around) {
+        const QPointF centre = clamped(candidate, bounds);
+        const QRectF box = badgeBox(centre);
+        if (touchesAny(box, taken))
+            continue;
+        const int clutter = clutterIn(unmarked, box);
+        if (clutter <= 3)
+            return centre;
+        if (!best || clutter < leastClutter) {
+            best = centre;
+            leastClutter = clutter;
         }
     }
-    return clamped(candidates.front(), bounds);
+    std::vector<QRectF> others;
+    for (const QRectF &each : taken) {
+        if (each != own)
+            others.push_back(each);
+    }
+    for (const QPointF &candidate : within) {
+        const QPointF centre = clamped(candidate, bounds);
+        const QRectF box = badgeBox(centre);
+        if (own.contains(box) && !touchesAny(box, others) && isPlain(unmarked, box))
+            return centre;
+    }
+    return best.value_or(clamped(around.front(), bounds));
+}
+
+// Places within `target` for its number: along its middle from the trailing
+// end, and in its upper corners.
+std::vector<QPointF> placesWithin(const QRectF &target)
+{
+    std::vector<QPointF> places;
+    const qreal step = kBadgeReach;
+    for (qreal x = target.right() - kBadgeReach - 2; x >= target.left() + kBadgeReach + 2;
+         x -= step)
+        places.push_back(QPointF(x, target.center().y()));
+    places.push_back(target.topLeft() + QPointF(kBadgeReach + 2, kBadgeReach + 2));
+    places.push_back(target.topRight() + QPointF(-kBadgeReach - 2, kBadgeReach + 2));
+    return places;
 }
 
 // A number in a filled circle.
@@ -151,27 +212,44 @@ void drawRing(QPainter &painter, const Mark &mark, const QRectF &bounds, std::ve
     const bool clears = rx >= 0.85 * fullX && ry >= 0.85 * fullY && rx > halfWidth
         && ry > halfHeight && std::pow(halfWidth / rx, 2) + std::pow(halfHeight / ry, 2) <= 1;
     const QRectF ellipse(centre - QPointF(rx, ry), QSizeF(2 * rx, 2 * ry));
-    const bool wide = target.width() > 3.5 * target.height();
+    // A tiny control (a check box) gets a close frame: an ellipse round it
+    // would run over its label.
+    const bool framed
+        = target.width() > 3.5 * target.height() || std::max(target.width(), target.height()) < 24;
     std::vector<QPointF> places;
-    if (!wide && clears) {
+    if (!framed && clears) {
         painter.drawEllipse(ellipse);
         // On the ring, from its upper leading point round to the others.
         const qreal dx = rx * 0.7071;
         const qreal dy = ry * 0.7071;
         places = {centre + QPointF(-dx, -dy), centre + QPointF(dx, -dy), centre + QPointF(-dx, dy),
             centre + QPointF(dx, dy), centre + QPointF(-rx, 0), centre + QPointF(rx, 0)};
+        // A small control leaves no room on its ring: the number goes just
+        // outside it then.
+        const qreal out = kBadgeReach * 0.7071;
+        for (const QPointF &side :
+            {QPointF(-1, -1), QPointF(1, -1), QPointF(-1, 1), QPointF(1, 1)}) {
+            places.push_back(centre + QPointF(side.x() * (dx + out), side.y() * (dy + out)));
+        }
+        places.push_back(centre - QPointF(rx + kBadgeReach, 0));
+        places.push_back(centre + QPointF(rx + kBadgeReach, 0));
+        places.push_back(centre - QPointF(0, ry + kBadgeReach));
+        places.push_back(centre + QPointF(0, ry + kBadgeReach));
     } else {
         const QRectF frame = target.adjusted(-6, -5, 6, 5).intersected(inside);
         painter.drawRoundedRect(frame, 8, 8);
         // Above the frame's leading corner, clear of the control's text, or
-        // beside the control.
+        // after the text, above or below it; before the text last, where a
+        // box or an icon that belongs to the control often stands.
         const qreal above = target.top() - kBadgeReach;
         const qreal below = target.bottom() + kBadgeReach;
-        places = {QPointF(frame.left(), above), QPointF(target.left() - kBadgeReach, centre.y()),
-            QPointF(frame.right(), above), QPointF(target.right() + kBadgeReach, centre.y()),
-            QPointF(frame.left(), below), QPointF(frame.right(), below)};
+        places = {QPointF(frame.left(), above), QPointF(target.right() + kBadgeReach, centre.y()),
+            QPointF(frame.right(), above), QPointF(centre.x(), above), QPointF(frame.left(), below),
+            QPointF(frame.right(), below), QPointF(centre.x(), below),
+            QPointF(target.left() - kBadgeReach, centre.y())};
     }
-    const QPointF badge = placeBadge(places, bounds, taken, unmarked);
+    const QPointF badge = placeBadge(
+        places, placesWithin(target), target, bounds, clearOf(taken, target), unmarked);
     drawBadge(painter, badge, mark.number);
     taken.push_back(badgeBox(badge));
 }
@@ -194,6 +272,17 @@ ArrowPath arrowFrom(const QRectF &target, QPointF direction)
     path.tail = path.head + direction * kArrowLength;
     path.badge = path.tail + direction * (kBadge / 2.0);
     return path;
+}
+
+// What an arrow would hide: the clutter under its number and along its shaft.
+int clutterUnder(const ArrowPath &path, const QImage &unmarked)
+{
+    int clutter = clutterIn(unmarked, badgeBox(path.badge));
+    for (int step = 2; step <= 12; ++step) {
+        const QPointF point = path.head + (path.tail - path.head) * (step / 12.0);
+        clutter += clutterIn(unmarked, QRectF(point - QPointF(4, 4), QSizeF(8, 8)));
+    }
+    return clutter;
 }
 
 // Whether the shaft from `path.head` to `path.tail` runs over one of `others`.
@@ -221,31 +310,35 @@ void drawArrow(QPainter &painter, const Mark &mark, const QRectF &bounds,
     const QPointF directions[] = {QPointF(dx, dy) * slant, QPointF(dx, -dy) * slant,
         QPointF(-dx, dy) * slant, QPointF(-dx, -dy) * slant, QPointF(dx, 0), QPointF(-dx, 0),
         QPointF(0, dy), QPointF(0, -dy)};
+    const std::vector<QRectF> avoid = clearOf(taken, target);
     std::vector<QRectF> others;
-    for (const QRectF &each : taken) {
+    for (const QRectF &each : avoid) {
         if (each != target)
             others.push_back(each);
     }
+    // Of the ways that stay inside the picture and cross no other marked
+    // control, the first that hides nothing, else the one that hides least.
     ArrowPath path = arrowFrom(target, directions[0]);
     QPointF direction = directions[0];
-    bool clear = false;
-    // Best where the number lands on plain background too.
-    for (const bool plainOnly : {true, false}) {
-        for (const QPointF &each : directions) {
-            const ArrowPath candidate = arrowFrom(target, each);
-            const QRectF box = badgeBox(candidate.badge);
-            if (bounds.contains(box) && bounds.contains(candidate.head) && !touchesAny(box, taken)
-                && !crosses(candidate, others) && (!plainOnly || isPlain(unmarked, box))) {
-                path = candidate;
-                direction = each;
-                clear = true;
-                break;
-            }
+    bool found = false;
+    int leastClutter = std::numeric_limits<int>::max();
+    for (const QPointF &each : directions) {
+        const ArrowPath candidate = arrowFrom(target, each);
+        const QRectF box = badgeBox(candidate.badge);
+        if (!bounds.contains(box) || !bounds.contains(candidate.head) || touchesAny(box, avoid)
+            || crosses(candidate, others))
+            continue;
+        const int clutter = clutterUnder(candidate, unmarked);
+        if (clutter < leastClutter) {
+            path = candidate;
+            direction = each;
+            found = true;
+            leastClutter = clutter;
         }
-        if (clear)
+        if (clutter <= 3)
             break;
     }
-    if (!clear)
+    if (!found)
         path.badge = clamped(path.badge, bounds);
 
     painter.setPen(QPen(kMarkColour, kLineWidth + 1, Qt::SolidLine, Qt::RoundCap));
