@@ -13,8 +13,11 @@ ReadingLabel::ReadingLabel(const QString &text, QWidget *parent)
 
 void ReadingLabel::paintEvent(QPaintEvent *)
 {
-    // The painter takes the widget's direction; no flag overrides it.
+    // A painter does not take the widget's direction (it starts left to right,
+    // or "automatic" when the widget is rendered into a picture, which reads
+    // the direction off the text's first letter): it is given it here.
     QPainter painter(this);
+    painter.setLayoutDirection(layoutDirection());
     int flags = int(QStyle::visualAlignment(layoutDirection(), alignment()));
     if (wordWrap())
         flags |= Qt::TextWordWrap;
