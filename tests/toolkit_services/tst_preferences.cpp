@@ -1,4 +1,6 @@
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSettings>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
@@ -40,6 +42,18 @@ QByteArray fileBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A text long enough to be kept in a file of its own, with what a settings
+// file would have to escape.
+QString longText(QChar fill)
+{
+    return QString(5000, fill) + QStringLiteral("\"quoted\"\nline; key=é \u05D0");
+}
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -57,6 +71,8 @@ private slots:
     void withoutCredentialStoreSecretsLiveInMemoryWithOneLine();
     void removedOrReplacedSecretsDoNotComeBack();
     void keysWithPrefixListEachStoredKeyOnce();
+    void longTextsLiveInAFileOfTheirOwn();
+    void longTextsOfEarlierRunsAndUnwritableFoldersStayReadable();
 };
 
 void PreferencesTest::valuesKeepTheirTypeAcrossRuns_data()
@@ -255,3 +271,68 @@ void PreferencesTest::keysWithPrefixListEachStoredKeyOnce()
 
 QTEST_GUILESS_MAIN(PreferencesTest)
 #include "tst_preferences.moc"
+
+void PreferencesTest::longTextsLiveInAFileOfTheirOwn()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("preferences.ini");
+    const QString values = folder.filePath("preferences.values");
+    const QString key = "cached_tournament_detail_7";
+    {
+        Preferences preferences(file, std::make_unique<MemoryCredentialStore>());
+        zq::test::awaitTask(preferences.setString(key, longText('a')));
+        zq::test::awaitTask(preferences.setString("selected_website", "https://a.example"));
+        // A key can name no file outside the folder.
+        zq::test::awaitTask(preferences.setString("../../escape", longText('b')));
+        QCOMPARE(preferences.getString(key), longText('a'));
+    }
+    // The settings file stays small, so that a change of any preference does
+    // not write the long texts again.
+    QVERIFY(QFileInfo(file).size() < 1000);
+    QCOMPARE(filesIn(values).size(), 2);
+    QCOMPARE(filesIn(folder.path()), QStringList{"preferences.ini"});
+
+    Preferences reopened(file, std::make_unique<MemoryCredentialStore>());
+    QCOMPARE(reopened.getString(key), longText('a'));
+    QCOMPARE(reopened.getString("../../escape"), longText('b'));
+    QCOMPARE(reopened.getInt(key), std::nullopt);
+    QVERIFY(reopened.contains(key));
+    QCOMPARE(reopened.keysWithPrefix("cached_"), QStringList{key});
+
+    // Replaced by a short text, a number, or removed, the long text's file goes.
+    zq::test::awaitTask(reopened.setString(key, "short"));
+    QCOMPARE(reopened.getString(key), std::optional<QString>("short"));
+    QCOMPARE(filesIn(values).size(), 1);
+    zq::test::awaitTask(reopened.setString(key, longText('c')));
+    zq::test::awaitTask(reopened.setInt(key, 3));
+    QCOMPARE(reopened.getString(key), std::nullopt);
+    QCOMPARE(reopened.getInt(key), std::optional<qint64>(3));
+    zq::test::awaitTask(reopened.remove("../../escape"));
+    QVERIFY(!reopened.contains("../../escape"));
+    QCOMPARE(filesIn(values), QStringList());
+}
+
+void PreferencesTest::longTextsOfEarlierRunsAndUnwritableFoldersStayReadable()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("preferences.ini");
+    const QString key = "cached_tournament_detail_7";
+    // Earlier runs kept every text in the settings file.
+    {
+        QSettings earlier(file, QSettings::IniFormat);
+        earlier.setValue("string/" + key, longText('a'));
+    }
+    // Where the folder for long texts would be stands a file: the text stays
+    // in the settings file rather than being lost.
+    {
+        QFile blocker(folder.filePath("preferences.values"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    Preferences preferences(file, std::make_unique<MemoryCredentialStore>());
+    QCOMPARE(preferences.getString(key), longText('a'));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be written to its own file"));
+    zq::test::awaitTask(preferences.setString(key, longText('b')));
+    QCOMPARE(preferences.getString(key), longText('b'));
+    Preferences reopened(file, std::make_unique<MemoryCredentialStore>());
+    QCOMPARE(reopened.getString(key), longText('b'));
+}

@@ -1,7 +1,12 @@
 #include "toolkit/services/preferences.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
+#include <QtCore/QUrl>
 
 #include <algorithm>
 
@@ -16,6 +21,12 @@ namespace {
 const QString kStringGroup = QStringLiteral("string");
 const QString kIntGroup = QStringLiteral("int");
 const QString kBoolGroup = QStringLiteral("bool");
+// A long text (a cached tournament detail runs to megabytes) lives in a file of
+// its own beside the settings file, and the settings file only notes it in
+// this group: QSettings writes its whole file on every change, so a long text
+// kept in it was written again with each later change of any preference.
+const QString kFileGroup = QStringLiteral("file");
+constexpr qsizetype kOwnFileFrom = 4096;
 
 const QString kSecretKeys[] = {QStringLiteral("access_token"), QStringLiteral("refresh_token")};
 
@@ -78,9 +89,16 @@ std::optional<QString> Preferences::getString(const QString &key) const
         return *found;
     }
     const QVariant value = m_settings->value(path(kStringGroup, key));
-    if (!value.isValid())
+    if (value.isValid())
+        return value.toString();
+    if (!m_settings->contains(path(kFileGroup, key)))
         return std::nullopt;
-    return value.toString();
+    QFile file(ownFilePath(key));
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(lcPreferences) << "A stored preference could not be read:" << file.fileName();
+        return std::nullopt;
+    }
+    return QString::fromUtf8(file.readAll());
 }
 
 std::optional<qint64> Preferences::getInt(const QString &key) const
@@ -113,14 +131,14 @@ bool Preferences::contains(const QString &key) const
     if (isSecret(key))
         return m_secretValues.contains(key);
     return m_settings->contains(path(kStringGroup, key))
-        || m_settings->contains(path(kIntGroup, key))
-        || m_settings->contains(path(kBoolGroup, key));
+        || m_settings->contains(path(kIntGroup, key)) || m_settings->contains(path(kBoolGroup, key))
+        || m_settings->contains(path(kFileGroup, key));
 }
 
 QStringList Preferences::keysWithPrefix(const QString &prefix) const
 {
     QStringList keys;
-    for (const QString &group : {kStringGroup, kIntGroup, kBoolGroup}) {
+    for (const QString &group : {kStringGroup, kIntGroup, kBoolGroup, kFileGroup}) {
         m_settings->beginGroup(group);
         const QStringList stored = m_settings->childKeys();
         m_settings->endGroup();
@@ -172,14 +190,19 @@ QCoro::Task<void> Preferences::remove(const QString &key)
 }
 
 // Writes `text` under `typeGroup` (no group: removes the key) and drops the key
-// from the other type groups.
+// from the other type groups. A long text goes to a file of its own; where
+// that file cannot be written it stays in the settings file.
 void Preferences::storePlain(const QString &typeGroup, const QString &key, const QString &text)
 {
-    for (const QString &group : {kStringGroup, kIntGroup, kBoolGroup}) {
-        if (group == typeGroup) {
-            m_settings->setValue(path(group, key), text);
+    const bool hadOwnFile = m_settings->contains(path(kFileGroup, key));
+    QString group = typeGroup;
+    if (group == kStringGroup && text.size() >= kOwnFileFrom && writeOwnFile(key, text))
+        group = kFileGroup;
+    for (const QString &each : {kStringGroup, kIntGroup, kBoolGroup, kFileGroup}) {
+        if (each == group) {
+            m_settings->setValue(path(each, key), each == kFileGroup ? QString() : text);
         } else {
-            m_settings->remove(path(group, key));
+            m_settings->remove(path(each, key));
         }
     }
     m_settings->sync();
@@ -187,6 +210,34 @@ void Preferences::storePlain(const QString &typeGroup, const QString &key, const
         qCWarning(lcPreferences) << "The preference file could not be written:"
                                  << m_settings->fileName();
     }
+    if (hadOwnFile && group != kFileGroup)
+        QFile::remove(ownFilePath(key));
+}
+
+// The file is named by the key alone (never by what the settings file says),
+// every character but letters, digits, '_' and '-' escaped, so that no key
+// names a file outside the folder.
+QString Preferences::ownFilePath(const QString &key) const
+{
+    const QFileInfo settings(m_settings->fileName());
+    const QString name
+        = QString::fromLatin1(QUrl::toPercentEncoding(key, QByteArray(), QByteArrayLiteral(".~")));
+    return settings.absolutePath() + QLatin1Char('/') + settings.completeBaseName()
+        + QStringLiteral(".values/") + name + QStringLiteral(".txt");
+}
+
+bool Preferences::writeOwnFile(const QString &key, const QString &text)
+{
+    const QString filePath = ownFilePath(key);
+    QSaveFile file(filePath);
+    if (QDir().mkpath(QFileInfo(filePath).absolutePath()) && file.open(QIODevice::WriteOnly)) {
+        const QByteArray bytes = text.toUtf8();
+        if (file.write(bytes) == bytes.size() && file.commit())
+            return true;
+    }
+    qCWarning(lcPreferences) << "A long preference could not be written to its own file:"
+                             << filePath;
+    return false;
 }
 
 QCoro::Task<void> Preferences::storeSecret(const QString &key, std::optional<QString> value)

@@ -1,9 +1,10 @@
 // The per-user preference store: strings, integers and booleans by key.
 //
 // Values live in a settings file in the folder named by the organisation and
-// application names that the host sets. Reads are synchronous and local: they
-// never wait for the network, so a screen may read a preference while it
-// builds. Writes return a task that completes once the value is stored; the
+// application names that the host sets; a long text (from 4,096 characters)
+// lives in a file of its own in a folder beside it. Reads are synchronous and
+// local: they never wait for the network, so a screen may read a preference
+// while it builds. Writes return a task that completes once the value is stored; the
 // new value is visible to reads at once.
 //
 // The keys `access_token` and `refresh_token` are secrets: they go to the
@@ -77,6 +78,8 @@ public:
 
 private:
     void storePlain(const QString &typeGroup, const QString &key, const QString &text);
+    QString ownFilePath(const QString &key) const;
+    bool writeOwnFile(const QString &key, const QString &text);
     QCoro::Task<void> storeSecret(const QString &key, std::optional<QString> value);
     void noteCredentialStatus(CredentialStatus status);
 
