@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_list_view.h"
+#include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/ad_service.h"
 #include "app/services/common_functions.h"
@@ -10,17 +11,11 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/message_bar.h"
-#include "toolkit/ui/navigator.h"
-#include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/search_field.h"
 #include "toolkit/ui/theme.h"
 
-#include <QLabel>
 #include <QLoggingCategory>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <exception>
@@ -28,13 +23,6 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcAddPlayer, "zq.app.add_player")
-
-QString describe(const std::exception &error)
-{
-    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
-        return transport->message();
-    return QString::fromUtf8(error.what());
-}
 
 } // namespace
 
@@ -70,66 +58,30 @@ void AddPlayerPage::build()
 {
     // Built once: the search field and the list stay through a change of
     // language.
-    if (m_views)
+    if (m_body)
         return;
     auto *scaffold = new zq::Scaffold;
     m_appBar = new zq::AppBar;
-    m_done = new QPushButton;
-    m_done->setObjectName(QStringLiteral("done_button"));
-    m_done->setFlat(true);
-    m_done->setCursor(Qt::PointingHandCursor);
-    m_done->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; font-weight: bold; border: none; padding: 0 12px; }"));
-    connect(m_done, &QPushButton::clicked, this, [this] {
-        if (zq::Navigator *stack = navigator())
-            stack->popEntry(stack->entryOf(this));
-    });
-    m_appBar->addTrailingWidget(m_done);
+    m_done = addDoneButton(m_appBar, this);
     scaffold->setAppBar(m_appBar);
-
-    m_views = new QStackedWidget;
-    m_loadingView = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(m_loadingView);
-    loadingLayout->addStretch();
-    loadingLayout->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
-    loadingLayout->addSpacing(16);
-    m_loadingText = new QLabel;
-    m_loadingText->setAlignment(Qt::AlignCenter);
-    m_loadingText->setTextFormat(Qt::PlainText);
-    loadingLayout->addWidget(m_loadingText, 0, Qt::AlignCenter);
-    loadingLayout->addStretch();
-    m_views->addWidget(m_loadingView);
-
-    m_content = new QWidget;
-    auto *contentLayout = new QVBoxLayout(m_content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(0);
-    auto *searchRow = new QWidget;
-    auto *searchLayout = new QVBoxLayout(searchRow);
-    searchLayout->setContentsMargins(16, 12, 16, 4);
-    m_search = new zq::SearchField;
-    m_search->setObjectName(QStringLiteral("search"));
+    m_body = new CandidateSearchBody(QStringLiteral("person_add"), zq::Theme::light().success);
+    m_search = m_body->searchField();
+    m_list = m_body->list();
     connect(m_search, &zq::SearchField::searchChanged, this, &AddPlayerPage::_filterUsers);
-    searchLayout->addWidget(m_search);
-    contentLayout->addWidget(searchRow);
-    m_list = new CandidateListView(QStringLiteral("person_add"), zq::Theme::light().success);
     m_list->onAction = [this](qint64 id) { _addPlayer(id); };
-    contentLayout->addWidget(m_list, 1);
-    m_views->addWidget(m_content);
-
-    scaffold->setBody(m_views);
+    scaffold->setBody(m_body);
     setBody(scaffold);
     retranslate();
 }
 
 void AddPlayerPage::retranslate()
 {
-    if (!m_views)
+    if (!m_body)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_appBar->setTitle(l10n.add_player_title());
     m_done->setText(l10n.done_player_added_button());
-    m_loadingText->setText(l10n.loading_title());
+    m_body->setLoadingText(l10n.loading_title());
     m_search->setPlaceholderText(l10n.search_player_label());
     m_list->setActionTooltip(l10n.add_player_title());
     showState();
@@ -137,14 +89,11 @@ void AddPlayerPage::retranslate()
 
 void AddPlayerPage::showState()
 {
-    if (!m_views)
+    if (!m_body)
         return;
-    if (m_loading) {
-        m_views->setCurrentWidget(m_loadingView);
-        return;
-    }
-    showRows();
-    m_views->setCurrentWidget(m_content);
+    if (!m_loading)
+        showRows();
+    m_body->showLoading(m_loading);
 }
 
 void AddPlayerPage::showRows()
@@ -175,7 +124,7 @@ zq::ScreenTask AddPlayerPage::_loadData()
         }
     } catch (const std::exception &error) {
         qCDebug(lcAddPlayer) << "the users could not be read:" << error.what();
-        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describe(error)));
+        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)));
     }
     m_loading = false;
     showState();
@@ -185,12 +134,10 @@ zq::ScreenTask AddPlayerPage::_loadData()
 void AddPlayerPage::_filterUsers(const QString &text)
 {
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    m_searchText = text.toLower();
-    m_shownUsers.clear();
-    for (const CandidateEntry &user : m_allUsers) {
-        if (user.displayName.value_or(l10n.unknown_player()).toLower().contains(m_searchText))
-            m_shownUsers.push_back(user);
-    }
+    m_searchText = text;
+    m_shownUsers = matchingEntries(m_allUsers, m_searchText, [&l10n](const CandidateEntry &user) {
+        return user.displayName.value_or(l10n.unknown_player());
+    });
     if (!m_loading)
         showRows();
 }
@@ -219,6 +166,6 @@ zq::ScreenTask AddPlayerPage::_addPlayer(qint64 id)
     } catch (const std::exception &error) {
         qCDebug(lcAddPlayer) << "the player could not be added:" << error.what();
         zq::showMessageBar(
-            this, AppLocalizations::of(this).request_failed_message(describe(error)));
+            this, AppLocalizations::of(this).request_failed_message(describeError(error)));
     }
 }

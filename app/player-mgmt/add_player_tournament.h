@@ -16,9 +16,8 @@
 #include <vector>
 
 class AppLocalizations;
-class QLabel;
+class CandidateSearchBody;
 class QPushButton;
-class QStackedWidget;
 
 namespace zq {
 class AppBar;
@@ -64,10 +63,7 @@ private:
 
     QPointer<zq::AppBar> m_appBar;
     QPointer<QPushButton> m_done;
-    QPointer<QStackedWidget> m_views;
-    QPointer<QWidget> m_loadingView;
-    QPointer<QLabel> m_loadingText;
-    QPointer<QWidget> m_content;
+    QPointer<CandidateSearchBody> m_body;
     QPointer<zq::SearchField> m_search;
     QPointer<CandidateListView> m_list;
 };

@@ -3,34 +3,23 @@
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_list_view.h"
+#include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/message_bar.h"
-#include "toolkit/ui/navigator.h"
-#include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/search_field.h"
 #include "toolkit/ui/theme.h"
 
 #include <QLoggingCategory>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcCandidatePage, "zq.app.candidate_page")
-
-QString describe(const std::exception &error)
-{
-    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
-        return transport->message();
-    return QString::fromUtf8(error.what());
-}
 
 } // namespace
 
@@ -74,58 +63,26 @@ void CandidateActionPage::build()
 {
     // Built once: the search field and the list stay through a change of
     // language.
-    if (m_views)
+    if (m_body)
         return;
     auto *scaffold = new zq::Scaffold;
     m_appBar = new zq::AppBar;
-    if (m_kind.offersAllPlayers) {
-        m_done = new QPushButton;
-        m_done->setObjectName(QStringLiteral("done_button"));
-        m_done->setFlat(true);
-        m_done->setCursor(Qt::PointingHandCursor);
-        m_done->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; "
-                                             "border: none; padding: 0 12px; }"));
-        connect(m_done, &QPushButton::clicked, this, [this] {
-            if (zq::Navigator *stack = navigator())
-                stack->popEntry(stack->entryOf(this));
-        });
-        m_appBar->addTrailingWidget(m_done);
-    }
+    if (m_kind.offersAllPlayers)
+        m_done = addDoneButton(m_appBar, this);
     scaffold->setAppBar(m_appBar);
-
-    m_views = new QStackedWidget;
-    m_loadingView = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(m_loadingView);
-    loadingLayout->addStretch();
-    loadingLayout->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
-    loadingLayout->addStretch();
-    m_views->addWidget(m_loadingView);
-
-    m_content = new QWidget;
-    auto *contentLayout = new QVBoxLayout(m_content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(0);
-    auto *searchRow = new QWidget;
-    auto *searchLayout = new QVBoxLayout(searchRow);
-    searchLayout->setContentsMargins(16, 12, 16, 4);
-    m_search = new zq::SearchField;
-    m_search->setObjectName(QStringLiteral("search"));
+    m_body = new CandidateSearchBody(m_kind.iconName, m_kind.iconColour());
+    m_search = m_body->searchField();
+    m_list = m_body->list();
     connect(m_search, &zq::SearchField::searchChanged, this, &CandidateActionPage::_filterPlayers);
-    searchLayout->addWidget(m_search);
-    contentLayout->addWidget(searchRow);
-    m_list = new CandidateListView(m_kind.iconName, m_kind.iconColour());
     m_list->onAction = [this](qint64 id) { act(id); };
-    contentLayout->addWidget(m_list, 1);
-    m_views->addWidget(m_content);
-
-    scaffold->setBody(m_views);
+    scaffold->setBody(m_body);
     setBody(scaffold);
     retranslate();
 }
 
 void CandidateActionPage::retranslate()
 {
-    if (!m_views)
+    if (!m_body)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
     const QString title = (l10n.*m_kind.title)();
@@ -140,14 +97,11 @@ void CandidateActionPage::retranslate()
 
 void CandidateActionPage::showState()
 {
-    if (!m_views)
+    if (!m_body)
         return;
-    if (m_loading) {
-        m_views->setCurrentWidget(m_loadingView);
-        return;
-    }
-    showRows();
-    m_views->setCurrentWidget(m_content);
+    if (!m_loading)
+        showRows();
+    m_body->showLoading(m_loading);
 }
 
 void CandidateActionPage::showRows()
@@ -194,7 +148,8 @@ zq::ScreenTask CandidateActionPage::_loadCandidates()
     } catch (const std::exception &error) {
         qCDebug(lcCandidatePage) << m_kind.objectName << "candidates unreadable:" << error.what();
         if (m_loads.isLatest(ticket)) {
-            zq::showMessageBar(this, AppLocalizations::of(this).network_error(describe(error)));
+            zq::showMessageBar(
+                this, AppLocalizations::of(this).network_error(describeError(error)));
         }
     }
     if (!m_loads.isLatest(ticket))
@@ -207,12 +162,9 @@ zq::ScreenTask CandidateActionPage::_loadCandidates()
 void CandidateActionPage::_filterPlayers(const QString &text)
 {
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    m_searchText = text.toLower();
-    m_shownCandidates.clear();
-    for (const CandidateEntry &entry : m_allCandidates) {
-        if (titleOf(entry, l10n).toLower().contains(m_searchText))
-            m_shownCandidates.push_back(entry);
-    }
+    m_searchText = text;
+    m_shownCandidates = matchingEntries(m_allCandidates, m_searchText,
+        [&l10n](const CandidateEntry &entry) { return titleOf(entry, l10n); });
     if (!m_loading)
         showRows();
 }
@@ -237,6 +189,6 @@ zq::ScreenTask CandidateActionPage::act(qint64 id)
     } catch (const std::exception &error) {
         qCDebug(lcCandidatePage) << m_kind.objectName << "action failed:" << error.what();
         zq::showMessageBar(
-            this, AppLocalizations::of(this).request_failed_message(describe(error)));
+            this, AppLocalizations::of(this).request_failed_message(describeError(error)));
     }
 }

@@ -22,8 +22,8 @@
 #include <vector>
 
 class AppLocalizations;
+class CandidateSearchBody;
 class QPushButton;
-class QStackedWidget;
 
 namespace zq {
 class AppBar;
@@ -99,9 +99,7 @@ private:
 
     QPointer<zq::AppBar> m_appBar;
     QPointer<QPushButton> m_done;
-    QPointer<QStackedWidget> m_views;
-    QPointer<QWidget> m_loadingView;
-    QPointer<QWidget> m_content;
+    QPointer<CandidateSearchBody> m_body;
     QPointer<zq::SearchField> m_search;
     QPointer<CandidateListView> m_list;
 };

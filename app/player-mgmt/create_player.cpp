@@ -24,13 +24,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcCreatePlayer, "zq.app.create_player")
 
-QString describe(const std::exception &error)
-{
-    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
-        return transport->message();
-    return QString::fromUtf8(error.what());
-}
-
 // The id of the user a registration reply names; none when the reply names
 // no user that can be added (a reply that is no object, no `user`, an `ID`
 // that is missing, no integer, or not above 0).
@@ -139,7 +132,7 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
     } catch (const std::exception &error) {
         qCDebug(lcCreatePlayer) << "the registration failed:" << error.what();
         zq::showMessageBar(
-            this, AppLocalizations::of(this).network_error_registration(describe(error)));
+            this, AppLocalizations::of(this).network_error_registration(describeError(error)));
         co_return;
     }
     // Any 2xx that names the new user is a registration (a 201 Created too).
@@ -172,6 +165,7 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
             stack->popEntry(stack->entryOf(this), true);
     } catch (const std::exception &error) {
         qCDebug(lcCreatePlayer) << "the new player could not join:" << error.what();
-        zq::showMessageBar(this, AppLocalizations::of(this).network_error_joining(describe(error)));
+        zq::showMessageBar(
+            this, AppLocalizations::of(this).network_error_joining(describeError(error)));
     }
 }

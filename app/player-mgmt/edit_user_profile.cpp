@@ -27,13 +27,6 @@ namespace {
 
 constexpr int kMaxFormWidth = 600;
 
-QString describe(const std::exception &error)
-{
-    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
-        return transport->message();
-    return QString::fromUtf8(error.what());
-}
-
 QString redButtonStyle()
 {
     return QStringLiteral("QPushButton { color: %1; }").arg(zq::Theme::light().failure.name());
@@ -225,7 +218,7 @@ zq::ScreenTask EditProfilePage::_loadProfile()
             }
         }
     } catch (const std::exception &error) {
-        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describe(error)));
+        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)));
     }
     markLoaded();
 }
@@ -263,7 +256,7 @@ zq::ScreenTask EditProfilePage::_submit()
         if (zq::Navigator *stack = navigator())
             stack->popEntry(this, true);
     } catch (const std::exception &error) {
-        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describe(error)));
+        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)));
     }
 }
 
@@ -322,6 +315,6 @@ zq::ScreenTask EditProfilePage::_deleteProfile()
         zq::showMessageBar(this, reply.message.value_or(l10n.profile_deleted_successfully()));
         co_await Session::instance().signOut(this);
     } catch (const std::exception &error) {
-        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describe(error)));
+        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)));
     }
 }

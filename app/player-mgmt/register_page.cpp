@@ -24,14 +24,6 @@ namespace {
 constexpr int kMaxFormWidth = 600;
 const QString kShowHelpKey = QStringLiteral("show_general_help_on_next_login");
 
-// What a failed attempt says about its cause; never a token or a password.
-QString describe(const std::exception &error)
-{
-    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
-        return transport->message();
-    return QString::fromUtf8(error.what());
-}
-
 } // namespace
 
 RegisterPage::RegisterPage(QWidget *parent)
@@ -148,7 +140,7 @@ zq::ScreenTask RegisterPage::registerPlayer()
         openMainPage(showGeneralHelp);
     } catch (const std::exception &error) {
         zq::showMessageBar(
-            this, AppLocalizations::of(this).network_error_registration(describe(error)));
+            this, AppLocalizations::of(this).network_error_registration(describeError(error)));
     }
 }
 

@@ -3,22 +3,18 @@
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_list_view.h"
+#include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/message_bar.h"
-#include "toolkit/ui/navigator.h"
-#include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/search_field.h"
 #include "toolkit/ui/theme.h"
 
 #include <QLoggingCategory>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 #include <string>
@@ -30,13 +26,6 @@ using zq::json::ReadError;
 namespace {
 
 Q_LOGGING_CATEGORY(lcRemovePlayer, "zq.app.remove_player")
-
-QString describe(const std::exception &error)
-{
-    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
-        return transport->message();
-    return QString::fromUtf8(error.what());
-}
 
 // A list of the detail that may be absent or null (empty), but nothing else.
 Json listOf(const Json &detail, std::string_view key)
@@ -112,56 +101,25 @@ void RemovePlayerPage::build()
 {
     // Built once: the search field and the list stay through a change of
     // language.
-    if (m_views)
+    if (m_body)
         return;
     auto *scaffold = new zq::Scaffold;
     m_appBar = new zq::AppBar;
-    m_done = new QPushButton;
-    m_done->setObjectName(QStringLiteral("done_button"));
-    m_done->setFlat(true);
-    m_done->setCursor(Qt::PointingHandCursor);
-    m_done->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; font-weight: bold; border: none; padding: 0 12px; }"));
-    connect(m_done, &QPushButton::clicked, this, [this] {
-        if (zq::Navigator *stack = navigator())
-            stack->popEntry(stack->entryOf(this));
-    });
-    m_appBar->addTrailingWidget(m_done);
+    m_done = addDoneButton(m_appBar, this);
     scaffold->setAppBar(m_appBar);
-
-    m_views = new QStackedWidget;
-    m_loadingView = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(m_loadingView);
-    loadingLayout->addStretch();
-    loadingLayout->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
-    loadingLayout->addStretch();
-    m_views->addWidget(m_loadingView);
-
-    m_content = new QWidget;
-    auto *contentLayout = new QVBoxLayout(m_content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(0);
-    auto *searchRow = new QWidget;
-    auto *searchLayout = new QVBoxLayout(searchRow);
-    searchLayout->setContentsMargins(16, 12, 16, 4);
-    m_search = new zq::SearchField;
-    m_search->setObjectName(QStringLiteral("search"));
+    m_body = new CandidateSearchBody(QStringLiteral("delete"), zq::Theme::light().failure);
+    m_search = m_body->searchField();
+    m_list = m_body->list();
     connect(m_search, &zq::SearchField::searchChanged, this, &RemovePlayerPage::_filter);
-    searchLayout->addWidget(m_search);
-    contentLayout->addWidget(searchRow);
-    m_list = new CandidateListView(QStringLiteral("delete"), zq::Theme::light().failure);
     m_list->onAction = [this](qint64 id) { _removePlayer(id); };
-    contentLayout->addWidget(m_list, 1);
-    m_views->addWidget(m_content);
-
-    scaffold->setBody(m_views);
+    scaffold->setBody(m_body);
     setBody(scaffold);
     retranslate();
 }
 
 void RemovePlayerPage::retranslate()
 {
-    if (!m_views)
+    if (!m_body)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_appBar->setTitle(l10n.remove_player_title());
@@ -174,14 +132,11 @@ void RemovePlayerPage::retranslate()
 
 void RemovePlayerPage::showState()
 {
-    if (!m_views)
+    if (!m_body)
         return;
-    if (m_loading) {
-        m_views->setCurrentWidget(m_loadingView);
-        return;
-    }
-    showRows();
-    m_views->setCurrentWidget(m_content);
+    if (!m_loading)
+        showRows();
+    m_body->showLoading(m_loading);
 }
 
 void RemovePlayerPage::showRows()
@@ -221,7 +176,7 @@ zq::ScreenTask RemovePlayerPage::_loadData()
         } catch (const std::exception &error) {
             qCDebug(lcRemovePlayer) << "the tournament could not be read:" << error.what();
             if (m_loads.isLatest(ticket))
-                zq::showMessageBar(this, describe(error));
+                zq::showMessageBar(this, describeError(error));
         }
     }
     if (!m_loads.isLatest(ticket))
@@ -239,7 +194,7 @@ void RemovePlayerPage::_processTournamentData(const Json &detail)
 
 void RemovePlayerPage::_filter(const QString &text)
 {
-    m_searchText = text.toLower();
+    m_searchText = text;
     applySearch();
     if (!m_loading)
         showRows();
@@ -248,11 +203,9 @@ void RemovePlayerPage::_filter(const QString &text)
 void RemovePlayerPage::applySearch()
 {
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    m_shownUsers.clear();
-    for (const UserRecord &user : m_allUsers) {
-        if (user.displayName.value_or(l10n.unknown_player()).toLower().contains(m_searchText))
-            m_shownUsers.push_back(user);
-    }
+    m_shownUsers = matchingEntries(m_allUsers, m_searchText, [&l10n](const UserRecord &user) {
+        return user.displayName.value_or(l10n.unknown_player());
+    });
 }
 
 zq::ScreenTask RemovePlayerPage::_removePlayer(qint64 id)
@@ -274,6 +227,6 @@ zq::ScreenTask RemovePlayerPage::_removePlayer(qint64 id)
         _loadData();
     } catch (const std::exception &error) {
         qCDebug(lcRemovePlayer) << "the player could not be removed:" << error.what();
-        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describe(error)));
+        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)));
     }
 }

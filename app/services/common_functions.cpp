@@ -154,3 +154,10 @@ void showError(QWidget *context, const QString &message)
 {
     zq::showMessageBar(context, message, zq::BarColour::Failure);
 }
+
+QString describeError(const std::exception &error)
+{
+    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
+        return transport->message();
+    return QString::fromUtf8(error.what());
+}

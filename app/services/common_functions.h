@@ -17,6 +17,8 @@
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
+#include <exception>
+
 #include <qcoro/qcorotask.h>
 
 #include "app/services/api_reply.h"
@@ -67,3 +69,7 @@ QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context);
 
 // `message` in a red message bar of the window that holds `context`.
 void showError(QWidget *context, const QString &message);
+
+// What a failed request says of its cause, for a message: a transport
+// failure's own text, otherwise the error's. Never a token or a password.
+QString describeError(const std::exception &error);

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_list_view.h"
+#include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/clock.h"
@@ -10,28 +11,17 @@
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
-#include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/search_field.h"
 #include "toolkit/ui/theme.h"
 
 #include <QLoggingCategory>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 #include <exception>
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcAddAdmin, "zq.app.add_admin")
-
-QString describe(const std::exception &error)
-{
-    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
-        return transport->message();
-    return QString::fromUtf8(error.what());
-}
 
 } // namespace
 
@@ -51,54 +41,26 @@ void AddAdminPage::build()
 {
     // Built once: the search field and the list stay through a change of
     // language.
-    if (m_views)
+    if (m_body)
         return;
     auto *scaffold = new zq::Scaffold;
     m_appBar = new zq::AppBar;
-    m_done = new QPushButton;
-    m_done->setObjectName(QStringLiteral("done_button"));
-    m_done->setFlat(true);
-    m_done->setCursor(Qt::PointingHandCursor);
-    m_done->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; font-weight: bold; border: none; padding: 0 12px; }"));
-    connect(m_done, &QPushButton::clicked, this, &AddAdminPage::closePage);
-    m_appBar->addTrailingWidget(m_done);
+    m_done = addDoneButton(m_appBar, this);
     scaffold->setAppBar(m_appBar);
-
-    m_views = new QStackedWidget;
-    m_loadingView = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(m_loadingView);
-    loadingLayout->addStretch();
-    loadingLayout->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
-    loadingLayout->addStretch();
-    m_views->addWidget(m_loadingView);
-
-    m_content = new QWidget;
-    auto *contentLayout = new QVBoxLayout(m_content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(0);
-    auto *searchRow = new QWidget;
-    auto *searchLayout = new QVBoxLayout(searchRow);
-    searchLayout->setContentsMargins(16, 12, 16, 4);
-    m_search = new zq::SearchField;
-    m_search->setObjectName(QStringLiteral("search"));
+    m_body = new CandidateSearchBody(
+        QStringLiteral("admin_panel_settings"), zq::Theme::light().primary);
+    m_search = m_body->searchField();
+    m_list = m_body->list();
     connect(m_search, &zq::SearchField::searchChanged, this, &AddAdminPage::_filterCandidates);
-    searchLayout->addWidget(m_search);
-    contentLayout->addWidget(searchRow);
-    m_list
-        = new CandidateListView(QStringLiteral("admin_panel_settings"), zq::Theme::light().primary);
     m_list->onAction = [this](qint64 id) { _addAdmin(id); };
-    contentLayout->addWidget(m_list, 1);
-    m_views->addWidget(m_content);
-
-    scaffold->setBody(m_views);
+    scaffold->setBody(m_body);
     setBody(scaffold);
     retranslate();
 }
 
 void AddAdminPage::retranslate()
 {
-    if (!m_views)
+    if (!m_body)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_appBar->setTitle(l10n.add_organizer_title());
@@ -116,14 +78,11 @@ void AddAdminPage::closePage()
 
 void AddAdminPage::showState()
 {
-    if (!m_views)
+    if (!m_body)
         return;
-    if (m_loading) {
-        m_views->setCurrentWidget(m_loadingView);
-        return;
-    }
-    showRows();
-    m_views->setCurrentWidget(m_content);
+    if (!m_loading)
+        showRows();
+    m_body->showLoading(m_loading);
 }
 
 void AddAdminPage::showRows()
@@ -162,7 +121,7 @@ zq::ScreenTask AddAdminPage::_loadCandidates()
         }
     } catch (const std::exception &error) {
         qCDebug(lcAddAdmin) << "the candidates could not be read:" << error.what();
-        zq::showMessageBar(this, AppLocalizations::of(this).error_prefix() + describe(error));
+        zq::showMessageBar(this, AppLocalizations::of(this).error_prefix() + describeError(error));
     }
     m_loading = false;
     showState();
@@ -171,7 +130,7 @@ zq::ScreenTask AddAdminPage::_loadCandidates()
 
 void AddAdminPage::_filterCandidates(const QString &text)
 {
-    m_searchText = text.toLower();
+    m_searchText = text;
     applySearch();
     if (!m_loading)
         showRows();
@@ -180,11 +139,10 @@ void AddAdminPage::_filterCandidates(const QString &text)
 void AddAdminPage::applySearch()
 {
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    m_shownCandidates.clear();
-    for (const CandidateEntry &entry : m_allCandidates) {
-        if (entry.displayName.value_or(l10n.unknown_player()).toLower().contains(m_searchText))
-            m_shownCandidates.push_back(entry);
-    }
+    m_shownCandidates
+        = matchingEntries(m_allCandidates, m_searchText, [&l10n](const CandidateEntry &entry) {
+              return entry.displayName.value_or(l10n.unknown_player());
+          });
 }
 
 zq::ScreenTask AddAdminPage::_addAdmin(qint64 id)
@@ -210,6 +168,6 @@ zq::ScreenTask AddAdminPage::_addAdmin(qint64 id)
     } catch (const std::exception &error) {
         qCDebug(lcAddAdmin) << "the organiser could not be added:" << error.what();
         zq::showMessageBar(
-            this, AppLocalizations::of(this).request_failed_message(describe(error)));
+            this, AppLocalizations::of(this).request_failed_message(describeError(error)));
     }
 }

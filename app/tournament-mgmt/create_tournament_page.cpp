@@ -107,11 +107,9 @@ private:
 
 QString describe(const std::exception &error)
 {
-    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
-        return transport->message();
     if (const auto *data = dynamic_cast<const TournamentDataError *>(&error))
         return data->message();
-    return QString::fromUtf8(error.what());
+    return describeError(error);
 }
 
 } // namespace

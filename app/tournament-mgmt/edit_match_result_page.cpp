@@ -378,6 +378,6 @@ zq::ScreenTask EditMatchResultPage::_saveMatchResult(
                 co_await state->reloadTournament(target);
         }
     } catch (const std::exception &error) {
-        showError(this, AppLocalizations::of(this).an_error_occurred(failureText(error)));
+        showError(this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
     }
 }

@@ -366,7 +366,7 @@ zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 to
         }
     } catch (const std::exception &error) {
         zq::showMessageBar(
-            this, AppLocalizations::of(this).error_during_request(failureText(error)));
+            this, AppLocalizations::of(this).error_during_request(describeError(error)));
     }
 }
 
@@ -398,7 +398,8 @@ zq::ScreenTask GamesToPlayPage::_roundEndAction(QString action)
         if (co_await handleApiResponse(this, reply))
             startReload(this, *target);
     } catch (const std::exception &error) {
-        zq::showMessageBar(this, AppLocalizations::of(this).an_error_occurred(failureText(error)));
+        zq::showMessageBar(
+            this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
     }
 }
 
@@ -434,6 +435,7 @@ zq::ScreenTask GamesToPlayPage::_saveFinalResult(qint64 result1, qint64 result2)
         if (co_await handleApiResponse(this, reply))
             startReload(this, *target);
     } catch (const std::exception &error) {
-        zq::showMessageBar(this, AppLocalizations::of(this).an_error_occurred(failureText(error)));
+        zq::showMessageBar(
+            this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
     }
 }

@@ -37,14 +37,6 @@ Q_LOGGING_CATEGORY(lcLogin, "zq.app.login")
 constexpr int kMaxFormWidth = 600;
 const QString kShowHelpKey = QStringLiteral("show_general_help_on_next_login");
 
-// What a failed attempt says about its cause; never a token or a password.
-QString describe(const std::exception &error)
-{
-    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
-        return transport->message();
-    return QString::fromUtf8(error.what());
-}
-
 } // namespace
 
 LoginPage::LoginPage(QWidget *parent)
@@ -171,7 +163,7 @@ zq::ScreenTask LoginPage::loginPlayer()
             state->tournament().reset();
         openMainPage(showGeneralHelp);
     } catch (const std::exception &error) {
-        setStatus(AppLocalizations::of(this).connection_error(describe(error)));
+        setStatus(AppLocalizations::of(this).connection_error(describeError(error)));
     }
 }
 
@@ -260,6 +252,6 @@ zq::ScreenTask LoginPage::sendForgotPasswordRequest(QString email)
             : l10n.forgot_password_send_failed_message();
         showError(this, l10n.error_prefix() + reason);
     } catch (const std::exception &error) {
-        showError(this, AppLocalizations::of(this).connection_error(describe(error)));
+        showError(this, AppLocalizations::of(this).connection_error(describeError(error)));
     }
 }

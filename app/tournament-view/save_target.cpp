@@ -30,10 +30,3 @@ void startReload(QWidget *context, qint64 id)
         Q_UNUSED(reload);
     }
 }
-
-QString failureText(const std::exception &error)
-{
-    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
-        return transport->message();
-    return QString::fromUtf8(error.what());
-}

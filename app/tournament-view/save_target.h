@@ -22,7 +22,3 @@ std::optional<qint64> tournamentToSave(QWidget *context, qint64 shownId);
 // Starts a reload of tournament `id` in the application state of `context`;
 // nobody waits for it, the state's change redraws the screens.
 void startReload(QWidget *context, qint64 id);
-
-// The description of a failed request that a screen puts into its own
-// failure text: the transport's message, or the error's own.
-QString failureText(const std::exception &error);

@@ -35,13 +35,6 @@ Q_LOGGING_CATEGORY(lcPicker, "zq.app.tournament_picker")
 // The dividing line of the filter menu.
 constexpr int kDivider = -1;
 
-QString describe(const std::exception &error)
-{
-    if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))
-        return transport->message();
-    return QString::fromUtf8(error.what());
-}
-
 QLabel *glyph(const QString &name, const QColor &colour, const QString &tooltip)
 {
     auto *label = new QLabel;
@@ -445,7 +438,7 @@ zq::ScreenTask TablePage::fetchTournaments(QString search)
         qCDebug(lcPicker) << "the tournaments could not be read:" << error.what();
         if (!m_requests.isLatest(ticket))
             co_return;
-        m_error = AppLocalizations::of(this).connection_error(describe(error));
+        m_error = AppLocalizations::of(this).connection_error(describeError(error));
         m_loading = false;
     }
     showState();
