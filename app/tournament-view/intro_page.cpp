@@ -424,6 +424,7 @@ void IntroPage::build()
     column->setSpacing(0);
 
     m_slideArea = new QWidget;
+    m_slideArea->installEventFilter(this);
     auto *area = new QVBoxLayout(m_slideArea);
     area->setContentsMargins(0, 0, 0, 0);
     m_pager = new intro::SlidePager([this](int page) { onPageChanged(page); });
@@ -502,10 +503,13 @@ void IntroPage::build()
     _buildDots();
 }
 
-void IntroPage::resizeEvent(QResizeEvent *event)
+// The slides get their size from the page's layout, after the page has its
+// own: the arrows follow the slides.
+bool IntroPage::eventFilter(QObject *watched, QEvent *event)
 {
-    zq::Screen::resizeEvent(event);
-    placeArrows();
+    if (watched == m_slideArea && event->type() == QEvent::Resize)
+        placeArrows();
+    return zq::Screen::eventFilter(watched, event);
 }
 
 // Over the slides, centred in height, 4 pixels from the side edges: the way

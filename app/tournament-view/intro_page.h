@@ -43,7 +43,7 @@ protected:
     // Texts change in place; the slide shown stays.
     void retranslate() override { }
     void refresh() override { }
-    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     zq::ScreenTask _completeOnboarding();

@@ -66,6 +66,7 @@ private slots:
 
     void theSlidesAreRealPictures();
     void arrowsDotsAndButtonFollowTheSlide();
+    void theWayOnStandsAtTheSlidesEdgeFromTheStart();
     void skipAndContinueRunTheRoutineOnly();
     void languageChangeKeepsTheSlide();
     void rightToLeftTurnsTheOtherWay();
@@ -138,6 +139,23 @@ void IntroPageTest::theSlidesAreRealPictures()
     }
     showIntro();
     QVERIFY(m_intro->findChildren<QLabel *>("intro_asset_missing").isEmpty());
+}
+
+// The arrows follow the slides' own size, which the page's layout settles
+// after the page has its size: on the first slide the way on stands 4 pixels
+// inside the slides' far edge, not where a narrower slide area ended.
+void IntroPageTest::theWayOnStandsAtTheSlidesEdgeFromTheStart()
+{
+    showIntro();
+    QToolButton *next = arrow("intro_next");
+    QVERIFY(next->isVisible());
+    QWidget *slides = next->parentWidget();
+    QTRY_COMPARE(next->geometry().right(), slides->width() - 1 - 4);
+    QVERIFY(slides->rect().contains(next->geometry()));
+    QVERIFY(next->mapTo(m_intro, QPoint(next->width(), 0)).x() <= m_intro->width());
+    // And again after the window changes its size.
+    m_intro->window()->resize(m_intro->window()->width() + 120, m_intro->window()->height());
+    QTRY_COMPARE(next->geometry().right(), slides->width() - 1 - 4);
 }
 
 void IntroPageTest::arrowsDotsAndButtonFollowTheSlide()
