@@ -58,6 +58,8 @@ private slots:
     void cutsAtTheLineLimit_data();
     void cutsAtTheLineLimit();
     void appliesElementStyles();
+    void keepsTheTextAroundLinkElements_data();
+    void keepsTheTextAroundLinkElements();
 };
 
 void HtmlViewTest::loadsNoResourcesAndRunsNoScripts()
@@ -199,6 +201,26 @@ void HtmlViewTest::appliesElementStyles()
     view.setElementStyles(QStringLiteral("p { margin: 0 }"));
     QVERIFY(view.heightForWidth(300) < withMargins);
     QCOMPARE(lineCount(*view.shownDocument()), 2);
+}
+
+void HtmlViewTest::keepsTheTextAroundLinkElements_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("unclosed") << QStringLiteral("<link rel=\"stylesheet\" href=\"x.css\">");
+    QTest::newRow("capitals, bare values") << QStringLiteral("<LINK REL=stylesheet HREF=x.css>");
+    QTest::newRow("'>' in a value") << QStringLiteral("<link title=\"a > b\" href='c>d.css'>");
+    QTest::newRow("closed") << QStringLiteral("<link rel=\"icon\" href=\"i.png\"/>");
+}
+
+void HtmlViewTest::keepsTheTextAroundLinkElements()
+{
+    QFETCH(QString, link);
+    zq::HtmlView view;
+    view.resize(400, 300);
+    view.setHtml(QStringLiteral("<p>Welcome</p>") + link
+        + QStringLiteral("<p>Bring a racket</p><p>Linked <b>in</b> text</p>"));
+    QCOMPARE(view.shownDocument()->toPlainText(),
+        QStringLiteral("Welcome\nBring a racket\nLinked in text"));
 }
 
 QTEST_MAIN(HtmlViewTest)

@@ -62,7 +62,7 @@ std::unique_ptr<StaticHtmlDocument> HtmlView::makeDocument(int width) const
     document->setDefaultFont(font());
     document->setDefaultStyleSheet(m_css);
     document->setDocumentMargin(0);
-    document->setHtml(m_html);
+    document->setStaticHtml(m_html);
     document->setTextWidth(width);
     // Lays the whole text out now, so its lines can be counted.
     document->size();

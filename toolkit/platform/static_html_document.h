@@ -16,6 +16,11 @@ class StaticHtmlDocument : public QTextDocument
 public:
     using QTextDocument::QTextDocument;
 
+    // Reads `html` without its <link> elements, which point at nothing this
+    // document loads: Qt's reader takes an unclosed <link> for an element
+    // that holds all that follows it, and the rest of the text was lost.
+    void setStaticHtml(const QString &html);
+
 protected:
     QVariant loadResource(int type, const QUrl &name) override;
 };
