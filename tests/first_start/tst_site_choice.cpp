@@ -417,6 +417,9 @@ void SiteChoiceTest::confirmation()
     if (!configured)
         m_club->script(kInfoRoute, {.contentType = "text/html", .body = "<html></html>"});
     m_fixture->directory().script(kRegistrationRoute, registration);
+    // The web pages of the site in use.
+    const QString ownPages = "https://own-club.example/t";
+    FirstStartFixture::wait(m_fixture->preferences().setString("zenqua_url", ownPages));
     openPage();
 
     const QString club = m_club->baseUrl().toString();
@@ -450,8 +453,10 @@ void SiteChoiceTest::confirmation()
     QVERIFY(sent.header("Authorization").isEmpty());
     QVERIFY(sent.queryValue("ts").isEmpty());
     QCOMPARE(sent.body, QByteArray("{\"url\":\"" + club.toUtf8() + "\",\"old_url\":\"\"}"));
-    // A configuration that was read stays stored, whatever the directory said.
-    QCOMPARE(preferences.getString("zenqua_url").has_value(), configured);
+    // The chosen site's pages with the choice, else those of the site in use:
+    // never one site's pages beside another site's choice.
+    QVERIFY(FirstStartFixture::until(
+        [&] { return (preferences.getString("zenqua_url") == ownPages) == !message.isEmpty(); }));
 }
 
 void SiteChoiceTest::confirmationWithoutConnection()
