@@ -564,8 +564,12 @@ bool SelectWebsitePage::eventFilter(QObject *watched, QEvent *event)
             bool back = false;
             if (type == QEvent::KeyPress) {
                 auto *key = static_cast<QKeyEvent *>(event);
+                // Backspace is "back" on some platforms, but in a text field
+                // it deletes what the user typed.
+                const bool edits
+                    = key->key() == Qt::Key_Backspace && qobject_cast<QLineEdit *>(widget);
                 back = key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back
-                    || key->matches(QKeySequence::Back);
+                    || (key->matches(QKeySequence::Back) && !edits);
             } else {
                 back = static_cast<QMouseEvent *>(event)->button() == Qt::BackButton;
             }

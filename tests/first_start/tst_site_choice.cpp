@@ -76,6 +76,7 @@ private slots:
     void changeOfSiteSignsOutAndKeepsTheTokenHome();
     void escOrBackLeavesWithoutChoice_data();
     void escOrBackLeavesWithoutChoice();
+    void backspaceInTheAddressEditsIt();
     void detailsDialog();
     void helpLinkOpensThePluginPage_data();
     void helpLinkOpensThePluginPage();
@@ -607,6 +608,21 @@ void SiteChoiceTest::escOrBackLeavesWithoutChoice()
     QCOMPARE(navigator->current()->objectName(), "first");
     QCOMPARE(m_selected, 0);
     QVERIFY(!m_fixture->preferences().contains("selected_website"));
+}
+
+void SiteChoiceTest::backspaceInTheAddressEditsIt()
+{
+    // Where Backspace is also the platform's "back" key (as on Windows), the
+    // field takes it: a typing mistake is corrected, the page stays.
+    openPage();
+    QLineEdit *manual = field("website_manual");
+    manual->setFocus();
+    QTest::keyClicks(manual, "https://typed.examplee");
+    QTest::keyClick(manual, Qt::Key_Backspace);
+    QTest::qWait(50);
+    zq::Navigator *navigator = m_fixture->navigator();
+    QCOMPARE(navigator->depth(), 2);
+    QCOMPARE(manual->text(), "https://typed.example");
 }
 
 void SiteChoiceTest::detailsDialog()
