@@ -168,8 +168,9 @@ private:
     // From the main page to the home page, on `to` now.
     void changeSite(JourneySite &to);
     void waitForDetail(JourneySite &site);
-    // Whether `fault` ended the way it must: no crash, its message, the state
-    // `expected` in the store; for an expired session the home page.
+    // Whether `fault` ended the way it must: no crash, its message, the store
+    // as it was `before` (for an expired session: signed out, on the home
+    // page). `signedIn`: somebody's session was there to end.
     void checkFault(
         Fault fault, const QString &message, const QVariantMap &before, bool signedIn = true);
 
