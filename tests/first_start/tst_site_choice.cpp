@@ -76,6 +76,7 @@ private slots:
     void changeOfSiteSignsOutAndKeepsTheTokenHome();
     void escOrBackLeavesWithoutChoice_data();
     void escOrBackLeavesWithoutChoice();
+    void backspaceInTheAddressEditsIt();
     void detailsDialog();
     void helpLinkOpensThePluginPage_data();
     void helpLinkOpensThePluginPage();
@@ -417,6 +418,9 @@ void SiteChoiceTest::confirmation()
     if (!configured)
         m_club->script(kInfoRoute, {.contentType = "text/html", .body = "<html></html>"});
     m_fixture->directory().script(kRegistrationRoute, registration);
+    // The web pages of the site in use.
+    const QString ownPages = "https://own-club.example/t";
+    FirstStartFixture::wait(m_fixture->preferences().setString("zenqua_url", ownPages));
     openPage();
 
     const QString club = m_club->baseUrl().toString();
@@ -450,8 +454,10 @@ void SiteChoiceTest::confirmation()
     QVERIFY(sent.header("Authorization").isEmpty());
     QVERIFY(sent.queryValue("ts").isEmpty());
     QCOMPARE(sent.body, QByteArray("{\"url\":\"" + club.toUtf8() + "\",\"old_url\":\"\"}"));
-    // A configuration that was read stays stored, whatever the directory said.
-    QCOMPARE(preferences.getString("zenqua_url").has_value(), configured);
+    // The chosen site's pages with the choice, else those of the site in use:
+    // never one site's pages beside another site's choice.
+    QVERIFY(FirstStartFixture::until(
+        [&] { return (preferences.getString("zenqua_url") == ownPages) == !message.isEmpty(); }));
 }
 
 void SiteChoiceTest::confirmationWithoutConnection()
@@ -602,6 +608,21 @@ void SiteChoiceTest::escOrBackLeavesWithoutChoice()
     QCOMPARE(navigator->current()->objectName(), "first");
     QCOMPARE(m_selected, 0);
     QVERIFY(!m_fixture->preferences().contains("selected_website"));
+}
+
+void SiteChoiceTest::backspaceInTheAddressEditsIt()
+{
+    // Where Backspace is also the platform's "back" key (as on Windows), the
+    // field takes it: a typing mistake is corrected, the page stays.
+    openPage();
+    QLineEdit *manual = field("website_manual");
+    manual->setFocus();
+    QTest::keyClicks(manual, "https://typed.examplee");
+    QTest::keyClick(manual, Qt::Key_Backspace);
+    QTest::qWait(50);
+    zq::Navigator *navigator = m_fixture->navigator();
+    QCOMPARE(navigator->depth(), 2);
+    QCOMPARE(manual->text(), "https://typed.example");
 }
 
 void SiteChoiceTest::detailsDialog()

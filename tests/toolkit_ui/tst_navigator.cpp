@@ -302,6 +302,27 @@ private slots:
         QCOMPARE(runs, 1);
     }
 
+    void postFrameCallbackFollowsItsWindowIntoAnother()
+    {
+        // The host's order: the application builds its first screen in the
+        // engine's view while the view is a window of its own, then the host
+        // puts the view into its window and shows that.
+        auto *view = new QWidget;
+        auto *screen = new CountingScreen(QStringLiteral("embedded"));
+        screen->setParent(view);
+        screen->show();
+        int runs = 0;
+        screen->addPostFrameCallback([&runs] { ++runs; });
+        QWidget window;
+        window.resize(200, 200);
+        view->setParent(&window);
+        view->setGeometry(window.rect());
+        view->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(runs, 1);
+    }
+
     void navigatorKeyReachesTheTopScreen()
     {
         NavigatorKey key;

@@ -5,11 +5,14 @@
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/navigator.h"
+#include "toolkit/ui/popup_menu.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/theme.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -38,6 +41,11 @@ int opaquePixels(const QImage &image)
 
 } // namespace
 
+QCoro::Task<void> chooseFrom(QWidget *anchor, QList<MenuItem> items, std::optional<int> *chosen)
+{
+    *chosen = co_await showMenu(anchor, std::move(items));
+}
+
 class WidgetsTest : public QObject
 {
     Q_OBJECT
@@ -53,6 +61,46 @@ private slots:
             = icon(QStringLiteral("no_such_icon"), 24, Qt::black).pixmap(24, 24).toImage();
         QVERIFY(opaquePixels(known) > 50);
         QCOMPARE(opaquePixels(unknown), 0);
+    }
+
+    void menuTellsOfTheEntryTheUserChose_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("click") << "click";
+        QTest::newRow("keyboard") << "keyboard";
+        QTest::newRow("closed") << "closed";
+    }
+
+    void menuTellsOfTheEntryTheUserChose()
+    {
+        QFETCH(QString, way);
+        QPushButton anchor(QStringLiteral("Menu"));
+        anchor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+        QList<MenuItem> items;
+        items << MenuItem{.text = QStringLiteral("First")}
+              << MenuItem{.text = QStringLiteral("Second")};
+        std::optional<int> chosen;
+        QCoro::Task<void> task = chooseFrom(&anchor, items, &chosen);
+        QTRY_VERIFY(openMenu() && openMenu()->isVisible());
+        QMenu *menu = openMenu();
+        QAction *second = menu->actions().at(1);
+        if (way == "click") {
+            // A menu takes no click before the pointer has moved on it.
+            const QPoint centre = menu->actionGeometry(second).center();
+            QTest::mouseMove(menu, centre + QPoint(0, 2));
+            QTest::mouseMove(menu, centre);
+            QTest::mouseClick(menu, Qt::LeftButton, {}, centre);
+        } else if (way == "keyboard") {
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Down);
+            QCOMPARE(menu->activeAction(), second);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+        QTRY_VERIFY(chosen.has_value());
+        QCOMPARE(*chosen, way == "closed" ? -1 : 1);
     }
 
     void dropDownTellsOfTheUsersChoiceOnly()

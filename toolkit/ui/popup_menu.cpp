@@ -51,7 +51,9 @@ QCoro::Task<int> showMenu(QWidget *anchor, QList<MenuItem> items)
         co_return -1;
     auto *menu = new QMenu(anchor);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto *outcome = new MenuOutcome(menu);
+    // Not the menu's child: a menu that the user closes, with a choice or
+    // without, goes before its outcome is heard.
+    auto *outcome = new MenuOutcome(anchor);
     for (int i = 0; i < items.size(); ++i) {
         const MenuItem &item = items.at(i);
         if (item.divider) {
@@ -71,10 +73,11 @@ QCoro::Task<int> showMenu(QWidget *anchor, QList<MenuItem> items)
     const bool rtl = anchor->layoutDirection() == Qt::RightToLeft;
     menu->popup(
         anchor->mapToGlobal(rtl ? anchor->rect().bottomRight() : anchor->rect().bottomLeft()));
-    QPointer<MenuOutcome> guard(outcome);
+    QPointer<QMenu> shown(menu);
     const int index = co_await qCoro(outcome, &MenuOutcome::finished);
-    if (guard)
-        menu->close();
+    outcome->deleteLater();
+    if (shown)
+        shown->close();
     co_return index;
 }
 

@@ -159,6 +159,21 @@ void Screen::watchForNextFrame()
 
 bool Screen::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window went into another one (the host embeds the engine's view in
+    // its own window after the application has built its first screen): the
+    // frames now come from the new window.
+    if (watched == m_frameSource && event->type() == QEvent::ParentChange
+        && !m_postFrameCallbacks.empty()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!m_postFrameCallbacks.empty()) {
+                    watchForNextFrame();
+                    update();
+                }
+            },
+            Qt::QueuedConnection);
+    }
     if (watched == m_frameSource && event->type() == QEvent::UpdateRequest && isVisible()
         && !m_postFrameCallbacks.empty()) {
         m_frameSource->removeEventFilter(this);

@@ -1,0 +1,694 @@
+// Whole journeys through the running program, driven only through what its
+// window shows, against stand-in sites: the first start to the home page; a
+// sign-in, the choice of a tournament, a round's results, the next round, a
+// correction and the end of the tournament; an organiser adding and removing
+// a player. Each journey runs once as it should go and once under each fault
+// a site can cause in its middle; after a fault the program has not crashed,
+// says what happened in the catalogue's words, holds the old state or the new
+// one and never a mix, and the journey goes on to its end.
+#include <QtTest/QtTest>
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
+
+#include "app/l10n/app_localizations.h"
+#include "journey_fixture.h"
+#include "journey_site.h"
+#include "row_runner.h"
+#include "version_entries.h"
+
+using zq::test::JourneyFixture;
+using zq::test::JourneySite;
+using zq::test::ScriptedReply;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// What a site does wrong in the middle of a journey.
+enum class Fault {
+    None,
+    // The session has expired: 401.
+    Expired,
+    // The reply comes after the request time-out.
+    Slow,
+    // 500 with the web server's HTML error page.
+    ServerError,
+    // 200 whose body is no JSON at all.
+    NotJson,
+    // 200 with JSON of the wrong shape.
+    WrongShape,
+    // The user moves to a second site, which must never see the first one's token.
+    SecondSite,
+};
+
+// The request time-out the program is started with, and a reply well beyond it.
+constexpr int kTimeoutSeconds = 2;
+constexpr int kSlowReplyMs = kTimeoutSeconds * 1000 + 3000;
+
+const AppLocalizations &en()
+{
+    static const std::unique_ptr<AppLocalizations> catalogue
+        = lookupAppLocalizations(QStringLiteral("en"));
+    return *catalogue;
+}
+
+const QString &any()
+{
+    return JourneyFixture::kAnyText;
+}
+
+// The reply of `fault` in place of the one a step expects (`good`).
+ScriptedReply faultyReply(Fault fault, const QByteArray &good)
+{
+    switch (fault) {
+    case Fault::Expired:
+        return {.status = 401,
+            .body = R"({"code":"auth_unauthorized_or_expired","message":"Expired token",)"
+                    R"("data":{"status":401}})"};
+    case Fault::Slow:
+        return {.body = good, .delayMs = kSlowReplyMs};
+    case Fault::ServerError:
+        return {.status = 500,
+            .contentType = "text/html; charset=UTF-8",
+            .body = "<!DOCTYPE html><html><head><title>500 Internal Server Error</title></head>"
+                    "<body><h1>Internal Server Error</h1></body></html>"};
+    case Fault::NotJson:
+        return {.body = "<br />\n<b>Fatal error</b>: Allowed memory size exhausted in "
+                        "<b>/var/www/html/wp-includes/class-wpdb.php</b>"};
+    case Fault::WrongShape:
+        return {.body = R"(["player_added_to_tournament", {"success": true}])"};
+    case Fault::None:
+    case Fault::SecondSite:
+        break;
+    }
+    return {.body = good};
+}
+
+// The 500 page's text: the same suffix in every language.
+QString serverErrorText()
+{
+    return en().server_error_occurred() + QStringLiteral(" (Kód: 500)");
+}
+
+// `transport`: what the page says of a reply it could not read; `serverError`
+// of the 500 page; `expired` of the 401.
+void addFaultRows(
+    const QString &transport, const QString &serverError, const QString &expired, bool secondSite)
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("as it should go") << Fault::None << QString();
+    QTest::newRow("401 in the middle") << Fault::Expired << expired;
+    QTest::newRow("reply after the time-out") << Fault::Slow << transport;
+    QTest::newRow("500 with an HTML page") << Fault::ServerError << serverError;
+    QTest::newRow("200 that is no JSON") << Fault::NotJson << transport;
+    QTest::newRow("200 of the wrong shape") << Fault::WrongShape << transport;
+    if (secondSite)
+        QTest::newRow("a second site") << Fault::SecondSite << QString();
+}
+
+// The store after the expired session's sign-out: the user's traces and the
+// cached tournament gone, signed out, everything else as it was.
+QVariantMap signedOut(QVariantMap store)
+{
+    for (const QString &key : store.keys()) {
+        if (key == "int/user_id" || key == "string/user_email" || key == "string/token_site"
+            || key.contains("_tournament_detail_")) {
+            store.remove(key);
+        }
+    }
+    store.insert("bool/logged_in", "false");
+    return store;
+}
+
+QString cachedDetail(const JourneyFixture &journey)
+{
+    return journey.store()
+        .value("string/cached_tournament_detail_" + QString::number(JourneySite::kTournamentId))
+        .toString();
+}
+
+#define STEP(call)                                                                                 \
+    do {                                                                                           \
+        call;                                                                                      \
+        if (QTest::currentTestFailed())                                                            \
+            return;                                                                                \
+    } while (false)
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class JourneysTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStart_data();
+    void firstStart();
+    void roundsOfATournament_data();
+    void roundsOfATournament();
+    void organiserAddsAndRemovesAPlayer_data();
+    void organiserAddsAndRemovesAPlayer();
+
+private:
+    // The first-start flags of a user who chose `site` before.
+    void seedReturningUser(const JourneySite &site, bool withTournament);
+    // From the home page to the main page, signed in on `site`.
+    void signIn(JourneySite &site);
+    // From the main page without a tournament to the demo tournament loaded.
+    void pickTournament(JourneySite &site);
+    void openTab(const QString &label);
+    // From the main page to the home page, on `to` now.
+    void changeSite(JourneySite &to);
+    void waitForDetail(JourneySite &site);
+    // Whether `fault` ended the way it must: no crash, its message, the store
+    // as it was `before` (for an expired session: signed out, on the home
+    // page). `signedIn`: somebody's session was there to end.
+    void checkFault(
+        Fault fault, const QString &message, const QVariantMap &before, bool signedIn = true);
+
+    // Journey steps.
+    // `more` is what else the save changes on the site.
+    void enterResult(JourneySite &site, qint64 match, int score1, int score2, Fault fault,
+        const QString &message, std::function<void(Json &)> more = {});
+    void startNextRound(JourneySite &site);
+    void correctAResult(JourneySite &site);
+    void closeTheTournament(JourneySite &site);
+
+    std::unique_ptr<JourneyFixture> m_journey;
+    std::unique_ptr<JourneySite> m_site;
+    std::unique_ptr<JourneySite> m_second;
+};
+
+void JourneysTest::init()
+{
+    // The first site is also the default one: the directory of sites.
+    m_site = std::make_unique<JourneySite>(QStringLiteral("token-of-the-first-site"));
+    m_second = std::make_unique<JourneySite>(QStringLiteral("token-of-the-second-site"));
+    qputenv("ZQ_DEFAULT_SITE", m_site->address().toUtf8());
+    qputenv("ZQ_TILE_HOST", m_site->address().toUtf8());
+    qputenv("ZQ_REQUEST_TIMEOUT_S", QByteArray::number(kTimeoutSeconds));
+    m_journey = std::make_unique<JourneyFixture>();
+}
+
+void JourneysTest::cleanup()
+{
+    m_journey.reset();
+}
+
+void JourneysTest::seedReturningUser(const JourneySite &site, bool withTournament)
+{
+    QVariantMap values{{"language_dialog_shown", true}, {"intro_seen", true},
+        {"hasSelectedWebsite", true}, {"selected_website", site.address()}};
+    if (withTournament)
+        values.insert("selected_tournament_id", JourneySite::kTournamentId);
+    m_journey->seed(values);
+}
+
+void JourneysTest::signIn(JourneySite &site)
+{
+    JourneyFixture &j = *m_journey;
+    QVERIFY(j.waitFor("home_screen"));
+    QVERIFY(j.click(j.waitFor("sign_in_button")));
+    QVERIFY(j.type(j.waitFor("email"), JourneySite::kEmail));
+    QVERIFY(j.type(j.find("password"), JourneySite::kPassword));
+    const qsizetype before = site.requestsTo("/player/login").size();
+    QVERIFY(j.click(j.find("log_in")));
+    QVERIFY(j.waitFor("main_screen"));
+    QCOMPARE(site.requestsTo("/player/login").size(), before + 1);
+    QCOMPARE(j.store().value("bool/logged_in").toString(), "true");
+}
+
+void JourneysTest::waitForDetail(JourneySite &site)
+{
+    const QString body = QString::fromUtf8(site.detailBody());
+    QVERIFY2(JourneyFixture::until([&] { return cachedDetail(*m_journey) == body; }),
+        "the store does not hold the site's tournament");
+}
+
+void JourneysTest::pickTournament(JourneySite &site)
+{
+    JourneyFixture &j = *m_journey;
+    QVERIFY(j.click(j.waitFor("load_tournament_menu")));
+    QWidget *row = j.waitFor("tournament_row");
+    QVERIFY(row);
+    QVERIFY(j.click(row));
+    QVERIFY(j.sawMessage(en().selected_tournament_id_message(JourneySite::kTournamentId)));
+    QCOMPARE(j.store().value("int/selected_tournament_id").toString(),
+        QString::number(JourneySite::kTournamentId));
+    STEP(waitForDetail(site));
+}
+
+void JourneysTest::openTab(const QString &label)
+{
+    QAbstractButton *tab = m_journey->waitForButton(label);
+    QVERIFY2(tab, qPrintable(label));
+    QVERIFY(JourneyFixture::click(tab));
+    QVERIFY(JourneyFixture::until([tab] { return tab->isChecked(); }));
+}
+
+void JourneysTest::changeSite(JourneySite &to)
+{
+    JourneyFixture &j = *m_journey;
+    QVERIFY(j.click(j.waitFor("settings_menu_button")));
+    QVERIFY(j.chooseMenuEntry(en().change_club_website_menu()));
+    QVERIFY(j.type(j.waitFor("website_manual"), to.address()));
+    QVERIFY(j.click(j.waitFor("website_continue")));
+    QVERIFY(j.waitFor("home_screen"));
+    QVERIFY(JourneyFixture::until([&] { return !j.find("main_screen"); }));
+    QCOMPARE(j.store().value("string/selected_website").toString(), to.address());
+    QVERIFY(!j.store().contains("int/selected_tournament_id"));
+}
+
+void JourneysTest::checkFault(
+    Fault fault, const QString &message, const QVariantMap &before, bool signedIn)
+{
+    JourneyFixture &j = *m_journey;
+    QVERIFY2(j.sawMessage(message), qPrintable(j.messages().join(" | ")));
+    if (fault == Fault::Expired && signedIn) {
+        // The session ended: the home page is the only screen, nothing of the
+        // user is left.
+        QVERIFY(j.waitFor("home_screen"));
+        QVERIFY(JourneyFixture::until([&] { return !j.find("main_screen"); }));
+        QVERIFY(JourneyFixture::until([&] { return j.store() == signedOut(before); }));
+    } else {
+        // The old state, all of it.
+        // The late reply lands meanwhile and must change nothing either.
+        if (fault == Fault::Slow)
+            QTest::qWait(kSlowReplyMs - kTimeoutSeconds * 1000);
+        QCOMPARE(j.store(), before);
+    }
+}
+
+// The first start.
+
+void JourneysTest::firstStart_data()
+{
+    // A refused registration and a broken one: the choice page says which.
+    addFaultRows(en().unexpected_error_website_reg(), en().unexpected_error_website_reg(),
+        en().failed_to_reach_website(), false);
+    // An answer of the wrong shape is still JSON, so the directory's refusal.
+    QTest::newRow("200 of the wrong shape, an object")
+        << Fault::WrongShape << en().failed_to_reach_website();
+}
+
+void JourneysTest::firstStart()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+    JourneyFixture &j = *m_journey;
+    JourneySite &club = *m_second;
+    const QString registration = "/zenqua/v1/websites/add";
+    const bool objectShape = QByteArray(QTest::currentDataTag()).endsWith("an object");
+
+    QVERIFY(j.start());
+    // The language, the introduction, the explanation of the choice.
+    QVERIFY(j.click(j.waitFor("language_en")));
+    QVERIFY(j.click(j.waitFor("intro_skip")));
+    QVERIFY(j.click(j.waitFor("pre_selection_continue")));
+    QVERIFY(j.type(j.waitFor("website_manual"), club.address()));
+
+    if (fault != Fault::None) {
+        ScriptedReply broken = faultyReply(fault, R"({"success": true})");
+        if (objectShape)
+            broken.body = R"({"success": "true"})";
+        m_site->server().script(registration, broken);
+        const QVariantMap before = j.store();
+        j.forgetMessages();
+        QVERIFY(j.click(j.find("website_continue")));
+        STEP(checkFault(fault, message, before, false));
+        // Still the choice, with the address as typed.
+        QCOMPARE(JourneyFixture::lineEditOf(j.find("website_manual"))->text(), club.address());
+        QVERIFY(!j.find("home_screen"));
+        m_site->server().script(registration, {.body = R"({"success": true})"});
+    }
+
+    QVERIFY(j.click(j.waitFor("website_continue")));
+    QVERIFY(j.waitFor("home_screen"));
+    const QVariantMap store = j.store();
+    QCOMPARE(store.value("string/selected_website").toString(), club.address());
+    QCOMPARE(store.value("bool/hasSelectedWebsite").toString(), "true");
+    QCOMPARE(store.value("bool/intro_seen").toString(), "true");
+    QCOMPARE(store.value("string/privacy_policy_url").toString(), club.address() + "/privacy");
+    QCOMPARE(store.value("string/zenqua_url").toString(), club.address() + "/t");
+    const QList<zq::test::LoggedRequest> registrations = m_site->requestsTo(registration);
+    QCOMPARE(registrations.last().body,
+        QByteArray(R"({"url":")" + club.address().toUtf8() + R"(","old_url":""})"));
+}
+
+// A round of the tournament, the next one, a correction and the end.
+
+void JourneysTest::roundsOfATournament_data()
+{
+    addFaultRows(
+        en().error_during_request(any()), serverErrorText(), en().session_expired_message(), true);
+}
+
+void JourneysTest::enterResult(JourneySite &site, qint64 match, int score1, int score2, Fault fault,
+    const QString &message, std::function<void(Json &)> more)
+{
+    JourneyFixture &j = *m_journey;
+    const QString route = "/zenqua/v1/match-result";
+    const QByteArray saved = R"({"action":"match_result_updated"})";
+    QWidget *card = j.waitFor(QStringLiteral("match_card_%1").arg(match));
+    QVERIFY(card);
+    QVERIFY(j.type(card->findChild<QWidget *>("team_1_score"), QString::number(score1)));
+    QVERIFY(j.type(card->findChild<QWidget *>("team_2_score"), QString::number(score2)));
+
+    if (fault != Fault::None) {
+        site.server().script(route, faultyReply(fault, saved));
+        const QVariantMap before = j.store();
+        j.forgetMessages();
+        QVERIFY(j.click(card->findChild<QWidget *>("save_match")));
+        STEP(checkFault(fault, message, before));
+        QCOMPARE(cachedDetail(j).isEmpty(), fault == Fault::Expired);
+        if (fault == Fault::Expired) {
+            // Signed in again, the tournament comes back as the site holds it.
+            STEP(signIn(site));
+            STEP(waitForDetail(site));
+            STEP(openTab(en().ongoing_bottom_nav()));
+            card = j.waitFor(QStringLiteral("match_card_%1").arg(match));
+            QVERIFY(card);
+            QVERIFY(j.type(card->findChild<QWidget *>("team_1_score"), QString::number(score1)));
+            QVERIFY(j.type(card->findChild<QWidget *>("team_2_score"), QString::number(score2)));
+        }
+    }
+
+    site.accept(route, saved, [match, score1, score2, more](Json &detail) {
+        for (Json &game : detail["matches_list"]) {
+            if (game["match_number"] == match) {
+                game["result_1"] = score1;
+                game["result_2"] = score2;
+            }
+        }
+        detail["matches_played_count"] = detail["matches_played_count"].get<int>() + 1;
+        if (more)
+            more(detail);
+    });
+    j.forgetMessages();
+    const qsizetype sent = site.requestsTo(route).size();
+    QVERIFY(j.click(card->findChild<QWidget *>("save_match")));
+    QVERIFY2(j.sawMessage(en().match_result_updated_successfully()),
+        qPrintable(j.messages().join(" | ")));
+    QCOMPARE(site.requestsTo(route).size(), sent + 1);
+    const Json body = Json::parse(site.requestsTo(route).last().body.toStdString());
+    QCOMPARE(body,
+        Json({{"tournament_id", JourneySite::kTournamentId}, {"match_number", match},
+            {"result_1", score1}, {"result_2", score2}, {"hide", 0}}));
+    STEP(waitForDetail(site));
+    QVERIFY(
+        JourneyFixture::until([&] { return !j.find(QStringLiteral("match_card_%1").arg(match)); }));
+}
+
+void JourneysTest::startNextRound(JourneySite &site)
+{
+    JourneyFixture &j = *m_journey;
+    const QString route = "/zenqua/v1/round-end-action";
+    QWidget *next = j.waitFor("round_end_next");
+    QVERIFY(next);
+    site.accept(route, R"({"action":"round_continued"})", [](Json &detail) {
+        detail["round_end_notice_html"] = "";
+        detail["matches_list"].push_back(
+            {{"match_number", 9}, {"player_1", 101}, {"player_2", 106}, {"player_3", 102},
+                {"player_4", 107}, {"result_1", 0}, {"result_2", 0}, {"played", 1}, {"hide", 0}});
+        detail["matches_list"].push_back(
+            {{"match_number", 10}, {"player_1", 103}, {"player_2", 108}, {"player_3", 104},
+                {"player_4", 105}, {"result_1", 0}, {"result_2", 0}, {"played", 1}, {"hide", 0}});
+    });
+    j.forgetMessages();
+    QVERIFY(j.click(next));
+    QVERIFY(j.sawMessage(en().round_continued_successfully()));
+    QCOMPARE(Json::parse(site.requestsTo(route).last().body.toStdString()),
+        Json({{"tournament_id", JourneySite::kTournamentId}, {"action", "next"}}));
+    STEP(waitForDetail(site));
+    QVERIFY(j.waitFor("match_card_9"));
+    QVERIFY(j.find("match_card_10"));
+    QVERIFY(!j.find("end_of_round_notice"));
+}
+
+void JourneysTest::correctAResult(JourneySite &site)
+{
+    JourneyFixture &j = *m_journey;
+    const QString route = "/zenqua/v1/change-match-result";
+    STEP(openTab(en().played_bottom_nav()));
+    auto *list = qobject_cast<QListView *>(j.waitFor("played_games_list"));
+    QVERIFY(list);
+    QVERIFY(JourneyFixture::until([list] { return list->model()->rowCount() > 0; }));
+    // The pencil at the end of the first card's header strip.
+    const QRect item = list->visualRect(list->model()->index(0, 0));
+    const QPoint pencil(item.right() - 6 - 10 - 9, item.top() + 3 + 15);
+    QVERIFY(JourneyFixture::click(list->viewport(), pencil));
+
+    QWidget *score1 = j.waitFor("edit_match_score_1");
+    QVERIFY(score1);
+    // The dialog's title names the match.
+    qint64 match = 0;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        const auto *label = qobject_cast<QLabel *>(widget);
+        if (label && label->isVisible()
+            && JourneyFixture::matchesPattern(label->text(), en().edit_match_id_title(any()))) {
+            match = QRegularExpression("(\\d+)").match(label->text()).captured(1).toLongLong();
+        }
+    }
+    QVERIFY(match > 0);
+    QVERIFY(j.type(score1, "7"));
+    QVERIFY(j.type(j.find("edit_match_score_2"), "5"));
+    const Json reply = {{"action", "match_result_changed"}, {"match_number", match}};
+    site.accept(route, QByteArray::fromStdString(reply.dump()), [match](Json &detail) {
+        for (Json &game : detail["matches_list"]) {
+            if (game["match_number"] == match) {
+                game["result_1"] = 7;
+                game["result_2"] = 5;
+            }
+        }
+    });
+    j.forgetMessages();
+    QVERIFY(j.click(j.find("edit_match_save")));
+    QVERIFY2(j.sawMessage(en().match_result_changed_successfully(match)),
+        qPrintable(j.messages().join(" | ")));
+    const Json body = Json::parse(site.requestsTo(route).last().body.toStdString());
+    QCOMPARE(body.value("match_number", Json()), Json(match));
+    QCOMPARE(body.value("result_1", Json()), Json(7));
+    QCOMPARE(body.value("result_2", Json()), Json(5));
+    QVERIFY(JourneyFixture::until([&] { return !j.find("edit_match_score_1"); }));
+    STEP(waitForDetail(site));
+}
+
+void JourneysTest::closeTheTournament(JourneySite &site)
+{
+    JourneyFixture &j = *m_journey;
+    const QString route = "/zenqua/v1/tournament-toggle";
+    STEP(openTab(en().tournaments_bottom_nav()));
+    QVERIFY(j.click(j.waitFor("tournament_options_button")));
+    QWidget *tile = j.waitFor("tournament_tile");
+    QVERIFY(tile);
+    QCOMPARE(qobject_cast<QAbstractButton *>(tile)->text(), en().end_tournament_button());
+    const qint64 stamp = site.detail().at("last_update").get<qint64>() + 1;
+    const Json reply = {{"action", "tournament_state_toggled"}, {"last_update", stamp}};
+    site.accept(route, QByteArray::fromStdString(reply.dump()),
+        [](Json &detail) { detail["close_tournament"] = 1; });
+    j.forgetMessages();
+    QVERIFY(j.click(tile));
+    QVERIFY(j.sawMessage(en().tournament_state_toggled_successfully()));
+    QCOMPARE(Json::parse(site.requestsTo(route).last().body.toStdString()),
+        Json({{"tournament_id", JourneySite::kTournamentId}, {"action_type", "tournament"}}));
+    // The sheet closes once the stamp has stood still.
+    QVERIFY(JourneyFixture::until([&] { return !j.find("tournament_tile"); }));
+    STEP(waitForDetail(site));
+    STEP(openTab(en().ongoing_bottom_nav()));
+    QVERIFY(JourneyFixture::until([&] {
+        const auto *info = qobject_cast<QLabel *>(j.find("games_info"));
+        return info && info->text() == en().tournament_is_closed();
+    }));
+}
+
+void JourneysTest::roundsOfATournament()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+    JourneyFixture &j = *m_journey;
+    JourneySite *site = m_site.get();
+    seedReturningUser(*site, false);
+    QVERIFY(j.start());
+
+    STEP(signIn(*site));
+    STEP(pickTournament(*site));
+    STEP(openTab(en().ongoing_bottom_nav()));
+    if (fault == Fault::SecondSite) {
+        // Mid-round the user moves to another club's site and goes on there.
+        STEP(changeSite(*m_second));
+        site = m_second.get();
+        STEP(signIn(*site));
+        STEP(pickTournament(*site));
+        STEP(openTab(en().ongoing_bottom_nav()));
+        fault = Fault::None;
+    }
+    STEP(enterResult(*site, 7, 6, 4, fault, message));
+    // The last result of the round: the site asks the organiser how to go on.
+    STEP(enterResult(*site, 8, 6, 3, Fault::None, QString(),
+        [](Json &detail) { detail["round_end_notice_html"] = "<p>Round 4 is over.</p>"; }));
+    STEP(startNextRound(*site));
+    STEP(correctAResult(*site));
+    STEP(closeTheTournament(*site));
+
+    if (site == m_second.get()) {
+        QVERIFY(m_site->sawToken(m_site->token()));
+        QVERIFY(!m_second->sawToken(m_site->token()));
+        QVERIFY(!m_site->sawToken(m_second->token()));
+    }
+}
+
+// An organiser's players.
+
+void JourneysTest::organiserAddsAndRemovesAPlayer_data()
+{
+    addFaultRows(en().request_failed_message(any()), serverErrorText(),
+        en().session_expired_message(), true);
+}
+
+void JourneysTest::organiserAddsAndRemovesAPlayer()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, message);
+    JourneyFixture &j = *m_journey;
+    JourneySite *site = m_site.get();
+    const QString newcomer = QStringLiteral("Petra Malá");
+    const auto candidates = [](const Json &detail) {
+        Json users = Json::array({{{"id", 109}, {"display_name", "Petra Malá"}},
+            {{"id", 110}, {"display_name", "Ondřej Dvořák"}}});
+        return QByteArray::fromStdString(
+            Json({{"players", detail.at("players")}, {"admin_users", users}}).dump());
+    };
+    for (JourneySite *each : {m_site.get(), m_second.get()})
+        each->server().script("/zenqua/v1/users-all", {.body = candidates(each->detail())});
+    seedReturningUser(*site, true);
+    QVERIFY(j.start());
+
+    STEP(signIn(*site));
+    STEP(waitForDetail(*site));
+    if (fault == Fault::SecondSite) {
+        STEP(changeSite(*m_second));
+        site = m_second.get();
+        STEP(signIn(*site));
+        STEP(pickTournament(*site));
+        fault = Fault::None;
+    }
+
+    // The organiser opens the players' options and adds the newcomer.
+    const auto openOption = [&](const char *option, const char *page) {
+        QVERIFY(j.click(j.waitFor("player_options_button")));
+        QVERIFY(j.click(j.waitFor(option)));
+        QVERIFY(j.waitFor(page));
+    };
+    const auto rowOf = [&](const QString &name) -> QWidget * {
+        for (QWidget *row : j.findAll("candidate_row")) {
+            const auto *title = row->findChild<QLabel *>("candidate_title");
+            if (title && title->text() == name)
+                return row->findChild<QWidget *>("candidate_action");
+        }
+        return nullptr;
+    };
+    const auto waitForRow = [&](const QString &name) {
+        QWidget *found = nullptr;
+        JourneyFixture::until([&] { return (found = rowOf(name)) != nullptr; });
+        return found;
+    };
+    STEP(openTab(en().players_bottom_nav()));
+    STEP(openOption("player_option_1", "add_player_page"));
+    QWidget *add = waitForRow(newcomer);
+    QVERIFY(add);
+
+    const QString route = "/zenqua/v1/add-player";
+    const QByteArray added
+        = R"({"action":"player_added_to_tournament","player_name":"Petra Malá"})";
+    if (fault != Fault::None) {
+        site->server().script(route, faultyReply(fault, added));
+        const QVariantMap before = j.store();
+        j.forgetMessages();
+        QVERIFY(j.click(add));
+        STEP(checkFault(fault, message, before));
+        if (fault == Fault::Expired) {
+            STEP(signIn(*site));
+            STEP(waitForDetail(*site));
+            STEP(openTab(en().players_bottom_nav()));
+            STEP(openOption("player_option_1", "add_player_page"));
+        }
+        add = waitForRow(newcomer);
+        QVERIFY(add);
+    }
+    // The tournament as it was before she came.
+    const Json withoutHer = site->detail();
+    site->accept(route, added, [site, candidates](Json &detail) {
+        detail["players"].push_back(109);
+        detail["users"].push_back({{"ID", 109}, {"display_name", "Petra Malá"},
+            {"email", "petra.mala@example.org"}, {"first_name", "Petra"}, {"last_name", "Malá"}});
+        Json row = detail["statistics"][0];
+        row["player_id"] = 109;
+        row["display_name"] = "Petra Malá";
+        for (const char *count : {"games", "won", "lost", "rest"})
+            row[count] = 0;
+        row["ratio"] = 0;
+        for (const char *list : {"playmates_L", "playmates_P", "opponents"})
+            row[list] = Json::array();
+        detail["statistics"].push_back(row);
+        site->server().script("/zenqua/v1/users-all", {.body = candidates(detail)});
+    });
+    j.forgetMessages();
+    QVERIFY(j.click(add));
+    QVERIFY2(j.sawMessage(en().player_added_to_tournament_successfully(newcomer)),
+        qPrintable(j.messages().join(" | ")));
+    QCOMPARE(Json::parse(site->requestsTo(route).last().body.toStdString()),
+        Json({{"tournament_id", JourneySite::kTournamentId}, {"player_to_add", 109}}));
+    QVERIFY(JourneyFixture::until([&] { return !rowOf(newcomer); }));
+    STEP(waitForDetail(*site));
+    QVERIFY(j.click(j.find("done_button")));
+    QVERIFY(JourneyFixture::until([&] { return !j.find("add_player_page"); }));
+
+    // The newcomer has played nothing yet, so the organiser can remove her.
+    STEP(openOption("player_option_3", "remove_player_page"));
+    QWidget *remove = waitForRow(newcomer);
+    QVERIFY(remove);
+    site->accept("/zenqua/v1/remove-player",
+        R"({"action":"player_removed_from_tournament","player_name":"Petra Malá"})",
+        [withoutHer](Json &detail) {
+            const Json stamp = detail["last_update"];
+            detail = withoutHer;
+            detail["last_update"] = stamp;
+        });
+    j.forgetMessages();
+    QVERIFY(j.click(remove));
+    QVERIFY(j.sawMessage(en().player_removed_from_tournament_successfully(newcomer)));
+    QCOMPARE(Json::parse(site->requestsTo("/zenqua/v1/remove-player").last().body.toStdString()),
+        Json({{"tournament_id", JourneySite::kTournamentId}, {"player_to_remove", 109}}));
+    QVERIFY(JourneyFixture::until([&] { return j.find("empty_text") && !rowOf(newcomer); }));
+    STEP(waitForDetail(*site));
+
+    if (site == m_second.get()) {
+        QVERIFY(m_site->sawToken(m_site->token()));
+        QVERIFY(!m_second->sawToken(m_site->token()));
+        QVERIFY(!m_site->sawToken(m_second->token()));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    return zq::test::runRowsApart(argc, argv, [](int count, char **arguments) {
+        // The host's own names: they name the folder of the preference store.
+        QCoreApplication::setApplicationName(QStringLiteral(ZQ_PRODUCT_NAME));
+        QCoreApplication::setApplicationVersion(QStringLiteral(ZQ_PRODUCT_VERSION));
+        QCoreApplication::setOrganizationName(QStringLiteral(ZQ_COMPANY_NAME));
+        QApplication application(count, arguments);
+        QApplication::setQuitOnLastWindowClosed(false);
+        JourneysTest test;
+        return QTest::qExec(&test, count, arguments);
+    });
+}
+
+#include "tst_journeys.moc"
