@@ -12,6 +12,10 @@
 
 #include "engine_project.h"
 #include "engine_window.h"
+#include "tests/support/memory_credential_store.h"
+#include "toolkit/services/preferences.h"
+
+#include <memory>
 
 namespace zq::test {
 
@@ -245,9 +249,20 @@ QVariantMap JourneyFixture::store() const
 {
     QSettings settings(settingsFile(), QSettings::IniFormat);
     settings.sync();
+    // A long text (a cached detail) lives in a file of its own that the
+    // settings file only notes: the snapshot shows it as the text it is.
+    const Preferences reader(settingsFile(), std::make_unique<MemoryCredentialStore>());
+    const QString ownFile = QStringLiteral("file/");
     QVariantMap values;
-    for (const QString &key : settings.allKeys())
-        values.insert(key, settings.value(key));
+    for (const QString &key : settings.allKeys()) {
+        if (key.startsWith(ownFile)) {
+            const QString name = key.mid(ownFile.size());
+            values.insert(
+                QStringLiteral("string/") + name, reader.getString(name).value_or(QString()));
+        } else {
+            values.insert(key, settings.value(key));
+        }
+    }
     return values;
 }
 
