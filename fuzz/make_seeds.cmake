@@ -57,3 +57,11 @@ seed(login_reply signed_in.json
 
 # The detail as the detail route's reply.
 reply_seed(reply_handling detail.txt 200 "application/json; charset=utf-8" "${detail}")
+
+# The fixture's tournament shared from the stand-in server's site: its QR code,
+# and an application link naming the site's web pages.
+set(site "http://127.0.0.1:8080")
+set(encoded_site "http%3A%2F%2F127.0.0.1%3A8080")
+seed(tournament_link qr_code.txt "${site}/tournament?id=${tournament_id}&website=${encoded_site}")
+seed(tournament_link app_link.txt
+     "zenqua://open/tournament?id=${tournament_id}&website=${encoded_site}&zenqua_url=${encoded_site}%2Fweb")

@@ -86,14 +86,21 @@ QWidget *ratingPanel(const std::shared_ptr<int> &chosen)
     return dialog;
 }
 
+// The dialog's builder, made outside the coroutine that shows it: g++ 12
+// loses the reference count of a shared value a lambda in a coroutine
+// captures.
+zq::ModalRoute::Builder ratingBuilder(std::shared_ptr<int> chosen)
+{
+    return [chosen = std::move(chosen)] { return ratingPanel(chosen); };
+}
+
 } // namespace
 
 QCoro::Task<void> showRatingDialog(QWidget *context)
 {
     const zq::StillShown guard(context);
     auto chosen = std::make_shared<int>(0);
-    const QVariant result
-        = co_await zq::showDialog(context, [chosen] { return ratingPanel(chosen); });
+    const QVariant result = co_await zq::showDialog(context, ratingBuilder(chosen));
     if (!result.isValid() || !guard)
         co_return;
     if (result.toInt() < kStars)

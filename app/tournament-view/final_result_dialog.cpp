@@ -23,15 +23,12 @@ struct Typed
     QString score2;
 };
 
-} // namespace
-
-QCoro::Task<std::optional<std::pair<qint64, qint64>>> showEditFinalResultDialog(
-    QWidget *context, const FinalResult &stored)
+// The dialog's builder, made outside the coroutine that shows it: g++ 12
+// loses the reference count of a shared value a lambda in a coroutine
+// captures.
+zq::ModalRoute::Builder finalScoreBuilder(std::shared_ptr<Typed> typed)
 {
-    auto typed = std::make_shared<Typed>(
-        Typed{QString::number(stored.result1()), QString::number(stored.result2())});
-
-    const QVariant answer = co_await zq::showDialog(context, [typed] {
+    return [typed = std::move(typed)] {
         const AppLocalizations &l10n = *AppLocalizations::current();
         auto *dialog = new zq::AlertDialog;
         dialog->setTitle(l10n.edit_final_result_title());
@@ -80,7 +77,18 @@ QCoro::Task<std::optional<std::pair<qint64, qint64>>> showEditFinalResultDialog(
         save->setObjectName(QStringLiteral("edit_final_save"));
         save->setDefault(true);
         return dialog;
-    });
+    };
+}
+
+} // namespace
+
+QCoro::Task<std::optional<std::pair<qint64, qint64>>> showEditFinalResultDialog(
+    QWidget *context, const FinalResult &stored)
+{
+    auto typed = std::make_shared<Typed>(
+        Typed{QString::number(stored.result1()), QString::number(stored.result2())});
+
+    const QVariant answer = co_await zq::showDialog(context, finalScoreBuilder(typed));
 
     const QVariantList scores = answer.toList();
     if (scores.size() != 2)

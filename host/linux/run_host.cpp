@@ -56,5 +56,8 @@ int RunHost(int argc, char **argv)
             exitCode = 0;
         }
     }
+    // The gone window's routes complete through the event queue; they run
+    // before the program ends, so no awaiting step is left parked.
+    QCoreApplication::sendPostedEvents();
     return exitCode;
 }

@@ -21,6 +21,10 @@ class AppShellStateTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Each test's shell is gone at its end; its routes complete through the
+    // event queue and run now, so no waiting step is left parked.
+    void cleanup() { QCoreApplication::sendPostedEvents(); }
+
     void startsInTheStoredLanguage_data()
     {
         QTest::addColumn<QString>("stored"); // empty: none stored

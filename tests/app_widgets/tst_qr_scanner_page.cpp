@@ -135,7 +135,8 @@ void QrScannerPageTest::cameraGivesTheFirstCodeUnchanged()
     m_camera = std::make_unique<FakeCameraSource>();
     QPointer<zq::Navigator> navigator = m_fixture->shell().navigator();
     std::optional<QVariant> result;
-    auto *page = new QrScannerPage;
+    // The page is deleted once it has given its code.
+    const QPointer<QrScannerPage> page = new QrScannerPage;
     QCoro::connect(navigator->push(page), navigator.data(),
         [&result](const QVariant &value) { result = value; });
     QCOMPARE(m_camera->scanner(), page->scanner());
@@ -152,7 +153,7 @@ void QrScannerPageTest::cameraGivesTheFirstCodeUnchanged()
     QTRY_VERIFY(result);
     QCOMPARE(result->toString(), kLink);
     QCOMPARE(navigator->current(), m_fixture->first());
-    QVERIFY(!page->scanner() || !page->scanner()->isScanning());
+    QVERIFY(!page || !page->scanner() || !page->scanner()->isScanning());
 }
 
 void QrScannerPageTest::twoCodesInOnePictureGiveTheFirst()

@@ -38,7 +38,13 @@ class LogInOutPageTest : public QObject
 private slots:
     void initTestCase() { CoreFixture::installEnglish(); }
     void init();
-    void cleanup() { m_fixture.reset(); }
+    void cleanup()
+    {
+        // A page that closes itself a moment after its reply does so now, so
+        // its wait is not left parked when the test ends.
+        m_fixture->clock().advance(60000);
+        m_fixture.reset();
+    }
 
     void answeredRequestReloadsAndCloses_data();
     void answeredRequestReloadsAndCloses();

@@ -29,6 +29,9 @@ FirstStartFixture::~FirstStartFixture()
 {
     m_shell.reset();
     navigatorKey.attach(nullptr);
+    // The routes of the gone shell complete through the event queue; they
+    // run now, so no waiting step is left parked when the test ends.
+    QCoreApplication::sendPostedEvents();
     qunsetenv("ZQ_DEFAULT_SITE");
     qunsetenv("ZQ_TILE_HOST");
 }

@@ -48,6 +48,9 @@ HelpFixture::~HelpFixture()
 {
     m_shell.reset();
     navigatorKey.attach(nullptr);
+    // The routes of the gone shell complete through the event queue; they
+    // run now, so no waiting step is left parked when the test ends.
+    QCoreApplication::sendPostedEvents();
 }
 
 Navigator &HelpFixture::navigator()

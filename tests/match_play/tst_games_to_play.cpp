@@ -373,7 +373,7 @@ void GamesToPlayTest::resultEntry()
         return;
     }
     QVERIFY(MatchPlayFixture::waitUntil([this] { return saves().size() == 1; }));
-    const LoggedRequest &request = saves().first();
+    const LoggedRequest request = saves().first();
     QCOMPARE(request.method, QStringLiteral("POST"));
     QCOMPARE(request.body, body);
     QCOMPARE(request.header("Authorization"), QByteArray("Bearer tok-1"));

@@ -137,7 +137,7 @@ void MatchCorrectionTest::sendsTheCorrectionAndReloads()
     typeAndSave(" 7", "5 ");
     QVERIFY(waitUntilClosed());
     QCOMPARE(corrections().size(), 1);
-    const LoggedRequest &request = corrections().first();
+    const LoggedRequest request = corrections().first();
     QCOMPARE(request.method, QStringLiteral("POST"));
     QCOMPARE(request.body,
         QByteArray(R"({"tournament_id":7,"match_number":1,"result_1":7,"result_2":5})"));

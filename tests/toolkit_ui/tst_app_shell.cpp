@@ -27,7 +27,13 @@ private slots:
             QStringLiteral("ja"), QStringLiteral("zh")});
         m_shell->setLocaleCode(QStringLiteral("en"));
     }
-    void cleanup() { delete m_shell; }
+    void cleanup()
+    {
+        delete m_shell;
+        // The gone shell's routes complete through the event queue; they run
+        // now, so no waiting step is left parked when the test ends.
+        QCoreApplication::sendPostedEvents();
+    }
 
     void languageChangeRebuildsEveryScreenAfterTheHook()
     {

@@ -88,7 +88,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_shell));
         QApplication::setActiveWindow(m_shell);
     }
-    void cleanup() { delete m_shell; }
+    void cleanup()
+    {
+        delete m_shell;
+        // The gone shell's routes complete through the event queue; they run
+        // now, so no waiting step is left parked when the test ends.
+        QCoreApplication::sendPostedEvents();
+    }
 
     void nothingIsSentWhileAFieldIsInError()
     {

@@ -29,6 +29,9 @@ private slots:
     void cleanup()
     {
         delete m_shell;
+        // The gone shell's routes complete through the event queue; they run
+        // now, so no waiting step is left parked when the test ends.
+        QCoreApplication::sendPostedEvents();
         delete m_clock;
     }
 

@@ -59,7 +59,13 @@ private slots:
         m_pageField->setFocus();
         QTRY_VERIFY(m_pageField->hasFocus());
     }
-    void cleanup() { delete m_shell; }
+    void cleanup()
+    {
+        delete m_shell;
+        // The gone shell's routes complete through the event queue; they run
+        // now, so no waiting step is left parked when the test ends.
+        QCoreApplication::sendPostedEvents();
+    }
 
     void focusMovesInStaysAndComesBack()
     {

@@ -23,11 +23,15 @@ namespace {
 struct Outcome
 {
     std::optional<QVariant> value;
+    // Goes with the outcome: a route that completes after its test has ended
+    // (when the shell goes) writes nowhere.
+    QObject scope;
 };
 
-void collect(QCoro::Task<QVariant> task, Outcome *outcome, QObject *context)
+void collect(QCoro::Task<QVariant> task, Outcome *outcome)
 {
-    QCoro::connect(std::move(task), context, [outcome](const QVariant &v) { outcome->value = v; });
+    QCoro::connect(
+        std::move(task), &outcome->scope, [outcome](const QVariant &v) { outcome->value = v; });
 }
 
 // Lets a test decide when an awaited step of a screen finishes.
@@ -82,6 +86,9 @@ private slots:
     void cleanup()
     {
         delete m_navigator;
+        // The gone navigator's routes complete through the event queue; they
+        // run now, so no waiting step is left parked when the test ends.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -89,7 +96,7 @@ private slots:
     {
         auto *second = new CountingScreen(QStringLiteral("second"));
         Outcome outcome;
-        collect(m_navigator->push(second), &outcome, this);
+        collect(m_navigator->push(second), &outcome);
         QCOMPARE(m_navigator->current(), second);
         QCOMPARE(second->initCount, 1);
         QCOMPARE(second->buildCount, 1);
@@ -112,9 +119,8 @@ private slots:
         auto *third = new CountingScreen(QStringLiteral("third"));
         Outcome secondOutcome;
         Outcome thirdOutcome;
-        collect(m_navigator->push(second), &secondOutcome, this);
-        collect(
-            m_navigator->pushReplacement(third, QStringLiteral("replaced")), &thirdOutcome, this);
+        collect(m_navigator->push(second), &secondOutcome);
+        collect(m_navigator->pushReplacement(third, QStringLiteral("replaced")), &thirdOutcome);
 
         QCOMPARE(m_navigator->depth(), 2);
         QCOMPARE(m_navigator->at(0), m_home);
@@ -133,7 +139,7 @@ private slots:
     {
         auto *second = new CountingScreen(QStringLiteral("second"));
         Outcome secondOutcome;
-        collect(m_navigator->push(second), &secondOutcome, this);
+        collect(m_navigator->push(second), &secondOutcome);
         QPointer<Screen> home = m_home;
         auto *fresh = new CountingScreen(QStringLiteral("fresh"));
         m_navigator->pushAndRemoveUntilEmpty(fresh);
@@ -172,7 +178,7 @@ private slots:
         m_navigator->push(page);
         Outcome sheetOutcome;
         collect(showBottomSheet(page, [] { return new QLabel(QStringLiteral("sheet")); }),
-            &sheetOutcome, this);
+            &sheetOutcome);
         QCOMPARE(m_navigator->depth(), 3);
         Screen *sheet = m_navigator->current();
         QVERIFY(!sheet->isOpaque());
@@ -212,7 +218,7 @@ private slots:
                         return dialog;
                     },
                     dismissible),
-            &outcome, this);
+            &outcome);
         auto *route = qobject_cast<ModalRoute *>(m_navigator->current());
         QVERIFY(route);
         QVERIFY(route->panel()->geometry().width() >= 280);
@@ -236,7 +242,7 @@ private slots:
                         yes = dialog->addClosingAction(QStringLiteral("Yes"), true);
                         return dialog;
                     }),
-            &outcome, this);
+            &outcome);
         QVERIFY(yes);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(outcome.value.has_value());

@@ -86,7 +86,10 @@ QCoro::Task<std::optional<T>> withinTime(QCoro::Task<T> task, int ms)
         limit->setSingleShot(true);
         QObject::connect(limit.get(), &Timer::timeout, [state] { state->settle(); });
         limit->start(ms);
-        co_await detail::SettledAwaiter<T>{state};
+        // A named awaiter: g++ 12 destroys a temporary awaiter of a co_await
+        // expression twice, which released the shared state once too often.
+        detail::SettledAwaiter<T> settled{state};
+        co_await settled;
     }
     if (state->error)
         std::rethrow_exception(state->error);

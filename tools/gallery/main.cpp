@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -75,8 +76,8 @@ qint64 processorMicroseconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000
-        + usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
+    return qint64(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000 + usage.ru_utime.tv_usec
+        + usage.ru_stime.tv_usec;
 }
 
 // Leaves the shown screen alone for `seconds` with the event loop running,
@@ -180,7 +181,8 @@ int main(int argc, char **argv)
     // The pointer rests outside the window, so no control shows as hovered.
     QCursor::setPos(-1000, -1000);
     // The application's own shell: its catalogue follows the language.
-    MyApp shell;
+    auto shellOwner = std::make_unique<MyApp>();
+    MyApp &shell = *shellOwner;
     shell.resize(size);
     shell.state().locale().setLocale(parser.value(languageOption));
     shell.show();
@@ -228,5 +230,10 @@ int main(int argc, char **argv)
             });
         },
         Qt::QueuedConnection);
-    return app.exec();
+    const int code = app.exec();
+    // The gone shell's routes complete through the event queue; they run
+    // before the program ends, so no awaiting step is left parked.
+    shellOwner.reset();
+    QCoreApplication::sendPostedEvents();
+    return code;
 }

@@ -53,6 +53,7 @@
 #include <QtTest/QTest>
 
 #include <cstdio>
+#include <memory>
 
 using namespace zq;
 using namespace zq::pictures;
@@ -464,7 +465,8 @@ int main(int argc, char **argv)
     Assets::setFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/data/assets"));
     QCursor::setPos(-1000, -1000);
 
-    MyApp shell;
+    auto shellOwner = std::make_unique<MyApp>();
+    MyApp &shell = *shellOwner;
     shell.resize(size);
     shell.state().locale().setLocale(QStringLiteral("en"));
     shell.show();
@@ -493,5 +495,9 @@ int main(int argc, char **argv)
         },
         Qt::QueuedConnection);
     app.exec();
+    // The gone shell's routes complete through the event queue; they run
+    // before the program ends, so no awaiting step is left parked.
+    shellOwner.reset();
+    QCoreApplication::sendPostedEvents();
     return exitCode;
 }
