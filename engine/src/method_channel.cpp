@@ -3,6 +3,9 @@
 #include <QtCore/QCborArray>
 #include <QtCore/QCborMap>
 
+#include <memory>
+#include <utility>
+
 namespace zq {
 
 namespace {
@@ -122,13 +125,31 @@ void MethodChannel::onMessage(
     ZqMessengerRef messenger, const ZqPlatformMessage *message, void *self)
 {
     auto *channel = static_cast<MethodChannel *>(self);
-    ZqResponseHandleRef handle = message->response_handle;
-    auto respond = [messenger, handle](const MethodReply &reply) {
-        const QByteArray bytes = encodeMethodReply(reply);
-        ZqMessengerSendResponse(messenger, handle,
-            reinterpret_cast<const uint8_t *>(bytes.constData()),
-            static_cast<size_t>(bytes.size()));
+    // The caller waits for exactly one answer. A handler that lets go of its
+    // responder unanswered (a service that ends with a call still pending)
+    // answers "no_answer" as it goes, so the caller is never left waiting.
+    struct PendingAnswer
+    {
+        ZqMessengerRef messenger;
+        ZqResponseHandleRef handle;
+
+        void answer(const MethodReply &reply)
+        {
+            if (!handle)
+                return;
+            const QByteArray bytes = encodeMethodReply(reply);
+            ZqMessengerSendResponse(messenger, std::exchange(handle, nullptr),
+                reinterpret_cast<const uint8_t *>(bytes.constData()),
+                static_cast<size_t>(bytes.size()));
+        }
+        ~PendingAnswer()
+        {
+            answer(MethodReply::error(
+                QStringLiteral("no_answer"), QStringLiteral("the call was dropped unanswered")));
+        }
     };
+    auto pending = std::make_shared<PendingAnswer>(messenger, message->response_handle);
+    auto respond = [pending](const MethodReply &reply) { pending->answer(reply); };
     const auto call = decodeMethodCall(toBytes(message->message, message->message_size));
     if (!call) {
         respond(MethodReply::error(

@@ -62,6 +62,7 @@ private slots:
     void refusesMissingOrBrokenApplications();
     void keepsArgumentsForPlugins();
     void channelRoundTrip();
+    void droppedResponderAnswers();
     void nextFrameCallbackFiresOnce();
 };
 
@@ -193,6 +194,37 @@ void EngineTest::channelRoundTrip()
     QCOMPARE(
         zq::decodeMethodReply(QByteArray("\xff\x00", 2)).errorCode, QStringLiteral("bad_reply"));
     QVERIFY(!zq::decodeMethodCall(QByteArray("nonsense")));
+    ZqMessengerDestroyStandalone(messenger);
+}
+
+void EngineTest::droppedResponderAnswers()
+{
+    ZqMessengerRef messenger = ZqMessengerCreateStandalone();
+    {
+        // The service keeps its responders for a while and ends without
+        // calling them, as a plugin does that goes with a call pending.
+        QList<zq::MethodChannel::Responder> kept;
+        zq::MethodChannel plugin(messenger, QStringLiteral("test/plugin"));
+        plugin.setMethodCallHandler(
+            [&kept](const zq::MethodCall &call, zq::MethodChannel::Responder respond) {
+                if (call.method == QLatin1String("keep"))
+                    kept << std::move(respond);
+            });
+        zq::MethodChannel app(messenger, QStringLiteral("test/plugin"));
+        QList<zq::MethodReply> replies;
+        app.invokeMethod(
+            QStringLiteral("keep"), {}, [&](const zq::MethodReply &r) { replies << r; });
+        app.invokeMethod(
+            QStringLiteral("drop"), {}, [&](const zq::MethodReply &r) { replies << r; });
+        QTRY_COMPARE(replies.size(), 1);
+        QCOMPARE(kept.size(), 1);
+        kept.clear();
+        QTRY_COMPARE(replies.size(), 2);
+        for (const zq::MethodReply &reply : replies) {
+            QCOMPARE(reply.kind, zq::MethodReply::Kind::Error);
+            QCOMPARE(reply.errorCode, QStringLiteral("no_answer"));
+        }
+    }
     ZqMessengerDestroyStandalone(messenger);
 }
 

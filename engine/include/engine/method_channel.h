@@ -64,7 +64,8 @@ public:
     MethodChannel &operator=(const MethodChannel &) = delete;
 
     const QString &name() const { return m_name; }
-    // The responder must be called exactly once, now or later.
+    // The responder answers once, now or later; later calls are ignored. One
+    // dropped without a call answers an error with code "no_answer".
     void setMethodCallHandler(Handler handler);
     void invokeMethod(
         const QString &method, const QCborValue &arguments = {}, ReplyHandler onReply = {});
