@@ -1,6 +1,7 @@
 #include "tests/support/fake_plugins.h"
 
 #include <QtCore/QCborMap>
+#include <QtCore/QCoreApplication>
 
 #include "toolkit/platform/platform_channels.h"
 
@@ -42,6 +43,11 @@ FakePlugins::FakePlugins()
 
 FakePlugins::~FakePlugins()
 {
+    // The fake services end as real ones do: what a silent method still owes
+    // answers "no_answer" as it goes, and reaches its caller before the
+    // messenger goes, so no caller stays parked.
+    m_unanswered.clear();
+    QCoreApplication::sendPostedEvents();
     PlatformChannels::setMessenger(m_previousMessenger);
     m_channels.clear();
     ZqMessengerDestroyStandalone(m_messenger);

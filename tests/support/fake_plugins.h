@@ -66,7 +66,8 @@ private:
     std::vector<std::unique_ptr<MethodChannel>> m_channels;
     QHash<QString, MethodReply> m_replies; // by "channel method"
     QSet<QString> m_silent; // by "channel method"
-    // The answers a silent method owes, kept so that none is ever given.
+    // The answers a silent method owes, kept so that none is given while
+    // the fake lives.
     QList<MethodChannel::Responder> m_unanswered;
     QList<PluginCall> m_calls;
 };
