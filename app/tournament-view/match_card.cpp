@@ -50,6 +50,8 @@ MatchCard::MatchCard(qint64 matchNumber, bool hidden, QWidget *parent)
                                            "border-top-right-radius: 8px; font-weight: 600; }"));
     column->addWidget(m_header);
 
+    // Owned by the card from the start, laid out or not.
+    m_versus->setParent(this);
     for (int i = 0; i < 4; ++i) {
         // Owned by the card from the start: a singles card lays out only two.
         m_positions[i] = match_play::positionLabel();
