@@ -16,7 +16,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
-    -DCMAKE_MODULE_LINKER_FLAGS="$flags" >/dev/null
+    -DCMAKE_MODULE_LINKER_FLAGS="$flags" -DZQ_SANITIZED_TESTS=ON >/dev/null
 cmake --build "$build" --parallel "$jobs"
 
 # Leaks are reported too; what Qt and the system libraries keep until the
