@@ -28,6 +28,9 @@ struct GalleryContext
     test::StandInServer &server;
     QUrl site;
     QString language;
+    // What the screen still does after its picture (a pause before it closes
+    // itself): the gallery runs it to its end before the program ends.
+    std::function<QCoro::Task<void>()> afterPicture;
 
     // Completes once `screen` says it has loaded (its data, an error or an
     // empty state shows); at once for a screen without loading.

@@ -222,11 +222,25 @@ int main(int argc, char **argv)
                 } else {
                     fail(QStringLiteral("could not write %1").arg(outFile));
                 }
-                if (exitCode != 0 || idleSeconds == 0) {
+                if (exitCode != 0) {
                     app.exit(exitCode);
                     return;
                 }
-                measureIdle(server, idleSeconds, [&app] { app.exit(0); });
+                const auto end = [&] {
+                    if (!context.afterPicture) {
+                        app.exit(0);
+                        return;
+                    }
+                    limit.start(kSettleLimitMs);
+                    QCoro::connect(context.afterPicture(), &app, [&] {
+                        limit.stop();
+                        app.exit(0);
+                    });
+                };
+                if (idleSeconds == 0)
+                    end();
+                else
+                    measureIdle(server, idleSeconds, end);
             });
         },
         Qt::QueuedConnection);

@@ -65,7 +65,12 @@ QCoro::Task<void> showMenuOf(GalleryContext &context, const char *buttonName)
     copy->setGeometry(QRect(at, size).intersected(context.shell.rect()));
     copy->show();
     copy->raise();
+    // The menu closes as one closed without a choice does, and the page hears
+    // it before the picture is taken: the menu goes only once its outcome is
+    // heard, so no step of the page is left waiting for it.
     menu->hide();
+    while (openMenu())
+        co_await Clock::instance().delay(20);
 }
 
 const GalleryEntry settingsMenu("main_page_settings_menu",

@@ -2,8 +2,11 @@
 // registered), and as it shows when nobody is signed in.
 #include "../gallery_registry.h"
 
+#include <QPointer>
+
 #include "app/widgets/tournament_log_in_out_page.h"
 #include "tests/support/stand_in_server.h"
+#include "toolkit/services/clock.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/screen.h"
@@ -15,6 +18,14 @@ namespace {
 class Opener : public Screen
 { };
 
+// The page closes itself a moment after its answer shows; the picture is
+// taken first, and the gallery then waits for the close.
+QCoro::Task<void> untilClosed(AppShell &shell, QPointer<TournamentLogInOutPage> page)
+{
+    while (page && shell.navigator()->current() == page.data())
+        co_await Clock::instance().delay(20);
+}
+
 const GalleryEntry registered(
     "tournament_log_in_out_page", [](GalleryContext &context) -> QCoro::Task<void> {
         context.shell.setHome(new Opener);
@@ -24,6 +35,8 @@ const GalleryEntry registered(
         auto *page = new TournamentLogInOutPage;
         context.shell.navigator()->push(page);
         co_await context.untilLoaded(page);
+        context.afterPicture
+            = [&shell = context.shell, page = QPointer(page)] { return untilClosed(shell, page); };
     });
 
 const GalleryEntry missing(
@@ -32,6 +45,8 @@ const GalleryEntry missing(
         auto *page = new TournamentLogInOutPage;
         context.shell.navigator()->push(page);
         co_await context.untilLoaded(page);
+        context.afterPicture
+            = [&shell = context.shell, page = QPointer(page)] { return untilClosed(shell, page); };
     });
 
 } // namespace
