@@ -12,8 +12,10 @@ failed=()
 for lang in "$@"; do
   while IFS= read -r entry; do
     [ -n "$entry" ] || continue
-    if ! QT_QPA_PLATFORM=offscreen "$gallery" --screen "$entry" --lang "$lang" \
-        --out "$out/$entry-$lang.png" >"$out/$entry-$lang.log" 2>&1; then
+    # An entry that hangs (a crash report that never ends, say) fails alone
+    # instead of using up the time of the whole check.
+    if ! QT_QPA_PLATFORM=offscreen timeout --kill-after=10 300 "$gallery" --screen "$entry" \
+        --lang "$lang" --out "$out/$entry-$lang.png" >"$out/$entry-$lang.log" 2>&1; then
       failed+=("$entry ($lang)")
       cat "$out/$entry-$lang.log" >&2
     fi
