@@ -61,6 +61,10 @@ JourneyFixture::~JourneyFixture()
 {
     delete m_messageWatch;
     m_window.reset();
+    // The gone window's routes complete through the event queue, as in the
+    // host: they run before the journey ends, so no awaiting step is left
+    // parked.
+    QCoreApplication::sendPostedEvents();
 }
 
 QString JourneyFixture::settingsFile() const
