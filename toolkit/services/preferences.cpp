@@ -27,6 +27,8 @@ const QString kBoolGroup = QStringLiteral("bool");
 // kept in it was written again with each later change of any preference.
 const QString kFileGroup = QStringLiteral("file");
 constexpr qsizetype kOwnFileFrom = 4096;
+// Every group a plain key may stand in; it stands in one at a time.
+const QString kPlainGroups[] = {kStringGroup, kIntGroup, kBoolGroup, kFileGroup};
 
 const QString kSecretKeys[] = {QStringLiteral("access_token"), QStringLiteral("refresh_token")};
 
@@ -130,15 +132,14 @@ bool Preferences::contains(const QString &key) const
 {
     if (isSecret(key))
         return m_secretValues.contains(key);
-    return m_settings->contains(path(kStringGroup, key))
-        || m_settings->contains(path(kIntGroup, key)) || m_settings->contains(path(kBoolGroup, key))
-        || m_settings->contains(path(kFileGroup, key));
+    return std::any_of(std::begin(kPlainGroups), std::end(kPlainGroups),
+        [&](const QString &group) { return m_settings->contains(path(group, key)); });
 }
 
 QStringList Preferences::keysWithPrefix(const QString &prefix) const
 {
     QStringList keys;
-    for (const QString &group : {kStringGroup, kIntGroup, kBoolGroup, kFileGroup}) {
+    for (const QString &group : kPlainGroups) {
         m_settings->beginGroup(group);
         const QStringList stored = m_settings->childKeys();
         m_settings->endGroup();
@@ -198,7 +199,7 @@ void Preferences::storePlain(const QString &typeGroup, const QString &key, const
     QString group = typeGroup;
     if (group == kStringGroup && text.size() >= kOwnFileFrom && writeOwnFile(key, text))
         group = kFileGroup;
-    for (const QString &each : {kStringGroup, kIntGroup, kBoolGroup, kFileGroup}) {
+    for (const QString &each : kPlainGroups) {
         if (each == group) {
             m_settings->setValue(path(each, key), each == kFileGroup ? QString() : text);
         } else {
