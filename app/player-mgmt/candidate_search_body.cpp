@@ -61,10 +61,8 @@ QPushButton *addDoneButton(zq::AppBar *bar, zq::Screen *page)
     done->setCursor(Qt::PointingHandCursor);
     done->setStyleSheet(QStringLiteral(
         "QPushButton { color: white; font-weight: bold; border: none; padding: 0 12px; }"));
-    QObject::connect(done, &QPushButton::clicked, page, [page] {
-        if (zq::Navigator *stack = page->navigator())
-            stack->popEntry(stack->entryOf(page));
-    });
+    QObject::connect(
+        done, &QPushButton::clicked, page, [page] { zq::Navigator::closeEntryOf(page); });
     bar->addTrailingWidget(done);
     return done;
 }

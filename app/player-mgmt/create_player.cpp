@@ -161,8 +161,7 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
             co_return;
         if (AppState *state = AppState::of(this))
             state->tournament().reloadTournament(tournamentId);
-        if (zq::Navigator *stack = navigator())
-            stack->popEntry(stack->entryOf(this), true);
+        zq::Navigator::closeEntryOf(this, true);
     } catch (const std::exception &error) {
         qCDebug(lcCreatePlayer) << "the new player could not join:" << error.what();
         zq::showMessageBar(

@@ -140,7 +140,9 @@ QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context)
         // The token is gone on the server's side: the sign-out runs to its end
         // whatever happens to this screen meanwhile, so that no signed-in
         // screen stays up without a token.
-        co_await Session::instance().signOut(guard.screen());
+        const bool first = co_await Session::instance().expire(guard.screen());
+        if (!first)
+            co_return; // another reply's sign-out runs and tells the user
         zq::showMessageBar(navigatorKey.currentContext(),
             AppLocalizations::of(nullptr).session_expired_message(), zq::BarColour::Expired);
         co_return;

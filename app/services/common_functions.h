@@ -64,7 +64,8 @@ QCoro::Task<bool> handleApiResponse(QWidget *context, zq::HttpResponse response)
 // Reports a failure reply in red. A 401 signs the user out (Session::signOut:
 // tokens and identity removed, `logged_in` false, the home screen the only
 // one), also when the screen that met it closes meanwhile, and shows the
-// expired-session text in orange.
+// expired-session text in orange; a 401 that meets a sign-out already running
+// for another one shows nothing more (Session::expire).
 QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context);
 
 // `message` in a red message bar of the window that holds `context`.

@@ -1,6 +1,7 @@
 #include "app/services/session.h"
 
 #include <QtCore/QLoggingCategory>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QStringList>
 
 #include <exception>
@@ -120,6 +121,16 @@ QCoro::Task<void> Session::signOut(QWidget *context)
         // The stack's result is not needed: the home screen is the new first one.
         navigator->pushAndRemoveUntilEmpty(createHomeScreen());
     }
+}
+
+QCoro::Task<bool> Session::expire(QWidget *context)
+{
+    if (m_expiring)
+        co_return false;
+    m_expiring = true;
+    const auto done = qScopeGuard([this] { m_expiring = false; });
+    co_await signOut(context);
+    co_return true;
 }
 
 QCoro::Task<void> Session::forget(QPointer<QWidget> context)

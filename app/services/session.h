@@ -61,9 +61,17 @@ public:
     // `context` closes meanwhile.
     QCoro::Task<void> signOut(QWidget *context = nullptr);
 
+    // The sign-out after the site reported the session expired. Replies often
+    // come in together (a page asks for several things at once), so a second
+    // report that arrives while the first one's sign-out runs changes nothing
+    // and returns false: the user is told once.
+    QCoro::Task<bool> expire(QWidget *context = nullptr);
+
 private:
     Session() = default;
     // Everything signOut() does but the return to the home screen.
     QCoro::Task<void> forget(QPointer<QWidget> context);
     bool holdsTokens() const;
+
+    bool m_expiring = false;
 };

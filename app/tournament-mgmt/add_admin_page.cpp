@@ -70,12 +70,6 @@ void AddAdminPage::retranslate()
     showState();
 }
 
-void AddAdminPage::closePage()
-{
-    if (zq::Navigator *stack = navigator())
-        stack->popEntry(stack->entryOf(this));
-}
-
 void AddAdminPage::showState()
 {
     if (!m_body)
@@ -111,7 +105,7 @@ zq::ScreenTask AddAdminPage::_loadCandidates()
             if (!reply.success) {
                 zq::showMessageBar(this,
                     reply.message.value_or(AppLocalizations::of(this).operation_failed_message()));
-                closePage();
+                zq::Navigator::closeEntryOf(this);
                 co_return;
             }
             m_allCandidates = std::move(reply.candidates);

@@ -48,7 +48,6 @@ private:
     void applySearch();
     void showState();
     void showRows();
-    void closePage();
 
     std::vector<CandidateEntry> m_allCandidates;
     std::vector<CandidateEntry> m_shownCandidates;

@@ -499,6 +499,5 @@ zq::ScreenTask TablePage::_handleTournamentSelection(qint64 id)
     co_await zq::Preferences::instance().setInt(QStringLiteral("selected_tournament_id"), id);
     zq::showMessageBar(this, AppLocalizations::of(this).selected_tournament_id_message(id),
         zq::BarColour::Default, kSelectionMessageMs);
-    if (zq::Navigator *stack = navigator())
-        stack->popEntry(stack->entryOf(this), true);
+    zq::Navigator::closeEntryOf(this, true);
 }

@@ -53,6 +53,7 @@ private slots:
     void expiredSessionSignsOut();
     void expiredSessionEndsWhateverHappensToTheScreen_data();
     void expiredSessionEndsWhateverHappensToTheScreen();
+    void expiredRepliesArrivingTogetherSignOutOnce();
     void nullCountsAsAbsent_data();
     void nullCountsAsAbsent();
     void idsAreReadIn64Bits();
@@ -254,6 +255,39 @@ void ReplyHandlingTest::expiredSessionEndsWhateverHappensToTheScreen()
     }
 
     QVERIFY(m_fixture->advanceUntil([&] { return finished; }));
+    verifySignedOut();
+}
+
+void ReplyHandlingTest::expiredRepliesArrivingTogetherSignOutOnce()
+{
+    signIn();
+    zq::Navigator *navigator = m_fixture->shell().navigator();
+    auto *page = new zq::test::NamedScreen("page");
+    navigator->push(page);
+    // The sign-out waits for the credential store, so both replies meet it.
+    m_fixture->credentials().setLatency(50);
+
+    int finished = 0;
+    const auto run = [&]() -> QCoro::Task<void> {
+        co_await handleHttpError(reply(401, "{}"), page);
+        ++finished;
+    };
+    auto first = run();
+    auto second = run();
+    QVERIFY(m_fixture->advanceUntil([&] { return finished == 2; }));
+
+    verifySignedOut();
+    QCOMPARE(m_fixture->bars().waitingCount(), 0);
+
+    // A later expiry is reported again.
+    m_fixture->bars().removeCurrent();
+    m_fixture->credentials().setLatency(0);
+    signIn();
+    m_fixture->credentials().setLatency(50);
+    page = new zq::test::NamedScreen("page");
+    navigator->push(page);
+    auto third = run();
+    QVERIFY(m_fixture->advanceUntil([&] { return finished == 3; }));
     verifySignedOut();
 }
 

@@ -146,8 +146,7 @@ void AppBar::updateBackButton()
     if (wanted && !m_back) {
         m_back = makeButton(backIconName(), QString(), [this] {
             // The arrow leaves its own page, never whatever lies on top of it.
-            if (auto *navigator = Navigator::of(this))
-                navigator->popEntry(navigator->entryOf(this));
+            Navigator::closeEntryOf(this);
         });
         m_leading->insertWidget(0, m_back);
     }

@@ -178,6 +178,12 @@ Navigator *Navigator::of(const QWidget *context)
     return ancestorOf<Navigator>(context);
 }
 
+bool Navigator::closeEntryOf(const QWidget *context, QVariant result)
+{
+    Navigator *navigator = of(context);
+    return navigator && navigator->popEntry(navigator->entryOf(context), std::move(result));
+}
+
 void Navigator::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);

@@ -67,6 +67,10 @@ public:
 
     // The navigator that holds `context`, or null.
     static Navigator *of(const QWidget *context);
+    // Removes the entry that holds `context` from its navigator, completing
+    // it with `result`: what a page's own "done", back or finishing action
+    // calls. False as popEntry() gives it, or when no navigator holds it.
+    static bool closeEntryOf(const QWidget *context, QVariant result = {});
 
 signals:
     void stackChanged();
