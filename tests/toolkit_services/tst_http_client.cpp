@@ -65,6 +65,9 @@ private slots:
     void timeoutRunsOnTheApplicationClock();
     void redirects_data();
     void redirects();
+    void redirectRule_data();
+    void redirectRule();
+    void redirectToTheSecureAddressIsFollowed();
     void diagnosticsCarryNoSecrets();
     void redactedText_data();
     void redactedText();
@@ -295,6 +298,60 @@ void HttpClientTest::redirects()
         QVERIFY(!failure->message().contains("moved"));
         QCOMPARE(m_server->requests().size(), 1);
     }
+}
+
+void HttpClientTest::redirectRule_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("followed");
+
+    const QString plain = "http://site.example/zenqua/v1/a";
+    const QString secure = "https://site.example/zenqua/v1/a";
+    QTest::newRow("within the origin")
+        << QByteArray("GET") << plain << "http://SITE.example:80/b" << true;
+    QTest::newRow("plain to secure") << QByteArray("GET") << plain << secure << true;
+    QTest::newRow("plain to secure, own port") << QByteArray("GET") << "http://site.example:8080/a"
+                                               << "https://site.example:8080/b" << true;
+    QTest::newRow("plain to secure, another port")
+        << QByteArray("GET") << plain << "https://site.example:8443/b" << false;
+    QTest::newRow("plain to secure, another host")
+        << QByteArray("GET") << plain << "https://other.example/b" << false;
+    QTest::newRow("secure to plain") << QByteArray("GET") << secure << plain << false;
+    QTest::newRow("plain, another port")
+        << QByteArray("GET") << plain << "http://site.example:81/b" << false;
+    QTest::newRow("POST, plain to secure") << QByteArray("POST") << plain << secure << false;
+    QTest::newRow("POST, within the origin") << QByteArray("POST") << secure << secure << false;
+}
+
+void HttpClientTest::redirectRule()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, followed);
+    QCOMPARE(HttpClient::followsRedirect(method, QUrl(from), QUrl(to)), followed);
+}
+
+void HttpClientTest::redirectToTheSecureAddressIsFollowed()
+{
+    // The stand-in speaks no TLS, so the secure address fails in its
+    // handshake: what matters is that the client went there.
+    QUrl secure = siteUrl(*m_server, "/zenqua/v1/moved");
+    secure.setScheme("https");
+    m_server->script("/zenqua/v1/tournament-detail",
+        {.status = 301, .body = "", .headers = {{"Location", secure.toEncoded()}}});
+
+    std::optional<TransportError> failure;
+    try {
+        zq::test::awaitTask(HttpClient::get(siteUrl(*m_server, "/zenqua/v1/tournament-detail")));
+    } catch (const TransportError &error) {
+        failure = error;
+    }
+    QVERIFY(failure);
+    QVERIFY2(!failure->message().contains("redirect"), qPrintable(failure->message()));
+    QVERIFY(!failure->isTimeout());
 }
 
 void HttpClientTest::diagnosticsCarryNoSecrets()

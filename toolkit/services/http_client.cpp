@@ -41,6 +41,11 @@ int defaultPort(const QString &scheme)
     return -1;
 }
 
+bool sameHost(const QUrl &a, const QUrl &b)
+{
+    return a.host(QUrl::FullyEncoded).compare(b.host(QUrl::FullyEncoded), Qt::CaseInsensitive) == 0;
+}
+
 // Scheme, host and port alone: what a message may name of an address.
 QString originOf(const QUrl &url)
 {
@@ -79,9 +84,22 @@ QCoro::Task<HttpResponse> HttpClient::post(
 bool HttpClient::sameOrigin(const QUrl &a, const QUrl &b)
 {
     const QString scheme = a.scheme().toLower();
-    return scheme == b.scheme().toLower()
-        && a.host(QUrl::FullyEncoded).compare(b.host(QUrl::FullyEncoded), Qt::CaseInsensitive) == 0
+    return scheme == b.scheme().toLower() && sameHost(a, b)
         && a.port(defaultPort(scheme)) == b.port(defaultPort(scheme));
+}
+
+bool HttpClient::followsRedirect(const QByteArray &method, const QUrl &from, const QUrl &to)
+{
+    if (method == "POST")
+        return false;
+    if (sameOrigin(from, to))
+        return true;
+    // The same host made secure.
+    const int securePort = defaultPort(QStringLiteral("https"));
+    const int toPort = to.port(securePort);
+    return from.scheme().toLower() == QLatin1String("http")
+        && to.scheme().toLower() == QLatin1String("https") && sameHost(from, to)
+        && (toPort == securePort || toPort == from.port(defaultPort(QStringLiteral("http"))));
 }
 
 QCoro::Task<HttpResponse> HttpClient::send(
@@ -108,7 +126,7 @@ QCoro::Task<HttpResponse> HttpClient::send(
     QObject::connect(reply, &QNetworkReply::redirected, reply,
         [&refusedRedirect, &method, &url, reply](const QUrl &location) {
             const QUrl target = reply->url().resolved(location);
-            if (method != "POST" && sameOrigin(url, target)) {
+            if (followsRedirect(method, url, target)) {
                 emit reply->redirectAllowed();
                 return;
             }

@@ -57,12 +57,8 @@ public:
 
     // A reply of any status is a result; only a missing reply throws
     // TransportError: no connection, the time-out ran out (measured on the
-    // application's clock), or a redirect that is not followed. A GET follows
-    // redirects within its own origin (scheme, host and port); a redirect to
-    // another origin is never followed, so the request's headers (its bearer
-    // token among them) never reach another site; a POST follows no redirect
-    // at all, since repeating it elsewhere, or as a GET, would not be the
-    // action that was asked for.
+    // application's clock), or a redirect that is not followed
+    // (followsRedirect).
     static QCoro::Task<HttpResponse> get(
         QUrl url, HttpHeaders headers = {}, int timeoutMs = kDefaultTimeout);
     static QCoro::Task<HttpResponse> post(
@@ -71,6 +67,16 @@ public:
     // True when both addresses have the same scheme, host and port (a port
     // left out counts as the scheme's own).
     static bool sameOrigin(const QUrl &a, const QUrl &b);
+
+    // Whether a request `method` to `from` follows a redirect to `to`. A GET
+    // follows redirects within its own origin (scheme, host and port), and the
+    // move of a plain address to the same host's secure one (http to https on
+    // the port the address had, or https's own), as a site that serves only
+    // https answers a plain address. Any other redirect is not followed, so
+    // the request's headers (its bearer token among them) never reach another
+    // site. A POST follows no redirect at all, since repeating it elsewhere,
+    // or as a GET, would not be the action that was asked for.
+    static bool followsRedirect(const QByteArray &method, const QUrl &from, const QUrl &to);
 
 private:
     static QCoro::Task<HttpResponse> send(
