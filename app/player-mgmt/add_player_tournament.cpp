@@ -3,16 +3,12 @@
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_list_view.h"
-#include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/ad_service.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
-#include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/message_bar.h"
-#include "toolkit/ui/scaffold.h"
-#include "toolkit/ui/search_field.h"
 #include "toolkit/ui/theme.h"
 
 #include <QLoggingCategory>
@@ -27,7 +23,7 @@ Q_LOGGING_CATEGORY(lcAddPlayer, "zq.app.add_player")
 } // namespace
 
 AddPlayerPage::AddPlayerPage(QWidget *parent)
-    : zq::Screen(parent)
+    : CandidateSearchPage(QStringLiteral("person_add"), zq::Theme::light().success, true, parent)
 {
     setObjectName(QStringLiteral("add_player_page"));
 }
@@ -54,56 +50,21 @@ void AddPlayerPage::initState()
     _loadData();
 }
 
-void AddPlayerPage::build()
+AddPlayerPage::Texts AddPlayerPage::texts(const AppLocalizations &l10n) const
 {
-    // Built once: the search field and the list stay through a change of
-    // language.
-    if (m_body)
-        return;
-    auto *scaffold = new zq::Scaffold;
-    m_appBar = new zq::AppBar;
-    m_done = addDoneButton(m_appBar, this);
-    scaffold->setAppBar(m_appBar);
-    m_body = new CandidateSearchBody(QStringLiteral("person_add"), zq::Theme::light().success);
-    m_search = m_body->searchField();
-    m_list = m_body->list();
-    connect(m_search, &zq::SearchField::searchChanged, this, &AddPlayerPage::_filterUsers);
-    m_list->onAction = [this](qint64 id) { _addPlayer(id); };
-    scaffold->setBody(m_body);
-    setBody(scaffold);
-    retranslate();
+    return {.title = l10n.add_player_title(),
+        .done = l10n.done_player_added_button(),
+        .searchHint = l10n.search_player_label(),
+        .loading = l10n.loading_title()};
 }
 
-void AddPlayerPage::retranslate()
+std::vector<CandidateListView::Row> AddPlayerPage::rows(const AppLocalizations &l10n) const
 {
-    if (!m_body)
-        return;
-    const AppLocalizations &l10n = AppLocalizations::of(this);
-    m_appBar->setTitle(l10n.add_player_title());
-    m_done->setText(l10n.done_player_added_button());
-    m_body->setLoadingText(l10n.loading_title());
-    m_search->setPlaceholderText(l10n.search_player_label());
-    m_list->setActionTooltip(l10n.add_player_title());
-    showState();
-}
-
-void AddPlayerPage::showState()
-{
-    if (!m_body)
-        return;
-    if (!m_loading)
-        showRows();
-    m_body->showLoading(m_loading);
-}
-
-void AddPlayerPage::showRows()
-{
-    const AppLocalizations &l10n = AppLocalizations::of(this);
     std::vector<CandidateListView::Row> rows;
     rows.reserve(m_shownUsers.size());
     for (const CandidateEntry &user : m_shownUsers)
         rows.push_back({user.id, titleOf(user, l10n)});
-    m_list->setRows(rows);
+    return rows;
 }
 
 zq::ScreenTask AddPlayerPage::_loadData()
@@ -145,7 +106,7 @@ void AddPlayerPage::_filterUsers(const QString &text)
 zq::ScreenTask AddPlayerPage::_addPlayer(qint64 id)
 {
     // One request per press: the row stays busy until its reply is handled.
-    CandidateListView::BusyRow busy(m_list, id);
+    CandidateListView::BusyRow busy(list(), id);
     try {
         const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/add-player"));
         zq::json::Json body = zq::json::Json::object();

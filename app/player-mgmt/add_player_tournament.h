@@ -5,25 +5,16 @@
 #pragma once
 
 #include "app/player-mgmt/candidate_entry.h"
-#include "app/player-mgmt/candidate_list_view.h"
-#include "toolkit/ui/screen.h"
+#include "app/player-mgmt/candidate_search_body.h"
 #include "toolkit/ui/screen_task.h"
-#include "toolkit/ui/search_field.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <vector>
 
 class AppLocalizations;
-class CandidateSearchBody;
-class QPushButton;
 
-namespace zq {
-class AppBar;
-} // namespace zq
-
-class AddPlayerPage : public zq::Screen
+class AddPlayerPage : public CandidateSearchPage
 {
     Q_OBJECT
 
@@ -34,9 +25,6 @@ public:
 
     const std::vector<CandidateEntry> &allUsers() const { return m_allUsers; }
     const std::vector<CandidateEntry> &shownUsers() const { return m_shownUsers; }
-    bool isLoadingList() const { return m_loading; }
-    CandidateListView *list() const { return m_list; }
-    zq::SearchField *searchField() const { return m_search; }
 
     zq::ScreenTask _loadData();
     void _filterUsers(const QString &text);
@@ -47,23 +35,16 @@ public:
 
 protected:
     void initState() override;
-    void build() override;
-    void retranslate() override;
+    Texts texts(const AppLocalizations &l10n) const override;
+    std::vector<CandidateListView::Row> rows(const AppLocalizations &l10n) const override;
+    void searchChanged(const QString &text) override { _filterUsers(text); }
+    void rowPressed(qint64 id) override { _addPlayer(id); }
 
 private:
     QString titleOf(const CandidateEntry &entry, const AppLocalizations &l10n) const;
-    void showState();
-    void showRows();
 
     std::vector<CandidateEntry> m_allUsers;
     std::vector<CandidateEntry> m_shownUsers;
-    bool m_loading = true;
     qint64 m_tournamentId = 0;
     QString m_searchText;
-
-    QPointer<zq::AppBar> m_appBar;
-    QPointer<QPushButton> m_done;
-    QPointer<CandidateSearchBody> m_body;
-    QPointer<zq::SearchField> m_search;
-    QPointer<CandidateListView> m_list;
 };

@@ -2,15 +2,11 @@
 
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
-#include "app/player-mgmt/candidate_list_view.h"
 #include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/preferences.h"
-#include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/message_bar.h"
-#include "toolkit/ui/scaffold.h"
-#include "toolkit/ui/search_field.h"
 #include "toolkit/ui/theme.h"
 
 #include <QLoggingCategory>
@@ -40,7 +36,7 @@ QColor CandidatePageKind::iconColour() const
 }
 
 CandidateActionPage::CandidateActionPage(CandidatePageKind kind, QWidget *parent)
-    : zq::Screen(parent)
+    : CandidateSearchPage(kind.iconName, kind.iconColour(), kind.offersAllPlayers, parent)
     , m_kind(std::move(kind))
 {
     setObjectName(m_kind.objectName);
@@ -59,59 +55,21 @@ void CandidateActionPage::initState()
     _loadCandidates();
 }
 
-void CandidateActionPage::build()
+CandidateActionPage::Texts CandidateActionPage::texts(const AppLocalizations &l10n) const
 {
-    // Built once: the search field and the list stay through a change of
-    // language.
-    if (m_body)
-        return;
-    auto *scaffold = new zq::Scaffold;
-    m_appBar = new zq::AppBar;
-    if (m_kind.offersAllPlayers)
-        m_done = addDoneButton(m_appBar, this);
-    scaffold->setAppBar(m_appBar);
-    m_body = new CandidateSearchBody(m_kind.iconName, m_kind.iconColour());
-    m_search = m_body->searchField();
-    m_list = m_body->list();
-    connect(m_search, &zq::SearchField::searchChanged, this, &CandidateActionPage::_filterPlayers);
-    m_list->onAction = [this](qint64 id) { act(id); };
-    scaffold->setBody(m_body);
-    setBody(scaffold);
-    retranslate();
+    return {.title = (l10n.*m_kind.title)(),
+        .done = l10n.done_app_bar_button(),
+        .searchHint = l10n.search_player_label(),
+        .empty = (l10n.*m_kind.emptyText)()};
 }
 
-void CandidateActionPage::retranslate()
+std::vector<CandidateListView::Row> CandidateActionPage::rows(const AppLocalizations &l10n) const
 {
-    if (!m_body)
-        return;
-    const AppLocalizations &l10n = AppLocalizations::of(this);
-    const QString title = (l10n.*m_kind.title)();
-    m_appBar->setTitle(title);
-    if (m_done)
-        m_done->setText(l10n.done_app_bar_button());
-    m_search->setPlaceholderText(l10n.search_player_label());
-    m_list->setEmptyText((l10n.*m_kind.emptyText)());
-    m_list->setActionTooltip(title);
-    showState();
-}
-
-void CandidateActionPage::showState()
-{
-    if (!m_body)
-        return;
-    if (!m_loading)
-        showRows();
-    m_body->showLoading(m_loading);
-}
-
-void CandidateActionPage::showRows()
-{
-    const AppLocalizations &l10n = AppLocalizations::of(this);
     std::vector<CandidateListView::Row> rows;
     rows.reserve(m_shownCandidates.size());
     for (const CandidateEntry &entry : m_shownCandidates)
         rows.push_back({entry.id, titleOf(entry, l10n)});
-    m_list->setRows(rows);
+    return rows;
 }
 
 zq::ScreenTask CandidateActionPage::_loadCandidates()
@@ -122,8 +80,8 @@ zq::ScreenTask CandidateActionPage::_loadCandidates()
     m_loading = true;
     // The list comes back unfiltered, with an empty search field.
     m_searchText.clear();
-    if (m_search)
-        m_search->clear();
+    if (zq::SearchField *search = searchField())
+        search->clear();
     showState();
     m_tournamentId
         = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
@@ -172,7 +130,7 @@ void CandidateActionPage::_filterPlayers(const QString &text)
 zq::ScreenTask CandidateActionPage::act(qint64 id)
 {
     // One request per press: the row stays busy until its reply is handled.
-    CandidateListView::BusyRow busy(m_list, id);
+    CandidateListView::BusyRow busy(list(), id);
     try {
         const QUrl url = co_await buildApiUri(m_kind.actionRoute);
         zq::json::Json body = zq::json::Json::object();

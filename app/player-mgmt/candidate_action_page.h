@@ -8,27 +8,17 @@
 #pragma once
 
 #include "app/player-mgmt/candidate_entry.h"
-#include "app/player-mgmt/candidate_list_view.h"
+#include "app/player-mgmt/candidate_search_body.h"
 #include "toolkit/services/latest_ticket.h"
-#include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
-#include "toolkit/ui/search_field.h"
 
 #include <QColor>
-#include <QPointer>
 #include <QString>
 
 #include <string>
 #include <vector>
 
 class AppLocalizations;
-class CandidateSearchBody;
-class QPushButton;
-
-namespace zq {
-class AppBar;
-} // namespace zq
-
 // What sets one candidate page apart from the others.
 struct CandidatePageKind
 {
@@ -56,7 +46,7 @@ struct CandidatePageKind
     QColor iconColour() const;
 };
 
-class CandidateActionPage : public zq::Screen
+class CandidateActionPage : public CandidateSearchPage
 {
     Q_OBJECT
 
@@ -66,10 +56,7 @@ public:
     const CandidatePageKind &kind() const { return m_kind; }
     const std::vector<CandidateEntry> &allCandidates() const { return m_allCandidates; }
     const std::vector<CandidateEntry> &shownCandidates() const { return m_shownCandidates; }
-    bool isLoadingList() const { return m_loading; }
     qint64 tournamentId() const { return m_tournamentId; }
-    CandidateListView *list() const { return m_list; }
-    zq::SearchField *searchField() const { return m_search; }
 
     // Fetches the candidates; the newest load decides the list.
     zq::ScreenTask _loadCandidates();
@@ -82,24 +69,16 @@ public:
 
 protected:
     void initState() override;
-    void build() override;
-    void retranslate() override;
+    Texts texts(const AppLocalizations &l10n) const override;
+    std::vector<CandidateListView::Row> rows(const AppLocalizations &l10n) const override;
+    void searchChanged(const QString &text) override { _filterPlayers(text); }
+    void rowPressed(qint64 id) override { act(id); }
 
 private:
-    void showState();
-    void showRows();
-
     CandidatePageKind m_kind;
     std::vector<CandidateEntry> m_allCandidates;
     std::vector<CandidateEntry> m_shownCandidates;
-    bool m_loading = true;
     qint64 m_tournamentId = 0;
     QString m_searchText;
     zq::LatestTicket m_loads;
-
-    QPointer<zq::AppBar> m_appBar;
-    QPointer<QPushButton> m_done;
-    QPointer<CandidateSearchBody> m_body;
-    QPointer<zq::SearchField> m_search;
-    QPointer<CandidateListView> m_list;
 };

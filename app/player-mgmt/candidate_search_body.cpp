@@ -1,13 +1,16 @@
 #include "app/player-mgmt/candidate_search_body.h"
 
+#include "app/l10n/app_localizations.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
-#include "toolkit/ui/screen.h"
+#include "toolkit/ui/scaffold.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 CandidateSearchBody::CandidateSearchBody(
     const QString &iconName, const QColor &iconColour, QWidget *parent)
@@ -53,16 +56,76 @@ void CandidateSearchBody::setLoadingText(const QString &text)
     m_loadingText->setVisible(!text.isEmpty());
 }
 
-QPushButton *addDoneButton(zq::AppBar *bar, zq::Screen *page)
+CandidateSearchPage::CandidateSearchPage(
+    QString iconName, QColor iconColour, bool withDone, QWidget *parent)
+    : zq::Screen(parent)
+    , m_iconName(std::move(iconName))
+    , m_iconColour(iconColour)
+    , m_withDone(withDone)
+{ }
+
+CandidateListView *CandidateSearchPage::list() const
 {
-    auto *done = new QPushButton;
-    done->setObjectName(QStringLiteral("done_button"));
-    done->setFlat(true);
-    done->setCursor(Qt::PointingHandCursor);
-    done->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; font-weight: bold; border: none; padding: 0 12px; }"));
-    QObject::connect(
-        done, &QPushButton::clicked, page, [page] { zq::Navigator::closeEntryOf(page); });
-    bar->addTrailingWidget(done);
-    return done;
+    return m_body ? m_body->list() : nullptr;
+}
+
+zq::SearchField *CandidateSearchPage::searchField() const
+{
+    return m_body ? m_body->searchField() : nullptr;
+}
+
+void CandidateSearchPage::build()
+{
+    if (m_body)
+        return;
+    auto *scaffold = new zq::Scaffold;
+    m_appBar = new zq::AppBar;
+    if (m_withDone) {
+        m_done = new QPushButton;
+        m_done->setObjectName(QStringLiteral("done_button"));
+        m_done->setFlat(true);
+        m_done->setCursor(Qt::PointingHandCursor);
+        m_done->setStyleSheet(QStringLiteral(
+            "QPushButton { color: white; font-weight: bold; border: none; padding: 0 12px; }"));
+        connect(m_done, &QPushButton::clicked, this, [this] { zq::Navigator::closeEntryOf(this); });
+        m_appBar->addTrailingWidget(m_done);
+    }
+    scaffold->setAppBar(m_appBar);
+    m_body = new CandidateSearchBody(m_iconName, m_iconColour);
+    connect(m_body->searchField(), &zq::SearchField::searchChanged, this,
+        [this](const QString &text) { searchChanged(text); });
+    m_body->list()->onAction = [this](qint64 id) { rowPressed(id); };
+    scaffold->setBody(m_body);
+    setBody(scaffold);
+    retranslate();
+}
+
+void CandidateSearchPage::retranslate()
+{
+    if (!m_body)
+        return;
+    const Texts shown = texts(AppLocalizations::of(this));
+    m_appBar->setTitle(shown.title);
+    if (m_done)
+        m_done->setText(shown.done);
+    m_body->setLoadingText(shown.loading);
+    m_body->searchField()->setPlaceholderText(shown.searchHint);
+    m_body->list()->setEmptyText(shown.empty);
+    m_body->list()->setActionTooltip(shown.title);
+    showState();
+}
+
+void CandidateSearchPage::showState()
+{
+    if (!m_body)
+        return;
+    if (!m_loading)
+        showRows();
+    m_body->showLoading(m_loading);
+}
+
+void CandidateSearchPage::showRows()
+{
+    if (m_body)
+        m_body->list()->setRows(rows(AppLocalizations::of(this)));
 }

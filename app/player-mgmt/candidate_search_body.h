@@ -1,11 +1,12 @@
 // What the pages that list candidates share (the six action pages, add
 // player, remove player, add organiser): a ring while the list loads, then a
-// search field over the list; a "done" button in the title bar that closes
+// search field over the list; a title bar with a "done" button that closes
 // the page; and the search itself, by name and in any case. Each page owns
 // its candidates and what a press on a row sends.
 #pragma once
 
 #include "app/player-mgmt/candidate_list_view.h"
+#include "toolkit/ui/screen.h"
 #include "toolkit/ui/search_field.h"
 
 #include <QColor>
@@ -15,12 +16,12 @@
 
 #include <vector>
 
+class AppLocalizations;
 class QLabel;
 class QPushButton;
 
 namespace zq {
 class AppBar;
-class Screen;
 } // namespace zq
 
 class CandidateSearchBody : public QStackedWidget
@@ -48,8 +49,56 @@ private:
     CandidateListView *m_list = nullptr;
 };
 
-// A "done" button at the end of `bar` that closes `page`.
-QPushButton *addDoneButton(zq::AppBar *bar, zq::Screen *page);
+// A page of candidates: its title bar (with a "done" button when asked for)
+// over a CandidateSearchBody, built once, so that the search field and the
+// list stay through a change of language. The page gives its texts and its
+// rows; the search field's text and a press on a row go to it.
+class CandidateSearchPage : public zq::Screen
+{
+    Q_OBJECT
+
+public:
+    bool isLoadingList() const { return m_loading; }
+    // Null until the page is built.
+    CandidateListView *list() const;
+    zq::SearchField *searchField() const;
+
+protected:
+    struct Texts
+    {
+        QString title; // also the rows' button tooltip
+        QString done; // with a "done" button
+        QString searchHint;
+        QString loading; // under the ring; none when empty
+        QString empty; // in the list when it has no row
+    };
+
+    CandidateSearchPage(
+        QString iconName, QColor iconColour, bool withDone, QWidget *parent = nullptr);
+
+    void build() final;
+    void retranslate() final;
+
+    virtual Texts texts(const AppLocalizations &l10n) const = 0;
+    virtual std::vector<CandidateListView::Row> rows(const AppLocalizations &l10n) const = 0;
+    virtual void searchChanged(const QString &text) = 0;
+    virtual void rowPressed(qint64 id) = 0;
+
+    // The ring while the list loads, else the search field over the rows.
+    void showState();
+    // The rows again, as rows() gives them.
+    void showRows();
+
+    bool m_loading = true;
+
+private:
+    QString m_iconName;
+    QColor m_iconColour;
+    bool m_withDone = false;
+    QPointer<zq::AppBar> m_appBar;
+    QPointer<QPushButton> m_done;
+    QPointer<CandidateSearchBody> m_body;
+};
 
 // The entries, in their order, whose text (by `textOf`) contains `search`
 // whatever the case of either.

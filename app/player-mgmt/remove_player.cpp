@@ -2,16 +2,12 @@
 
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
-#include "app/player-mgmt/candidate_list_view.h"
 #include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/preferences.h"
-#include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/message_bar.h"
-#include "toolkit/ui/scaffold.h"
-#include "toolkit/ui/search_field.h"
 #include "toolkit/ui/theme.h"
 
 #include <QLoggingCategory>
@@ -52,7 +48,7 @@ qint64 gamesOf(const Json &row)
 } // namespace
 
 RemovePlayerPage::RemovePlayerPage(QWidget *parent)
-    : zq::Screen(parent)
+    : CandidateSearchPage(QStringLiteral("delete"), zq::Theme::light().failure, true, parent)
 {
     setObjectName(QStringLiteral("remove_player_page"));
 }
@@ -97,56 +93,21 @@ void RemovePlayerPage::initState()
     _loadData();
 }
 
-void RemovePlayerPage::build()
+RemovePlayerPage::Texts RemovePlayerPage::texts(const AppLocalizations &l10n) const
 {
-    // Built once: the search field and the list stay through a change of
-    // language.
-    if (m_body)
-        return;
-    auto *scaffold = new zq::Scaffold;
-    m_appBar = new zq::AppBar;
-    m_done = addDoneButton(m_appBar, this);
-    scaffold->setAppBar(m_appBar);
-    m_body = new CandidateSearchBody(QStringLiteral("delete"), zq::Theme::light().failure);
-    m_search = m_body->searchField();
-    m_list = m_body->list();
-    connect(m_search, &zq::SearchField::searchChanged, this, &RemovePlayerPage::_filter);
-    m_list->onAction = [this](qint64 id) { _removePlayer(id); };
-    scaffold->setBody(m_body);
-    setBody(scaffold);
-    retranslate();
+    return {.title = l10n.remove_player_title(),
+        .done = l10n.done_app_bar_button(),
+        .searchHint = l10n.search_label(),
+        .empty = l10n.no_players_for_removal()};
 }
 
-void RemovePlayerPage::retranslate()
+std::vector<CandidateListView::Row> RemovePlayerPage::rows(const AppLocalizations &l10n) const
 {
-    if (!m_body)
-        return;
-    const AppLocalizations &l10n = AppLocalizations::of(this);
-    m_appBar->setTitle(l10n.remove_player_title());
-    m_done->setText(l10n.done_app_bar_button());
-    m_search->setPlaceholderText(l10n.search_label());
-    m_list->setEmptyText(l10n.no_players_for_removal());
-    m_list->setActionTooltip(l10n.remove_player_title());
-    showState();
-}
-
-void RemovePlayerPage::showState()
-{
-    if (!m_body)
-        return;
-    if (!m_loading)
-        showRows();
-    m_body->showLoading(m_loading);
-}
-
-void RemovePlayerPage::showRows()
-{
-    const AppLocalizations &l10n = AppLocalizations::of(this);
     std::vector<CandidateListView::Row> rows;
     rows.reserve(m_shownUsers.size());
     for (const UserRecord &user : m_shownUsers)
         rows.push_back({user.id.value_or(0), user.displayName.value_or(l10n.unknown_player())});
-    m_list->setRows(rows);
+    return rows;
 }
 
 zq::ScreenTask RemovePlayerPage::_loadData()
@@ -211,7 +172,7 @@ void RemovePlayerPage::applySearch()
 zq::ScreenTask RemovePlayerPage::_removePlayer(qint64 id)
 {
     // One request per press: the row stays busy until its reply is handled.
-    CandidateListView::BusyRow busy(m_list, id);
+    CandidateListView::BusyRow busy(list(), id);
     try {
         const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/remove-player"));
         Json body = Json::object();

@@ -6,28 +6,18 @@
 // reloaded.
 #pragma once
 
-#include "app/player-mgmt/candidate_list_view.h"
+#include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/user_record.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/services/latest_ticket.h"
-#include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
-#include "toolkit/ui/search_field.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <vector>
 
 class AppLocalizations;
-class CandidateSearchBody;
-class QPushButton;
-
-namespace zq {
-class AppBar;
-} // namespace zq
-
-class RemovePlayerPage : public zq::Screen
+class RemovePlayerPage : public CandidateSearchPage
 {
     Q_OBJECT
 
@@ -36,9 +26,6 @@ public:
 
     const std::vector<UserRecord> &allRemovableUsers() const { return m_allUsers; }
     const std::vector<UserRecord> &shownUsers() const { return m_shownUsers; }
-    bool isLoadingList() const { return m_loading; }
-    CandidateListView *list() const { return m_list; }
-    zq::SearchField *searchField() const { return m_search; }
 
     // The users of `detail` that may be removed: registered players (in
     // `players`) with a statistics row that shows no game, in the order of
@@ -53,24 +40,17 @@ public:
 
 protected:
     void initState() override;
-    void build() override;
-    void retranslate() override;
+    Texts texts(const AppLocalizations &l10n) const override;
+    std::vector<CandidateListView::Row> rows(const AppLocalizations &l10n) const override;
+    void searchChanged(const QString &text) override { _filter(text); }
+    void rowPressed(qint64 id) override { _removePlayer(id); }
 
 private:
     void applySearch();
-    void showState();
-    void showRows();
 
     std::vector<UserRecord> m_allUsers;
     std::vector<UserRecord> m_shownUsers;
-    bool m_loading = true;
     qint64 m_tournamentId = 0;
     QString m_searchText;
     zq::LatestTicket m_loads;
-
-    QPointer<zq::AppBar> m_appBar;
-    QPointer<QPushButton> m_done;
-    QPointer<CandidateSearchBody> m_body;
-    QPointer<zq::SearchField> m_search;
-    QPointer<CandidateListView> m_list;
 };

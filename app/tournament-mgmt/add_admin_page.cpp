@@ -2,17 +2,13 @@
 
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
-#include "app/player-mgmt/candidate_list_view.h"
 #include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
-#include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
-#include "toolkit/ui/scaffold.h"
-#include "toolkit/ui/search_field.h"
 #include "toolkit/ui/theme.h"
 
 #include <QLoggingCategory>
@@ -26,7 +22,8 @@ Q_LOGGING_CATEGORY(lcAddAdmin, "zq.app.add_admin")
 } // namespace
 
 AddAdminPage::AddAdminPage(QWidget *parent)
-    : zq::Screen(parent)
+    : CandidateSearchPage(
+        QStringLiteral("admin_panel_settings"), zq::Theme::light().primary, true, parent)
 {
     setObjectName(QStringLiteral("add_admin_page"));
 }
@@ -37,56 +34,20 @@ void AddAdminPage::initState()
     _loadCandidates();
 }
 
-void AddAdminPage::build()
+AddAdminPage::Texts AddAdminPage::texts(const AppLocalizations &l10n) const
 {
-    // Built once: the search field and the list stay through a change of
-    // language.
-    if (m_body)
-        return;
-    auto *scaffold = new zq::Scaffold;
-    m_appBar = new zq::AppBar;
-    m_done = addDoneButton(m_appBar, this);
-    scaffold->setAppBar(m_appBar);
-    m_body = new CandidateSearchBody(
-        QStringLiteral("admin_panel_settings"), zq::Theme::light().primary);
-    m_search = m_body->searchField();
-    m_list = m_body->list();
-    connect(m_search, &zq::SearchField::searchChanged, this, &AddAdminPage::_filterCandidates);
-    m_list->onAction = [this](qint64 id) { _addAdmin(id); };
-    scaffold->setBody(m_body);
-    setBody(scaffold);
-    retranslate();
+    return {.title = l10n.add_organizer_title(),
+        .done = l10n.done_button(),
+        .searchHint = l10n.search_user_label()};
 }
 
-void AddAdminPage::retranslate()
+std::vector<CandidateListView::Row> AddAdminPage::rows(const AppLocalizations &l10n) const
 {
-    if (!m_body)
-        return;
-    const AppLocalizations &l10n = AppLocalizations::of(this);
-    m_appBar->setTitle(l10n.add_organizer_title());
-    m_done->setText(l10n.done_button());
-    m_search->setPlaceholderText(l10n.search_user_label());
-    m_list->setActionTooltip(l10n.add_organizer_title());
-    showState();
-}
-
-void AddAdminPage::showState()
-{
-    if (!m_body)
-        return;
-    if (!m_loading)
-        showRows();
-    m_body->showLoading(m_loading);
-}
-
-void AddAdminPage::showRows()
-{
-    const AppLocalizations &l10n = AppLocalizations::of(this);
     std::vector<CandidateListView::Row> rows;
     rows.reserve(m_shownCandidates.size());
     for (const CandidateEntry &entry : m_shownCandidates)
         rows.push_back({entry.id, entry.displayName.value_or(l10n.unknown_player())});
-    m_list->setRows(rows);
+    return rows;
 }
 
 zq::ScreenTask AddAdminPage::_loadCandidates()
@@ -142,7 +103,7 @@ void AddAdminPage::applySearch()
 zq::ScreenTask AddAdminPage::_addAdmin(qint64 id)
 {
     // One request per press: the row stays busy until its reply is handled.
-    CandidateListView::BusyRow busy(m_list, id);
+    CandidateListView::BusyRow busy(list(), id);
     try {
         const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-add-admin"));
         zq::json::Json body = zq::json::Json::object();

@@ -5,24 +5,14 @@
 #pragma once
 
 #include "app/player-mgmt/candidate_entry.h"
-#include "app/player-mgmt/candidate_list_view.h"
-#include "toolkit/ui/screen.h"
+#include "app/player-mgmt/candidate_search_body.h"
 #include "toolkit/ui/screen_task.h"
-#include "toolkit/ui/search_field.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <vector>
 
-class CandidateSearchBody;
-class QPushButton;
-
-namespace zq {
-class AppBar;
-} // namespace zq
-
-class AddAdminPage : public zq::Screen
+class AddAdminPage : public CandidateSearchPage
 {
     Q_OBJECT
 
@@ -31,9 +21,6 @@ public:
 
     const std::vector<CandidateEntry> &allCandidates() const { return m_allCandidates; }
     const std::vector<CandidateEntry> &shownCandidates() const { return m_shownCandidates; }
-    bool isLoadingList() const { return m_loading; }
-    CandidateListView *list() const { return m_list; }
-    zq::SearchField *searchField() const { return m_search; }
 
     zq::ScreenTask _loadCandidates();
     void _filterCandidates(const QString &text);
@@ -41,23 +28,16 @@ public:
 
 protected:
     void initState() override;
-    void build() override;
-    void retranslate() override;
+    Texts texts(const AppLocalizations &l10n) const override;
+    std::vector<CandidateListView::Row> rows(const AppLocalizations &l10n) const override;
+    void searchChanged(const QString &text) override { _filterCandidates(text); }
+    void rowPressed(qint64 id) override { _addAdmin(id); }
 
 private:
     void applySearch();
-    void showState();
-    void showRows();
 
     std::vector<CandidateEntry> m_allCandidates;
     std::vector<CandidateEntry> m_shownCandidates;
-    bool m_loading = true;
     qint64 m_tournamentId = 0;
     QString m_searchText;
-
-    QPointer<zq::AppBar> m_appBar;
-    QPointer<QPushButton> m_done;
-    QPointer<CandidateSearchBody> m_body;
-    QPointer<zq::SearchField> m_search;
-    QPointer<CandidateListView> m_list;
 };
