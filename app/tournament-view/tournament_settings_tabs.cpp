@@ -12,6 +12,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/l10n/app_localizations.h"
 #include "toolkit/platform/map_view.h"
@@ -775,10 +776,12 @@ QCheckBox *addWarningBox(QVBoxLayout *column, const QString &name, QLabel **text
     return box;
 }
 
-zq::ScreenTask askThenArm(QWidget *context, QString title, QString content,
-    std::function<void()> onConfirmed, QPointer<QCheckBox> box)
+// Made outside the coroutine that shows it: g++ 12 copies what a lambda
+// captures inside a coroutine without its reference count, so the texts
+// would be freed twice.
+zq::ModalRoute::Builder refusalBuilder(QString title, QString content)
 {
-    const QVariant answer = co_await zq::showDialog(context, [title, content] {
+    return [title = std::move(title), content = std::move(content)] {
         auto *dialog = new zq::AlertDialog;
         dialog->setTitle(title);
         for (QLabel *label : dialog->findChildren<QLabel *>()) {
@@ -796,7 +799,14 @@ zq::ScreenTask askThenArm(QWidget *context, QString title, QString content,
         confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; }")
                                    .arg(kRefusalRed.name()));
         return dialog;
-    });
+    };
+}
+
+zq::ScreenTask askThenArm(QWidget *context, QString title, QString content,
+    std::function<void()> onConfirmed, QPointer<QCheckBox> box)
+{
+    const QVariant answer
+        = co_await zq::showDialog(context, refusalBuilder(std::move(title), std::move(content)));
     if (answer.isValid() && answer.toBool())
         onConfirmed();
     else if (box) {
