@@ -15,6 +15,11 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcWebsiteConfig, "zq.app.website_config")
 
+const QString kZenquaUrl = QStringLiteral("zenqua_url");
+const QString kPrivacyPolicyUrl = QStringLiteral("privacy_policy_url");
+const QString kTermsOfServiceUrl = QStringLiteral("terms_of_service_url");
+const QString kStoredKeys[] = {kZenquaUrl, kPrivacyPolicyUrl, kTermsOfServiceUrl};
+
 } // namespace
 
 QCoro::Task<bool> WebsiteConfigService::fetchAndSaveConfig(QString baseAddress)
@@ -54,15 +59,33 @@ QCoro::Task<bool> WebsiteConfigService::fetchAndSaveConfig(QString baseAddress)
         }
 
         zq::Preferences &preferences = zq::Preferences::instance();
-        co_await preferences.setString(QStringLiteral("zenqua_url"), info->zenqua_url);
-        co_await preferences.setString(
-            QStringLiteral("privacy_policy_url"), info->privacy_policy_url);
-        co_await preferences.setString(
-            QStringLiteral("terms_of_service_url"), info->terms_of_service_url);
+        co_await preferences.setString(kZenquaUrl, info->zenqua_url);
+        co_await preferences.setString(kPrivacyPolicyUrl, info->privacy_policy_url);
+        co_await preferences.setString(kTermsOfServiceUrl, info->terms_of_service_url);
         qCDebug(lcWebsiteConfig) << "configuration of" << zq::redactedText(baseAddress) << "stored";
         co_return true;
     } catch (const std::exception &error) {
         qCDebug(lcWebsiteConfig) << "configuration of" << shownUrl << "failed:" << error.what();
         co_return false;
+    }
+}
+
+WebsiteConfigService::StoredAddresses WebsiteConfigService::StoredAddresses::current()
+{
+    StoredAddresses addresses;
+    const zq::Preferences &preferences = zq::Preferences::instance();
+    for (const QString &key : kStoredKeys)
+        addresses.m_values.append(preferences.getString(key));
+    return addresses;
+}
+
+QCoro::Task<void> WebsiteConfigService::StoredAddresses::restore() const
+{
+    zq::Preferences &preferences = zq::Preferences::instance();
+    for (qsizetype i = 0; i < m_values.size(); ++i) {
+        if (m_values.at(i))
+            co_await preferences.setString(kStoredKeys[i], *m_values.at(i));
+        else
+            co_await preferences.remove(kStoredKeys[i]);
     }
 }

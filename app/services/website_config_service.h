@@ -3,11 +3,14 @@
 // site.
 #pragma once
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <qcoro/qcorotask.h>
 
 #include "app/services/website_info.h"
+
+#include <optional>
 
 class WebsiteConfigService
 {
@@ -20,4 +23,20 @@ public:
     // and then nothing was stored unless storing itself failed half way. Never
     // throws.
     static QCoro::Task<bool> fetchAndSaveConfig(QString baseAddress);
+
+    // The addresses fetchAndSaveConfig() stores, as they stand. Reading a
+    // chosen site's configuration stores its addresses before the choice is
+    // accepted; a choice that does not go through puts back those of the site
+    // in use with restore(), so the store never holds one site's pages beside
+    // another site's choice.
+    class StoredAddresses
+    {
+    public:
+        static StoredAddresses current();
+        // Stores the addresses again; one that was absent is removed.
+        QCoro::Task<void> restore() const;
+
+    private:
+        QList<std::optional<QString>> m_values;
+    };
 };

@@ -112,44 +112,6 @@ QCoro::Task<bool> determinePositionInto(std::shared_ptr<PositionOutcome> outcome
     co_return true;
 }
 
-// The three addresses a site's configuration delivers. Reading the chosen
-// site's configuration stores them before the directory has accepted the
-// choice; a choice that does not go through puts back those of the site in
-// use, so the store never holds one site's pages beside another site's choice.
-class ConfiguredAddresses
-{
-public:
-    static ConfiguredAddresses stored()
-    {
-        ConfiguredAddresses addresses;
-        const zq::Preferences &preferences = zq::Preferences::instance();
-        for (const QString &key : keys())
-            addresses.m_values.append(preferences.getString(key));
-        return addresses;
-    }
-
-    QCoro::Task<void> restore() const
-    {
-        zq::Preferences &preferences = zq::Preferences::instance();
-        const QStringList names = keys();
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            if (m_values.at(i))
-                co_await preferences.setString(names.at(i), *m_values.at(i));
-            else
-                co_await preferences.remove(names.at(i));
-        }
-    }
-
-private:
-    static QStringList keys()
-    {
-        return {QStringLiteral("zenqua_url"), QStringLiteral("privacy_policy_url"),
-            QStringLiteral("terms_of_service_url")};
-    }
-
-    QList<std::optional<QString>> m_values;
-};
-
 // The default site is stored before its configuration is read, so it stays
 // chosen when the read fails. Both run to their end even when the page goes
 // meanwhile: leaving a signed-in user's site clears the stack.
@@ -472,7 +434,7 @@ zq::ScreenTask SelectWebsitePage::validateAndSaveWebsite(QString address)
         co_return;
 
     openProgressDialog();
-    const ConfiguredAddresses inUse = ConfiguredAddresses::stored();
+    const auto inUse = WebsiteConfigService::StoredAddresses::current();
     const bool configured = co_await WebsiteConfigService::fetchAndSaveConfig(address);
     try {
         const QByteArray body = registrationBody(address, oldAddress);
