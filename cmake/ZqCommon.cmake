@@ -20,3 +20,19 @@ function(zq_add_test name)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;ZQ_TEST_BUNDLE_DIR=${ZQ_BUNDLE_DIR};${ARG_ENV}"
     TIMEOUT 300)
 endfunction()
+
+# zq_code_objects(TARGET)
+# The application's code (the text catalogue, the toolkit and the application
+# itself) is compiled once, as object libraries, and linked twice: into the
+# shipped data/app.so, which hides everything but its entry routine, and into
+# libzq_app.so, the one shared library that the tests, the tools and the
+# benchmarks link. So each test program links against it instead of carrying
+# its own copy of the whole application.
+function(zq_code_objects target)
+  set_target_properties(${target} PROPERTIES
+    CXX_VISIBILITY_PRESET default
+    VISIBILITY_INLINES_HIDDEN OFF)
+  # Nothing interposes our symbols: calls inside the code stay direct and
+  # inlinable, as in a library built with hidden symbols.
+  target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+endfunction()
