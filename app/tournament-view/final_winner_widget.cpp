@@ -1,5 +1,6 @@
 #include "app/tournament-view/final_winner_widget.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -97,6 +98,24 @@ FinalWinnerWidget::FinalWinnerWidget(QWidget *parent)
     column->addLayout(pairs);
 }
 
+void FinalWinnerWidget::showScore()
+{
+    // Digits and the dash have no reading direction of their own, and a label
+    // reads such a text from the left. A right-to-left mark makes it read from
+    // the right on a right-to-left screen: the first pair's score stands on
+    // the first pair's side.
+    const QString mark = isRightToLeft() ? QStringLiteral("\u200f") : QString();
+    m_score->setText(mark + QString::number(m_result.result1()) + QStringLiteral("\u2013")
+        + QString::number(m_result.result2()));
+}
+
+void FinalWinnerWidget::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        showScore();
+}
+
 void FinalWinnerWidget::present(const FinalsInputs &inputs, const AppLocalizations &l10n)
 {
     const FinalPairing pairing = inputs.pairing.value_or(FinalPairing{});
@@ -105,8 +124,8 @@ void FinalWinnerWidget::present(const FinalsInputs &inputs, const AppLocalizatio
         inputs.names.nameOr(second, kSecondWinnerFallback)));
 
     m_resultLabel->setText(l10n.final_result_label());
-    m_score->setText(QString::number(inputs.result.result1()) + QStringLiteral("\u2013")
-        + QString::number(inputs.result.result2()));
+    m_result = inputs.result;
+    showScore();
     m_edit->setVisible(inputs.correctionAllowed);
     m_edit->setEnabled(!inputs.saving);
     m_edit->setToolTip(l10n.edit_final_result_tooltip());

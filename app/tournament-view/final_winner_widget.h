@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "app/tournament-view/final_result.h"
+
 class AppLocalizations;
 class QLabel;
 class QToolButton;
@@ -26,7 +28,14 @@ public:
 signals:
     void correctionRequested();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // The score in the reading direction of the screen.
+    void showScore();
+
+    FinalResult m_result;
     QLabel *m_trophy;
     QLabel *m_idealCouple;
     QLabel *m_resultLabel;

@@ -88,12 +88,16 @@ void PostHelpOptionsPageTest::theDialogOpensAndStays()
              catalogue().continue_button()}) {
         QVERIFY2(texts.contains(text), qPrintable(text));
     }
-    // The buttons in their order along the action row; Continue is the raised one.
+    // The buttons in their order: along the action row, or stacked from the
+    // top where they do not fit side by side; Continue is the raised one.
     QPushButton *create = button(dialog, "create_tournament_guide");
     QPushButton *logIn = button(dialog, "log_in_tournament_guide");
     QPushButton *proceed = button(dialog, "continue");
     QVERIFY(create && logIn && proceed);
-    QVERIFY(create->x() < logIn->x() && logIn->x() < proceed->x());
+    const auto before = [](const QPushButton *first, const QPushButton *second) {
+        return first->y() == second->y() ? first->x() < second->x() : first->y() < second->y();
+    };
+    QVERIFY(before(create, logIn) && before(logIn, proceed));
     QVERIFY(create->isFlat() && logIn->isFlat() && !proceed->isFlat());
 
     // Neither a tap outside nor Esc closes it.

@@ -70,6 +70,7 @@ private slots:
     void scoreEntry();
     void winnerCard_data();
     void winnerCard();
+    void theScoreReadsInTheScreensDirection();
     void anEmptyScoreIsNoPlayedFinal_data();
     void anEmptyScoreIsNoPlayedFinal();
     void correctionOfTheStoredScore();
@@ -293,6 +294,26 @@ void FinalFourTest::winnerCard()
     QCOMPARE(card->idealCouple()->text(), idealCoupleLine(catalogue(), first, second));
     QCOMPARE(card->score()->text(), score);
     QCOMPARE(card->correctionButton()->isVisible(), pencil);
+}
+
+void FinalFourTest::theScoreReadsInTheScreensDirection()
+{
+    // A label reads a text of digits from the left unless the text says
+    // otherwise; on a right-to-left screen the first pair stands on the right,
+    // and so must its score.
+    FinalWinnerWidget card;
+    FinalsInputs inputs;
+    inputs.result = FinalResult(6, 4);
+    card.present(inputs, catalogue());
+    QCOMPARE(card.score()->text(), QStringLiteral("6–4"));
+    QVERIFY(!card.score()->text().isRightToLeft());
+    card.setLayoutDirection(Qt::RightToLeft);
+    QVERIFY(card.score()->text().isRightToLeft());
+    QCOMPARE(card.score()->text().remove(QChar(0x200f)), QStringLiteral("6–4"));
+    card.present(inputs, catalogue());
+    QVERIFY(card.score()->text().isRightToLeft());
+    card.setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(card.score()->text(), QStringLiteral("6–4"));
 }
 
 void FinalFourTest::anEmptyScoreIsNoPlayedFinal_data()

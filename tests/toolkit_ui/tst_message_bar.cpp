@@ -3,14 +3,38 @@
 #include "test_screens.h"
 #include "tests/support/fake_clock.h"
 #include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/bottom_nav_bar.h"
+#include "toolkit/ui/dialog.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
 
+#include <QLabel>
 #include <QtTest>
 
 using namespace zq;
 using zq::test::CountingScreen;
 using zq::test::FakeClock;
+
+namespace {
+
+// A page of two destinations.
+class TabsScreen : public Screen
+{
+public:
+    BottomNavBar *nav = new BottomNavBar;
+
+protected:
+    void build() override
+    {
+        nav->addPage(
+            new QLabel(QStringLiteral("one")), QStringLiteral("home"), QStringLiteral("One"));
+        nav->addPage(
+            new QLabel(QStringLiteral("two")), QStringLiteral("list"), QStringLiteral("Two"));
+        setBody(nav);
+    }
+};
+
+} // namespace
 
 class MessageBarTest : public QObject
 {
@@ -113,6 +137,35 @@ private slots:
         // Along the bottom edge of the window, across its width.
         QCOMPARE(bars->geometry().bottom(), m_shell->rect().bottom());
         QCOMPARE(bars->width(), m_shell->width());
+    }
+
+    void barStaysAboveTheBarOfDestinations_data()
+    {
+        QTest::addColumn<bool>("underDialog");
+        QTest::newRow("page shown") << false;
+        QTest::newRow("page under a dialog") << true;
+    }
+    void barStaysAboveTheBarOfDestinations()
+    {
+        QFETCH(bool, underDialog);
+        auto *page = new TabsScreen;
+        BottomNavBar *nav = page->nav;
+        m_shell->navigator()->push(page);
+        if (underDialog)
+            showDialog(page, [] {
+                auto *dialog = new AlertDialog;
+                dialog->setTitle(QStringLiteral("Question"));
+                return dialog;
+            });
+        QTRY_VERIFY(nav->bar()->isVisible() && nav->bar()->height() > 0);
+        showMessageBar(page, QStringLiteral("Saved"));
+        MessageBarHost *bars = m_shell->messageBars();
+        QVERIFY(bars->isVisible());
+        const int navTop = nav->bar()->mapTo(m_shell, QPoint(0, 0)).y();
+        QCOMPARE(bars->geometry().bottom() + 1, navTop);
+        // Back on a page without one, the bar is at the window's edge again.
+        m_shell->navigator()->popUntilFirst();
+        QCOMPARE(bars->geometry().bottom(), m_shell->rect().bottom());
     }
 
     void barSurvivesAReplacedStack_data()

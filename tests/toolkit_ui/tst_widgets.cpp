@@ -103,6 +103,56 @@ private slots:
         QCOMPARE(*chosen, way == "closed" ? -1 : 1);
     }
 
+    void menuOpensInsideTheWindow_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<Qt::Alignment>("corner");
+        QTest::newRow("top end, left to right")
+            << Qt::LeftToRight << (Qt::AlignTop | Qt::AlignRight);
+        QTest::newRow("top end, right to left")
+            << Qt::RightToLeft << (Qt::AlignTop | Qt::AlignLeft);
+        QTest::newRow("bottom start") << Qt::LeftToRight << (Qt::AlignBottom | Qt::AlignLeft);
+        QTest::newRow("bottom start, right to left")
+            << Qt::RightToLeft << (Qt::AlignBottom | Qt::AlignRight);
+    }
+    void menuOpensInsideTheWindow()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(Qt::Alignment, corner);
+        QWidget window;
+        window.setLayoutDirection(direction);
+        window.resize(360, 320);
+        auto *anchor = new QPushButton(QStringLiteral("Menu"), &window);
+        anchor->resize(40, 40);
+        const int x = corner & Qt::AlignRight ? window.width() - anchor->width() : 0;
+        const int y = corner & Qt::AlignBottom ? window.height() - anchor->height() : 0;
+        anchor->move(x, y);
+        window.move(40, 40);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QList<MenuItem> items;
+        for (const char *text : {"Share the tournament with its players", "Settings", "About"})
+            items << MenuItem{.text = QString::fromLatin1(text)};
+        std::optional<int> chosen;
+        QCoro::Task<void> task = chooseFrom(anchor, items, &chosen);
+        QTRY_VERIFY(openMenu() && openMenu()->isVisible());
+        QMenu *menu = openMenu();
+        const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+        QVERIFY2(inside.contains(menu->geometry()),
+            qPrintable(QStringLiteral("menu at %1,%2 %3x%4")
+                           .arg(menu->x())
+                           .arg(menu->y())
+                           .arg(menu->width())
+                           .arg(menu->height())));
+        // It stays next to its anchor: under it, or above it at the bottom.
+        const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+        QCOMPARE(menu->geometry().top() == anchorRect.bottom() + 1
+                || menu->geometry().bottom() + 1 == anchorRect.top(),
+            true);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(chosen.has_value());
+    }
+
     void dropDownTellsOfTheUsersChoiceOnly()
     {
         DropDown dropDown;
@@ -176,6 +226,85 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         const QImage shot = page.grab().toImage();
         QCOMPARE(shot.pixelColor(150, 150), Theme::light().surface);
+    }
+
+    void dialogActionsStandSideBySideOrStack_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<bool>("stacked");
+        const QStringList shortLabels{QStringLiteral("No"), QStringLiteral("Yes")};
+        const QStringList longLabels{QStringLiteral("How to create a tournament of your own?"),
+            QStringLiteral("How to log in to a tournament that runs?"), QStringLiteral("Continue")};
+        QTest::newRow("short labels side by side")
+            << 480 << shortLabels << Qt::LeftToRight << false;
+        QTest::newRow("short labels, right to left")
+            << 480 << shortLabels << Qt::RightToLeft << false;
+        QTest::newRow("long labels stack in a wide window")
+            << 1280 << longLabels << Qt::LeftToRight << true;
+        QTest::newRow("long labels stack in a narrow window")
+            << 480 << longLabels << Qt::LeftToRight << true;
+        QTest::newRow("long labels stack, right to left")
+            << 480 << longLabels << Qt::RightToLeft << true;
+    }
+    void dialogActionsStandSideBySideOrStack()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(QStringList, labels);
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(bool, stacked);
+        Navigator navigator;
+        navigator.setLayoutDirection(direction);
+        navigator.resize(windowWidth, 720);
+        auto *home = new Screen;
+        navigator.push(home);
+        navigator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+        showDialog(home, [labels] {
+            auto *dialog = new AlertDialog;
+            dialog->setTitle(QStringLiteral("Next steps"));
+            auto *content = new QLabel(QStringLiteral("Walk through a guide, or go straight on."));
+            content->setWordWrap(true);
+            dialog->setContent(content);
+            for (const QString &label : labels)
+                dialog->addClosingAction(label);
+            return dialog;
+        });
+        auto *route = qobject_cast<ModalRoute *>(navigator.current());
+        QVERIFY(route);
+        QWidget *panel = route->panel();
+        QTRY_VERIFY(panel->isVisible());
+        const QList<QPushButton *> buttons = panel->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), labels.size());
+        const QRect inside = panel->rect();
+        QRect previous;
+        for (QPushButton *button : buttons) {
+            const QRect place(button->mapTo(panel, QPoint(0, 0)), button->size());
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(button->text()));
+            QVERIFY2(inside.contains(place), qPrintable(button->text()));
+            // Nothing between the button and the panel clips it.
+            const QWidget *row = button->parentWidget();
+            QVERIFY2(row->rect().contains(QRect(button->pos(), button->size())),
+                qPrintable(button->text()));
+            // At the end of the panel: the right in left to right, else the left.
+            if (stacked || button == buttons.last()) {
+                const int endGap = direction == Qt::LeftToRight ? inside.right() - place.right()
+                                                                : place.left() - inside.left();
+                QVERIFY2(endGap <= 8, qPrintable(button->text()));
+            }
+            if (!previous.isNull()) {
+                if (stacked) {
+                    QVERIFY(place.top() > previous.bottom());
+                } else {
+                    QCOMPARE(place.top(), previous.top());
+                    QVERIFY(direction == Qt::LeftToRight ? place.left() > previous.right()
+                                                         : place.right() < previous.left());
+                }
+            }
+            previous = place;
+        }
     }
 
     void busyButtonShowsARingInsteadOfItsLabel()

@@ -1,8 +1,10 @@
 #include "toolkit/ui/app_shell.h"
 
 #include "toolkit/ui/ancestor.h"
+#include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/navigator_key.h"
 #include "toolkit/ui/qt_translations.h"
@@ -70,6 +72,7 @@ AppShell::AppShell(QWidget *parent)
     setAutoFillBackground(true);
     setStyleSheet(theme.styleSheet());
     connect(m_messageBars, &MessageBarHost::barChanged, this, &AppShell::placeMessageBars);
+    connect(m_navigator, &Navigator::stackChanged, this, &AppShell::placeMessageBars);
 }
 
 AppShell::~AppShell() = default;
@@ -146,10 +149,28 @@ void AppShell::resizeEvent(QResizeEvent *event)
     placeMessageBars();
 }
 
+int AppShell::messageBarsBottom() const
+{
+    // The page under any dialogs and sheets: a bar of destinations at its
+    // bottom stays uncovered.
+    for (int i = m_navigator->depth() - 1; i >= 0; --i) {
+        Screen *screen = m_navigator->at(i);
+        if (!screen || qobject_cast<ModalRoute *>(screen))
+            continue;
+        int bottom = height();
+        for (const BottomNavBar *nav : screen->findChildren<BottomNavBar *>()) {
+            if (nav->bar()->isVisibleTo(screen))
+                bottom = qMin(bottom, nav->bar()->mapTo(this, QPoint(0, 0)).y());
+        }
+        return bottom;
+    }
+    return height();
+}
+
 void AppShell::placeMessageBars()
 {
     const int h = m_messageBars->heightForWidth(width());
-    m_messageBars->setGeometry(0, height() - h, width(), h);
+    m_messageBars->setGeometry(0, messageBarsBottom() - h, width(), h);
     m_messageBars->raise();
 }
 

@@ -15,8 +15,8 @@ class QtTranslations;
 class Screen;
 
 // The root of the application in the main window: the screen stack, the
-// message bars along the bottom edge above it, the theme, the title and the
-// interface language.
+// message bars along the bottom edge above it (above the page's bar of
+// destinations), the theme, the title and the interface language.
 //
 // A change of language resolves the code among the supported languages (an
 // unsupported code gives the first of them), switches Qt's locale, its own
@@ -63,6 +63,9 @@ protected:
 
 private:
     void placeMessageBars();
+    // Where the message bars end: the window's bottom edge, or the top of the
+    // bar of destinations of the page shown.
+    int messageBarsBottom() const;
 
     Navigator *m_navigator;
     MessageBarHost *m_messageBars;

@@ -5,10 +5,10 @@
 #include "toolkit/ui/theme.h"
 
 #include <QGraphicsDropShadowEffect>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QtDebug>
 
@@ -25,13 +25,128 @@ constexpr int kPadding = 24;
 
 } // namespace
 
+ActionRowLayout::ActionRowLayout(QWidget *parent)
+    : QLayout(parent)
+{ }
+
+ActionRowLayout::~ActionRowLayout()
+{
+    while (QLayoutItem *item = takeAt(0))
+        delete item;
+}
+
+void ActionRowLayout::addItem(QLayoutItem *item)
+{
+    m_items.append(item);
+    invalidate();
+}
+
+QLayoutItem *ActionRowLayout::itemAt(int index) const
+{
+    return index >= 0 && index < m_items.size() ? m_items.at(index) : nullptr;
+}
+
+QLayoutItem *ActionRowLayout::takeAt(int index)
+{
+    if (index < 0 || index >= m_items.size())
+        return nullptr;
+    QLayoutItem *item = m_items.takeAt(index);
+    invalidate();
+    return item;
+}
+
+QList<QLayoutItem *> ActionRowLayout::visibleItems() const
+{
+    QList<QLayoutItem *> visible;
+    for (QLayoutItem *item : m_items) {
+        if (!item->isEmpty())
+            visible.append(item);
+    }
+    return visible;
+}
+
+int ActionRowLayout::rowWidth() const
+{
+    const QList<QLayoutItem *> visible = visibleItems();
+    int width = spacing() * qMax(0, int(visible.size()) - 1);
+    for (QLayoutItem *item : visible)
+        width += item->sizeHint().width();
+    return width;
+}
+
+bool ActionRowLayout::fitsInRow(int width) const
+{
+    const QMargins margins = contentsMargins();
+    return rowWidth() <= width - margins.left() - margins.right();
+}
+
+QSize ActionRowLayout::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    int height = 0;
+    for (QLayoutItem *item : visibleItems())
+        height = qMax(height, item->sizeHint().height());
+    return {
+        rowWidth() + margins.left() + margins.right(), height + margins.top() + margins.bottom()};
+}
+
+QSize ActionRowLayout::minimumSize() const
+{
+    // Stacked, the row is as narrow as its widest action.
+    const QMargins margins = contentsMargins();
+    int width = 0;
+    for (QLayoutItem *item : visibleItems())
+        width = qMax(width, item->sizeHint().width());
+    return {width + margins.left() + margins.right(), sizeHint().height()};
+}
+
+int ActionRowLayout::heightForWidth(int width) const
+{
+    if (fitsInRow(width))
+        return sizeHint().height();
+    const QMargins margins = contentsMargins();
+    const QList<QLayoutItem *> visible = visibleItems();
+    int height = margins.top() + margins.bottom() + spacing() * qMax(0, int(visible.size()) - 1);
+    for (QLayoutItem *item : visible)
+        height += item->sizeHint().height();
+    return height;
+}
+
+void ActionRowLayout::setGeometry(const QRect &rect)
+{
+    QLayout::setGeometry(rect);
+    const QRect area = contentsRect();
+    const QList<QLayoutItem *> visible = visibleItems();
+    const Qt::LayoutDirection direction
+        = parentWidget() ? parentWidget()->layoutDirection() : Qt::LeftToRight;
+    // Placed as for left to right, then mirrored for a right-to-left screen.
+    const auto place = [&](QLayoutItem *item, const QRect &leftToRight) {
+        item->setGeometry(QStyle::visualRect(direction, area, leftToRight));
+    };
+    if (fitsInRow(rect.width())) {
+        int x = area.right() + 1 - rowWidth();
+        for (QLayoutItem *item : visible) {
+            const QSize size = item->sizeHint();
+            place(item, QRect(x, area.top(), size.width(), area.height()));
+            x += size.width() + spacing();
+        }
+        return;
+    }
+    int y = area.top();
+    for (QLayoutItem *item : visible) {
+        const QSize size = item->sizeHint();
+        place(item, QRect(area.right() + 1 - size.width(), y, size.width(), size.height()));
+        y += size.height() + spacing();
+    }
+}
+
 AlertDialog::AlertDialog(QWidget *parent)
     : QFrame(parent)
     , m_column(new QVBoxLayout(this))
     , m_title(new QLabel)
     , m_scroll(new QScrollArea)
     , m_actionsRow(new QWidget)
-    , m_actions(new QHBoxLayout(m_actionsRow))
+    , m_actions(new ActionRowLayout(m_actionsRow))
 {
     const Theme &theme = Theme::light();
     setObjectName(QStringLiteral("zqAlertDialog"));
@@ -62,12 +177,15 @@ AlertDialog::AlertDialog(QWidget *parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setContentsMargins(0, 0, 0, 0);
+    // The panel is made as high as its parts ask (sizeFor); the content takes
+    // what is left and scrolls, and never squeezes the title or the actions
+    // for the sake of its scroll bar's own height.
+    m_scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     m_scroll->hide();
     m_column->addWidget(m_scroll, 1);
 
     m_actions->setContentsMargins(8, 0, 8, 0);
     m_actions->setSpacing(8);
-    m_actions->addStretch(1);
     m_actionsRow->hide();
     m_column->addWidget(m_actionsRow);
 }

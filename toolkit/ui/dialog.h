@@ -3,13 +3,14 @@
 #include "toolkit/ui/modal_route.h"
 
 #include <QFrame>
+#include <QLayout>
+#include <QList>
 #include <QVariant>
 
 #include <qcoro/qcorotask.h>
 
 #include <functional>
 
-class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -17,8 +18,38 @@ class QVBoxLayout;
 
 namespace zq {
 
+// The actions of a dialog: side by side at the bottom end when they fit the
+// width, else stacked one under the other in their order, each at the end.
+// A button is never narrower than its label asks.
+class ActionRowLayout : public QLayout
+{
+public:
+    explicit ActionRowLayout(QWidget *parent = nullptr);
+    ~ActionRowLayout() override;
+
+    void addItem(QLayoutItem *item) override;
+    int count() const override { return int(m_items.size()); }
+    QLayoutItem *itemAt(int index) const override;
+    QLayoutItem *takeAt(int index) override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    void setGeometry(const QRect &rect) override;
+
+    // Whether the visible actions stand side by side within `width`
+    // (margins included).
+    bool fitsInRow(int width) const;
+
+private:
+    QList<QLayoutItem *> visibleItems() const;
+    int rowWidth() const;
+
+    QList<QLayoutItem *> m_items;
+};
+
 // The panel of a dialog: a title, the content (scrolling when it does not fit
-// the window) and a row of actions at the bottom end.
+// the window) and its actions at the bottom end.
 class AlertDialog : public QFrame
 {
     Q_OBJECT
@@ -44,7 +75,7 @@ private:
     QLabel *m_title;
     QScrollArea *m_scroll;
     QWidget *m_actionsRow;
-    QHBoxLayout *m_actions;
+    ActionRowLayout *m_actions;
     qreal m_widthFraction = 0;
     qreal m_heightFraction = 0;
 };

@@ -43,6 +43,24 @@ private:
     bool m_finished = false;
 };
 
+// Where a menu of `size` opens for `anchor`, in global coordinates: under the
+// anchor at its leading edge, above it where the window has no room below,
+// and moved along so that it stays inside the anchor's window.
+QPoint menuPosition(const QWidget *anchor, const QSize &size)
+{
+    const bool rtl = anchor->layoutDirection() == Qt::RightToLeft;
+    const QRect anchorRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size());
+    const QWidget *window = anchor->window();
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    int x = rtl ? anchorRect.right() + 1 - size.width() : anchorRect.left();
+    int y = anchorRect.bottom() + 1;
+    if (y + size.height() > area.bottom() + 1 && anchorRect.top() - size.height() >= area.top())
+        y = anchorRect.top() - size.height();
+    x = qMax(area.left(), qMin(x, area.right() + 1 - size.width()));
+    y = qMax(area.top(), qMin(y, area.bottom() + 1 - size.height()));
+    return {x, y};
+}
+
 } // namespace
 
 QCoro::Task<int> showMenu(QWidget *anchor, QList<MenuItem> items)
@@ -70,9 +88,7 @@ QCoro::Task<int> showMenu(QWidget *anchor, QList<MenuItem> items)
     QObject::connect(menu, &QMenu::aboutToHide, outcome,
         [outcome] { QTimer::singleShot(0, outcome, [outcome] { outcome->finish(-1); }); });
     currentMenu() = menu;
-    const bool rtl = anchor->layoutDirection() == Qt::RightToLeft;
-    menu->popup(
-        anchor->mapToGlobal(rtl ? anchor->rect().bottomRight() : anchor->rect().bottomLeft()));
+    menu->popup(menuPosition(anchor, menu->sizeHint()));
     QPointer<QMenu> shown(menu);
     const int index = co_await qCoro(outcome, &MenuOutcome::finished);
     outcome->deleteLater();

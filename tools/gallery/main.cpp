@@ -1,7 +1,9 @@
-// gallery --screen NAME --lang CODE --out FILE.png [--size WxH] [--idle SECONDS] | --list
+// gallery --screen NAME --lang CODE --out FILE.png [--size WxH] [--idle SECONDS]
+//         [--check-dialog-buttons] | --list
 //
 // Exits 0 with the picture written; 3 when the screen did not settle in time;
-// 4 when it rendered nothing (the picture is one colour); 1 or 2 otherwise.
+// 4 when it rendered nothing (the picture is one colour); 5 when a dialog
+// button's label is cut (with --check-dialog-buttons); 1 or 2 otherwise.
 //
 // Renders one registered screen in one language to a PNG file. The screen
 // talks to a stand-in tournament server on loopback that serves the demo
@@ -17,10 +19,13 @@
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
 #include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/dialog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QAbstractScrollArea>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -67,6 +72,41 @@ bool isBlank(const QImage &image)
 void fail(const QString &message)
 {
     std::fprintf(stderr, "gallery: %s\n", qPrintable(message));
+}
+
+// The labels of the buttons of the dialogs shown that do not show whole: a
+// button narrower than its label asks or lower than a line of it, or one that
+// reaches out of what holds it.
+// Prints how many dialog buttons it looked at.
+QStringList cutDialogButtons(QWidget *root)
+{
+    QStringList cut;
+    int checked = 0;
+    for (DialogRoute *route : root->findChildren<DialogRoute *>()) {
+        QWidget *panel = route->panel();
+        if (!route->isVisible() || !panel)
+            continue;
+        for (QPushButton *button : panel->findChildren<QPushButton *>()) {
+            if (!button->isVisibleTo(panel))
+                continue;
+            ++checked;
+            bool inside = true;
+            for (QWidget *holder = button->parentWidget(); holder && inside;
+                 holder = holder == panel ? nullptr : holder->parentWidget()) {
+                // A list that scrolls shows its other entries when scrolled to.
+                if (qobject_cast<QAbstractScrollArea *>(holder->parentWidget()))
+                    break;
+                const QRect place(button->mapTo(holder, QPoint(0, 0)), button->size());
+                inside = holder->rect().contains(place);
+            }
+            if (button->width() < button->sizeHint().width()
+                || button->height() < button->fontMetrics().height() || !inside) {
+                cut.append(button->text());
+            }
+        }
+    }
+    std::printf("dialog buttons: %d\n", checked);
+    return cut;
 }
 
 } // namespace
@@ -132,8 +172,10 @@ int main(int argc, char **argv)
         QStringLiteral("After the picture, leave the screen shown this long and report the "
                        "processor time it used and the requests it sent."),
         QStringLiteral("seconds"));
-    parser.addOptions(
-        {screenOption, languageOption, outOption, sizeOption, listOption, idleOption});
+    const QCommandLineOption checkButtonsOption(QStringLiteral("check-dialog-buttons"),
+        QStringLiteral("Fail when a button of a dialog shown does not show its whole label."));
+    parser.addOptions({screenOption, languageOption, outOption, sizeOption, listOption, idleOption,
+        checkButtonsOption});
     parser.process(app);
 
     const GalleryRegistry &registry = GalleryRegistry::instance();
@@ -221,6 +263,14 @@ int main(int argc, char **argv)
                     exitCode = 0;
                 } else {
                     fail(QStringLiteral("could not write %1").arg(outFile));
+                }
+                if (exitCode == 0 && parser.isSet(checkButtonsOption)) {
+                    const QStringList cut = cutDialogButtons(&shell);
+                    if (!cut.isEmpty()) {
+                        fail(QStringLiteral("\"%1\" cuts the label of dialog buttons: %2")
+                                 .arg(name, cut.join(QStringLiteral(" | "))));
+                        exitCode = 5;
+                    }
                 }
                 if (exitCode != 0) {
                     app.exit(exitCode);

@@ -208,17 +208,17 @@ QRect inRoot(const QWidget *widget, const QRect &local, const QWidget *root)
 
 } // namespace
 
-std::optional<Locator> Locator::parse(const QString &spec, QString *error)
+std::optional<Locator> Locator::parse(const QString &pattern, QString *error)
 {
-    static const QRegularExpression pattern(
+    static const QRegularExpression syntax(
         QStringLiteral("^(key|tip|text|name|class|icon)(~?):(.+?)(?:#(\\d+))?$"));
-    const QRegularExpressionMatch match = pattern.match(spec);
+    const QRegularExpressionMatch match = syntax.match(pattern);
     if (!match.hasMatch()) {
-        *error = QStringLiteral("\"%1\" is no locator (kind:value[#n])").arg(spec);
+        *error = QStringLiteral("\"%1\" is no locator (kind:value[#n])").arg(pattern);
         return std::nullopt;
     }
     Locator locator;
-    locator.m_spec = spec;
+    locator.m_pattern = pattern;
     const QString kind = match.captured(1);
     locator.m_contains = !match.captured(2).isEmpty();
     locator.m_value = match.captured(3);
@@ -234,7 +234,7 @@ std::optional<Locator> Locator::parse(const QString &spec, QString *error)
             text = l10n->text(*key).section(QStringLiteral("{1}"), 0, 0).trimmed();
         if (!text || text->isEmpty()) {
             *error = QStringLiteral("\"%1\": the catalogue has no text \"%2\"")
-                         .arg(spec, locator.m_value);
+                         .arg(pattern, locator.m_value);
             return std::nullopt;
         }
         locator.m_value = *text;

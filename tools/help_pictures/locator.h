@@ -47,9 +47,9 @@ struct Found
 class Locator
 {
 public:
-    // Parses `spec`; an unknown kind or a key the catalogue lacks is an error
+    // Parses `pattern`; an unknown kind or a key the catalogue lacks is an error
     // (`error` says which).
-    static std::optional<Locator> parse(const QString &spec, QString *error);
+    static std::optional<Locator> parse(const QString &pattern, QString *error);
 
     enum class Reach {
         // Only what shows: a control clipped away by a scrolling area is not
@@ -63,7 +63,7 @@ public:
     // The match in `root` (and in the menu open over it), if any.
     std::optional<Found> find(QWidget *root, Reach reach = Reach::InSight) const;
 
-    QString spec() const { return m_spec; }
+    QString pattern() const { return m_pattern; }
 
 private:
     enum class Kind {
@@ -76,7 +76,7 @@ private:
 
     bool matches(const QString &text) const;
 
-    QString m_spec;
+    QString m_pattern;
     Kind m_kind = Kind::Text;
     QString m_value;
     bool m_contains = false;

@@ -130,11 +130,11 @@ bool settle(AppShell &shell)
     return !top || top->isLoaded();
 }
 
-// The first of the alternatives in `spec` ("a|b") that is on the screen.
-std::optional<Found> locate(const QString &spec, QWidget *root, std::optional<Failure> *failure,
+// The first of the alternatives in `pattern` ("a|b") that is on the screen.
+std::optional<Found> locate(const QString &pattern, QWidget *root, std::optional<Failure> *failure,
     Locator::Reach reach = Locator::Reach::InSight)
 {
-    for (const QString &alternative : spec.split(QLatin1Char('|'))) {
+    for (const QString &alternative : pattern.split(QLatin1Char('|'))) {
         QString error;
         const std::optional<Locator> locator = Locator::parse(alternative, &error);
         if (!locator) {
@@ -144,7 +144,8 @@ std::optional<Found> locate(const QString &spec, QWidget *root, std::optional<Fa
         if (std::optional<Found> found = locator->find(root, reach))
             return found;
     }
-    *failure = Failure{kExitNotFound, QStringLiteral("nothing on the screen matches %1").arg(spec)};
+    *failure
+        = Failure{kExitNotFound, QStringLiteral("nothing on the screen matches %1").arg(pattern)};
     return std::nullopt;
 }
 
