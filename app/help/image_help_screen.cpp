@@ -5,7 +5,6 @@
 #include "app/navigator_key.h"
 #include "app/services/api_reply.h"
 #include "app/services/common_functions.h"
-#include "app/services/session.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/json_rules.h"
@@ -121,13 +120,11 @@ QString pageTextHtml(const QString &text)
     return QStringLiteral("<div style=\"line-height:140%\">%1</div>").arg(html);
 }
 
-// The example request's headers: JSON, and the signed-in user's access token
-// for the site the request goes to, white space removed at both ends.
+// The example request's headers: the signed-in user's access token for the
+// site the request goes to, and JSON.
 zq::HttpHeaders exampleHeaders(const QUrl &url)
 {
-    const QByteArray token = Session::instance().accessTokenFor(url).trimmed().toUtf8();
-    return {{QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + token},
-        jsonContentType()};
+    return {bearerHeader(url), jsonContentType()};
 }
 
 // {"example_number": n}

@@ -100,7 +100,8 @@ QCoro::Task<QUrl> buildApiUri(QString route, QueryParams queryParams)
 QPair<QByteArray, QByteArray> bearerHeader(const QUrl &request)
 {
     return {QByteArrayLiteral("Authorization"),
-        QByteArrayLiteral("Bearer ") + Session::instance().accessTokenFor(request).toUtf8()};
+        QByteArrayLiteral("Bearer ")
+            + Session::instance().accessTokenFor(request).trimmed().toUtf8()};
 }
 
 QPair<QByteArray, QByteArray> jsonContentType()

@@ -50,7 +50,7 @@ QUrl apiUriOn(const QString &siteAddress, QString route, QueryParams queryParams
 QCoro::Task<QUrl> buildApiUri(QString route, QueryParams queryParams = {});
 
 // "Authorization" with "Bearer " and the access token of the site `request`
-// goes to; "Bearer " alone when no token is stored or the token was issued by
+// goes to, white space removed at both ends; "Bearer " alone when no token is stored or the token was issued by
 // another site.
 QPair<QByteArray, QByteArray> bearerHeader(const QUrl &request);
 // "Content-Type" "application/json", for a request with a JSON body.

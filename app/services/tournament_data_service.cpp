@@ -93,10 +93,13 @@ QCoro::Task<zq::json::Json> TournamentDataService::getTournamentDetail(
         const qint64 storedStamp = preferences.getInt(stampKey(tournamentId)).value_or(0);
         if (storedStamp >= stamp) {
             if (const auto cached = preferences.getString(cacheKey(tournamentId))) {
+                // A cached detail that no longer reads (cut short, or not
+                // JSON) counts as none: it is fetched again.
                 try {
                     co_return zq::json::decodeObject(*cached);
-                } catch (const zq::json::ReadError &error) {
-                    throw TournamentDataError(QString::fromUtf8(error.what()));
+                } catch (const zq::json::ReadError &) {
+                    qCWarning(lcTournamentData) << "the cached detail of tournament" << tournamentId
+                                                << "is damaged; fetched again";
                 }
             }
         }

@@ -56,6 +56,12 @@ void CoreFixture::storeToken(const QString &token)
     wait(Session::instance().storeTokens(signIn, token, QString()));
 }
 
+void CoreFixture::restartPreferences()
+{
+    m_prefs->restart();
+    wait(preferences().load());
+}
+
 bool CoreFixture::advanceUntil(const std::function<bool()> &done, int stepMs)
 {
     for (int elapsed = 0; !done() && elapsed < 60000; elapsed += stepMs) {

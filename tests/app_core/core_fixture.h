@@ -81,6 +81,7 @@ public:
     StandInServer &server() { return *m_server; }
     Preferences &preferences() { return m_prefs->preferences(); }
     MemoryCredentialStore &credentials() { return m_prefs->credentials(); }
+    QString settingsFile() const { return m_prefs->settingsFile(); }
     FakeClock &clock() { return *m_clock; }
     AppState &appState() { return *m_appState; }
     AppShell &shell() { return *m_shell; }
@@ -94,6 +95,8 @@ public:
     static void wait(QCoro::Task<void> task);
     // Stores `token` as the access token the chosen site issued.
     void storeToken(const QString &token);
+    // The preference store as the next run finds it, loaded.
+    void restartPreferences();
     // Runs the event loop and moves the fake clock on in steps of `stepMs`
     // until `done` holds (at most a minute of the clock's time).
     bool advanceUntil(const std::function<bool()> &done, int stepMs = 10);

@@ -35,6 +35,10 @@ private slots:
     void tokenGoesOnlyToTheSiteThatIssuedIt_data();
     void tokenGoesOnlyToTheSiteThatIssuedIt();
     void anotherSiteGetsNoToken();
+    void storedTokenGoesOutTrimmed_data();
+    void storedTokenGoesOutTrimmed();
+    void tokenStaysBoundToItsSiteAcrossARestart_data();
+    void tokenStaysBoundToItsSiteAcrossARestart();
     void signOutRemovesTheSession();
     void changeOfSite_data();
     void changeOfSite();
@@ -135,6 +139,66 @@ void SessionTest::anotherSiteGetsNoToken()
         QCOMPARE(QCoro::waitFor(zq::HttpClient::get(url, {bearerHeader(url)})).status, 200);
     }
     QCOMPARE(m_fixture->server().requests().first().header("Authorization"), "Bearer tok-1");
+    QVERIFY(!other.requests().first().header("Authorization").contains("tok-1"));
+}
+
+void SessionTest::storedTokenGoesOutTrimmed_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QByteArray>("header");
+
+    QTest::newRow("as it is") << "tok-1" << QByteArray("Bearer tok-1");
+    QTest::newRow("spaces around it") << "   tok-1  " << QByteArray("Bearer tok-1");
+    QTest::newRow("tab and line break") << "\ttok-1\r\n" << QByteArray("Bearer tok-1");
+    QTest::newRow("a space inside stays") << " tok 1 " << QByteArray("Bearer tok 1");
+    QTest::newRow("white space only") << "  \t " << QByteArray("Bearer ");
+}
+
+void SessionTest::storedTokenGoesOutTrimmed()
+{
+    QFETCH(QString, stored);
+    QFETCH(QByteArray, header);
+    m_fixture->storeToken(stored);
+    m_fixture->server().script("/zenqua/v1/tournaments", {.body = "{}"});
+
+    const QUrl url = QCoro::waitFor(buildApiUri("/zenqua/v1/tournaments"));
+    QCOMPARE(bearerHeader(url).second, header);
+    QCOMPARE(QCoro::waitFor(zq::HttpClient::get(url, {bearerHeader(url)})).status, 200);
+    // On the wire HTTP drops a trailing blank of a header's value.
+    QCOMPARE(m_fixture->server().requests().first().header("Authorization"), header.trimmed());
+}
+
+void SessionTest::tokenStaysBoundToItsSiteAcrossARestart_data()
+{
+    QTest::addColumn<bool>("credentialStore"); // whether the system's store answers
+
+    QTest::newRow("with a credential store") << true;
+    QTest::newRow("without a credential store") << false;
+}
+
+void SessionTest::tokenStaysBoundToItsSiteAcrossARestart()
+{
+    QFETCH(bool, credentialStore);
+    m_fixture->credentials().setAvailable(credentialStore);
+    const QString issuer = m_fixture->server().baseUrl().toString();
+    m_fixture->storeToken("tok-1");
+
+    m_fixture->restartPreferences();
+    // The next run finds another site chosen (an older program wrote it).
+    zq::test::StandInServer other;
+    QVERIFY(other.listen());
+    other.script("/zenqua/v1/tournaments", {.body = "{}"});
+    CoreFixture::wait(
+        m_fixture->preferences().setString("selected_website", other.baseUrl().toString()));
+
+    // The token is still there for the site that issued it ...
+    Session &session = Session::instance();
+    QCOMPARE(session.accessTokenFor(apiUriOn(issuer, "/zenqua/v1/tournaments")), "tok-1");
+    // ... and never goes to the chosen one.
+    QCOMPARE(session.accessToken(), "");
+    const QUrl url = QCoro::waitFor(buildApiUri("/zenqua/v1/tournaments"));
+    QCOMPARE(QCoro::waitFor(zq::HttpClient::get(url, {bearerHeader(url)})).status, 200);
+    QCOMPARE(other.requests().size(), 1);
     QVERIFY(!other.requests().first().header("Authorization").contains("tok-1"));
 }
 

@@ -51,6 +51,8 @@ private slots:
 
     void unforcedDetailFollowsTheStamp_data();
     void unforcedDetailFollowsTheStamp();
+    void damagedCacheIsFetchedAgain_data();
+    void damagedCacheIsFetchedAgain();
     void failedFetchLeavesTheCache_data();
     void failedFetchLeavesTheCache();
     void noScreenYet();
@@ -302,6 +304,57 @@ void TournamentStateTest::unforcedDetailFollowsTheStamp()
         preferences.getInt(TournamentDataService::stampKey(6)), std::optional<qint64>(stampAfter));
     QCOMPARE(preferences.getString(TournamentDataService::cacheKey(6)),
         std::optional<QString>(QString::fromUtf8(detailBody(6, fetched ? "fresh" : "cached"))));
+}
+
+void TournamentStateTest::damagedCacheIsFetchedAgain_data()
+{
+    QTest::addColumn<bool>("ownFile"); // long enough for a file of its own
+    QTest::addColumn<QString>("damage"); // what becomes of the stored text
+
+    QTest::newRow("own file cut short") << true << "cut";
+    QTest::newRow("own file not JSON") << true << "garbage";
+    QTest::newRow("own file gone") << true << "gone";
+    QTest::newRow("short text not JSON") << false << "garbage";
+}
+
+void TournamentStateTest::damagedCacheIsFetchedAgain()
+{
+    QFETCH(bool, ownFile);
+    QFETCH(QString, damage);
+    const QString key = TournamentDataService::cacheKey(6);
+    Json cached{{"id", 6}, {"name", "cached"}, {"notes", std::string(ownFile ? 6000 : 10, 'n')}};
+    seedCache(6, QByteArray::fromStdString(cached.dump()), 5);
+
+    const QFileInfo settings(m_fixture->settingsFile());
+    const QString ownFilePath
+        = settings.absolutePath() + "/" + settings.completeBaseName() + ".values/" + key + ".txt";
+    QCOMPARE(QFileInfo::exists(ownFilePath), ownFile);
+    if (ownFile) {
+        QFile file(ownFilePath);
+        if (damage == "gone") {
+            QVERIFY(file.remove());
+        } else {
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            if (damage == "cut")
+                QVERIFY(file.resize(file.size() / 2));
+            else
+                QVERIFY(file.write("\xff\xfe{not json") > 0);
+        }
+    } else {
+        QSettings(m_fixture->settingsFile(), QSettings::IniFormat)
+            .setValue("string/" + key, "{\"id\": 6, \"na");
+    }
+    m_fixture->restartPreferences();
+
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, {.body = "5"});
+    server.script(kDetailRoute, {.body = detailBody(6, "fresh")});
+    const Json detail = QCoro::waitFor(TournamentDataService::instance().getTournamentDetail(6));
+
+    QCOMPARE(detail["name"], "fresh");
+    QCOMPARE(requestsOf(kDetailRoute), 1);
+    QCOMPARE(m_fixture->preferences().getString(key),
+        std::optional<QString>(QString::fromUtf8(detailBody(6, "fresh"))));
 }
 
 void TournamentStateTest::failedFetchLeavesTheCache_data()

@@ -36,6 +36,14 @@ FirstStartFixture::~FirstStartFixture()
     qunsetenv("ZQ_TILE_HOST");
 }
 
+void FirstStartFixture::restart()
+{
+    m_shell.reset();
+    navigatorKey.attach(nullptr);
+    QCoreApplication::sendPostedEvents();
+    m_prefs->restart();
+}
+
 MyApp &FirstStartFixture::shell()
 {
     if (!m_shell) {

@@ -37,6 +37,10 @@ public:
     StandInServer &directory() { return *m_directory; }
     QString defaultSite() const { return m_directory->baseUrl().toString(); }
     Preferences &preferences() { return m_prefs->preferences(); }
+    TestPreferences &store() { return *m_prefs; }
+    // The program quits and starts again: the shell goes, and the preference
+    // store is made again over the same files. The next shell() is new.
+    void restart();
     FakeClock &clock() { return *m_clock; }
     FakePlugins &plugins() { return *m_plugins; }
 

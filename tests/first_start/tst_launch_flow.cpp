@@ -17,6 +17,7 @@
 #include "app/tournament-mgmt/select_website_page_wrapper.h"
 #include "app/tournament-view/intro_page.h"
 #include "first_start_fixture.h"
+#include "tests/support/memory_credential_store.h"
 #include "toolkit/platform/platform_channels.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/dialog.h"
@@ -62,6 +63,8 @@ private slots:
 
     void firstScreenTable_data();
     void firstScreenTable();
+    void signInSurvivesARestart_data();
+    void signInSurvivesARestart();
     void firstStartJourney();
     void dismissedLanguageDialogCountsAsShown();
     void unsupportedStoredLanguageStartsInEnglish_data();
@@ -152,6 +155,54 @@ void LaunchFlowTest::firstScreenTable()
     QVERIFY(m_fixture->navigator()->at(0)->isLoaded());
     for (const zq::test::PluginCall &call : m_fixture->plugins().callsTo(kGeolocation))
         QCOMPARE_NE(call.method, "requestPermission");
+}
+
+void LaunchFlowTest::signInSurvivesARestart_data()
+{
+    // Whether the system's credential store answers in the run that signs in
+    // and in the next one.
+    QTest::addColumn<bool>("storeAtSignIn");
+    QTest::addColumn<bool>("storeAfterRestart");
+
+    QTest::newRow("no credential store") << false << false;
+    QTest::newRow("a credential store") << true << true;
+    QTest::newRow("the credential store answers again") << false << true;
+}
+
+void LaunchFlowTest::signInSurvivesARestart()
+{
+    QFETCH(bool, storeAtSignIn);
+    QFETCH(bool, storeAfterRestart);
+    const QString file = m_fixture->store().settingsFile();
+
+    for (const char *key : {"language_dialog_shown", "intro_seen", "hasSelectedWebsite"})
+        store(key, true);
+    m_fixture->store().credentials().setAvailable(storeAtSignIn);
+    FirstStartFixture::wait(Session::instance().storeTokens(
+        apiUriOn(m_fixture->defaultSite(), "/player/login"), "tok-signed-in", "tok-refresh"));
+    store("logged_in", true);
+
+    m_fixture->restart();
+    m_fixture->store().credentials().setAvailable(storeAfterRestart);
+    m_fixture->show();
+    QVERIFY(FirstStartFixture::until([this] { return shown() != nullptr; }));
+    QVERIFY(isMain(shown()));
+    QCOMPARE(Session::instance().accessToken(), "tok-signed-in");
+
+    QFile stored(file);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray bytes = stored.readAll();
+    const QHash<QString, QString> &credentials = m_fixture->store().credentials().entries();
+    if (storeAfterRestart) {
+        // The credential store holds the tokens; the file keeps no copy.
+        QCOMPARE(credentials.value("access_token"), "tok-signed-in");
+        QCOMPARE(credentials.value("refresh_token"), "tok-refresh");
+        QVERIFY(!bytes.contains("tok-"));
+    } else {
+        QVERIFY(bytes.contains("tok-signed-in"));
+        QCOMPARE(QFileInfo(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+            QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 void LaunchFlowTest::firstStartJourney()

@@ -18,6 +18,15 @@ TestPreferences::~TestPreferences()
     Preferences::install(nullptr);
 }
 
+void TestPreferences::restart()
+{
+    auto credentials = std::make_unique<MemoryCredentialStore>(*m_credentials);
+    m_credentials = credentials.get();
+    // The old store goes first, as the old process ends before the new starts.
+    Preferences::install(nullptr);
+    Preferences::install(std::make_unique<Preferences>(settingsFile(), std::move(credentials)));
+}
+
 QString TestPreferences::settingsFile() const
 {
     return m_folder.filePath(QStringLiteral("preferences.ini"));

@@ -24,6 +24,9 @@ public:
     Preferences &preferences() const { return Preferences::instance(); }
     MemoryCredentialStore &credentials() const { return *m_credentials; }
     QString settingsFile() const;
+    // The next run of the program: a new store over the same files and a
+    // credential store that holds what this one held and answers as it did.
+    void restart();
 
 private:
     QTemporaryDir m_folder;

@@ -6,6 +6,12 @@
 
 #include <memory>
 
+#include <linux/capability.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <qcoro/qcorotask.h>
 
 #include "tests/support/await_task.h"
@@ -54,6 +60,75 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
 }
 
+// Files stay as they are while this lives: the settings file and its folder
+// are read-only, and a process of the superuser loses its right to write
+// past that.
+class ReadOnlyStore
+{
+public:
+    ReadOnlyStore(QString file, QString folder)
+        : m_file(std::move(file))
+        , m_folder(std::move(folder))
+    {
+        QFile::setPermissions(m_file, QFile::ReadOwner);
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
+        if (geteuid() == 0 && syscall(SYS_capget, &m_header, m_saved) == 0) {
+            __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
+            reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+            m_reduced = syscall(SYS_capset, &m_header, reduced) == 0;
+        }
+    }
+    ~ReadOnlyStore()
+    {
+        if (m_reduced)
+            syscall(SYS_capset, &m_header, m_saved);
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    ReadOnlyStore(const ReadOnlyStore &) = delete;
+    ReadOnlyStore &operator=(const ReadOnlyStore &) = delete;
+
+private:
+    QString m_file;
+    QString m_folder;
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_reduced = false;
+};
+
+// The disk takes no file beyond `bytes` while this lives, as a full disk
+// takes nothing more.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        m_oldSignal = signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit reduced = m_saved;
+        reduced.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &reduced);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        signal(SIGXFSZ, m_oldSignal);
+    }
+    FullDisk(const FullDisk &) = delete;
+    FullDisk &operator=(const FullDisk &) = delete;
+
+private:
+    rlimit m_saved{};
+    sighandler_t m_oldSignal = SIG_DFL;
+};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -68,11 +143,14 @@ private slots:
     void absentIsNotEmpty();
     void secretsGoToTheCredentialStoreOnly();
     void secretsAreLoadedAtStart();
-    void withoutCredentialStoreSecretsLiveInMemoryWithOneLine();
+    void withoutCredentialStoreSecretsLiveInTheUserOnlyFile();
+    void secretsMoveBetweenFileAndCredentialStore();
     void removedOrReplacedSecretsDoNotComeBack();
     void keysWithPrefixListEachStoredKeyOnce();
     void longTextsLiveInAFileOfTheirOwn();
     void longTextsOfEarlierRunsAndUnwritableFoldersStayReadable();
+    void damagedStoreStillOpens_data();
+    void damagedStoreStillOpens();
 };
 
 void PreferencesTest::valuesKeepTheirTypeAcrossRuns_data()
@@ -192,33 +270,88 @@ void PreferencesTest::secretsAreLoadedAtStart()
     QCOMPARE(preferences.getString("refresh_token"), std::nullopt);
 }
 
-void PreferencesTest::withoutCredentialStoreSecretsLiveInMemoryWithOneLine()
+void PreferencesTest::withoutCredentialStoreSecretsLiveInTheUserOnlyFile()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath("preferences.ini");
+    const QString values = folder.filePath("preferences.values");
+    // A token long enough for a file of its own still stays in the settings file.
+    const QString longToken = "tok-" + QString(5000, 'x');
     auto credentials = std::make_unique<MemoryCredentialStore>();
     credentials->setAvailable(false);
     MemoryCredentialStore &store = *credentials;
+    {
+        Preferences preferences(file, std::move(credentials));
+
+        const QRegularExpression line("No credential store answers");
+        QTest::ignoreMessage(QtWarningMsg, line);
+        QTest::failOnWarning(line);
+
+        zq::test::awaitTask(preferences.load());
+        zq::test::awaitTask(preferences.setString("access_token", "tok-in-file"));
+        zq::test::awaitTask(preferences.setString("refresh_token", "tok-file-refresh"));
+        zq::test::awaitTask(preferences.remove("refresh_token"));
+        zq::test::awaitTask(preferences.setBool("logged_in", true));
+        zq::test::awaitTask(preferences.setString("refresh_token", longToken));
+
+        QCOMPARE(preferences.getString("access_token"), std::optional<QString>("tok-in-file"));
+        QCOMPARE(preferences.keysWithPrefix("access"), QStringList());
+        // Once it is known that no store answers, no secret is written to it any
+        // more (each of the four changes only asks it to remove an older value).
+        QCOMPARE(store.operationCount(), 5);
+        QVERIFY(store.entries().isEmpty());
+    }
+    const QByteArray bytes = fileBytes(file);
+    QVERIFY(bytes.contains("logged_in"));
+    QVERIFY(bytes.contains("tok-in-file"));
+    QVERIFY(bytes.contains(longToken.toLatin1()));
+    QVERIFY(!bytes.contains("tok-file-refresh"));
+    QCOMPARE(filesIn(values), QStringList());
+    QCOMPARE(QFileInfo(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+        QFile::ReadOwner | QFile::WriteOwner);
+
+    // The next run, still without a credential store, finds both.
+    auto none = std::make_unique<MemoryCredentialStore>();
+    none->setAvailable(false);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No credential store answers"));
+    Preferences reopened(file, std::move(none));
+    zq::test::awaitTask(reopened.load());
+    QCOMPARE(reopened.getString("access_token"), std::optional<QString>("tok-in-file"));
+    QCOMPARE(reopened.getString("refresh_token"), std::optional<QString>(longToken));
+}
+
+void PreferencesTest::secretsMoveBetweenFileAndCredentialStore()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath("preferences.ini");
+    // A run without a credential store left the access token in the file; the
+    // credential store still holds an older one from the run before.
+    {
+        QSettings earlier(file, QSettings::IniFormat);
+        earlier.setValue("string/access_token", "tok-newer");
+    }
+    auto credentials = std::make_unique<MemoryCredentialStore>();
+    MemoryCredentialStore &store = *credentials;
+    zq::test::awaitTask(store.write("access_token", "tok-older"));
+    zq::test::awaitTask(store.write("refresh_token", "tok-refresh"));
     Preferences preferences(file, std::move(credentials));
-
-    const QRegularExpression line("No credential store answers");
-    QTest::ignoreMessage(QtWarningMsg, line);
-    QTest::failOnWarning(line);
-
     zq::test::awaitTask(preferences.load());
-    zq::test::awaitTask(preferences.setString("access_token", "tok-memory-only"));
-    zq::test::awaitTask(preferences.setString("refresh_token", "tok-memory-refresh"));
-    zq::test::awaitTask(preferences.remove("refresh_token"));
-    zq::test::awaitTask(preferences.setBool("logged_in", true));
 
-    QCOMPARE(preferences.getString("access_token"), std::optional<QString>("tok-memory-only"));
-    QCOMPARE(preferences.getString("refresh_token"), std::nullopt);
-    QVERIFY(fileBytes(file).contains("logged_in"));
+    // Found in either place, the newer one is used and moves to the store.
+    QCOMPARE(preferences.getString("access_token"), std::optional<QString>("tok-newer"));
+    QCOMPARE(preferences.getString("refresh_token"), std::optional<QString>("tok-refresh"));
+    QCOMPARE(store.entries().value("access_token"), "tok-newer");
     QVERIFY(!fileBytes(file).contains("tok-"));
-    // Once it is known that no store answers, no secret is written to it any
-    // more (each of the three changes only asks it to remove an older value).
-    QCOMPARE(store.operationCount(), 4);
-    QVERIFY(store.entries().isEmpty());
+
+    // Removed while the store does not answer, it is gone from both places.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No credential store answers"));
+    store.setAvailable(false);
+    zq::test::awaitTask(preferences.setString("access_token", "tok-latest"));
+    QVERIFY(fileBytes(file).contains("tok-latest"));
+    store.setAvailable(true);
+    zq::test::awaitTask(preferences.remove("access_token"));
+    QVERIFY(!fileBytes(file).contains("tok-"));
+    QVERIFY(!store.entries().contains("access_token"));
 }
 
 void PreferencesTest::removedOrReplacedSecretsDoNotComeBack()
@@ -335,4 +468,131 @@ void PreferencesTest::longTextsOfEarlierRunsAndUnwritableFoldersStayReadable()
     QCOMPARE(preferences.getString(key), longText('b'));
     Preferences reopened(file, std::make_unique<MemoryCredentialStore>());
     QCOMPARE(reopened.getString(key), longText('b'));
+}
+
+void PreferencesTest::damagedStoreStillOpens_data()
+{
+    QTest::addColumn<QString>("damage");
+    // What the damaged store reads for `selected_website` and the cached
+    // detail, then after one write of each (absent: "-").
+    QTest::addColumn<QString>("site");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("siteAfter");
+    QTest::addColumn<QString>("detailAfter");
+    // The diagnostic line the damage gives ("": none), and how often.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("lines");
+
+    const QString site = "https://a.example";
+    const QString detail = longText('d');
+    const QString newSite = "https://b.example";
+    const QString newDetail = longText('n');
+    QTest::newRow("settings file cut short")
+        << "truncated"
+        << "https://a.ex" << detail << newSite << newDetail << "" << 0;
+    QTest::newRow("binary garbage in the settings file")
+        << "garbage"
+        << "-"
+        << "-" << newSite << newDetail << "could not be read in full" << 1;
+    QTest::newRow("own file of a long text cut short")
+        << "own file cut" << site << detail.left(1000) << newSite << newDetail << "" << 0;
+    QTest::newRow("own file that is gone")
+        << "own file gone" << site << "-" << newSite << newDetail << "could not be read" << 1;
+    // The files keep the old values, and each write says so; this run goes on
+    // with what it was given.
+    QTest::newRow("settings file not writable")
+        << "read-only" << site << detail << newSite << newDetail << "could not be stored" << 2;
+    // The long text finds no room: it keeps its previous value, and nothing
+    // else in the settings file is lost.
+    QTest::newRow("full disk while the long text is written")
+        << "full disk" << site << detail << newSite << detail << "it keeps its previous value" << 1;
+}
+
+void PreferencesTest::damagedStoreStillOpens()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, site);
+    QFETCH(QString, detail);
+    QFETCH(QString, siteAfter);
+    QFETCH(QString, detailAfter);
+    QFETCH(QString, line);
+    QFETCH(int, lines);
+    auto absentAsDash
+        = [](const std::optional<QString> &value) { return value ? *value : QStringLiteral("-"); };
+    const QString siteKey = "selected_website";
+    const QString detailKey = "cached_tournament_detail_7";
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("preferences.ini");
+    const QString ownFile = folder.filePath("preferences.values/" + detailKey + ".txt");
+    {
+        Preferences earlier(file, std::make_unique<MemoryCredentialStore>());
+        zq::test::awaitTask(earlier.setString(siteKey, "https://a.example"));
+        zq::test::awaitTask(earlier.setString(detailKey, longText('d')));
+        zq::test::awaitTask(earlier.setInt("selected_tournament_id", 7));
+    }
+    QVERIFY(QFileInfo::exists(ownFile));
+    if (damage == "truncated") {
+        // Cut inside the last line.
+        const QByteArray bytes = fileBytes(file);
+        const qsizetype cut = bytes.indexOf("https://a.example") + 12;
+        QVERIFY(cut > 12);
+        writeFile(file, bytes.left(cut));
+    } else if (damage == "garbage") {
+        QByteArray bytes;
+        for (int i = 0; i < 600; ++i)
+            bytes.append(char((i * 37 + 11) % 256));
+        writeFile(file, bytes);
+    } else if (damage == "own file cut") {
+        QFile cut(ownFile);
+        QVERIFY(cut.resize(1000));
+    } else if (damage == "own file gone") {
+        QVERIFY(QFile::remove(ownFile));
+    }
+
+    std::unique_ptr<ReadOnlyStore> readOnly, readOnlyValues;
+    if (damage == "read-only") {
+        readOnly = std::make_unique<ReadOnlyStore>(file, folder.path());
+        readOnlyValues = std::make_unique<ReadOnlyStore>(ownFile, QFileInfo(ownFile).path());
+    }
+    for (int i = 0; i < lines; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(line));
+    QTest::failOnWarning(QRegularExpression(".")); // nothing else, and no more often
+
+    Preferences damaged(file, std::make_unique<MemoryCredentialStore>());
+    QCOMPARE(absentAsDash(damaged.getString(siteKey)), site);
+    QCOMPARE(absentAsDash(damaged.getString(detailKey)), detail);
+    {
+        std::unique_ptr<FullDisk> full;
+        if (damage == "full disk")
+            full = std::make_unique<FullDisk>(2000);
+        zq::test::awaitTask(damaged.setString(siteKey, "https://b.example"));
+        zq::test::awaitTask(damaged.setString(detailKey, longText('n')));
+    }
+    QCOMPARE(absentAsDash(damaged.getString(siteKey)), siteAfter);
+    QCOMPARE(absentAsDash(damaged.getString(detailKey)), detailAfter);
+
+    // The next run reads what reached the disk (a copy: within one process
+    // QSettings shares the changes it still holds between its objects).
+    QTemporaryDir nextFolder;
+    QVERIFY(QFile::copy(file, nextFolder.filePath("preferences.ini")));
+    QVERIFY(QDir().mkpath(nextFolder.filePath("preferences.values")));
+    for (const QString &name : filesIn(folder.filePath("preferences.values"))) {
+        QVERIFY(QFile::copy(folder.filePath("preferences.values/" + name),
+            nextFolder.filePath("preferences.values/" + name)));
+    }
+    readOnlyValues.reset();
+    readOnly.reset();
+    Preferences next(
+        nextFolder.filePath("preferences.ini"), std::make_unique<MemoryCredentialStore>());
+    if (damage == "read-only") {
+        QCOMPARE(absentAsDash(next.getString(siteKey)), "https://a.example");
+        QCOMPARE(absentAsDash(next.getString(detailKey)), longText('d'));
+    } else {
+        QCOMPARE(absentAsDash(next.getString(siteKey)), siteAfter);
+        QCOMPARE(absentAsDash(next.getString(detailKey)), detailAfter);
+    }
+    const bool keepsOthers = damage != "garbage";
+    QCOMPARE(next.getInt("selected_tournament_id"),
+        keepsOthers ? std::optional<qint64>(7) : std::nullopt);
 }

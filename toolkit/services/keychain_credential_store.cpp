@@ -18,8 +18,9 @@ std::unique_ptr<JobType, JobDeleter> makeJob(const QString &service, const QStri
 {
     std::unique_ptr<JobType, JobDeleter> job(new JobType(service));
     job->setAutoDelete(false);
-    // Never let QtKeychain fall back to a plain settings file: a secret that
-    // cannot go to the system's store stays in memory (see Preferences).
+    // Never let QtKeychain fall back to a settings file of its own: where the
+    // system's store does not answer, Preferences keeps the secret in the
+    // preference file, restricted to this user.
     job->setInsecureFallback(false);
     job->setKey(key);
     return job;

@@ -50,12 +50,45 @@ Preferences::Preferences()
         QCoreApplication::organizationName(), QCoreApplication::applicationName()))
     , m_secrets(std::make_unique<KeychainCredentialStore>(QCoreApplication::organizationName()
           + QLatin1Char('/') + QCoreApplication::applicationName()))
-{ }
+{
+    recoverUnreadableFile();
+}
 
 Preferences::Preferences(const QString &settingsFile, std::unique_ptr<CredentialStore> secrets)
     : m_settings(std::make_unique<QSettings>(settingsFile, QSettings::IniFormat))
     , m_secrets(std::move(secrets))
-{ }
+{
+    recoverUnreadableFile();
+}
+
+// A settings file that is damaged (binary garbage, a foreign format) is kept
+// beside as "<name>.damaged", and the store starts again with the values
+// that could be read from it. QSettings keeps the first error it met for
+// good, and its writes read the file again, so the damaged file cannot stay
+// in place: every later write would count as failed.
+void Preferences::recoverUnreadableFile()
+{
+    // QSettings reads its file on first use; the keys are what it could read.
+    const QStringList keys = m_settings->allKeys();
+    if (m_settings->status() != QSettings::FormatError)
+        return;
+    const QString fileName = m_settings->fileName();
+    qCWarning(lcPreferences) << "The preference file could not be read in full; what could be"
+                             << "read is kept, the file itself as" << fileName + ".damaged";
+    QList<QPair<QString, QVariant>> readable;
+    for (const QString &key : keys)
+        readable.append({key, m_settings->value(key)});
+    m_settings.reset();
+    // The new file gets the permissions of the old one (it may hold secrets).
+    const QFile::Permissions permissions = QFile::permissions(fileName);
+    QFile::remove(fileName + QStringLiteral(".damaged"));
+    QFile::rename(fileName, fileName + QStringLiteral(".damaged"));
+    QFile(fileName).open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions);
+    m_settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+    for (const auto &[key, value] : std::as_const(readable))
+        m_settings->setValue(key, value);
+    m_settings->sync();
+}
 
 Preferences::~Preferences() = default;
 
@@ -67,11 +100,26 @@ bool Preferences::isSecret(const QString &key)
 QCoro::Task<void> Preferences::load()
 {
     for (const QString &key : kSecretKeys) {
-        if (m_secretsInMemoryOnly)
-            co_return;
-        const SecretLookup lookup = co_await m_secrets->read(key);
-        noteCredentialStatus(lookup.status);
-        if (lookup.status == CredentialStatus::Ok && !m_changedSecrets.contains(key)) {
+        SecretLookup lookup{CredentialStatus::Unavailable, {}};
+        if (!m_secretsInFile) {
+            lookup = co_await m_secrets->read(key);
+            noteCredentialStatus(lookup.status);
+        }
+        if (m_changedSecrets.contains(key))
+            continue;
+        // A secret in the settings file was stored during a run in which no
+        // credential store answered, later than anything the credential store
+        // still holds: a secret stored there removes the file's copy.
+        if (const std::optional<QString> inFile = secretInFile(key)) {
+            m_secretValues.insert(key, *inFile);
+            if (!m_secretsInFile) {
+                // The credential store answers again: the secret moves there.
+                const CredentialStatus status = co_await m_secrets->write(key, *inFile);
+                noteCredentialStatus(status);
+                if (status == CredentialStatus::Ok && !m_changedSecrets.contains(key))
+                    storeSecretInFile(key, std::nullopt);
+            }
+        } else if (lookup.status == CredentialStatus::Ok) {
             m_secretValues.insert(key, lookup.value);
         }
     }
@@ -144,7 +192,7 @@ QStringList Preferences::keysWithPrefix(const QString &prefix) const
         const QStringList stored = m_settings->childKeys();
         m_settings->endGroup();
         for (const QString &key : stored) {
-            if (key.startsWith(prefix) && !keys.contains(key))
+            if (key.startsWith(prefix) && !keys.contains(key) && !isSecret(key))
                 keys.append(key);
         }
     }
@@ -192,13 +240,29 @@ QCoro::Task<void> Preferences::remove(const QString &key)
 
 // Writes `text` under `typeGroup` (no group: removes the key) and drops the key
 // from the other type groups. A long text goes to a file of its own; where
-// that file cannot be written it stays in the settings file.
+// that file cannot be made it stays in the settings file. Where the disk
+// refuses to take it, the key keeps its previous value.
 void Preferences::storePlain(const QString &typeGroup, const QString &key, const QString &text)
 {
     const bool hadOwnFile = m_settings->contains(path(kFileGroup, key));
     QString group = typeGroup;
-    if (group == kStringGroup && text.size() >= kOwnFileFrom && writeOwnFile(key, text))
-        group = kFileGroup;
+    bool ownFileNotMade = false;
+    if (group == kStringGroup && text.size() >= kOwnFileFrom) {
+        switch (writeOwnFile(key, text)) {
+        case OwnFile::Written:
+            group = kFileGroup;
+            break;
+        case OwnFile::NotMade:
+            ownFileNotMade = true;
+            break;
+        case OwnFile::NotWritten:
+            // A full disk: the settings file would not take the text either,
+            // and a half-written settings file loses every other preference.
+            qCWarning(lcPreferences) << "A preference could not be stored; it keeps its"
+                                     << "previous value:" << key;
+            return;
+        }
+    }
     for (const QString &each : kPlainGroups) {
         if (each == group) {
             m_settings->setValue(path(each, key), each == kFileGroup ? QString() : text);
@@ -208,8 +272,14 @@ void Preferences::storePlain(const QString &typeGroup, const QString &key, const
     }
     m_settings->sync();
     if (m_settings->status() != QSettings::NoError) {
-        qCWarning(lcPreferences) << "The preference file could not be written:"
-                                 << m_settings->fileName();
+        // The file keeps what it held, the old value's own file with it.
+        qCWarning(lcPreferences) << "A preference could not be stored; the preference file"
+                                 << "keeps its previous value:" << key;
+        return;
+    }
+    if (ownFileNotMade) {
+        qCWarning(lcPreferences) << "A long preference could not be written to its own file;"
+                                 << "it is kept in the preference file:" << ownFilePath(key);
     }
     if (hadOwnFile && group != kFileGroup)
         QFile::remove(ownFilePath(key));
@@ -227,18 +297,21 @@ QString Preferences::ownFilePath(const QString &key) const
         + QStringLiteral(".values/") + name + QStringLiteral(".txt");
 }
 
-bool Preferences::writeOwnFile(const QString &key, const QString &text)
+Preferences::OwnFile Preferences::writeOwnFile(const QString &key, const QString &text)
 {
     const QString filePath = ownFilePath(key);
     QSaveFile file(filePath);
-    if (QDir().mkpath(QFileInfo(filePath).absolutePath()) && file.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = text.toUtf8();
-        if (file.write(bytes) == bytes.size() && file.commit())
-            return true;
+    // Unbuffered, so that a write the disk takes only in part says so here
+    // rather than leaving a file cut short behind a successful commit.
+    if (!QDir().mkpath(QFileInfo(filePath).absolutePath())
+        || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        return OwnFile::NotMade;
     }
-    qCWarning(lcPreferences) << "A long preference could not be written to its own file:"
-                             << filePath;
-    return false;
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) == bytes.size() && file.commit())
+        return OwnFile::Written;
+    // The file it replaces stays as it was.
+    return OwnFile::NotWritten;
 }
 
 QCoro::Task<void> Preferences::storeSecret(const QString &key, std::optional<QString> value)
@@ -249,24 +322,83 @@ QCoro::Task<void> Preferences::storeSecret(const QString &key, std::optional<QSt
     } else {
         m_secretValues.remove(key);
     }
-    if (m_secretsInMemoryOnly) {
-        // The store did not answer once; it may again. A value that stays in
-        // memory must not leave an older one there for the next run to load.
-        co_await m_secrets->remove(key);
-        co_return;
+    if (!m_secretsInFile) {
+        const CredentialStatus status
+            = value ? co_await m_secrets->write(key, *value) : co_await m_secrets->remove(key);
+        noteCredentialStatus(status);
+        if (status != CredentialStatus::Unavailable) {
+            // The credential store holds it now: no copy stays in the file.
+            storeSecretInFile(key, std::nullopt);
+            co_return;
+        }
     }
-    const CredentialStatus status
-        = value ? co_await m_secrets->write(key, *value) : co_await m_secrets->remove(key);
-    noteCredentialStatus(status);
+    storeSecretInFile(key, value);
+    // The credential store did not answer once; it may again. A value kept in
+    // the file must not leave an older one there for the next run to load.
+    co_await m_secrets->remove(key);
+}
+
+std::optional<QString> Preferences::secretInFile(const QString &key) const
+{
+    const QVariant value = m_settings->value(path(kStringGroup, key));
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+// Keeps `value` in the settings file (none: removes it), always in the file
+// itself, never in a file of its own. A secret goes only into a file that this
+// user alone can read; where the file cannot be restricted it stays in memory.
+bool Preferences::storeSecretInFile(const QString &key, const std::optional<QString> &value)
+{
+    const QString where = path(kStringGroup, key);
+    if (!value) {
+        if (!m_settings->contains(where))
+            return true;
+        m_settings->remove(where);
+    } else {
+        if (!restrictFileToUser()) {
+            qCWarning(lcPreferences)
+                << "The preference file cannot be restricted to this user;"
+                << "the sign-in is kept in memory for this run only:" << m_settings->fileName();
+            return false;
+        }
+        m_settings->setValue(where, *value);
+    }
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError) {
+        qCWarning(lcPreferences) << "The sign-in could not be stored in the preference file:"
+                                 << m_settings->fileName();
+        return false;
+    }
+    return true;
+}
+
+// Makes the settings file readable and writable by this user only, creating
+// it so when it does not exist yet. The file is replaced on each write with
+// the permissions it had, so they hold from then on.
+bool Preferences::restrictFileToUser()
+{
+    const QString fileName = m_settings->fileName();
+    const QFile::Permissions userOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QFile file(fileName);
+    if (!file.exists()) {
+        if (!QDir().mkpath(QFileInfo(fileName).absolutePath())
+            || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, userOnly))
+            return false;
+        file.close();
+    }
+    return file.setPermissions(userOnly);
 }
 
 void Preferences::noteCredentialStatus(CredentialStatus status)
 {
-    if (status != CredentialStatus::Unavailable || m_secretsInMemoryOnly)
+    if (status != CredentialStatus::Unavailable || m_secretsInFile)
         return;
-    m_secretsInMemoryOnly = true;
-    qCWarning(lcPreferences)
-        << "No credential store answers; the sign-in tokens are kept in memory for this run only.";
+    m_secretsInFile = true;
+    qCWarning(lcPreferences) << "No credential store answers; the sign-in tokens are kept in the"
+                             << "preference file, readable by this user only:"
+                             << m_settings->fileName();
 }
 
 Preferences &Preferences::instance()

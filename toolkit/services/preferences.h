@@ -7,15 +7,17 @@
 // while it builds. Writes return a task that completes once the value is stored; the
 // new value is visible to reads at once.
 //
-// The keys `access_token` and `refresh_token` are secrets: they go to the
-// system's credential store, never into the settings file. The credential
-// store answers asynchronously, so load() reads both secrets once at start and
-// later reads are served from memory; this process is the only writer, so the
-// copy in memory stays current. Where no credential store answers, the secrets
-// live in memory for the rest of the run only, and one diagnostic line says so.
-// Removals still go to the credential store whenever it answers again, and a
-// secret set in memory only removes the older value from it, so a removed or
-// replaced secret never comes back on the next run.
+// The keys `access_token` and `refresh_token` are secrets. Where the system's
+// credential store answers they live there, never in the settings file. The
+// credential store answers asynchronously, so load() reads both secrets once
+// at start and later reads are served from memory; this process is the only
+// writer, so the copy in memory stays current. Where no credential store
+// answers, the secrets live in the settings file, which is then made readable
+// and writable by this user only (0600), and one diagnostic line says so: a
+// sign-in survives a restart either way. A secret found in either place is
+// used; one found in the settings file moves to the credential store as soon
+// as that answers again. Removals go to both places, so a removed or replaced
+// secret never comes back on the next run.
 #pragma once
 
 #include <QtCore/QHash>
@@ -47,8 +49,8 @@ public:
     Preferences(const Preferences &) = delete;
     Preferences &operator=(const Preferences &) = delete;
 
-    // Reads the secrets from the credential store; until it completes they read
-    // as absent. The host awaits it before the first screen.
+    // Reads the secrets from the credential store and the settings file; until
+    // it completes they read as absent. The host awaits it before the first screen.
     QCoro::Task<void> load();
     // Takes in changes that reached the settings file from outside.
     void reload();
@@ -77,10 +79,21 @@ public:
     static void install(std::unique_ptr<Preferences> preferences);
 
 private:
+    void recoverUnreadableFile();
     void storePlain(const QString &typeGroup, const QString &key, const QString &text);
     QString ownFilePath(const QString &key) const;
-    bool writeOwnFile(const QString &key, const QString &text);
+    enum class OwnFile {
+        Written,
+        // The folder or the file could not be made.
+        NotMade,
+        // The disk did not take the whole text.
+        NotWritten,
+    };
+    OwnFile writeOwnFile(const QString &key, const QString &text);
     QCoro::Task<void> storeSecret(const QString &key, std::optional<QString> value);
+    std::optional<QString> secretInFile(const QString &key) const;
+    bool storeSecretInFile(const QString &key, const std::optional<QString> &value);
+    bool restrictFileToUser();
     void noteCredentialStatus(CredentialStatus status);
 
     std::unique_ptr<QSettings> m_settings;
@@ -89,7 +102,9 @@ private:
     // Secrets set or removed during this run; load() must not bring back an
     // older value for them.
     QSet<QString> m_changedSecrets;
-    bool m_secretsInMemoryOnly = false;
+    // No credential store answered during this run: the secrets go to the
+    // settings file.
+    bool m_secretsInFile = false;
 };
 
 } // namespace zq
