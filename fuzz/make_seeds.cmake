@@ -57,6 +57,11 @@ seed(login_reply signed_in.json
 
 # The detail as the detail route's reply.
 reply_seed(reply_handling detail.txt 200 "application/json; charset=utf-8" "${detail}")
+# A reply whose lists nest 10,000 deep, as a success and as a failure.
+string(REPEAT "[" 10000 opened)
+string(REPEAT "]" 10000 closed)
+reply_seed(reply_handling deep_success.txt 200 "application/json" "{\"message\":${opened}${closed}}")
+reply_seed(reply_handling deep_failure.txt 500 "application/json" "{\"error_code\":${opened}${closed}}")
 
 # The fixture's tournament shared from the stand-in server's site: its QR code,
 # and an application link naming the site's web pages.

@@ -277,9 +277,14 @@ zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
         problem->setVisible(!problem->text().isEmpty());
         return dialog;
     };
-    co_await zq::showDialog(this, std::move(builder), false);
+    // A save that fails closes the dialog, and it opens again with what the
+    // user typed, so a correction is not lost to a failed request.
+    do {
+        m_reopenAfterFailure = false;
+        co_await zq::showDialog(this, builder, false);
+        m_dialog = nullptr;
+    } while (m_reopenAfterFailure && provider() && provider()->tournament());
 
-    m_dialog = nullptr;
     if (m_match) {
         if (zq::Navigator *navigator = zq::Navigator::of(this))
             navigator->popEntry(this);
@@ -376,8 +381,12 @@ zq::ScreenTask EditMatchResultPage::_saveMatchResult(
         if (co_await handleApiResponse(this, reply)) {
             if (TournamentProvider *state = provider())
                 co_await state->reloadTournament(target);
+        } else if (reply.status != 401) {
+            // An expired session has signed out: there is nothing to retry.
+            m_reopenAfterFailure = true;
         }
     } catch (const std::exception &error) {
+        m_reopenAfterFailure = true;
         showError(this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
     }
 }

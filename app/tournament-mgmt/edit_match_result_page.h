@@ -54,7 +54,8 @@ public:
     // page closes when the dialog has closed.
     zq::ScreenTask _showEditDialog(MatchRecord match);
     // Sends the corrected score of `matchNumber` and reloads the tournament
-    // on success; the dialog closes whatever the server answers.
+    // on success; the dialog closes whatever the server answers, and after a
+    // failure it opens again with the scores the user typed.
     zq::ScreenTask _saveMatchResult(qint64 matchNumber, qint64 result1, qint64 result2);
 
 protected:
@@ -91,4 +92,6 @@ private:
     QString m_typed1;
     QString m_typed2;
     QString m_problemText;
+    // Set by a failed save: the dialog opens again once it has closed.
+    bool m_reopenAfterFailure = false;
 };

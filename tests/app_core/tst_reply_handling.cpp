@@ -11,6 +11,7 @@
 #include "app/services/common_functions.h"
 #include "app/services/tournament_data_service.h"
 #include "core_fixture.h"
+#include "toolkit/services/reply_text.h"
 #include "toolkit/ui/navigator.h"
 
 using zq::BarColour;
@@ -31,8 +32,14 @@ HttpResponse reply(int status, const QByteArray &body)
     HttpResponse response;
     response.status = status;
     response.body = body;
-    response.text = QString::fromUtf8(body);
+    response.text = zq::decodeReplyText(body, "application/json; charset=utf-8");
     return response;
+}
+
+// A JSON object whose `key` holds lists nested `depth` deep.
+QByteArray nested(const char *key, int depth)
+{
+    return "{\"" + QByteArray(key) + "\":" + QByteArray(depth, '[') + QByteArray(depth, ']') + "}";
 }
 
 } // namespace
@@ -118,6 +125,12 @@ void ReplyHandlingTest::outcomeIsShown_data()
     QTest::newRow("null error code and message")
         << 400 << QByteArray(R"({"error_code":null,"message":null})") << false
         << en().operation_failed_message() << BarColour::Failure;
+    QTest::newRow("invalid UTF-8 in the message")
+        << 200 << QByteArray("{\"message\":\"Jana \xC3\x28 ok\"}") << true
+        << QStringLiteral("Jana \uFFFD( ok") << BarColour::Success;
+    QTest::newRow("failure body nested 10,000 deep")
+        << 500 << nested("error_code", 10000) << false
+        << en().server_error_occurred() + " (Kód: 500)" << BarColour::Failure;
     QTest::newRow("failure body that is a list")
         << 503 << QByteArray("[]") << false << en().server_error_occurred() + " (Kód: 503)"
         << BarColour::Failure;
@@ -156,6 +169,7 @@ void ReplyHandlingTest::unreadableSuccessReplyIsAnError_data()
         << QByteArray(R"({"action":"payment_removed","player_name":7})");
     QTest::newRow("player name null")
         << QByteArray(R"({"action":"payment_removed","player_name":null})");
+    QTest::newRow("nested 10,000 deep") << nested("message", 10000);
     QTest::newRow("match number beyond 64 bits")
         << QByteArray(R"({"action":"match_result_changed","match_number":9223372036854775808})");
 }

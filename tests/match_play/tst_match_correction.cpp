@@ -72,6 +72,8 @@ private slots:
     void withoutAStoredTournament();
     void anotherTournamentSelected();
     void expiredSession();
+    void failedSaveKeepsTheTypedScores_data();
+    void failedSaveKeepsTheTypedScores();
     void cancelSendsNothing();
     void loadsTheDetailWhenNoneIsHeld();
     void listMode();
@@ -229,6 +231,55 @@ void MatchCorrectionTest::expiredSession()
     QCOMPARE(corrections().size(), 1);
     QCOMPARE(m_fixture->bars().currentText(), catalogue().session_expired_message());
     QVERIFY(!m_fixture->core().preferences().contains("access_token"));
+}
+
+void MatchCorrectionTest::failedSaveKeepsTheTypedScores_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("refused by the server")
+        << 403 << QByteArray(R"({"error_code":"not_admin_permission"})")
+        << catalogue().error_not_admin_permission();
+    QTest::newRow("a failure reply that is no JSON")
+        << 500 << QByteArray("<html>Fatal error</html>")
+        << catalogue().server_error_occurred() + " (Kód: 500)";
+    QTest::newRow("a success reply that cannot be read")
+        << 200 << QByteArray("<html></html>") << QString();
+}
+
+// The dialog closes on a failed save and opens again at once with the scores
+// the user typed; a second try then saves them.
+void MatchCorrectionTest::failedSaveKeepsTheTypedScores()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, told);
+    m_fixture->server().scriptSequence(kChangeResult,
+        {{.status = status, .body = body},
+            {.body = R"({"success_code": "match_result_changed", "match_number": 1})"}});
+    open(1);
+    const QPointer<zq::Screen> first = dialog();
+    typeAndSave("7", "5");
+    QVERIFY(MatchPlayFixture::waitUntil([&] { return !first && dialog() != nullptr; }));
+    QVERIFY(m_page);
+    QVERIFY(!m_page->isSaving());
+    QCOMPARE(corrections().size(), 1);
+    QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
+    if (!told.isEmpty())
+        QCOMPARE(m_fixture->bars().currentText(), told);
+    QCOMPARE(dialog()->findChild<ScoreField *>("edit_match_score_1")->text(), QStringLiteral("7"));
+    QCOMPARE(dialog()->findChild<ScoreField *>("edit_match_score_2")->text(), QStringLiteral("5"));
+    QVERIFY(dialog()->findChild<QPushButton *>("edit_match_save")->isEnabled());
+    const int reloads = m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size();
+
+    dialog()->findChild<QPushButton *>("edit_match_save")->click();
+    QVERIFY(waitUntilClosed());
+    QCOMPARE(corrections().size(), 2);
+    QCOMPARE(corrections().last().body,
+        QByteArray(R"({"tournament_id":7,"match_number":1,"result_1":7,"result_2":5})"));
+    // Only the save that succeeded reloads the tournament.
+    QVERIFY(m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > reloads);
 }
 
 void MatchCorrectionTest::cancelSendsNothing()

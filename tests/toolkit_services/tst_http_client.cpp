@@ -1,5 +1,7 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QMutex>
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -48,6 +50,44 @@ QUrl refusingUrl()
     return QUrl(closed.baseUrl().toString() + "/index.php?email=jana%40example.org");
 }
 
+// A site that announces a long body and then sends it one byte per second of
+// the application's clock, for as long as the connection stays open.
+class TricklingServer
+{
+public:
+    TricklingServer()
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
+    }
+
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/index.php").arg(m_server.serverPort()));
+    }
+    int bytesSent() const { return m_sent; }
+
+private:
+    void accept()
+    {
+        QTcpSocket *socket = m_server.nextPendingConnection();
+        socket->setParent(&m_server);
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
+                      "Content-Length: 100000\r\n\r\n");
+        zq::Timer *timer = zq::Clock::instance().createTimer(socket);
+        QObject::connect(timer, &zq::Timer::timeout, socket, [this, socket] {
+            if (socket->state() == QAbstractSocket::ConnectedState) {
+                socket->write(m_sent == 0 ? "[" : "1");
+                ++m_sent;
+            }
+        });
+        timer->start(1000);
+    }
+
+    QTcpServer m_server;
+    int m_sent = 0;
+};
+
 } // namespace
 
 class HttpClientTest : public QObject
@@ -68,6 +108,10 @@ private slots:
     void redirectRule_data();
     void redirectRule();
     void redirectToTheSecureAddressIsFollowed();
+    void oversizedRepliesAreNotRead_data();
+    void oversizedRepliesAreNotRead();
+    void redirectLoopEnds();
+    void tricklingReplyRunsIntoTheTimeout();
     void diagnosticsCarryNoSecrets();
     void redactedText_data();
     void redactedText();
@@ -352,6 +396,110 @@ void HttpClientTest::redirectToTheSecureAddressIsFollowed()
     QVERIFY(failure);
     QVERIFY2(!failure->message().contains("redirect"), qPrintable(failure->message()));
     QVERIFY(!failure->isTimeout());
+}
+
+void HttpClientTest::oversizedRepliesAreNotRead_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the limit") << HttpClient::kMaxReplyBytes << true;
+    QTest::newRow("one byte more") << HttpClient::kMaxReplyBytes + 1 << false;
+    QTest::newRow("50 MB") << qint64(50) * 1024 * 1024 << false;
+}
+
+void HttpClientTest::oversizedRepliesAreNotRead()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    m_server->script("/zenqua/v1/tournament-detail", {.body = QByteArray(size, ' ')});
+
+    std::optional<HttpResponse> response;
+    std::optional<TransportError> failure;
+    try {
+        response = zq::test::awaitTask(
+            HttpClient::get(siteUrl(*m_server, "/zenqua/v1/tournament-detail")));
+    } catch (const TransportError &error) {
+        failure = error;
+    }
+    if (read) {
+        QVERIFY(response);
+        QCOMPARE(response->body.size(), size);
+    } else {
+        QVERIFY(failure);
+        QVERIFY(!failure->isTimeout());
+        QVERIFY2(failure->message().contains(m_server->baseUrl().toString())
+                && failure->message().contains("16 MB"),
+            qPrintable(failure->message()));
+    }
+    QCOMPARE(m_server->requests().size(), 1);
+}
+
+// A site whose GET redirects go round in a circle: the request ends, after a
+// bounded number of tries, with an error rather than a reply or no end.
+void HttpClientTest::redirectLoopEnds()
+{
+    const QUrl url = siteUrl(*m_server, "/zenqua/v1/tournament-detail");
+    const QUrl other = siteUrl(*m_server, "/zenqua/v1/other");
+    m_server->script("/zenqua/v1/tournament-detail",
+        {.status = 302, .body = "", .headers = {{"Location", other.toEncoded()}}});
+    m_server->script("/zenqua/v1/other",
+        {.status = 302, .body = "", .headers = {{"Location", url.toEncoded()}}});
+    // The network layer may hand over the last redirect as the reply, or end
+    // the request itself; either way the caller has a failure to tell.
+    std::optional<HttpResponse> response;
+    std::optional<TransportError> failure;
+    try {
+        response = zq::test::awaitTask(HttpClient::get(url, {}, 60000));
+    } catch (const TransportError &error) {
+        failure = error;
+    }
+    if (response) {
+        QVERIFY2(response->status >= 300, qPrintable(QString::number(response->status)));
+    } else {
+        QVERIFY(failure);
+        QVERIFY(!failure->isTimeout());
+        QVERIFY2(failure->message().contains(m_server->baseUrl().toString()),
+            qPrintable(failure->message()));
+    }
+    // Bounded by the network layer's 50 redirects, each request sent once
+    // more at most when the site closed the connection it meant to reuse.
+    QVERIFY2(m_server->requests().size() <= 2 * 51,
+        qPrintable(QString::number(m_server->requests().size())));
+}
+
+// The time-out covers the whole reply: bytes that keep arriving, one a
+// second, do not hold the request open past it.
+void HttpClientTest::tricklingReplyRunsIntoTheTimeout()
+{
+    zq::test::FakeClock clock;
+    TricklingServer site;
+    QVERIFY(site.listen());
+    constexpr int kLimitMs = 5000;
+
+    bool finished = false;
+    std::optional<TransportError> failure;
+    const auto run = [&]() -> QCoro::Task<void> {
+        try {
+            co_await HttpClient::get(site.url(), {}, kLimitMs);
+        } catch (const TransportError &error) {
+            failure = error;
+        }
+        finished = true;
+    };
+    auto request = run();
+    QTRY_VERIFY(clock.activeTimerCount() >= 2); // the request's time-out and the drip
+
+    for (int second = 1; second < kLimitMs / 1000; ++second) {
+        const int sent = site.bytesSent();
+        clock.advance(1000);
+        QCOMPARE(site.bytesSent(), sent + 1);
+        QCoreApplication::processEvents();
+        QVERIFY(!finished);
+    }
+    clock.advance(1000);
+    QTRY_VERIFY(finished);
+    QVERIFY(failure);
+    QVERIFY(failure->isTimeout());
 }
 
 void HttpClientTest::diagnosticsCarryNoSecrets()

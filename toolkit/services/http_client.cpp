@@ -143,6 +143,17 @@ QCoro::Task<HttpResponse> HttpClient::send(
             reply->abort();
         });
 
+    // The size is judged as the body arrives, from its announced length and
+    // from what came so far, so an oversized body is never held whole.
+    bool tooLarge = false;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+        [&tooLarge, reply](qint64 received, qint64 total) {
+            if (tooLarge || (received <= kMaxReplyBytes && total <= kMaxReplyBytes))
+                return;
+            tooLarge = true;
+            reply->abort();
+        });
+
     bool timedOut = false;
     const std::unique_ptr<Timer> timer(Clock::instance().createTimer());
     timer->setSingleShot(true);
@@ -159,6 +170,15 @@ QCoro::Task<HttpResponse> HttpClient::send(
         qCDebug(lcHttp).noquote() << method << shownUrl << "redirect refused:" << *refusedRedirect;
         throw TransportError(*refusedRedirect, false);
     }
+    if (tooLarge) {
+        qCDebug(lcHttp).noquote() << method << shownUrl << "reply larger than" << kMaxReplyBytes
+                                  << "bytes, not read";
+        throw TransportError(QStringLiteral("The reply from %1 is larger than %2 MB; it was not "
+                                            "read.")
+                                 .arg(originOf(url))
+                                 .arg(kMaxReplyBytes / (1024 * 1024)),
+            false);
+    }
     if (timedOut) {
         qCDebug(lcHttp).noquote() << method << shownUrl << "timed out after" << limitMs << "ms";
         throw TransportError(
@@ -169,6 +189,16 @@ QCoro::Task<HttpResponse> HttpClient::send(
         const QString reason = redactedText(reply->errorString());
         qCDebug(lcHttp).noquote() << method << shownUrl << "failed:" << reason;
         throw TransportError(reason, false);
+    }
+
+    // An informational status is no reply; the network layer ends a GET that
+    // goes round in redirects with one.
+    if (status.toInt() < 200) {
+        qCDebug(lcHttp).noquote() << method << shownUrl << "no final status:" << status.toInt();
+        throw TransportError(QStringLiteral("The server at %1 sent no complete reply (status %2).")
+                                 .arg(originOf(url))
+                                 .arg(status.toInt()),
+            false);
     }
 
     HttpResponse response;

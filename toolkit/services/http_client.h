@@ -54,11 +54,15 @@ public:
     // The time-out a request takes when its caller names none: the setting
     // Settings::requestTimeoutMs().
     static constexpr int kDefaultTimeout = 0;
+    // No reply of the tournament interface comes near this size; a larger one
+    // is not read, so that a broken or hostile site cannot fill the memory.
+    static constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
 
     // A reply of any status is a result; only a missing reply throws
     // TransportError: no connection, the time-out ran out (measured on the
-    // application's clock), or a redirect that is not followed
-    // (followsRedirect).
+    // application's clock, over the whole reply), a redirect that is not
+    // followed (followsRedirect), a body larger than kMaxReplyBytes, or no
+    // final status (what redirects that go round in a circle end in).
     static QCoro::Task<HttpResponse> get(
         QUrl url, HttpHeaders headers = {}, int timeoutMs = kDefaultTimeout);
     static QCoro::Task<HttpResponse> post(
