@@ -229,6 +229,7 @@ void SignInTest::failedSignInStoresNothing()
 void SignInTest::timeOutStoresNothing()
 {
     m_fixture->server().script(kLoginRoute, {.body = kSignedIn, .delayMs = 1500});
+    QSignalSpy replied(&m_fixture->server(), &zq::test::StandInServer::replySent);
     LoginPage *page = openLoginPage();
     signIn(page, "jana@example.org", "secret");
     QTRY_COMPARE(requestsOf(kLoginRoute).size(), 1);
@@ -240,8 +241,10 @@ void SignInTest::timeOutStoresNothing()
     m_fixture->clock().advance(31000);
     QTRY_VERIFY(page->statusText().startsWith("Connection error: "));
     QVERIFY(!page->logInButton()->isBusy());
-    // The late reply changes nothing.
-    QTest::qWait(1700);
+    // The late reply goes nowhere: the client has hung up, and nothing changed.
+    QVERIFY(replied.wait());
+    QCOMPARE(replied.first().at(0).value<zq::test::LoggedRequest>().route(), kLoginRoute);
+    QCOMPARE(replied.first().at(2).toBool(), false);
     QCOMPARE(requestsOf(kLoginRoute).size(), 1);
     QVERIFY(!storesAny(kSignInKeys));
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
