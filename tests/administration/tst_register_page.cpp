@@ -226,7 +226,7 @@ void RegisterPageTest::timeOutStoresNothing()
         qPrintable(m_fixture->bars().currentText()));
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Default);
     // The late reply goes nowhere: the client has hung up, and nothing changed.
-    QVERIFY(replied.wait());
+    QTRY_VERIFY(!replied.isEmpty());
     QCOMPARE(replied.first().at(0).value<zq::test::LoggedRequest>().route(), kRegisterRoute);
     QCOMPARE(replied.first().at(2).toBool(), false);
     QVERIFY(!storesAny());
