@@ -258,7 +258,7 @@ void LogInOutPageTest::pageClosedBeforeTheReplyDoesNothingMore()
     open();
     QTRY_COMPARE(requestsTo(kRegisterRoute).size(), 1);
     m_fixture->shell().navigator()->popEntry(m_page);
-    QVERIFY(replied.wait());
+    QTRY_COMPARE(replied.count(), 1);
     // Once the reply is read no request is out; a reload would be loading.
     QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
