@@ -147,6 +147,8 @@ void LogInOutPageTest::answeredRequestReloadsAndCloses()
     m_fixture->clock().advance(20);
     QTRY_VERIFY(!m_page || !m_page->mounted());
     QCOMPARE(m_fixture->shell().navigator()->current(), m_fixture->first());
+    // The reload runs on after the page; its detail arrives in its time.
+    QTRY_VERIFY(m_fixture->appState().tournament().tournament());
     QTRY_COMPARE(m_fixture->appState().tournament().tournament()->value("name", ""), "Cup");
     QCOMPARE(requestsTo(kRegisterRoute).size(), 1);
 }

@@ -242,7 +242,7 @@ void SignInTest::timeOutStoresNothing()
     QTRY_VERIFY(page->statusText().startsWith("Connection error: "));
     QVERIFY(!page->logInButton()->isBusy());
     // The late reply goes nowhere: the client has hung up, and nothing changed.
-    QVERIFY(replied.wait());
+    QTRY_VERIFY(!replied.isEmpty());
     QCOMPARE(replied.first().at(0).value<zq::test::LoggedRequest>().route(), kLoginRoute);
     QCOMPARE(replied.first().at(2).toBool(), false);
     QCOMPARE(requestsOf(kLoginRoute).size(), 1);
@@ -278,7 +278,7 @@ void SignInTest::tokenNeverReachesAnotherSite()
     m_fixture->shell().navigator()->push(new MainPage);
     QCoro::waitFor(m_fixture->appState().tournament().reloadTournament(7));
     QTRY_VERIFY(second.requests().size() >= 1);
-    QTest::qWait(100);
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
 
     for (const auto &request : second.requests()) {
         QVERIFY2(!request.header("Authorization").contains("a1"), qPrintable(request.route()));
