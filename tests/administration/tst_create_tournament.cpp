@@ -231,7 +231,8 @@ void CreateTournamentTest::cancelSendsNothing()
     CreateTournamentPage *page = openLoadedPage();
     choose(page, 21, false);
     QTRY_COMPARE(m_fixture->shell().navigator()->current(), page);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QVERIFY(requestsOf(kAddRoute).isEmpty());
     QVERIFY(!page->isBusy());
 }

@@ -335,7 +335,8 @@ void EditProfileTest::formRefusesBeforeSending()
     page->repeatPasswordField()->input()->setText(repeat);
     QTest::keyClick(page->repeatPasswordField()->input(), Qt::Key_Return);
     page->saveButton()->click();
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
 
     QVERIFY(requestsOf(kEditRoute).isEmpty());
     auto *inError = page->findChild<zq::FormField *>(field);

@@ -214,6 +214,7 @@ void RegisterPageTest::expiredSessionSignsOut()
 void RegisterPageTest::timeOutStoresNothing()
 {
     m_fixture->server().script(kRegisterRoute, {.body = kRegistered, .delayMs = 1500});
+    QSignalSpy replied(&m_fixture->server(), &zq::test::StandInServer::replySent);
     RegisterPage *page = openPage();
     fillIn(page);
     QTRY_COMPARE(requestsOf(kRegisterRoute).size(), 1);
@@ -224,8 +225,10 @@ void RegisterPageTest::timeOutStoresNothing()
     QVERIFY2(m_fixture->bars().currentText().startsWith("Network error during registration: "),
         qPrintable(m_fixture->bars().currentText()));
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Default);
-    // The late reply changes nothing.
-    QTest::qWait(1700);
+    // The late reply goes nowhere: the client has hung up, and nothing changed.
+    QTRY_VERIFY(!replied.isEmpty());
+    QCOMPARE(replied.first().at(0).value<zq::test::LoggedRequest>().route(), kRegisterRoute);
+    QCOMPARE(replied.first().at(2).toBool(), false);
     QVERIFY(!storesAny());
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
     QCOMPARE(page->emailField()->text(), " jana@example.org ");

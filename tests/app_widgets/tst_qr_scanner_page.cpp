@@ -179,7 +179,8 @@ void QrScannerPageTest::codesWithoutTextAreIgnored()
     emit scanner->detected({});
     emit scanner->detected({zq::ScannedCode{std::nullopt, QByteArray("\x01\x02\xff", 3)},
         zq::ScannedCode{QStringLiteral("second"), "second"}});
-    QTest::qWait(50);
+    // Detections are handled as they come; a result would be on its way now.
+    QCoreApplication::processEvents();
     QVERIFY(!m_outcome.value);
     QVERIFY(m_page && m_page->mounted());
     QVERIFY(!m_page->handled());
@@ -205,7 +206,8 @@ void QrScannerPageTest::onlyTheFirstDetectionCounts()
     emit scanner->detected({zq::ScannedCode{QStringLiteral("one"), "one"}});
     emit scanner->detected({zq::ScannedCode{QStringLiteral("two"), "two"}});
     QTRY_VERIFY(result);
-    QTest::qWait(50);
+    // A second result would have been queued behind the first.
+    QCoreApplication::processEvents();
     QCOMPARE(completions, 1);
     QCOMPARE(result->toString(), QString("one"));
     QCOMPARE(navigator->depth(), 1);
@@ -244,7 +246,7 @@ void QrScannerPageTest::withoutACameraThePageSaysSo()
     auto *picture = m_page->findChild<QPushButton *>("scan_picture_file");
     QVERIFY(picture && picture->isVisible());
     QCOMPARE(picture->text(), en().scan_qr_gallery_menu());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QVERIFY(!m_outcome.value);
 }
 
@@ -308,7 +310,9 @@ void QrScannerPageTest::cancelledPictureChoiceChangesNothing()
     QrScannerPage::setCameraStart(nullptr);
     m_page->findChild<QPushButton *>("scan_picture_file")->click();
     QTRY_COMPARE(m_plugins->calls().size(), 1);
-    QTest::qWait(50);
+    // The plugin has answered "nothing picked"; its answer reaches the page
+    // with the queued work.
+    QCoreApplication::processEvents();
     QVERIFY(!m_fixture->bars().isShowing());
     QVERIFY(m_page && m_page->mounted());
     QVERIFY(!m_outcome.value);

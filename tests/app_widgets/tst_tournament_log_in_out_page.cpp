@@ -13,6 +13,7 @@
 #include "app/widgets/tournament_log_in_out_page.h"
 #include "tests/app_core/core_fixture.h"
 #include "toolkit/services/settings.h"
+#include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
@@ -142,11 +143,12 @@ void LogInOutPageTest::answeredRequestReloadsAndCloses()
 
     // Closes itself one second after the reply.
     m_fixture->clock().advance(TournamentLogInOutPage::kCloseAfterReplyMs - 10);
-    QTest::qWait(20);
     QVERIFY(m_page && m_page->mounted());
     m_fixture->clock().advance(20);
     QTRY_VERIFY(!m_page || !m_page->mounted());
     QCOMPARE(m_fixture->shell().navigator()->current(), m_fixture->first());
+    // The reload runs on after the page; its detail arrives in its time.
+    QTRY_VERIFY(m_fixture->appState().tournament().tournament());
     QTRY_COMPARE(m_fixture->appState().tournament().tournament()->value("name", ""), "Cup");
     QCOMPARE(requestsTo(kRegisterRoute).size(), 1);
 }
@@ -161,7 +163,8 @@ void LogInOutPageTest::refusalClosesWithoutReload()
     QCOMPARE(m_adverts->size(), 0);
     m_fixture->clock().advance(TournamentLogInOutPage::kCloseAfterReplyMs);
     QTRY_VERIFY(!m_page || !m_page->mounted());
-    QTest::qWait(50);
+    // A reload would have begun with the reply and would be loading now.
+    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
     QVERIFY(requestsTo(kDetailRoute).isEmpty());
 }
 
@@ -174,7 +177,7 @@ void LogInOutPageTest::expiredSessionSignsOut()
     QVERIFY(!m_fixture->preferences().getString("access_token"));
     QCOMPARE(m_fixture->shell().navigator()->depth(), 1);
     QVERIFY(m_fixture->shell().navigator()->current() != m_fixture->first());
-    QTest::qWait(50);
+    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
     QVERIFY(requestsTo(kDetailRoute).isEmpty());
 }
 
@@ -200,7 +203,6 @@ void LogInOutPageTest::failuresKeepThePageOpen()
     open();
     if (kind == 1) {
         QTRY_COMPARE(requestsTo(kRegisterRoute).size(), 1);
-        QTest::qWait(20);
         QVERIFY(m_page->isWorking());
         m_fixture->clock().advance(zq::Settings::requestTimeoutMs() + 10);
     }
@@ -214,7 +216,6 @@ void LogInOutPageTest::failuresKeepThePageOpen()
 
     // It stays until the user leaves it.
     m_fixture->clock().advance(10000);
-    QTest::qWait(50);
     QVERIFY(m_page && m_page->mounted());
     QCOMPARE(m_adverts->size(), 0);
     QVERIFY(requestsTo(kDetailRoute).isEmpty());
@@ -245,7 +246,6 @@ void LogInOutPageTest::nothingToSend()
     QVERIFY(!m_page->isWorking());
     QCOMPARE(shownMessage(), en().missing_token_or_id_error());
     m_fixture->clock().advance(TournamentLogInOutPage::kCloseAfterMissingMs - 10);
-    QTest::qWait(20);
     QVERIFY(m_page && m_page->mounted());
     m_fixture->clock().advance(20);
     QTRY_VERIFY(!m_page || !m_page->mounted());
@@ -256,10 +256,14 @@ void LogInOutPageTest::pageClosedBeforeTheReplyDoesNothingMore()
 {
     m_fixture->server().script(
         kRegisterRoute, {.body = R"({"success":true,"action":"registered"})", .delayMs = 300});
+    QSignalSpy replied(&m_fixture->server(), &zq::test::StandInServer::replySent);
     open();
     QTRY_COMPARE(requestsTo(kRegisterRoute).size(), 1);
     m_fixture->shell().navigator()->popEntry(m_page);
-    QTest::qWait(600);
+    QTRY_COMPARE(replied.count(), 1);
+    // Once the reply is read no request is out; a reload would be loading.
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
     QVERIFY(requestsTo(kDetailRoute).isEmpty());
     QVERIFY(!m_fixture->bars().isShowing());
 }
@@ -272,7 +276,7 @@ void LogInOutPageTest::languageChangeDoesNotSendAgain()
     m_fixture->appState().locale().setLocale("de");
     QTRY_VERIFY(m_page->isLoaded());
     m_fixture->appState().locale().setLocale("en");
-    QTest::qWait(50);
+    QTRY_COMPARE(m_page->findChild<zq::AppBar *>()->title(), en().log_in_out_title());
     QCOMPARE(requestsTo(kRegisterRoute).size(), 1);
 }
 

@@ -84,6 +84,9 @@ private:
     // request, less the reload's own read of the stamp.
     int pollReads() const;
     bool reloaded() const { return !requestsTo(kDetailRoute).isEmpty(); }
+    // Whether a request is still out: each runs its time-out on the clock
+    // until its reply has been read and handled.
+    bool requestsOut() const;
     // One second of the poll, and the read it sends answered.
     void tick();
     void press(QPushButton *tile);
@@ -138,13 +141,20 @@ int ToggleButtonTest::pollReads() const
     return reads;
 }
 
+bool ToggleButtonTest::requestsOut() const
+{
+    return m_fixture->clock().requestsOut()
+        + m_fixture->clock().activeTimerCount(TournamentToggleButton::kToggleTimeoutMs)
+        > 0;
+}
+
 void ToggleButtonTest::tick()
 {
     const int before = int(requestsTo(kCheckRoute).size());
     m_fixture->clock().advance(TournamentToggleButton::kPollIntervalMs);
     QTRY_VERIFY(requestsTo(kCheckRoute).size() > before);
     // The reply is read and judged before the next second passes.
-    QTest::qWait(100);
+    QTRY_VERIFY(!requestsOut());
 }
 
 void ToggleButtonTest::press(QPushButton *tile)
@@ -215,7 +225,8 @@ void ToggleButtonTest::tilesFollowTheState()
     QCOMPARE(m_button->tournamentTile()->isEnabled(), enabled);
     if (!enabled) {
         m_button->registrationTile()->click();
-        QTest::qWait(50);
+        // A press that counted would have made the button busy at once.
+        QVERIFY(!m_button->isBusy());
         QVERIFY(requestsTo(kToggleRoute).isEmpty());
     }
 }
@@ -255,9 +266,10 @@ void ToggleButtonTest::nothingIsSentWithoutATournamentId()
     detail.erase("id");
     openSheet(detail);
     press(m_button->registrationTile());
-    QTest::qWait(100);
-    QVERIFY(m_fixture->server().requests().isEmpty());
+    // A press that sends makes the button busy before it sends.
     QVERIFY(!m_button->isBusy());
+    QVERIFY(!requestsOut());
+    QVERIFY(m_fixture->server().requests().isEmpty());
 }
 
 void ToggleButtonTest::toggleWaitsForAStableStampThenReloadsAndCloses()
@@ -288,8 +300,9 @@ void ToggleButtonTest::toggleWaitsForAStableStampThenReloadsAndCloses()
     QCOMPARE(toggles[0].header("Authorization"), QByteArray("Bearer tok-7"));
     QCOMPARE(toggles[0].header("Content-Type"), QByteArray("application/json"));
 
-    // Nothing is read before the first second has passed.
-    QTest::qWait(50);
+    // Nothing is read before the first second has passed: the toggle's
+    // reply has been handled and no read is out.
+    QTRY_VERIFY(!requestsOut());
     QCOMPARE(pollReads(), 0);
     tick();
     tick();
@@ -307,7 +320,8 @@ void ToggleButtonTest::toggleWaitsForAStableStampThenReloadsAndCloses()
     // The poll has ended: time passing sends nothing more.
     const int requests = int(server.requests().size());
     m_fixture->clock().advance(5000);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!requestsOut());
     QCOMPARE(int(server.requests().size()), requests);
 }
 
@@ -347,7 +361,7 @@ void ToggleButtonTest::stampsDecideWhenThePollEnds()
     }
     if (reads == TournamentToggleButton::kMaxPollReads) {
         // The 16th second finishes without a read.
-        QTest::qWait(50);
+        QTRY_VERIFY(!requestsOut());
         QVERIFY(!reloaded());
         m_fixture->clock().advance(TournamentToggleButton::kPollIntervalMs);
     }
@@ -394,7 +408,8 @@ void ToggleButtonTest::closingTheSheetEndsThePoll()
     m_fixture->shell().navigator()->popEntry(m_sheet);
     const int requests = int(server.requests().size());
     m_fixture->clock().advance(20000);
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!requestsOut());
     QCOMPARE(int(server.requests().size()), requests);
     QVERIFY(!reloaded());
 }
@@ -411,7 +426,8 @@ void ToggleButtonTest::refusalBringsTheTilesBackAtOnce()
     QVERIFY(!m_button->errorText());
     QVERIFY(m_button->registrationTile()->isEnabled());
     m_fixture->clock().advance(5000);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!requestsOut());
     QVERIFY(requestsTo(kCheckRoute).isEmpty());
     QVERIFY(!reloaded());
     QVERIFY(m_sheet);
@@ -430,7 +446,6 @@ void ToggleButtonTest::timeOutReloadsBeforeTheNextPress()
     press(m_button->registrationTile());
     QTRY_COMPARE(requestsTo(kToggleRoute).size(), 1);
     m_fixture->clock().advance(TournamentToggleButton::kToggleTimeoutMs - 10);
-    QTest::qWait(50);
     QVERIFY(!m_button->errorText());
     m_fixture->clock().advance(20);
     QTRY_COMPARE(m_button->errorText(), std::optional(en().server_timeout_error()));
@@ -498,7 +513,8 @@ void ToggleButtonTest::failedPollReadReportsAndReloads()
     QVERIFY(m_sheet);
     const int requests = int(server.requests().size());
     m_fixture->clock().advance(5000);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(!requestsOut());
     QCOMPARE(int(server.requests().size()), requests);
 }
 

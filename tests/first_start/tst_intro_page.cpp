@@ -107,8 +107,13 @@ void IntroPageTest::turnTo(int slide)
         (from < slide ? arrow("intro_next") : arrow("intro_previous"))->click();
         QVERIFY(FirstStartFixture::until([&] { return m_intro->currentSlide() != from; }));
     }
-    // The turn comes to rest.
-    QTest::qWait(350);
+    // The turn comes to rest: the one slide shown alone.
+    QVERIFY(FirstStartFixture::until([this] {
+        int shown = 0;
+        for (QLabel *title : m_intro->findChildren<QLabel *>("intro_title"))
+            shown += title->isVisible();
+        return shown == 1;
+    }));
 }
 
 QString IntroPageTest::shownTitle() const
@@ -197,8 +202,9 @@ void IntroPageTest::skipAndContinueRunTheRoutineOnly()
     turnTo(IntroPage::kSlideCount - 1);
     button("intro_continue")->click();
     QVERIFY(FirstStartFixture::until([this] { return m_completions == 2; }));
-    // The page stores nothing and goes nowhere by itself.
-    QTest::qWait(50);
+    // The page stores nothing and goes nowhere by itself: what the routine
+    // would have queued has run.
+    QCoreApplication::processEvents();
     QVERIFY(!m_fixture->preferences().contains("intro_seen"));
     QCOMPARE(m_fixture->navigator()->depth(), 1);
     QCOMPARE(m_fixture->navigator()->current(), static_cast<zq::Screen *>(m_intro.data()));

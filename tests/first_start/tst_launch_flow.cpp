@@ -353,10 +353,10 @@ void LaunchFlowTest::geolocationThatFailsOrHangsDoesNotStopTheLaunch()
         // The flow waits for the service, but only for the bound.
         QVERIFY(FirstStartFixture::until(
             [this] { return !m_fixture->plugins().callsTo(kGeolocation).isEmpty(); }));
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QVERIFY(!shown());
+        // The clock runs what falls due on the way before it returns.
         m_fixture->clock().advance(zq::Settings::positionTimeoutMs() - 1);
-        QTest::qWait(20);
         QVERIFY(!shown());
         m_fixture->clock().advance(1);
     }

@@ -296,6 +296,7 @@ void SiteChoiceTest::newestSearchWins()
     openPage();
     QCOMPARE(list()->itemText(0), "https://first.example");
 
+    QSignalSpy replied(&m_fixture->directory(), &zq::test::StandInServer::replySent);
     QLineEdit *search = field("website_search");
     // The replies are handed out in the order the requests arrive: "n" is
     // let arrive first, so the slow reply is the one to it.
@@ -306,7 +307,8 @@ void SiteChoiceTest::newestSearchWins()
     QVERIFY(
         FirstStartFixture::until([this] { return list()->itemText(0) == "https://new.example"; }));
     // ... and the slower reply to "n" that comes after it is dropped.
-    QTest::qWait(900);
+    QVERIFY(FirstStartFixture::until([&] { return replied.count() == 2; }));
+    QVERIFY(FirstStartFixture::until([this] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(m_fixture->directory().requests().size(), 3);
     QCOMPARE(list()->count(), 1);
     QCOMPARE(list()->itemText(0), "https://new.example");
@@ -330,7 +332,7 @@ void SiteChoiceTest::replyWithAnUnreadableEntryKeepsTheList()
     QVERIFY(FirstStartFixture::until([this] { return list()->count() == 1; }));
     QTest::keyClicks(field("website_search"), "x");
     QVERIFY(FirstStartFixture::until([this] { return searches().size() == 3; }));
-    QTest::qWait(100);
+    QVERIFY(FirstStartFixture::until([this] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(list()->count(), 1);
     QVERIFY(barText().isEmpty());
 }
@@ -365,7 +367,8 @@ void SiteChoiceTest::choosingAnEntry()
     QVERIFY(barShows(texts().please_enter_website_error()));
     QTest::keyClicks(field("website_manual"), "   ");
     button("website_continue")->click();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QVERIFY(FirstStartFixture::until([this] { return m_fixture->clock().requestsOut() == 0; }));
     for (const LoggedRequest &request : m_fixture->directory().requests())
         QCOMPARE_NE(request.route(), kRegistrationRoute);
     QVERIFY(m_club->requests().isEmpty());
@@ -619,7 +622,7 @@ void SiteChoiceTest::backspaceInTheAddressEditsIt()
     manual->setFocus();
     QTest::keyClicks(manual, "https://typed.examplee");
     QTest::keyClick(manual, Qt::Key_Backspace);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     zq::Navigator *navigator = m_fixture->navigator();
     QCOMPARE(navigator->depth(), 2);
     QCOMPARE(manual->text(), "https://typed.example");
@@ -700,9 +703,10 @@ void SiteChoiceTest::helpLinkOpensThePluginPage()
     QVERIFY(prompt->text().contains(texts().website_list_prompt_link_text().toHtmlEscaped()));
     emit prompt->linkActivated("plugin");
 
+    // The launch follows the answer to canLaunch, when it may.
     QVERIFY(FirstStartFixture::until(
-        [&] { return !m_fixture->plugins().callsTo(launcher).isEmpty(); }));
-    QTest::qWait(50);
+        [&] { return m_fixture->plugins().callsTo(launcher).size() == (canOpen ? 2 : 1); }));
+    QCoreApplication::processEvents();
     QStringList methods;
     for (const zq::test::PluginCall &call : m_fixture->plugins().callsTo(launcher)) {
         methods << call.method;

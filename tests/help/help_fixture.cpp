@@ -105,11 +105,7 @@ void HelpFixture::finishAnimations()
 
 bool HelpFixture::waitUntil(const std::function<bool()> &done)
 {
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!done() && elapsed.elapsed() < 5000)
-        QTest::qWait(5);
-    return done();
+    return QTest::qWaitFor(done, 5000);
 }
 
 } // namespace zq::test

@@ -538,6 +538,7 @@ void ImageHelpScreenTest::closingDuringTheRequestChangesNothing()
     m_fixture->storeToken(QStringLiteral("tok-1"));
     m_fixture->server().script(
         kRoute, {.body = R"({"success":true,"tournament_id":57})", .delayMs = 200});
+    QSignalSpy replied(&m_fixture->server(), &zq::test::StandInServer::replySent);
     GuideView view = openOnQuestion(example4Guide);
     answerYes(view);
     QVERIFY(m_fixture->waitUntil([this] { return !m_fixture->server().requests().isEmpty(); }));
@@ -545,7 +546,8 @@ void ImageHelpScreenTest::closingDuringTheRequestChangesNothing()
     QCOMPARE(m_fixture->navigator().current(), m_fixture->first());
 
     // The reply comes, and is let go.
-    QTest::qWait(300);
+    QTRY_COMPARE(replied.count(), 1);
+    QVERIFY(m_fixture->waitUntil([this] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(storedTournament(), std::nullopt);
     QVERIFY(!m_fixture->bars().isShowing());
     QCOMPARE(m_fixture->navigator().depth(), 1);

@@ -271,6 +271,18 @@ void JourneysTest::checkFault(
     Fault fault, const QString &message, const QVariantMap &before, bool signedIn)
 {
     JourneyFixture &j = *m_journey;
+    // The late reply leaves either site after the program has hung up.
+    QSignalSpy firstReplies(&m_site->server(), &zq::test::StandInServer::replySent);
+    QSignalSpy secondReplies(&m_second->server(), &zq::test::StandInServer::replySent);
+    const auto lateReplyWentNowhere = [&] {
+        for (const QSignalSpy *spy : {&firstReplies, &secondReplies}) {
+            for (const QList<QVariant> &reply : *spy) {
+                if (!reply.at(2).toBool())
+                    return true;
+            }
+        }
+        return false;
+    };
     QVERIFY2(j.sawMessage(message), qPrintable(j.messages().join(" | ")));
     if (fault == Fault::Expired && signedIn) {
         // The session ended: the home page is the only screen, nothing of the
@@ -279,10 +291,10 @@ void JourneysTest::checkFault(
         QVERIFY(JourneyFixture::until([&] { return !j.find("main_screen"); }));
         QVERIFY(JourneyFixture::until([&] { return j.store() == signedOut(before); }));
     } else {
-        // The old state, all of it.
-        // The late reply lands meanwhile and must change nothing either.
+        // The old state, all of it; a late reply finds the request dropped
+        // and changes nothing either.
         if (fault == Fault::Slow)
-            QTest::qWait(kSlowReplyMs - kTimeoutSeconds * 1000);
+            QVERIFY(JourneyFixture::until(lateReplyWentNowhere));
         QCOMPARE(j.store(), before);
     }
 }

@@ -141,7 +141,8 @@ void FinalFourTest::selectionIsPreset()
     // A press that cannot make four distinct positions sends nothing.
     card->_submitPairings();
     if (!confirmable) {
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
         QVERIFY(saves().isEmpty());
     }
 }
@@ -236,7 +237,8 @@ void FinalFourTest::scoreEntry()
 
     if (body.isEmpty()) {
         QVERIFY(!card->score1Field()->error().isEmpty() || !card->score2Field()->error().isEmpty());
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
         QVERIFY(saves().isEmpty());
         QCOMPARE(page->finalsSection()->card(), FinalsSection::Card::ScoreEntry);
         return;
@@ -368,7 +370,8 @@ void FinalFourTest::correctionOfTheStoredScore()
     QVERIFY(dialog);
     QTest::keyClick(field(dialog, "edit_final_score_1")->input(), Qt::Key_Escape);
     QVERIFY(MatchPlayFixture::waitUntil([&] { return navigator->depth() == depth; }));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
     QVERIFY(saves().isEmpty());
 
     // A score that is no whole number is refused at its field.

@@ -367,7 +367,8 @@ void GamesToPlayTest::resultEntry()
     QCOMPARE(card->team1Field()->error(), team1Refused ? refusal : QString());
     QCOMPARE(card->team2Field()->error(), team2Refused ? refusal : QString());
     if (body.isEmpty()) {
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
         QVERIFY(saves().isEmpty());
         QVERIFY(!card->saveButton()->isBusy());
         return;
@@ -494,7 +495,7 @@ void GamesToPlayTest::savesOnlyToTheTournamentShown()
     QVERIFY(MatchPlayFixture::waitUntil([this] {
         return !m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/8").isEmpty();
     }));
-    QTest::qWait(50);
+    QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
     QVERIFY(saves().isEmpty());
 
     // Without a stored selection nothing is sent either.
@@ -502,7 +503,8 @@ void GamesToPlayTest::savesOnlyToTheTournamentShown()
         m_fixture->core().preferences().remove(QStringLiteral("selected_tournament_id")));
     QVERIFY(MatchPlayFixture::waitUntil([page] { return page->cardOf(7) != nullptr; }));
     page->cardOf(7)->saveButton()->click();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
     QVERIFY(saves().isEmpty());
 }
 

@@ -178,7 +178,8 @@ void RoundEndTest::withoutAStoredTournamentNothingIsSent()
     zq::test::CoreFixture::wait(
         m_fixture->core().preferences().remove(QStringLiteral("selected_tournament_id")));
     actionButton(page, round_end_actions::end)->click();
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
     QVERIFY(m_fixture->requestsTo(kRoundEnd).isEmpty());
     QVERIFY(!m_fixture->bars().isShowing());
 }

@@ -2,6 +2,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include "toolkit/services/settings.h"
+
 #include <algorithm>
 
 namespace zq::test {
@@ -100,6 +102,19 @@ int FakeClock::activeTimerCount() const
 {
     return static_cast<int>(std::count_if(m_timers.cbegin(), m_timers.cend(),
         [](const QPointer<FakeTimer> &t) { return t && t->m_active; }));
+}
+
+int FakeClock::activeTimerCount(int intervalMs) const
+{
+    return static_cast<int>(std::count_if(
+        m_timers.cbegin(), m_timers.cend(), [intervalMs](const QPointer<FakeTimer> &t) {
+            return t && t->m_active && t->interval() == intervalMs;
+        }));
+}
+
+int FakeClock::requestsOut() const
+{
+    return activeTimerCount(Settings::requestTimeoutMs());
 }
 
 } // namespace zq::test

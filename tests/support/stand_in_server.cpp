@@ -119,10 +119,14 @@ QByteArray encodeReply(const ScriptedReply &reply)
     return bytes;
 }
 
-void send(QTcpSocket *socket, const QByteArray &bytes)
+// False when the client has hung up and the bytes go nowhere.
+bool send(QTcpSocket *socket, const QByteArray &bytes)
 {
-    socket->write(bytes);
+    if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+        return false;
+    const bool written = socket->write(bytes) == bytes.size();
     socket->disconnectFromHost();
+    return written;
 }
 
 } // namespace
@@ -222,13 +226,13 @@ bool StandInServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     emit requestLogged(logged);
 
     if (reply.delayMs <= 0) {
-        send(socket, bytes);
+        emit replySent(logged, reply.status, send(socket, bytes));
     } else {
         // The client may give up (and the socket go) before the delay is over.
-        QTimer::singleShot(reply.delayMs, this, [socket = QPointer<QTcpSocket>(socket), bytes] {
-            if (socket && socket->state() == QAbstractSocket::ConnectedState)
-                send(socket, bytes);
-        });
+        QTimer::singleShot(reply.delayMs, this,
+            [this, socket = QPointer<QTcpSocket>(socket), bytes, logged, status = reply.status] {
+                emit replySent(logged, status, send(socket, bytes));
+            });
     }
     return true;
 }

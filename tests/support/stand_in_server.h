@@ -1,5 +1,6 @@
 // A tournament server for tests: answers on loopback with scripted replies
-// and keeps a log of every request it received.
+// and keeps a log of every request it received; it signals each request's
+// arrival and each reply's departure.
 //
 // A request's route is the `rest_route` query value of a request to
 // index.php, and the path of any other request. A reply scripted for a route
@@ -77,7 +78,12 @@ public:
     void clearLog() { m_requests.clear(); }
 
 signals:
+    // A request has arrived (and is in the log).
     void requestLogged(const zq::test::LoggedRequest &request);
+    // The reply to `request` has left (`delivered`), or its time came after
+    // the client had hung up and it went nowhere (not `delivered`). A test
+    // that checks that a reply changed nothing waits for this, then looks.
+    void replySent(const zq::test::LoggedRequest &request, int status, bool delivered);
 
 protected:
     bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;

@@ -103,6 +103,7 @@ private slots:
     void timeoutIsToldApartFromOtherFailures();
     void timeoutRunsOnTheApplicationClock_data();
     void timeoutRunsOnTheApplicationClock();
+    void timeoutRunsUntilTheReplyIsHandedOn();
     void redirects_data();
     void redirects();
     void redirectRule_data();
@@ -281,6 +282,29 @@ void HttpClientTest::timeoutRunsOnTheApplicationClock()
     QTRY_VERIFY(finished);
     QVERIFY(failure);
     QVERIFY(failure->isTimeout());
+}
+
+void HttpClientTest::timeoutRunsUntilTheReplyIsHandedOn()
+{
+    // The tests count the requests still out by their time-outs on the clock.
+    zq::test::FakeClock clock;
+    constexpr int kLimitMs = 7000;
+    m_server->script("/zenqua/v1/tournaments", {.body = "{}", .delayMs = 100});
+    std::optional<int> status;
+    int runningWhenHandedOn = -1;
+    const auto run = [&]() -> QCoro::Task<void> {
+        const zq::HttpResponse response
+            = co_await HttpClient::get(siteUrl(*m_server, "/zenqua/v1/tournaments"), {}, kLimitMs);
+        runningWhenHandedOn = clock.activeTimerCount(kLimitMs);
+        status = response.status;
+    };
+    auto request = run();
+    QCOMPARE(clock.activeTimerCount(kLimitMs), 1);
+    QCOMPARE(clock.activeTimerCount(kLimitMs + 1), 0);
+    QTRY_VERIFY(status);
+    QCOMPARE(*status, 200);
+    QCOMPARE(runningWhenHandedOn, 0);
+    QCOMPARE(clock.activeTimerCount(kLimitMs), 0);
 }
 
 void HttpClientTest::redirects_data()

@@ -1,3 +1,4 @@
+#include <QtNetwork/QTcpSocket>
 #include <QtTest/QtTest>
 
 #include <qcoro/qcorotask.h>
@@ -34,6 +35,7 @@ private slots:
     void routesMatchTheLongestScriptedPrefix();
     void sequencesAnswerInTurnThenRepeatTheLast();
     void logsEveryRequest();
+    void signalsEachReplyAsItLeaves();
     void servesTheDemoTournament();
 };
 
@@ -102,6 +104,42 @@ void StandInServerTest::logsEveryRequest()
 
     server.clearLog();
     QVERIFY(server.requests().isEmpty());
+}
+
+void StandInServerTest::signalsEachReplyAsItLeaves()
+{
+    StandInServer server;
+    QVERIFY(server.listen());
+    server.script("/now", {.status = 201});
+    server.script("/later", {.status = 202, .delayMs = 200});
+    QSignalSpy sent(&server, &StandInServer::replySent);
+
+    // A reply at once, and a late one: each is signalled once it has left,
+    // with its request and status.
+    QCOMPARE(statusOf(routeUrl(server, "/now")), 201);
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(sent.at(0).at(0).value<zq::test::LoggedRequest>().route(), "/now");
+    QCOMPARE(sent.at(0).at(1).toInt(), 201);
+    QCOMPARE(sent.at(0).at(2).toBool(), true);
+    QCOMPARE(statusOf(routeUrl(server, "/later")), 202);
+    QCOMPARE(sent.count(), 2);
+    QCOMPARE(sent.at(1).at(0).value<zq::test::LoggedRequest>().route(), "/later");
+    QCOMPARE(sent.at(1).at(2).toBool(), true);
+
+    // A client that hangs up before its late reply: the reply's time still
+    // comes and is signalled, as not delivered.
+    QSignalSpy arrived(&server, &StandInServer::requestLogged);
+    QTcpSocket client;
+    client.connectToHost(server.baseUrl().host(), quint16(server.baseUrl().port()));
+    QVERIFY(client.waitForConnected(5000));
+    client.write("GET /index.php?rest_route=%2Flater HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QVERIFY(arrived.wait());
+    QCOMPARE(sent.count(), 2);
+    client.abort();
+    QVERIFY(sent.wait());
+    QCOMPARE(sent.count(), 3);
+    QCOMPARE(sent.at(2).at(0).value<zq::test::LoggedRequest>().route(), "/later");
+    QCOMPARE(sent.at(2).at(2).toBool(), false);
 }
 
 void StandInServerTest::servesTheDemoTournament()

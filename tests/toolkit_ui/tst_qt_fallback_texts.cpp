@@ -42,8 +42,7 @@ void QtFallbackTextsTest::tablesCoverEveryControlText()
     QFETCH(QString, code);
     int count = 0;
     const zq::QtControlTranslation *table = zq::QtFallbackTexts::table(code, &count);
-    if (!table)
-        QSKIP("no table for this language yet");
+    QVERIFY2(table, qPrintable(code));
 
     int controlCount = 0;
     const zq::QtControlText *controls = zq::qtControlTexts(&controlCount);
@@ -70,8 +69,7 @@ void QtFallbackTextsTest::standardButtonsFollowTheLanguage()
     for (const QString &code : kWithoutSystemTranslation) {
         int count = 0;
         const zq::QtControlTranslation *table = zq::QtFallbackTexts::table(code, &count);
-        if (!table)
-            continue;
+        QVERIFY2(table, qPrintable(code));
         QString cancel;
         for (int i = 0; i < count; ++i) {
             if (std::strcmp(table[i].context, "QPlatformTheme") == 0

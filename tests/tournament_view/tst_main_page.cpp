@@ -122,7 +122,7 @@ void MainPageTest::settle(int checks)
     QTRY_COMPARE(requestsOf(kCheckRoute), checks);
     QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
     QVERIFY(m_fixture->appState().tournament().tournament());
-    QTest::qWait(50);
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
 }
 
 void MainPageTest::nextCheck()
@@ -130,7 +130,8 @@ void MainPageTest::nextCheck()
     const int before = requestsOf(kCheckRoute);
     m_fixture->clock().advance(MainPage::kCheckIntervalMs);
     QTRY_COMPARE(requestsOf(kCheckRoute), before + 1);
-    QTest::qWait(50);
+    // The check's reply has been read and judged.
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
 }
 
 void MainPageTest::changeCheckOffersTheReload()
@@ -150,7 +151,7 @@ void MainPageTest::changeCheckOffersTheReload()
     m_fixture->shell().navigator()->push(new zq::test::NamedScreen("player page"));
     setStamp(6);
     m_fixture->clock().advance(MainPage::kCheckIntervalMs - 1);
-    QTest::qWait(100);
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QVERIFY(!dialog()); // not before the minute is full
     m_fixture->clock().advance(1);
     QTRY_VERIFY(dialog());
@@ -220,13 +221,15 @@ void MainPageTest::dialogButtons()
         QTRY_COMPARE(requestsOf(kDetailRoute), details + 1);
         QTRY_COMPARE(m_fixture->bars().currentText(), "Tournament data reloaded.");
     } else {
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
         QCOMPARE(requestsOf(kDetailRoute), details);
         QVERIFY(!m_fixture->bars().isShowing());
     }
     // The count-down has stopped with the dialog.
     m_fixture->clock().advance(10 * UpdateDialog::kTickMs);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QCOMPARE(requestsOf(kDetailRoute), details + (reloads ? 1 : 0));
 
     // The change has been announced: it is not offered again until the next.
@@ -256,7 +259,7 @@ void MainPageTest::noSecondDialog()
     setStamp(7);
     m_fixture->clock().advance(2000);
     QTRY_COMPARE(requestsOf(kCheckRoute), 8);
-    QTest::qWait(100);
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QCOMPARE(dialogCount(), 1);
     QCOMPARE(dialog(), open);
     QCOMPARE(open->countdown(), 3);
@@ -281,7 +284,8 @@ void MainPageTest::noDialogWhileAReloadRuns()
     const int before = requestsOf(kCheckRoute);
     m_fixture->clock().advance(1000);
     QTRY_COMPARE(requestsOf(kCheckRoute), before + 1);
-    QTest::qWait(50);
+    // The check has been answered and judged; the reload is still out.
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 1);
     QVERIFY(m_fixture->appState().tournament().isLoading());
     QVERIFY(!dialog());
     QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
@@ -309,8 +313,9 @@ void MainPageTest::noTournamentNoChecks()
     m_fixture->shell().navigator()->push(page);
     for (int minute = 0; minute < 3; ++minute) {
         m_fixture->clock().advance(MainPage::kCheckIntervalMs);
-        QTest::qWait(30);
+        QCoreApplication::processEvents();
     }
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QCOMPARE(requestsOf(kCheckRoute), 0);
     QVERIFY(!dialog());
     QCOMPARE(m_fixture->clock().activeTimerCount(), 0);
@@ -326,7 +331,7 @@ void MainPageTest::anotherTournamentStartsAfresh()
     setStamp(40);
     page->_initializeAndStartChecks();
     QTRY_COMPARE(requestsOf(kCheckRoute + "/12"), 2);
-    QTest::qWait(50);
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QVERIFY(!dialog());
     QCOMPARE(page->currentTournamentId(), std::optional<qint64>(12));
 
@@ -372,15 +377,16 @@ void MainPageTest::reloadSaysWhatHappened()
     }
     auto *page = new MainPage;
     m_fixture->shell().navigator()->push(page);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
-    QTest::qWait(50);
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     m_fixture->server().script(kDetailRoute, {.status = detailStatus, .body = kDetail});
     const int details = requestsOf(kDetailRoute);
 
     page->findChild<QToolButton *>("reload_button")->click();
     if (message.isEmpty()) {
-        QTest::qWait(200);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
         QCOMPARE(requestsOf(kDetailRoute), details);
         QVERIFY(!m_fixture->bars().isShowing());
         return;
@@ -433,7 +439,8 @@ void MainPageTest::pagesKeepTheirState()
     // A restart of the checks keeps the page the user is on.
     items[3]->click();
     page->_initializeAndStartChecks();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QCOMPARE(page->selectedIndex(), 3);
     QCOMPARE(page->page(MainPage::PlayersAndStatistics), pages[1]);
 }

@@ -125,7 +125,7 @@ MainPage *MainPageMenusTest::openMainPage()
 {
     auto *page = new MainPage;
     navigator()->push(page);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     if (!QTest::qWaitFor([this] { return !m_fixture->appState().tournament().isLoading(); }))
         return nullptr;
     return page;
@@ -368,7 +368,8 @@ void MainPageMenusTest::pictureOfAnotherSite()
 
     if (!accepted) {
         QTRY_COMPARE(navigator()->current(), page);
-        QTest::qWait(100);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
         QCOMPARE(preferences.getString("selected_website"), std::optional<QString>(ownSite));
         QCOMPARE(preferences.getInt("selected_tournament_id"), std::optional<qint64>(7));
         QCOMPARE(Session::instance().accessToken(), QStringLiteral("tok-own"));
@@ -392,7 +393,7 @@ void MainPageMenusTest::pictureOfAnotherSite()
         QCOMPARE(navigator()->current(), page);
         QTRY_COMPARE(m_fixture->bars().currentText(), "Tournament loaded successfully!");
     }
-    QTest::qWait(100);
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     // The other site was asked for its configuration, never with the old token.
     QVERIFY(!other.requests().isEmpty());
     for (const auto &request : other.requests()) {
@@ -465,7 +466,8 @@ void MainPageMenusTest::applicationLinks()
     m_fixture->bars().removeCurrent();
     m_fixture->bars().removeCurrent();
     m_plugins->sendLink(site + "/tournament?id=12a&website=" + website);
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QCOMPARE(preferences.getInt("selected_tournament_id"), std::optional<qint64>(-3));
     QVERIFY(!m_fixture->bars().isShowing());
 }

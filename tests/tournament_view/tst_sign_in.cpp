@@ -229,6 +229,7 @@ void SignInTest::failedSignInStoresNothing()
 void SignInTest::timeOutStoresNothing()
 {
     m_fixture->server().script(kLoginRoute, {.body = kSignedIn, .delayMs = 1500});
+    QSignalSpy replied(&m_fixture->server(), &zq::test::StandInServer::replySent);
     LoginPage *page = openLoginPage();
     signIn(page, "jana@example.org", "secret");
     QTRY_COMPARE(requestsOf(kLoginRoute).size(), 1);
@@ -240,8 +241,10 @@ void SignInTest::timeOutStoresNothing()
     m_fixture->clock().advance(31000);
     QTRY_VERIFY(page->statusText().startsWith("Connection error: "));
     QVERIFY(!page->logInButton()->isBusy());
-    // The late reply changes nothing.
-    QTest::qWait(1700);
+    // The late reply goes nowhere: the client has hung up, and nothing changed.
+    QTRY_VERIFY(!replied.isEmpty());
+    QCOMPARE(replied.first().at(0).value<zq::test::LoggedRequest>().route(), kLoginRoute);
+    QCOMPARE(replied.first().at(2).toBool(), false);
     QCOMPARE(requestsOf(kLoginRoute).size(), 1);
     QVERIFY(!storesAny(kSignInKeys));
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
@@ -275,7 +278,7 @@ void SignInTest::tokenNeverReachesAnotherSite()
     m_fixture->shell().navigator()->push(new MainPage);
     QCoro::waitFor(m_fixture->appState().tournament().reloadTournament(7));
     QTRY_VERIFY(second.requests().size() >= 1);
-    QTest::qWait(100);
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
 
     for (const auto &request : second.requests()) {
         QVERIFY2(!request.header("Authorization").contains("a1"), qPrintable(request.route()));

@@ -126,7 +126,8 @@ void TabsPageTest::noTournamentNoReload()
     if (selected != -100)
         CoreFixture::wait(m_fixture->preferences().setInt("selected_tournament_id", selected));
     TournamentTabsPage *page = openPage();
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QCOMPARE(detailRequests(), 0);
     QCOMPARE(page->title(), "Players");
     QCOMPARE(view(page)->state(), zq::LoadStateView::State::Empty);

@@ -136,7 +136,8 @@ void PickerTest::firstPageAndMore()
     // Nineteen: nothing more to load.
     QVERIFY(!more->isVisibleTo(picker));
     more->click();
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QCOMPARE(requests().size(), 3);
 }
 
@@ -144,8 +145,10 @@ void PickerTest::searchWaitsForAPause()
 {
     TablePage *picker = openPicker();
     QTest::keyClicks(picker->searchField(), "spr");
+    // The clock runs what falls due on the way before it returns.
     m_fixture->clock().advance(TablePage::kSearchPauseMs - 1);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QCOMPARE(requests().size(), 1);
     m_fixture->clock().advance(1);
     QTRY_COMPARE(requests().size(), 2);
@@ -166,6 +169,7 @@ void PickerTest::newestSearchWins()
     m_fixture->server().scriptSequence(kRoute,
         {ScriptedReply{.body = page(3, "S"), .delayMs = 600},
             ScriptedReply{.body = page(2, "Sp")}});
+    QSignalSpy replied(&m_fixture->server(), &zq::test::StandInServer::replySent);
     QTest::keyClicks(picker->searchField(), "s");
     m_fixture->clock().advance(TablePage::kSearchPauseMs);
     QTRY_COMPARE(requests().size(), 2);
@@ -174,7 +178,9 @@ void PickerTest::newestSearchWins()
     QTRY_COMPARE(requests().size(), 3);
 
     QTRY_COMPARE(shownNames(picker), (QStringList{"Sp1", "Sp2"}));
-    QTest::qWait(900); // the older reply has arrived meanwhile
+    // The older reply arrives meanwhile, and is read and dropped.
+    QTRY_COMPARE(replied.count(), 2);
+    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QCOMPARE(shownNames(picker), (QStringList{"Sp1", "Sp2"}));
     QCOMPARE(picker->tournaments().size(), size_t(2));
     QVERIFY(!picker->isLoadingList());
@@ -272,7 +278,7 @@ void PickerTest::choiceClosesWithTrue()
 
     // A row whose id is no number cannot be chosen.
     QTest::mouseClick(rows[0], Qt::LeftButton);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(m_fixture->shell().navigator()->current(), picker);
     QVERIFY(!m_fixture->preferences().contains("selected_tournament_id"));
 

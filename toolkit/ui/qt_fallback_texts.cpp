@@ -90,49 +90,29 @@ constexpr QtControlText kTexts[] = {
 };
 
 // A language's table lists the texts of kTexts it translates, in any order,
-// with "&" marking the shortcut letter as Qt's own translations do.
-#if __has_include("toolkit/ui/qt_fallback/hi.inc")
+// with "&" marking the shortcut letter as Qt's own translations do. Every
+// table is part of the build: a missing one stops the compilation.
 constexpr QtControlTranslation k_hi[] = {
 #include "toolkit/ui/qt_fallback/hi.inc"
 };
-#define ZQ_HAS_QT_FALLBACK_HI 1
-#endif
-#if __has_include("toolkit/ui/qt_fallback/id.inc")
 constexpr QtControlTranslation k_id[] = {
 #include "toolkit/ui/qt_fallback/id.inc"
 };
-#define ZQ_HAS_QT_FALLBACK_ID 1
-#endif
-#if __has_include("toolkit/ui/qt_fallback/no.inc")
 constexpr QtControlTranslation k_no[] = {
 #include "toolkit/ui/qt_fallback/no.inc"
 };
-#define ZQ_HAS_QT_FALLBACK_NO 1
-#endif
-#if __has_include("toolkit/ui/qt_fallback/ro.inc")
 constexpr QtControlTranslation k_ro[] = {
 #include "toolkit/ui/qt_fallback/ro.inc"
 };
-#define ZQ_HAS_QT_FALLBACK_RO 1
-#endif
-#if __has_include("toolkit/ui/qt_fallback/sv.inc")
 constexpr QtControlTranslation k_sv[] = {
 #include "toolkit/ui/qt_fallback/sv.inc"
 };
-#define ZQ_HAS_QT_FALLBACK_SV 1
-#endif
-#if __has_include("toolkit/ui/qt_fallback/th.inc")
 constexpr QtControlTranslation k_th[] = {
 #include "toolkit/ui/qt_fallback/th.inc"
 };
-#define ZQ_HAS_QT_FALLBACK_TH 1
-#endif
-#if __has_include("toolkit/ui/qt_fallback/vi.inc")
 constexpr QtControlTranslation k_vi[] = {
 #include "toolkit/ui/qt_fallback/vi.inc"
 };
-#define ZQ_HAS_QT_FALLBACK_VI 1
-#endif
 
 struct LanguageTable
 {
@@ -142,28 +122,13 @@ struct LanguageTable
 };
 
 constexpr LanguageTable kTables[] = {
-#ifdef ZQ_HAS_QT_FALLBACK_HI
     {u"hi", k_hi, int(std::size(k_hi))},
-#endif
-#ifdef ZQ_HAS_QT_FALLBACK_ID
     {u"id", k_id, int(std::size(k_id))},
-#endif
-#ifdef ZQ_HAS_QT_FALLBACK_NO
     {u"no", k_no, int(std::size(k_no))},
-#endif
-#ifdef ZQ_HAS_QT_FALLBACK_RO
     {u"ro", k_ro, int(std::size(k_ro))},
-#endif
-#ifdef ZQ_HAS_QT_FALLBACK_SV
     {u"sv", k_sv, int(std::size(k_sv))},
-#endif
-#ifdef ZQ_HAS_QT_FALLBACK_TH
     {u"th", k_th, int(std::size(k_th))},
-#endif
-#ifdef ZQ_HAS_QT_FALLBACK_VI
     {u"vi", k_vi, int(std::size(k_vi))},
-#endif
-    {u"", nullptr, 0},
 };
 
 } // namespace
@@ -177,7 +142,7 @@ const QtControlText *qtControlTexts(int *count)
 const QtControlTranslation *QtFallbackTexts::table(const QString &languageCode, int *count)
 {
     for (const LanguageTable &language : kTables) {
-        if (language.texts && language.code == languageCode) {
+        if (language.code == languageCode) {
             *count = language.count;
             return language.texts;
         }
