@@ -52,21 +52,15 @@ QLabel *infoLine(const QString &name)
     return label;
 }
 
-// The body of a tab's save: the tournament, then the tab's own fields.
-QByteArray saveBody(qint64 tournamentId, const Json &values)
-{
-    Json body = Json::object();
-    body[std::string("tournament_id")] = tournamentId;
-    for (const auto &[key, value] : values.items())
-        body[key] = value;
-    return zq::json::toBytes(body);
-}
-
-bool isDeletion(const Json &values)
-{
-    const Json *deletion = zq::json::find(values, keys::delete_tournament);
-    return deletion && *deletion == Json(1);
-}
+// The settings a save sends after `tournament_id`, in the order the site
+// reads them.
+constexpr std::string_view kSettingsKeys[] = {keys::name, keys::courts_available,
+    keys::tournament_type, keys::latitude, keys::longitude, keys::average_result,
+    keys::announce_round_end, keys::games_hour, keys::whole_names, keys::visibility,
+    keys::max_players, keys::allow_input_results, keys::two_special_group, keys::two_out_group,
+    keys::special_group_can_win, keys::minimum_matches, keys::temp_suspend_winner,
+    keys::min_not_playing, keys::play_final_match, keys::payment_display, keys::new_post,
+    keys::invitation, keys::empty_tournament, keys::delete_tournament};
 
 QFrame *divider()
 {
@@ -181,7 +175,13 @@ void TournamentDetailPage::build()
             buildWinnerTab(), m_locationTab, buildOtherSettingsTab(), m_postTab, m_testDeleteTab};
     for (SettingsTab *tab : m_settingsTabs) {
         m_tabs->addTab(tab, QString());
-        connect(tab, &SettingsTab::saveRequested, this, [this, tab] { _saveTournament(tab); });
+        connect(tab, &SettingsTab::saveRequested, this, [this, tab] {
+            if (tab == m_locationTab && m_locationTab->location())
+                _saveLocation(
+                    m_locationTab->location()->latitude, m_locationTab->location()->longitude);
+            else
+                _saveTournament(tab);
+        });
         connect(tab, &SettingsTab::edited, this, [this] { updateProgress(); });
     }
     zq::onLanguageChange(m_tabs, [this] {
@@ -326,22 +326,27 @@ void TournamentDetailPage::showTournament(const std::shared_ptr<Json> &tournamen
     }
     const bool anotherTournament = !m_currentId || *m_currentId != id;
     m_currentId = id;
-    _processTournamentData(detail, anotherTournament);
+    // The tabs take a detail once: a rebuild with the same one (a change of
+    // language, the loading flag) changes no control.
+    const bool newDetail = anotherTournament || tournament != m_loadedDetail;
+    m_loadedDetail = tournament;
+    _processTournamentData(detail, anotherTournament, newDetail);
 
     m_appBar->setTitle(
         QStringLiteral("ID: ") + detail.textForm(keys::id) + QStringLiteral(" · ") + detail.name());
     _buildTournamentDetailTab(detail);
 }
 
-void TournamentDetailPage::_processTournamentData(const TournamentDetail &detail, bool everyTab)
+void TournamentDetailPage::_processTournamentData(
+    const TournamentDetail &detail, bool anotherTournament, bool newDetail)
 {
     const bool administrator = detail.isAdmin();
     const bool open = detail.isOpenForChanges(zq::Clock::instance().nowMs());
     for (SettingsTab *tab : m_settingsTabs) {
-        // A change the user has not saved stays; a tab without one follows
+        // A change the user has not saved stays; every other value follows
         // the server.
-        if (everyTab || !tab->isChanged())
-            tab->load(detail);
+        if (newDetail)
+            tab->load(detail, !anotherTournament);
         tab->setPermissions(administrator, open, detail.id());
     }
 }
@@ -394,13 +399,9 @@ void TournamentDetailPage::updateProgress()
     // The estimate follows what the tabs show, unsaved changes included.
     Json shown = *tournament;
     for (SettingsTab *tab : m_settingsTabs) {
-        if (!tab->isChanged() || tab == m_nameTab)
-            continue;
-        const Json values = tab->values();
-        for (const auto &[key, value] : values.items()) {
-            if (key != keys::empty_tournament && key != keys::delete_tournament)
-                shown[key] = value;
-        }
+        const Json edits = tab->edits();
+        for (const auto &[key, value] : edits.items())
+            shown[key] = value;
     }
     const auto [progress, estimate] = _buildTournamentProgress(shown, m_nameTab->courts());
     m_progressLine->setText(progress);
@@ -464,22 +465,46 @@ void TournamentDetailPage::copyAddress()
     zq::showMessageBar(this, texts().address_copied_message());
 }
 
+Json TournamentDetailPage::settingsBody(
+    qint64 tournamentId, const TournamentDetail &detail, bool withRequests) const
+{
+    Json parts = Json::object();
+    for (SettingsTab *tab : m_settingsTabs) {
+        const Json values = tab->values(detail);
+        for (const auto &[key, value] : values.items())
+            parts[key] = value;
+    }
+    // An armed reset or deletion goes only with the test tab's own save.
+    if (!withRequests) {
+        parts[std::string(keys::empty_tournament)] = 0;
+        parts[std::string(keys::delete_tournament)] = 0;
+    }
+    Json body = Json::object();
+    body[std::string("tournament_id")] = tournamentId;
+    for (std::string_view key : kSettingsKeys)
+        body[std::string(key)] = parts.at(std::string(key));
+    return body;
+}
+
 zq::ScreenTask TournamentDetailPage::_saveTournament(SettingsTab *tab)
 {
     zq::BusyScope busy(tab->saveButton());
     zq::Preferences &preferences = zq::Preferences::instance();
     const std::optional<qint64> id = preferences.getInt(QStringLiteral("selected_tournament_id"));
-    if (!id || !m_provider->tournament() || !tab->canSave())
+    const std::shared_ptr<Json> tournament = m_provider->tournament();
+    if (!id || !tournament || !tab->canSave())
         co_return;
 
-    const Json values = tab->values();
-    const QByteArray body = saveBody(*id, values);
-    const bool deletion = isDeletion(values);
+    // What goes out is taken now: a change made while the request runs is
+    // not part of it, and stays a change.
+    const Json body = settingsBody(*id, TournamentDetail(tournament.get()), tab == m_testDeleteTab);
+    const bool deletion = body.at(std::string(keys::delete_tournament)) == Json(1);
 
     try {
         const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-save"));
         const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        const zq::HttpResponse reply
+            = co_await zq::HttpClient::post(url, headers, zq::json::toBytes(body));
         if (!co_await handleApiResponse(this, reply))
             co_return;
     } catch (const zq::TransportError &error) {
@@ -489,14 +514,43 @@ zq::ScreenTask TournamentDetailPage::_saveTournament(SettingsTab *tab)
         zq::showMessageBar(this, texts().network_error(QString::fromUtf8(error.what())));
         co_return;
     }
-    tab->markSaved();
+    for (SettingsTab *each : m_settingsTabs)
+        each->markSent(body);
     if (deletion) {
-        // The tournament is gone: nothing of it stays selected or shown.
+        // The tournament is gone: nothing of it stays selected or shown, and
+        // the main screen shows, whatever lies under it.
         co_await preferences.setInt(QStringLiteral("selected_tournament_id"), 0);
         m_provider->reset();
         if (zq::Navigator *navigator = this->navigator())
-            navigator->popUntilFirst();
+            navigator->popUntilEntryOf(this);
         co_return;
     }
     m_provider->reloadTournament(*id);
+}
+
+zq::ScreenTask TournamentDetailPage::_saveLocation(double latitude, double longitude)
+{
+    {
+        zq::BusyScope busy(m_locationTab->saveButton());
+        zq::Preferences &preferences = zq::Preferences::instance();
+        const qint64 id = preferences.getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+        Json body = Json::object();
+        body[std::string("tournament_id")] = id;
+        body[std::string(keys::latitude)] = latitude;
+        body[std::string(keys::longitude)] = longitude;
+        try {
+            const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-save"));
+            const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
+            const zq::HttpResponse reply
+                = co_await zq::HttpClient::post(url, headers, zq::json::toBytes(body));
+            if (co_await handleApiResponse(this, reply))
+                m_provider->reloadTournament(id);
+        } catch (const zq::TransportError &error) {
+            zq::showMessageBar(this, texts().network_error(error.message()));
+        } catch (const zq::json::ReadError &error) {
+            zq::showMessageBar(this, texts().network_error(QString::fromUtf8(error.what())));
+        }
+    }
+    // Then the whole set, which the site writes from the body it gets.
+    _saveTournament(m_locationTab);
 }

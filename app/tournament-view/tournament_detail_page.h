@@ -1,5 +1,6 @@
 // The first page of the main screen: the current tournament's information
-// and, for its organisers, its settings in nine tabs, each with its own save.
+// and, for its organisers, its settings in nine tabs. Every tab's save sends
+// the whole set of settings; the location tab sends the place alone first.
 //
 // The page is a place where the user works: its tabs, fields and scroll
 // positions stay through a change of language and a reload of the
@@ -83,12 +84,19 @@ protected:
 private:
     void updateView();
     void showTournament(const std::shared_ptr<zq::json::Json> &tournament);
-    void _processTournamentData(const TournamentDetail &detail, bool everyTab);
+    void _processTournamentData(
+        const TournamentDetail &detail, bool anotherTournament, bool newDetail);
     void _buildTournamentDetailTab(const TournamentDetail &detail);
     void updateProgress();
     QWidget *makeInformationTab();
     QWidget *makeCentredView(QWidget *content);
+    // The settings save: `tournament_id` and the 24 settings, in order; the
+    // reset and deletion requests as armed only when `withRequests`.
+    zq::json::Json settingsBody(
+        qint64 tournamentId, const TournamentDetail &detail, bool withRequests) const;
     zq::ScreenTask _saveTournament(SettingsTab *tab);
+    // The place alone, then the whole set.
+    zq::ScreenTask _saveLocation(double latitude, double longitude);
     void copyAddress();
 
     TournamentProvider *m_provider = nullptr;
@@ -123,4 +131,6 @@ private:
 
     // The tournament whose values the tabs hold; none before the first.
     std::optional<std::optional<qint64>> m_currentId;
+    // The detail the tabs last took their values from.
+    std::shared_ptr<zq::json::Json> m_loadedDetail;
 };

@@ -49,6 +49,23 @@ QList<QPair<qint64, QString>> numbers(qint64 from, qint64 to)
     return entries;
 }
 
+// A change that went out with `body` as `value` is saved.
+void markIfSent(SettingEdit &edit, const Json &body, std::string_view key, const Json &value)
+{
+    const Json *sent = zq::json::find(body, key);
+    if (edit == SettingEdit::Changed && sent && *sent == value)
+        edit = SettingEdit::Sent;
+}
+
+// Whether the next load takes the server's value in place of a change.
+bool takesServerValue(SettingEdit &edit, bool keepEdits)
+{
+    if (keepEdits && edit == SettingEdit::Changed)
+        return false;
+    edit = SettingEdit::None;
+    return true;
+}
+
 QPixmap markerPicture(const QWidget *context)
 {
     return zq::MaterialIcons::instance().pixmap(
@@ -163,7 +180,6 @@ void SettingsTab::setPermissions(bool administrator, bool openForChanges, qint64
 
 void SettingsTab::userChanged()
 {
-    m_changed = true;
     updateSaveArea();
     emit edited();
 }
@@ -184,10 +200,11 @@ void SettingsTab::updateSaveArea()
 
 // --- SettingChoice ---------------------------------------------------------
 
-SettingChoice::SettingChoice(zq::DropDown *dropDown, Entries entries)
+SettingChoice::SettingChoice(zq::DropDown *dropDown, Entries entries, bool listsUnknown)
     : QObject(dropDown)
     , m_dropDown(dropDown)
     , m_entries(std::move(entries))
+    , m_listsUnknown(listsUnknown)
 {
     connect(m_dropDown, &zq::DropDown::valueChosen, this, [this](const QVariant &value) {
         m_value = value.toLongLong();
@@ -202,6 +219,14 @@ void SettingChoice::setValue(qint64 value)
     fill();
 }
 
+std::optional<qint64> SettingChoice::value() const
+{
+    const QVariant shown = m_dropDown->value();
+    if (shown.isNull())
+        return std::nullopt;
+    return shown.toLongLong();
+}
+
 void SettingChoice::fill()
 {
     const QSignalBlocker blocker(m_dropDown);
@@ -212,7 +237,7 @@ void SettingChoice::fill()
         held = held || value == m_value;
     }
     // A value from the server that no entry offers is shown as it is.
-    if (!held)
+    if (!held && m_listsUnknown)
         m_dropDown->addValue(QString::number(m_value), m_value);
     m_dropDown->setValue(m_value);
 }
@@ -228,8 +253,10 @@ NameTypeCourtsTab::NameTypeCourtsTab(QWidget *parent)
     m_name->setFixedHeight(m_name->fontMetrics().lineSpacing() * 3 + 14);
     addControl(m_name);
     connect(m_name, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_name->isReadOnly())
-            userChanged();
+        if (m_name->isReadOnly())
+            return;
+        m_nameEdit = SettingEdit::Changed;
+        userChanged();
     });
 
     QLabel *courtsLabel = addLabelLine(QStringLiteral("sports_tennis"), true);
@@ -245,19 +272,30 @@ NameTypeCourtsTab::NameTypeCourtsTab(QWidget *parent)
         return entries;
     });
     addControl(courts);
-    connect(m_courts, &SettingChoice::chosen, this, [this] { userChanged(); });
+    connect(m_courts, &SettingChoice::chosen, this, [this](qint64 value) {
+        m_courtsValue = value;
+        m_courtsEdit = SettingEdit::Changed;
+        userChanged();
+    });
 
     QLabel *typeLabel = addLabelLine(QStringLiteral("category"), true);
     auto *type = new zq::DropDown;
     type->setObjectName(QStringLiteral("tournament_type"));
-    m_type = new SettingChoice(type, [this] {
-        QList<QPair<qint64, QString>> entries;
-        for (const OfferedType &offered : m_offered)
-            entries.append({offered.id, offered.label});
-        return entries;
-    });
+    m_type = new SettingChoice(
+        type,
+        [this] {
+            QList<QPair<qint64, QString>> entries;
+            for (const OfferedType &offered : m_offered)
+                entries.append({offered.id, offered.label});
+            return entries;
+        },
+        false);
     addControl(type);
-    connect(m_type, &SettingChoice::chosen, this, [this] { userChanged(); });
+    connect(m_type, &SettingChoice::chosen, this, [this](qint64 value) {
+        m_typeValue = value;
+        m_typeEdit = SettingEdit::Changed;
+        userChanged();
+    });
 
     addEstimateNote();
     setRefusalTexts([this] { return texts(this).not_authorized_to_change_params(QString()); },
@@ -273,46 +311,64 @@ NameTypeCourtsTab::NameTypeCourtsTab(QWidget *parent)
     });
 }
 
-void NameTypeCourtsTab::load(const TournamentDetail &detail)
+void NameTypeCourtsTab::load(const TournamentDetail &detail, bool keepEdits)
 {
     m_offered = detail.offeredTypes();
-    // A type the site no longer offers still shows as what it is, since a
-    // save sends it unchanged.
-    const qint64 type = detail.tournamentType();
-    const bool offered = std::any_of(m_offered.begin(), m_offered.end(),
-        [type](const OfferedType &entry) { return entry.id == type; });
-    if (!offered) {
-        const Json labels = detail.objectOrEmpty(keys::tournament_types);
-        const Json *label = zq::json::find(labels, QString::number(type).toStdString());
-        m_offered.push_back({type, label ? zq::json::textForm(*label) : QString::number(type)});
-    }
-    {
+    if (takesServerValue(m_nameEdit, keepEdits)) {
         const QSignalBlocker blocker(m_name);
         m_name->setPlainText(detail.name());
     }
-    m_courts->setValue(detail.courtsAvailable());
-    m_type->setValue(detail.tournamentType());
+    if (takesServerValue(m_courtsEdit, keepEdits))
+        m_courtsValue = detail.courtsAvailable();
+    if (takesServerValue(m_typeEdit, keepEdits)) {
+        m_typeValue = detail.tournamentType();
+        // A type the detail lacks is the one the drop-down shows.
+        if (!detail.has(keys::tournament_type) && !m_offered.empty()) {
+            const bool offered = std::any_of(m_offered.begin(), m_offered.end(),
+                [this](const OfferedType &entry) { return entry.id == m_typeValue; });
+            if (!offered)
+                m_typeValue = m_offered.front().id;
+        }
+    }
+    showCourts();
+    showType();
     setRefusalTexts(
         [this, id = detail.textForm(keys::id)] {
             return texts(this).not_authorized_to_change_params(id);
         },
         [this] { return texts(this).cannot_change_params_after_closing(); });
-    markSaved();
     updateSaveArea();
 }
 
-Json NameTypeCourtsTab::values() const
+void NameTypeCourtsTab::showCourts()
+{
+    // Courts beyond the entries show as one court; the page keeps its number.
+    m_courts->setValue(m_courtsValue >= 1 && m_courtsValue <= 10 ? m_courtsValue : 1);
+}
+
+void NameTypeCourtsTab::showType()
+{
+    // A type the site does not offer shows as the first one it offers; the
+    // page keeps its type until the user picks one.
+    const bool offered = std::any_of(m_offered.begin(), m_offered.end(),
+        [this](const OfferedType &entry) { return entry.id == m_typeValue; });
+    m_type->setValue(offered || m_offered.empty() ? m_typeValue : m_offered.front().id);
+}
+
+Json NameTypeCourtsTab::values(const TournamentDetail &) const
 {
     Json values = Json::object();
     values[std::string(keys::name)] = m_name->toPlainText().trimmed().toStdString();
-    values[std::string(keys::courts_available)] = m_courts->value();
-    values[std::string(keys::tournament_type)] = m_type->value();
+    values[std::string(keys::courts_available)] = m_courtsValue;
+    values[std::string(keys::tournament_type)] = m_typeValue;
     return values;
 }
 
-qint64 NameTypeCourtsTab::courts() const
+void NameTypeCourtsTab::markSent(const Json &body)
 {
-    return m_courts->value();
+    markIfSent(m_nameEdit, body, keys::name, m_name->toPlainText().trimmed().toStdString());
+    markIfSent(m_courtsEdit, body, keys::courts_available, m_courtsValue);
+    markIfSent(m_typeEdit, body, keys::tournament_type, m_typeValue);
 }
 
 void NameTypeCourtsTab::applyEditable(bool editable)
@@ -341,9 +397,11 @@ ChoicesTab::ChoicesTab(QList<Choice> choices, QWidget *parent)
         auto *control = new SettingChoice(dropDown, choice.entries);
         addControl(dropDown);
         m_controls.append(control);
-        m_values.append(0);
+        m_chosen.append(0);
+        m_edits.append(SettingEdit::None);
         connect(control, &SettingChoice::chosen, this, [this, i](qint64 value) {
-            m_values[i] = value;
+            m_chosen[i] = value;
+            m_edits[i] = SettingEdit::Changed;
             userChanged();
         });
         anyEstimateVariable = anyEstimateVariable || choice.estimateVariable;
@@ -355,26 +413,49 @@ ChoicesTab::ChoicesTab(QList<Choice> choices, QWidget *parent)
     finishColumn();
 }
 
-void ChoicesTab::load(const TournamentDetail &detail)
+void ChoicesTab::load(const TournamentDetail &detail, bool keepEdits)
 {
     for (int i = 0; i < m_choices.size(); ++i) {
+        if (!takesServerValue(m_edits[i], keepEdits))
+            continue;
         const qint64 value = m_choices[i].read(detail);
-        m_values[i] = value;
         m_controls[i]->setValue(m_choices[i].shown ? m_choices[i].shown(value) : value);
-        // What shows is what is sent: a value that shows as another one is
-        // sent as the one shown.
-        m_values[i] = m_controls[i]->value();
     }
-    markSaved();
     updateSaveArea();
 }
 
-Json ChoicesTab::values() const
+Json ChoicesTab::values(const TournamentDetail &detail) const
 {
     Json values = Json::object();
-    for (int i = 0; i < m_choices.size(); ++i)
-        values[std::string(m_choices[i].key)] = m_values[i];
+    for (int i = 0; i < m_choices.size(); ++i) {
+        const std::string key(m_choices[i].key);
+        if (m_edits[i] != SettingEdit::None) {
+            values[key] = m_chosen[i];
+        } else if (const Json *delivered = detail.value(m_choices[i].key)) {
+            // Untouched: as the server delivered it, even where the drop-down
+            // can only show another entry.
+            values[key] = *delivered;
+        } else {
+            values[key] = m_controls[i]->value().value_or(m_choices[i].read(detail));
+        }
+    }
     return values;
+}
+
+Json ChoicesTab::edits() const
+{
+    Json edits = Json::object();
+    for (int i = 0; i < m_choices.size(); ++i) {
+        if (m_edits[i] != SettingEdit::None)
+            edits[std::string(m_choices[i].key)] = m_chosen[i];
+    }
+    return edits;
+}
+
+void ChoicesTab::markSent(const Json &body)
+{
+    for (int i = 0; i < m_choices.size(); ++i)
+        markIfSent(m_edits[i], body, m_choices[i].key, m_chosen[i]);
 }
 
 SettingChoice *ChoicesTab::choice(std::string_view key) const
@@ -593,19 +674,22 @@ LocationTab::LocationTab(QWidget *parent)
     });
 }
 
-void LocationTab::load(const TournamentDetail &detail)
+void LocationTab::load(const TournamentDetail &detail, bool keepEdits)
 {
-    m_location = detail.location();
-    m_latitude->setText(m_location ? QString::number(m_location->latitude, 'f', 7) : QString());
-    m_longitude->setText(m_location ? QString::number(m_location->longitude, 'f', 7) : QString());
-    showLocation();
-    markSaved();
+    if (takesServerValue(m_edit, keepEdits)) {
+        m_location = detail.location();
+        m_latitude->setText(m_location ? QString::number(m_location->latitude, 'f', 7) : QString());
+        m_longitude->setText(
+            m_location ? QString::number(m_location->longitude, 'f', 7) : QString());
+        showLocation();
+    }
     updateSaveArea();
 }
 
 void LocationTab::chooseLocation(const GeoPoint &point)
 {
     m_location = point;
+    m_edit = SettingEdit::Changed;
     m_latitude->setText(QString::number(point.latitude, 'f', 7));
     m_longitude->setText(QString::number(point.longitude, 'f', 7));
     showLocation();
@@ -619,6 +703,7 @@ void LocationTab::takeTypedLocation()
         return;
     m_location = GeoPoint{
         QLocale::c().toDouble(m_latitude->text()), QLocale::c().toDouble(m_longitude->text())};
+    m_edit = SettingEdit::Changed;
     showLocation();
     userChanged();
 }
@@ -642,14 +727,23 @@ void LocationTab::showLocation()
     m_coordinates->show();
 }
 
-Json LocationTab::values() const
+Json LocationTab::values(const TournamentDetail &) const
 {
     Json values = Json::object();
-    if (m_location) {
-        values[std::string(keys::latitude)] = m_location->latitude;
-        values[std::string(keys::longitude)] = m_location->longitude;
-    }
+    const auto coordinate = [this](double degrees) {
+        return m_location ? Json(QString::number(degrees, 'f', 7).toStdString()) : Json();
+    };
+    values[std::string(keys::latitude)] = coordinate(m_location ? m_location->latitude : 0);
+    values[std::string(keys::longitude)] = coordinate(m_location ? m_location->longitude : 0);
     return values;
+}
+
+void LocationTab::markSent(const Json &body)
+{
+    const Json own = values(TournamentDetail(nullptr));
+    const Json *latitude = zq::json::find(body, keys::latitude);
+    if (latitude && *latitude == own.at(std::string(keys::latitude)))
+        markIfSent(m_edit, body, keys::longitude, own.at(std::string(keys::longitude)));
 }
 
 void LocationTab::applyEditable(bool editable)
@@ -677,7 +771,10 @@ PostTab::PostTab(QWidget *parent)
     row->addWidget(postLabel, 1);
     row->addWidget(m_newPost);
     m_column->addWidget(line);
-    connect(m_newPost, &QCheckBox::toggled, this, [this] { userChanged(); });
+    connect(m_newPost, &QCheckBox::toggled, this, [this] {
+        m_newPostEdit = SettingEdit::Changed;
+        userChanged();
+    });
 
     QLabel *welcomeLabel = addLabelLine(QStringLiteral("mail"), false);
     m_welcome = new QPlainTextEdit;
@@ -688,8 +785,10 @@ PostTab::PostTab(QWidget *parent)
     m_welcome->setMaximumHeight(250);
     addControl(m_welcome);
     connect(m_welcome, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_welcome->isReadOnly())
-            userChanged();
+        if (m_welcome->isReadOnly())
+            return;
+        m_welcomeEdit = SettingEdit::Changed;
+        userChanged();
     });
 
     setRefusalTexts([this] { return texts(this).not_authorized_generic(); },
@@ -703,24 +802,53 @@ PostTab::PostTab(QWidget *parent)
     });
 }
 
-void PostTab::load(const TournamentDetail &detail)
+void PostTab::load(const TournamentDetail &detail, bool keepEdits)
 {
-    {
-        const QSignalBlocker postBlocker(m_newPost);
+    if (takesServerValue(m_newPostEdit, keepEdits)) {
+        const QSignalBlocker blocker(m_newPost);
         m_newPost->setChecked(detail.newPost() == 1);
-        const QSignalBlocker welcomeBlocker(m_welcome);
+    }
+    if (takesServerValue(m_welcomeEdit, keepEdits)) {
+        const QSignalBlocker blocker(m_welcome);
         m_welcome->setPlainText(detail.invitation());
     }
-    markSaved();
     updateSaveArea();
 }
 
-Json PostTab::values() const
+Json PostTab::values(const TournamentDetail &detail) const
 {
     Json values = Json::object();
-    values[std::string(keys::new_post)] = m_newPost->isChecked() ? 1 : 0;
-    values[std::string(keys::invitation)] = m_welcome->toPlainText().toStdString();
+    const std::string newPost(keys::new_post);
+    const std::string invitation(keys::invitation);
+    if (m_newPostEdit != SettingEdit::None)
+        values[newPost] = m_newPost->isChecked() ? 1 : 0;
+    else if (const Json *delivered = detail.value(keys::new_post))
+        values[newPost] = *delivered;
+    else
+        values[newPost] = 0;
+    if (m_welcomeEdit != SettingEdit::None)
+        values[invitation] = m_welcome->toPlainText().toStdString();
+    else if (const Json *delivered = detail.value(keys::invitation))
+        values[invitation] = *delivered;
+    else
+        values[invitation] = "";
     return values;
+}
+
+Json PostTab::edits() const
+{
+    Json edits = Json::object();
+    if (m_newPostEdit != SettingEdit::None)
+        edits[std::string(keys::new_post)] = m_newPost->isChecked() ? 1 : 0;
+    if (m_welcomeEdit != SettingEdit::None)
+        edits[std::string(keys::invitation)] = m_welcome->toPlainText().toStdString();
+    return edits;
+}
+
+void PostTab::markSent(const Json &body)
+{
+    markIfSent(m_newPostEdit, body, keys::new_post, m_newPost->isChecked() ? 1 : 0);
+    markIfSent(m_welcomeEdit, body, keys::invitation, m_welcome->toPlainText().toStdString());
 }
 
 void PostTab::applyEditable(bool editable)
@@ -828,28 +956,28 @@ TestDeleteTab::TestDeleteTab(QWidget *parent)
 
     connect(m_resetBox, &QCheckBox::toggled, this, [this](bool ticked) {
         if (!ticked) {
-            m_reset = false;
+            m_reset = SettingEdit::None;
             userChanged();
             return;
         }
         confirmDangerousChange(
             texts(this).confirm_reset_title(), texts(this).confirm_reset_content(),
             [this] {
-                m_reset = true;
+                m_reset = SettingEdit::Changed;
                 userChanged();
             },
             m_resetBox);
     });
     connect(m_deleteBox, &QCheckBox::toggled, this, [this](bool ticked) {
         if (!ticked) {
-            m_delete = false;
+            m_delete = SettingEdit::None;
             userChanged();
             return;
         }
         confirmDangerousChange(
             texts(this).confirm_deletion_title(), texts(this).confirm_deletion_content(),
             [this] {
-                m_delete = true;
+                m_delete = SettingEdit::Changed;
                 userChanged();
             },
             m_deleteBox);
@@ -873,25 +1001,34 @@ void TestDeleteTab::confirmDangerousChange(
     askThenArm(this, std::move(title), std::move(content), std::move(onConfirmed), box);
 }
 
-void TestDeleteTab::load(const TournamentDetail &)
+void TestDeleteTab::load(const TournamentDetail &, bool keepEdits)
 {
-    // The requests are the user's, never the server's: a new load disarms them.
-    m_reset = false;
-    m_delete = false;
-    const QSignalBlocker resetBlocker(m_resetBox);
-    const QSignalBlocker deleteBlocker(m_deleteBox);
-    m_resetBox->setChecked(false);
-    m_deleteBox->setChecked(false);
-    markSaved();
+    // The requests are the user's, never the server's: an armed one stays
+    // until its save has gone out, another tournament comes, or the user
+    // unticks it.
+    if (takesServerValue(m_reset, keepEdits)) {
+        const QSignalBlocker blocker(m_resetBox);
+        m_resetBox->setChecked(false);
+    }
+    if (takesServerValue(m_delete, keepEdits)) {
+        const QSignalBlocker blocker(m_deleteBox);
+        m_deleteBox->setChecked(false);
+    }
     updateSaveArea();
 }
 
-Json TestDeleteTab::values() const
+Json TestDeleteTab::values(const TournamentDetail &) const
 {
     Json values = Json::object();
-    values[std::string(keys::empty_tournament)] = m_reset ? 1 : 0;
-    values[std::string(keys::delete_tournament)] = m_delete ? 1 : 0;
+    values[std::string(keys::empty_tournament)] = resetArmed() ? 1 : 0;
+    values[std::string(keys::delete_tournament)] = deletionArmed() ? 1 : 0;
     return values;
+}
+
+void TestDeleteTab::markSent(const Json &body)
+{
+    markIfSent(m_reset, body, keys::empty_tournament, 1);
+    markIfSent(m_delete, body, keys::delete_tournament, 1);
 }
 
 void TestDeleteTab::applyEditable(bool editable)

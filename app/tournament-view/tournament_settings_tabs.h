@@ -1,6 +1,8 @@
 // The nine settings tabs of the tournament settings page. Each tab holds its
-// controls and what the user changed in them; its save sends that tab's own
-// values and nothing else (the page sends them, see TournamentDetailPage).
+// controls and what the user changed in them. A save from any tab sends the
+// whole set of settings (the page builds it, see TournamentDetailPage); each
+// tab gives its part: what the user changed as it was set, an untouched value
+// as the server delivered it, and a value the detail lacks as it is shown.
 #pragma once
 
 #include <QtCore/QList>
@@ -27,6 +29,15 @@ class DropDown;
 class MapView;
 } // namespace zq
 
+// What became of a value the user changed. A change stays through reloads of
+// the same tournament until a save sends it; a sent one stays on screen until
+// the next load brings the server's value in its place.
+enum class SettingEdit {
+    None,
+    Changed,
+    Sent
+};
+
 // The frame every settings tab shares: a scrolling column of label lines and
 // controls, the note on the variables of the estimate, and the save area
 // (the save button for an administrator while the tournament is open for
@@ -38,16 +49,19 @@ class SettingsTab : public QWidget
 public:
     explicit SettingsTab(QWidget *parent = nullptr);
 
-    // Takes the tab's values from the detail; the tab is unchanged afterwards.
-    virtual void load(const TournamentDetail &detail) = 0;
-    // The fields this tab's save sends, in the order they travel.
-    virtual zq::json::Json values() const = 0;
-    // Whether there is anything to send (the location tab needs a place).
+    // Takes the server's values from the detail into every control the user
+    // has not changed; with `keepEdits` false (another tournament) into all.
+    // A change a save has sent gives way to the server's value here.
+    virtual void load(const TournamentDetail &detail, bool keepEdits) = 0;
+    // This tab's keys of the settings save, with the values they travel with.
+    virtual zq::json::Json values(const TournamentDetail &detail) const = 0;
+    // The values the user changed that no load has replaced yet, sent or not.
+    virtual zq::json::Json edits() const { return zq::json::Json::object(); }
+    // After a successful save of `body`: every change whose value went out is
+    // saved; a change made while the save ran stays a change.
+    virtual void markSent(const zq::json::Json &body) = 0;
+    // Whether this tab's save may be pressed (the location tab needs a place).
     virtual bool canSave() const { return true; }
-
-    // Whether the user changed a control since the last load() or save.
-    bool isChanged() const { return m_changed; }
-    void markSaved() { m_changed = false; }
 
     // Administrators may change settings while the tournament is open for
     // changes; everybody else sees the values read-only.
@@ -75,7 +89,7 @@ protected:
     // Puts the save area at the end of the column; called once by each tab.
     void finishColumn();
 
-    // A user change: the tab counts as changed and tells the page.
+    // A user change: tells the page.
     void userChanged();
     virtual void applyEditable(bool editable) = 0;
     void updateSaveArea();
@@ -89,26 +103,27 @@ private:
     QLabel *m_refusal;
     std::function<QString()> m_notAdministratorText;
     std::function<QString()> m_closedText;
-    bool m_changed = false;
     bool m_editable = false;
     bool m_administrator = false;
     bool m_open = false;
     qint64 m_tournamentId = 0;
 };
 
-// A drop-down of integer settings whose entries are (value, label); a value
-// the tab reads that no entry holds gets an entry of its own, so that what
-// shows is always what a save sends.
+// A drop-down of integer settings whose entries are (value, label). A value
+// that no entry holds gets an entry of its own, unless `listsUnknown` is
+// false: then the drop-down shows its hint for it.
 class SettingChoice : public QObject
 {
     Q_OBJECT
 
 public:
     using Entries = std::function<QList<QPair<qint64, QString>>()>;
-    SettingChoice(zq::DropDown *dropDown, Entries entries);
+    SettingChoice(zq::DropDown *dropDown, Entries entries, bool listsUnknown = true);
 
+    // Shows `value`.
     void setValue(qint64 value);
-    qint64 value() const { return m_value; }
+    // The value shown or chosen; none while the hint shows.
+    std::optional<qint64> value() const;
     zq::DropDown *dropDown() const { return m_dropDown; }
 
 signals:
@@ -119,6 +134,7 @@ private:
 
     zq::DropDown *m_dropDown;
     Entries m_entries;
+    bool m_listsUnknown;
     qint64 m_value = 0;
 };
 
@@ -129,10 +145,13 @@ class NameTypeCourtsTab : public SettingsTab
 
 public:
     explicit NameTypeCourtsTab(QWidget *parent = nullptr);
-    void load(const TournamentDetail &detail) override;
-    zq::json::Json values() const override;
-    // The courts as the page uses them in the estimate, unsaved changes included.
-    qint64 courts() const;
+    void load(const TournamentDetail &detail, bool keepEdits) override;
+    zq::json::Json values(const TournamentDetail &detail) const override;
+    void markSent(const zq::json::Json &body) override;
+    // The courts the page holds (shown as 1 outside 1 to 10), unsaved
+    // changes included: the estimate uses them.
+    qint64 courts() const { return m_courtsValue; }
+    qint64 tournamentType() const { return m_typeValue; }
 
     QPlainTextEdit *nameField() const { return m_name; }
     SettingChoice *courtsChoice() const { return m_courts; }
@@ -142,10 +161,18 @@ protected:
     void applyEditable(bool editable) override;
 
 private:
+    void showCourts();
+    void showType();
+
     QPlainTextEdit *m_name;
     SettingChoice *m_courts;
     SettingChoice *m_type;
     std::vector<OfferedType> m_offered;
+    qint64 m_courtsValue = 1;
+    qint64 m_typeValue = 21;
+    SettingEdit m_nameEdit = SettingEdit::None;
+    SettingEdit m_courtsEdit = SettingEdit::None;
+    SettingEdit m_typeEdit = SettingEdit::None;
 };
 
 // Tabs 2 to 5 and 7: a column of integer choices, each bound to one key.
@@ -168,8 +195,10 @@ public:
     };
 
     ChoicesTab(QList<Choice> choices, QWidget *parent = nullptr);
-    void load(const TournamentDetail &detail) override;
-    zq::json::Json values() const override;
+    void load(const TournamentDetail &detail, bool keepEdits) override;
+    zq::json::Json values(const TournamentDetail &detail) const override;
+    zq::json::Json edits() const override;
+    void markSent(const zq::json::Json &body) override;
 
     SettingChoice *choice(std::string_view key) const;
 
@@ -179,8 +208,9 @@ protected:
 private:
     QList<Choice> m_choices;
     QList<SettingChoice *> m_controls;
-    // The value each key sends: what the user chose, else what was read.
-    QList<qint64> m_values;
+    // What the user chose for each key, and what became of it.
+    QList<qint64> m_chosen;
+    QList<SettingEdit> m_edits;
 };
 
 // Tab 6: the location on the map and as typed coordinates.
@@ -190,8 +220,11 @@ class LocationTab : public SettingsTab
 
 public:
     explicit LocationTab(QWidget *parent = nullptr);
-    void load(const TournamentDetail &detail) override;
-    zq::json::Json values() const override;
+    void load(const TournamentDetail &detail, bool keepEdits) override;
+    // The place as the settings save sends it: each coordinate as text with
+    // 7 decimals, or null while no place is held.
+    zq::json::Json values(const TournamentDetail &detail) const override;
+    void markSent(const zq::json::Json &body) override;
     bool canSave() const override { return m_location.has_value(); }
 
     std::optional<GeoPoint> location() const { return m_location; }
@@ -214,6 +247,7 @@ private:
     QLineEdit *m_latitude;
     QLineEdit *m_longitude;
     std::optional<GeoPoint> m_location;
+    SettingEdit m_edit = SettingEdit::None;
 };
 
 // Tab 8: the dedicated post and the welcome text.
@@ -223,8 +257,10 @@ class PostTab : public SettingsTab
 
 public:
     explicit PostTab(QWidget *parent = nullptr);
-    void load(const TournamentDetail &detail) override;
-    zq::json::Json values() const override;
+    void load(const TournamentDetail &detail, bool keepEdits) override;
+    zq::json::Json values(const TournamentDetail &detail) const override;
+    zq::json::Json edits() const override;
+    void markSent(const zq::json::Json &body) override;
 
     QCheckBox *newPostBox() const { return m_newPost; }
     QPlainTextEdit *welcomeField() const { return m_welcome; }
@@ -235,22 +271,26 @@ protected:
 private:
     QCheckBox *m_newPost;
     QPlainTextEdit *m_welcome;
+    SettingEdit m_newPostEdit = SettingEdit::None;
+    SettingEdit m_welcomeEdit = SettingEdit::None;
 };
 
 // Tab 9: the reset and the deletion of the tournament, each armed only after
-// a confirmation and sent only by this tab's own save.
+// a confirmation. Only this tab's own save sends them as armed; the page
+// sends them as 0 with every other save.
 class TestDeleteTab : public SettingsTab
 {
     Q_OBJECT
 
 public:
     explicit TestDeleteTab(QWidget *parent = nullptr);
-    void load(const TournamentDetail &detail) override;
-    zq::json::Json values() const override;
-    bool canSave() const override { return m_reset || m_delete; }
+    void load(const TournamentDetail &detail, bool keepEdits) override;
+    zq::json::Json values(const TournamentDetail &detail) const override;
+    void markSent(const zq::json::Json &body) override;
+    bool canSave() const override { return resetArmed() || deletionArmed(); }
 
-    bool resetArmed() const { return m_reset; }
-    bool deletionArmed() const { return m_delete; }
+    bool resetArmed() const { return m_reset != SettingEdit::None; }
+    bool deletionArmed() const { return m_delete != SettingEdit::None; }
     QCheckBox *resetBox() const { return m_resetBox; }
     QCheckBox *deleteBox() const { return m_deleteBox; }
 
@@ -264,8 +304,9 @@ private:
 
     QCheckBox *m_resetBox;
     QCheckBox *m_deleteBox;
-    bool m_reset = false;
-    bool m_delete = false;
+    // An armed request is a change; a disarmed one is none.
+    SettingEdit m_reset = SettingEdit::None;
+    SettingEdit m_delete = SettingEdit::None;
 };
 
 // The four tabs of integer choices, built from their tables.

@@ -283,8 +283,9 @@ void TournamentSetupWizard::buildStep()
         zq::onLanguageChange(go, [go] { go->setText(texts().wizard_btn_go_to_ongoing()); });
         connect(go, &QPushButton::clicked, this, [this] {
             zq::Navigator *navigator = zq::Navigator::of(this);
+            // Back to the main screen, whatever lies under it.
             if (navigator)
-                navigator->popUntilFirst();
+                navigator->popUntilEntryOf(this);
             zq::showMessageBar(navigator, texts().wizard_snack_select_ongoing());
         });
         actions->addWidget(go);

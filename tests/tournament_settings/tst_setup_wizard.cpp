@@ -3,6 +3,7 @@
 #include <QtTest/QtTest>
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 
 #include "settings_fixture.h"
@@ -10,6 +11,8 @@
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/tournament_setup_wizard.h"
+#include "app/l10n/app_localizations.h"
+#include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
 using zq::json::Json;
@@ -120,6 +123,37 @@ private slots:
         wizard->setTournament(provider.tournament());
         QCOMPARE(wizard->step(), Step::StartGames);
         QVERIFY(!wizard->isClosing());
+    }
+
+    void goingToTheMatchesLandsOnTheMainScreen()
+    {
+        Json detail = zq::test::SettingsFixture::demo();
+        detail["open_registration"] = 0;
+        detail["matches_list"] = Json::array();
+        zq::test::SettingsFixture fixture(detail);
+        zq::test::CoreFixture::wait(
+            fixture.core().preferences().setInt(QStringLiteral("user_id"), 101));
+        TournamentProvider &provider = fixture.core().appState().tournament();
+        // The usual way in: the home page, the main screen that holds the
+        // card, and a page the user opened on top.
+        zq::Navigator *navigator = fixture.core().shell().navigator();
+        auto *main = new zq::test::NamedScreen(QStringLiteral("main"));
+        auto *wizard = new TournamentSetupWizard(provider.tournament());
+        main->layout()->addWidget(wizard);
+        navigator->push(main);
+        navigator->push(new zq::test::NamedScreen(QStringLiteral("above")));
+        QCOMPARE(navigator->depth(), 3);
+
+        QPushButton *go = nullptr;
+        QVERIFY(zq::test::SettingsFixture::waitUntil([&] {
+            go = wizard->findChild<QPushButton *>(QStringLiteral("wizard_btn_go_to_ongoing"));
+            return go != nullptr;
+        }));
+        go->click();
+        QCOMPARE(navigator->current(), main);
+        QCOMPARE(navigator->depth(), 2);
+        QCOMPARE(fixture.core().bars().currentText(),
+            AppLocalizations::of(nullptr).wizard_snack_select_ongoing());
     }
 
     void aFailedCloseBringsTheButtonBack()

@@ -1,10 +1,12 @@
-// The settings page against the stand-in server: what each tab's save sends,
+// The settings page against the stand-in server: the whole set every tab's
+// save sends, the values it leaves as delivered, the location's two requests,
 // the busy save, the read-only page of a non-administrator, the deletion, the
-// copy button, and the edits that stay through a reload.
+// copy button, and the edits that stay through a save and a reload.
 #include <QtTest/QtTest>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
@@ -44,6 +46,38 @@ Json bodyOf(const zq::test::LoggedRequest &request)
     return Json::parse(request.body.toStdString());
 }
 
+// The keys of a settings save, in the order the site reads them.
+const QStringList kWholeSet = {"tournament_id", "name", "courts_available", "tournament_type",
+    "latitude", "longitude", "average_result", "announce_round_end", "games_hour", "whole_names",
+    "visibility", "max_players", "allow_input_results", "two_special_group", "two_out_group",
+    "special_group_can_win", "minimum_matches", "temp_suspend_winner", "min_not_playing",
+    "play_final_match", "payment_display", "new_post", "invitation", "empty_tournament",
+    "delete_tournament"};
+
+// Picks `value` in the drop-down named `key`, as the user does.
+void choose(QWidget *root, const char *key, qint64 value)
+{
+    auto *drop = root->findChild<zq::DropDown *>(QString::fromLatin1(key));
+    QVERIFY2(drop, key);
+    drop->setCurrentIndex(drop->findData(value));
+    emit drop->valueChosen(value);
+}
+
+qint64 shown(QWidget *root, const char *key)
+{
+    auto *drop = root->findChild<zq::DropDown *>(QString::fromLatin1(key));
+    return drop ? drop->value().toLongLong() : -1;
+}
+
+// Waits for the end of the reload that a save starts: the state holds
+// another detail than `before`.
+bool waitForReloadAfter(SettingsFixture &fixture, const std::shared_ptr<Json> &before)
+{
+    TournamentProvider &provider = fixture.core().appState().tournament();
+    return SettingsFixture::waitUntil(
+        [&] { return provider.tournament() != before && !provider.isLoading(); });
+}
+
 } // namespace
 
 class TournamentDetailPageTest : public QObject
@@ -56,51 +90,98 @@ private:
     {
         const int before = fixture.requestsOf(kSave).size();
         page->tabs()->setCurrentIndex(index);
-        page->settingsTab(index)->saveButton()->click();
+        zq::BusyButton *save = page->settingsTab(index)->saveButton();
+        // A save still running takes no press.
+        if (!SettingsFixture::waitUntil([save] { return !save->isBusy(); }))
+            return Json();
+        save->click();
         if (!fixture.waitForRequests(kSave, before + 1))
             return Json();
         return bodyOf(fixture.requestsOf(kSave).last());
     }
 
 private slots:
-    void eachSaveSendsItsOwnFields_data()
+    void everySaveSendsTheWholeSet_data()
     {
         QTest::addColumn<int>("tab");
-        QTest::addColumn<QStringList>("keys");
-        QTest::newRow("name, type, courts")
-            << 1 << QStringList{"tournament_id", "name", "courts_available", "tournament_type"};
-        QTest::newRow("match results")
-            << 2
-            << QStringList{"tournament_id", "average_result", "announce_round_end", "games_hour"};
-        QTest::newRow("player rights") << 3
-                                       << QStringList{"tournament_id", "whole_names", "max_players",
-                                              "allow_input_results", "visibility"};
-        QTest::newRow("special group")
-            << 4 << QStringList{"tournament_id", "two_special_group", "two_out_group"};
-        QTest::newRow("winner") << 5
-                                << QStringList{"tournament_id", "special_group_can_win",
-                                       "minimum_matches", "temp_suspend_winner"};
-        QTest::newRow("location") << 6 << QStringList{"tournament_id", "latitude", "longitude"};
-        QTest::newRow("other") << 7
-                               << QStringList{"tournament_id", "min_not_playing",
-                                      "play_final_match", "payment_display"};
-        QTest::newRow("post") << 8 << QStringList{"tournament_id", "new_post", "invitation"};
+        QTest::newRow("name, type, courts") << 1;
+        QTest::newRow("match results") << 2;
+        QTest::newRow("player rights") << 3;
+        QTest::newRow("special group") << 4;
+        QTest::newRow("winner") << 5;
+        QTest::newRow("other") << 7;
+        QTest::newRow("post") << 8;
     }
-    void eachSaveSendsItsOwnFields()
+    void everySaveSendsTheWholeSet()
     {
         QFETCH(int, tab);
-        QFETCH(QStringList, keys);
         SettingsFixture fixture;
         TournamentDetailPage *page = fixture.openPage();
         QCOMPARE(page->view(), TournamentDetailPage::View::Tournament);
 
         const Json body = saveTab(fixture, page, tab);
-        QCOMPARE(keysOf(body), keys);
+        QCOMPARE(keysOf(body), kWholeSet);
         QCOMPARE(body.at("tournament_id"), Json(7));
+        // The place as text with 7 decimals; the requests unarmed.
+        QCOMPARE(body.at("latitude"), Json("50.0755000"));
+        QCOMPARE(body.at("longitude"), Json("14.4378000"));
+        QCOMPARE(body.at("empty_tournament"), Json(0));
+        QCOMPARE(body.at("delete_tournament"), Json(0));
         // One press, one request, with the session's token.
         QCOMPARE(fixture.requestsOf(kSave).size(), 1);
         QCOMPARE(fixture.requestsOf(kSave).first().header("Authorization"),
             QByteArray("Bearer token-7"));
+    }
+
+    void untouchedValuesGoAsDelivered()
+    {
+        Json detail = SettingsFixture::demo();
+        // Values the drop-downs cannot show, and values in another JSON form.
+        detail["courts_available"] = 12;
+        detail["tournament_type"] = 24;
+        detail["max_players"] = 150;
+        detail["announce_round_end"] = 5;
+        detail["minimum_matches"] = "5";
+        detail["two_special_group"] = "1";
+        detail["average_result"] = 150;
+        detail["games_hour"] = "6";
+        detail["new_post"] = "1";
+        SettingsFixture fixture(detail);
+        TournamentDetailPage *page = fixture.openPage();
+
+        // Each control shows what it can.
+        QCOMPARE(shown(page, "courts_available"), 1);
+        QCOMPARE(shown(page, "tournament_type"), 20);
+        QCOMPARE(shown(page, "max_players"), 0);
+        QCOMPARE(shown(page, "announce_round_end"), 2);
+        QCOMPARE(shown(page, "minimum_matches"), 3);
+        QCOMPARE(shown(page, "two_special_group"), 0);
+        QCOMPARE(shown(page, "average_result"), 150);
+        QCOMPARE(shown(page, "games_hour"), 6);
+        QVERIFY(!page->postTab()->newPostBox()->isChecked());
+
+        // Whichever tab saves, every untouched value goes back as it came.
+        for (int tab : {1, 2, 3, 4, 5, 7, 8}) {
+            const Json body = saveTab(fixture, page, tab);
+            QCOMPARE(keysOf(body), kWholeSet);
+            for (const char *key : {"name", "courts_available", "tournament_type", "max_players",
+                     "announce_round_end", "minimum_matches", "two_special_group", "average_result",
+                     "games_hour", "new_post", "whole_names", "visibility", "allow_input_results",
+                     "two_out_group", "special_group_can_win", "temp_suspend_winner",
+                     "min_not_playing", "play_final_match", "payment_display", "invitation"})
+                QVERIFY2(body.at(key) == detail.at(key), key);
+        }
+
+        // Only a choice by the user replaces a value.
+        choose(page, "max_players", 20);
+        choose(page, "minimum_matches", 3);
+        choose(page, "courts_available", 4);
+        const Json body = saveTab(fixture, page, 1);
+        QCOMPARE(body.at("max_players"), Json(20));
+        QCOMPARE(body.at("minimum_matches"), Json(3));
+        QCOMPARE(body.at("courts_available"), Json(4));
+        QCOMPARE(body.at("announce_round_end"), Json(5));
+        QCOMPARE(body.at("two_special_group"), Json("1"));
     }
 
     void savesSendTheValuesShown()
@@ -113,10 +194,6 @@ private slots:
         QCOMPARE(body.at("name"), Json("Spring Doubles Cup"));
         QCOMPARE(body.at("courts_available"), Json(2));
         QCOMPARE(body.at("tournament_type"), Json(21));
-        body = saveTab(fixture, page, 6);
-        QCOMPARE(body.at("latitude"), Json(50.0755));
-        QCOMPARE(body.at("longitude"), Json(14.4378));
-        body = saveTab(fixture, page, 8);
         QCOMPARE(body.at("invitation"), demo.at("invitation"));
 
         // A choice by the user goes out as chosen.
@@ -136,35 +213,56 @@ private slots:
                  "minimum_matches", "temp_suspend_winner", "special_group_can_win", "games_hour",
                  "average_result", "announce_round_end", "visibility", "courts_available"})
             detail.erase(key);
-        // Held values that are not integers read as their defaults too.
-        detail["minimum_matches"] = "5";
-        detail["two_special_group"] = "1";
         SettingsFixture fixture(detail);
         TournamentDetailPage *page = fixture.openPage();
 
         struct Expected
         {
-            int tab;
             const char *key;
             qint64 value;
         };
-        const QList<Expected> expected = {{7, "min_not_playing", 1}, {7, "play_final_match", 1},
-            {7, "payment_display", 1}, {5, "minimum_matches", 3}, {5, "temp_suspend_winner", 1},
-            {5, "special_group_can_win", 2}, {2, "games_hour", 10}, {2, "average_result", 10},
-            {2, "announce_round_end", 0}, {3, "visibility", 1}, {4, "two_special_group", 0},
-            {1, "courts_available", 1}};
+        const QList<Expected> expected = {{"min_not_playing", 1}, {"play_final_match", 1},
+            {"payment_display", 1}, {"minimum_matches", 3}, {"temp_suspend_winner", 1},
+            {"special_group_can_win", 2}, {"games_hour", 10}, {"average_result", 10},
+            {"announce_round_end", 0}, {"visibility", 1}, {"courts_available", 1}};
         for (const Expected &e : expected) {
             auto *drop = page->findChild<zq::DropDown *>(QString::fromLatin1(e.key));
             QVERIFY2(drop, e.key);
             QCOMPARE(drop->value().toLongLong(), e.value);
         }
+        // What shows is what goes, from whichever tab.
         for (int tab : {1, 2, 3, 4, 5, 7}) {
             const Json body = saveTab(fixture, page, tab);
-            for (const Expected &e : expected) {
-                if (e.tab == tab)
-                    QVERIFY2(body.at(e.key) == Json(e.value), e.key);
-            }
+            for (const Expected &e : expected)
+                QVERIFY2(body.at(e.key) == Json(e.value), e.key);
         }
+    }
+
+    void theLocationSaveSendsThePlaceThenTheWholeSet()
+    {
+        SettingsFixture fixture;
+        TournamentDetailPage *page = fixture.openPage();
+        LocationTab *tab = page->locationTab();
+        page->tabs()->setCurrentIndex(6);
+        emit tab->map()->tapped(QGeoCoordinate(48.2081743, 16.3738189));
+        tab->saveButton()->click();
+        QVERIFY(fixture.waitForRequests(kSave, 2));
+
+        const QList<zq::test::LoggedRequest> saves = fixture.requestsOf(kSave);
+        // First the place alone, as numbers at full precision.
+        const Json place = bodyOf(saves.at(0));
+        QCOMPARE(keysOf(place), (QStringList{"tournament_id", "latitude", "longitude"}));
+        QCOMPARE(place.at("tournament_id"), Json(7));
+        QCOMPARE(place.at("latitude"), Json(48.2081743));
+        QCOMPARE(place.at("longitude"), Json(16.3738189));
+        // Then the whole set, with the place as text of 7 decimals.
+        const Json whole = bodyOf(saves.at(1));
+        QCOMPARE(keysOf(whole), kWholeSet);
+        QCOMPARE(whole.at("latitude"), Json("48.2081743"));
+        QCOMPARE(whole.at("longitude"), Json("16.3738189"));
+        QCOMPARE(whole.at("name"), Json("Spring Doubles Cup"));
+        for (const zq::test::LoggedRequest &save : saves)
+            QCOMPARE(save.header("Authorization"), QByteArray("Bearer token-7"));
     }
 
     void aTournamentWithoutLocationKeepsNone()
@@ -180,28 +278,31 @@ private slots:
         QVERIFY(tab->map()->markers().isEmpty());
         QVERIFY(!tab->saveButton()->isEnabled());
         tab->saveButton()->click();
-        // No other tab's save sends a place either.
+        // The other tabs' saves send no made-up place: null, as held.
         for (int other : {1, 2, 7}) {
             const Json body = saveTab(fixture, page, other);
-            QVERIFY(!body.contains("latitude"));
-            QVERIFY(!body.contains("longitude"));
+            QCOMPARE(keysOf(body), kWholeSet);
+            QVERIFY(body.at("latitude").is_null());
+            QVERIFY(body.at("longitude").is_null());
         }
         QCOMPARE(fixture.requestsOf(kSave).size(), 3);
 
-        // A tap on the map sets one; one save sends it, once.
+        // A tap on the map sets one; the location save sends it alone, then
+        // with the whole set.
         emit tab->map()->tapped(QGeoCoordinate(48.2, 16.37));
         QCOMPARE(tab->map()->markers().size(), 1);
-        Json body = saveTab(fixture, page, 6);
-        QCOMPARE(body.at("latitude"), Json(48.2));
-        QCOMPARE(body.at("longitude"), Json(16.37));
-        QCOMPARE(fixture.requestsOf(kSave).size(), 4);
+        tab->saveButton()->click();
+        QVERIFY(fixture.waitForRequests(kSave, 5));
+        QCOMPARE(bodyOf(fixture.requestsOf(kSave).at(3)).at("latitude"), Json(48.2));
+        QCOMPARE(bodyOf(fixture.requestsOf(kSave).at(4)).at("latitude"), Json("48.2000000"));
+        QCOMPARE(bodyOf(fixture.requestsOf(kSave).at(4)).at("longitude"), Json("16.3700000"));
 
-        // The stand-in server keeps no place, so the reload after the save
+        // The stand-in server keeps no place, so the reload after the saves
         // brings none back; typed coordinates are a place only as a complete
         // pair in range.
         TournamentProvider &provider = fixture.core().appState().tournament();
-        QVERIFY(SettingsFixture::waitUntil([&] { return !provider.isLoading(); }));
-        QVERIFY(!tab->location());
+        QVERIFY(
+            SettingsFixture::waitUntil([&] { return !provider.isLoading() && !tab->location(); }));
         tab->latitudeField()->setText(QStringLiteral("95"));
         tab->longitudeField()->setText(QStringLiteral("16"));
         emit tab->latitudeField()->textEdited(tab->latitudeField()->text());
@@ -211,9 +312,41 @@ private slots:
         tab->longitudeField()->setText(QStringLiteral("151.21"));
         emit tab->longitudeField()->textEdited(tab->longitudeField()->text());
         QVERIFY(tab->location());
-        body = saveTab(fixture, page, 6);
-        QCOMPARE(body.at("latitude"), Json(-33.86));
-        QCOMPARE(body.at("longitude"), Json(151.21));
+        const Json body = saveTab(fixture, page, 1);
+        QCOMPARE(body.at("latitude"), Json("-33.8600000"));
+        QCOMPARE(body.at("longitude"), Json("151.2100000"));
+    }
+
+    void workDuringASlowSaveSurvivesItAndTheReload()
+    {
+        SettingsFixture fixture;
+        fixture.server().script(kSave, {.body = R"({"message":"Saved."})", .delayMs = 300});
+        TournamentDetailPage *page = fixture.openPage();
+        QPlainTextEdit *name = page->nameTypeCourtsTab()->nameField();
+        page->tabs()->setCurrentIndex(1);
+        choose(page, "average_result", 20);
+        const std::shared_ptr<Json> before = fixture.core().appState().tournament().tournament();
+        page->settingsTab(1)->saveButton()->click();
+
+        // While the save runs: text typed, a choice made.
+        name->moveCursor(QTextCursor::End);
+        QTest::keyClicks(name, QStringLiteral(" MORE"));
+        choose(page, "games_hour", 7);
+        QVERIFY(fixture.waitForRequests(kSave, 1));
+        const Json sent = bodyOf(fixture.requestsOf(kSave).first());
+        QCOMPARE(sent.at("name"), Json("Spring Doubles Cup"));
+        QCOMPARE(sent.at("average_result"), Json(20));
+        QCOMPARE(sent.at("games_hour"), Json(4));
+        QVERIFY(waitForReloadAfter(fixture, before));
+
+        // What was not sent stays; what was sent gives way to the server.
+        QCOMPARE(name->toPlainText(), QStringLiteral("Spring Doubles Cup MORE"));
+        QCOMPARE(shown(page, "games_hour"), 7);
+        QCOMPARE(shown(page, "average_result"), 10);
+        const Json next = saveTab(fixture, page, 2);
+        QCOMPARE(next.at("name"), Json("Spring Doubles Cup MORE"));
+        QCOMPARE(next.at("games_hour"), Json(7));
+        QCOMPARE(next.at("average_result"), Json(10));
     }
 
     void aRunningSaveIsBusyAndSendsOnce()
@@ -304,13 +437,16 @@ private slots:
         confirm->click();
         QVERIFY(SettingsFixture::waitUntil([tab] { return tab->resetArmed(); }));
 
-        // Another tab's save does not carry it.
+        // Another tab's save does not carry it, and leaves it armed.
+        const std::shared_ptr<Json> before = fixture.core().appState().tournament().tournament();
         Json body = saveTab(fixture, page, 2);
-        QVERIFY(!body.contains("empty_tournament"));
-        QVERIFY(!body.contains("delete_tournament"));
+        QCOMPARE(keysOf(body), kWholeSet);
+        QCOMPARE(body.at("empty_tournament"), Json(0));
+        QCOMPARE(body.at("delete_tournament"), Json(0));
+        QVERIFY(waitForReloadAfter(fixture, before));
+        QVERIFY(tab->resetArmed());
         body = saveTab(fixture, page, 9);
-        QCOMPARE(
-            keysOf(body), (QStringList{"tournament_id", "empty_tournament", "delete_tournament"}));
+        QCOMPARE(keysOf(body), kWholeSet);
         QCOMPARE(body.at("empty_tournament"), Json(1));
         QCOMPARE(body.at("delete_tournament"), Json(0));
         // The reset reloads the tournament, and the request is disarmed.
@@ -346,11 +482,18 @@ private slots:
         QVERIFY(tab->deleteBox()->isChecked());
     }
 
-    void aDeletedTournamentLeavesTheScreen()
+    void aDeletedTournamentLeavesForTheMainScreen()
     {
         SettingsFixture fixture;
         zq::Navigator *navigator = fixture.core().shell().navigator();
-        TournamentDetailPage *page = fixture.openPage();
+        // The usual way in: the home page, then the main screen, which holds
+        // the settings page.
+        auto *main = new zq::test::NamedScreen(QStringLiteral("main"));
+        auto *page = new TournamentDetailPage;
+        main->layout()->addWidget(page);
+        navigator->push(main);
+        QVERIFY(SettingsFixture::waitUntil([page] { return page->isLoaded(); }));
+        QCOMPARE(navigator->depth(), 2);
         TestDeleteTab *tab = page->testDeleteTab();
         page->tabs()->setCurrentIndex(9);
         tab->deleteBox()->click();
@@ -365,7 +508,8 @@ private slots:
         QCOMPARE(fixture.core().preferences().getInt(QStringLiteral("selected_tournament_id")),
             std::optional<qint64>(0));
         QVERIFY(!provider.errorMessage());
-        QCOMPARE(navigator->depth(), 1);
+        QCOMPARE(navigator->current(), main);
+        QCOMPARE(navigator->depth(), 2);
     }
 
     void theCopyButtonCopiesOnlyALink()

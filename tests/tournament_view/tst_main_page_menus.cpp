@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 using zq::test::CoreFixture;
@@ -94,6 +96,8 @@ private slots:
     void applicationLinks();
     void helpGuidesMenuOpensTheGuide();
     void createTournamentNeedsASignIn();
+    void optionsSheetShowsItsToggleTiles_data();
+    void optionsSheetShowsItsToggleTiles();
 
 private:
     MainPage *openMainPage();
@@ -207,7 +211,7 @@ void MainPageMenusTest::signOutRemovesTheSession()
     CoreFixture::wait(preferences.setString("user_email", "a@club.example"));
     MainPage *page = openMainPage();
     QVERIFY(page);
-    QVERIFY(m_fixture->appState().tournament().tournament());
+    QTRY_VERIFY(m_fixture->appState().tournament().tournament());
     QVERIFY(!preferences.keysWithPrefix(TournamentDataService::cacheKeyPrefix()).isEmpty());
     QVERIFY(!preferences.keysWithPrefix(TournamentDataService::stampKeyPrefix()).isEmpty());
     QVERIFY(page->isSignedIn());
@@ -505,6 +509,49 @@ void MainPageMenusTest::createTournamentNeedsASignIn()
     QTRY_VERIFY((create = navigator()->current()->findChild<QToolButton *>("create_tournament")));
     create->click();
     QTRY_COMPARE(navigator()->current()->objectName(), QStringLiteral("create_tournament_page"));
+}
+
+void MainPageMenusTest::optionsSheetShowsItsToggleTiles_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("landscape") << QSize(1280, 720);
+    QTest::newRow("portrait") << QSize(480, 900);
+}
+
+void MainPageMenusTest::optionsSheetShowsItsToggleTiles()
+{
+    QFETCH(QSize, window);
+    m_fixture->shell().resize(window);
+    zq::Preferences &preferences = m_fixture->preferences();
+    CoreFixture::wait(
+        preferences.setString("selected_website", m_fixture->server().baseUrl().toString() + "/"));
+    CoreFixture::wait(preferences.setInt("selected_tournament_id", 7));
+    m_fixture->storeToken("tok-1");
+    MainPage *page = openMainPage();
+    QVERIFY(page);
+    QTRY_VERIFY(m_fixture->appState().tournament().tournament());
+    page->_showTournamentOptions();
+    QWidget *sheet = nullptr;
+    QTRY_VERIFY((sheet = navigator()->current()->findChild<QWidget *>("tournament_options_sheet")));
+    auto *scroll = qobject_cast<QScrollArea *>(sheet->parentWidget()->parentWidget());
+    QVERIFY(scroll);
+    // Every tile lies inside the sheet's visible part, without scrolling:
+    // the three fixed ones and the two the toggle button builds.
+    const QStringList tiles = {"create_tournament", "load_tournament", "add_organizer",
+        "registration_tile", "tournament_tile"};
+    const auto allVisible = [&] {
+        for (const QString &name : tiles) {
+            auto *tile = sheet->findChild<QWidget *>(name);
+            if (!tile || !tile->isVisible())
+                return false;
+            const QRect area(tile->mapTo(scroll->viewport(), QPoint(0, 0)), tile->size());
+            if (!scroll->viewport()->rect().contains(area))
+                return false;
+        }
+        return true;
+    };
+    QTRY_VERIFY(allVisible());
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(MainPageMenusTest)

@@ -4,6 +4,8 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/theme.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -65,11 +67,23 @@ public:
         content->setAutoFillBackground(false);
         scroll->viewport()->setAutoFillBackground(false);
         column->addWidget(scroll, 1);
+        // The scroll area keeps the content's layout requests to itself; the
+        // sheet passes them on, so that it grows with content built after it
+        // was measured (an embedded screen builds when first shown).
+        content->installEventFilter(this);
     }
 
     int naturalHeight(int width) const
     {
         return zq::naturalHeight(m_content, width) + (m_grabBar ? m_grabBar->height() : 0);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_content && event->type() == QEvent::LayoutRequest)
+            QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+        return QWidget::eventFilter(watched, event);
     }
 
 private:

@@ -118,8 +118,24 @@ bool Navigator::pop(QVariant result)
 
 void Navigator::popUntilFirst()
 {
+    popAbove(0);
+}
+
+void Navigator::popUntilEntryOf(const QWidget *context)
+{
+    const Screen *entry = entryOf(context);
+    for (int i = 0; entry && i < depth(); ++i) {
+        if (at(i) == entry) {
+            popAbove(i);
+            return;
+        }
+    }
+}
+
+void Navigator::popAbove(int index)
+{
     bool popped = false;
-    while (canPop()) {
+    while (int(m_entries.size()) > index + 1 && canPop()) {
         Entry top = m_entries.back();
         m_entries.pop_back();
         removeEntry(top, {});

@@ -54,6 +54,9 @@ public:
     bool popEntry(Screen *entry, QVariant result = {});
     // Pops every entry above the first screen.
     void popUntilFirst();
+    // Pops every entry above the one that holds `context`, whatever lies
+    // under it; nothing when no entry holds it.
+    void popUntilEntryOf(const QWidget *context);
 
     bool canPop() const { return m_entries.size() > 1; }
     int depth() const { return int(m_entries.size()); }
@@ -87,6 +90,8 @@ private:
 
     std::shared_ptr<detail::RouteResult> addEntry(Screen *screen);
     void removeEntry(Entry entry, const QVariant &result);
+    // Pops the entries above the one at `index`.
+    void popAbove(int index);
     void updateVisibility();
 
     std::vector<Entry> m_entries;
