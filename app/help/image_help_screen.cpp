@@ -439,28 +439,22 @@ zq::ScreenTask ImageHelpScreen::_setupExampleTournament(int exampleNumber)
         const zq::HttpResponse response
             = co_await zq::HttpClient::post(url, exampleHeaders(url), exampleBody(exampleNumber));
 
-        if (response.status == 401) {
-            // The session has expired on the server: the common road signs out
-            // and says so.
-            co_await handleHttpError(response, this);
-            co_return;
-        }
-
+        // Read whatever the status: a refusal, a 401 included, is the server's
+        // own text (the session stays; the guide is no place to sign out).
         const AppLocalizations &l10n = AppLocalizations::of(this);
-        const ApiReply reply = ApiReply::decode(response.text);
+        const ApiReply reply = readReply(response);
         if (!reply.successIs(true)) {
             failure = QStringLiteral("Exception: ")
                 + reply.message().value_or(l10n.error_tournament_data_load_failed());
         } else {
-            // Everything is read before anything is stored: a reply that
-            // cannot be read selects nothing.
+            // The example exists once the id is stored; its message is read
+            // only then, so a message that cannot be read still selects it.
             const std::optional<qint64> id = reply.tournamentId();
             if (!id)
                 throw zq::json::ReadError("the reply carries no tournament_id");
-            const QString message = reply.message().value_or(l10n.action_completed_successfully());
-
             co_await zq::Preferences::instance().setInt(
                 QStringLiteral("selected_tournament_id"), *id);
+            const QString message = reply.message().value_or(l10n.action_completed_successfully());
             zq::showMessageBar(this, message, zq::BarColour::Success);
             navigator()->pushAndRemoveUntilEmpty(createMainScreen(false));
             co_return;

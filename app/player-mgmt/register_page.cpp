@@ -122,21 +122,12 @@ zq::ScreenTask RegisterPage::registerPlayer()
         // No token: the registration is what makes one.
         const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, body);
 
-        // A success counts only when it carries the sign-in it promises; it is
-        // read before the success text shows, so a reply that cannot be
-        // stored is reported once, as a failure, and nothing is stored.
-        std::optional<RegisterReply> reply;
-        if (response.status >= 200 && response.status <= 299) {
-            try {
-                reply = RegisterReply::decode(response.text);
-            } catch (const zq::json::ReadError &) {
-                showError(this, AppLocalizations::of(this).error_registration_creation_failed());
-                co_return;
-            }
-        }
         if (!co_await handleApiResponse(this, response))
             co_return;
-        const bool showGeneralHelp = co_await storeRegistration(url, *reply);
+        // The account exists from here on; its reply says what to store. A
+        // reply that cannot be read is reported below and stores nothing.
+        const RegisterReply reply = RegisterReply::decode(response.text);
+        const bool showGeneralHelp = co_await storeRegistration(url, reply);
         openMainPage(showGeneralHelp);
     } catch (const std::exception &error) {
         zq::showMessageBar(
@@ -150,7 +141,7 @@ QCoro::Task<bool> RegisterPage::storeRegistration(QUrl issuedBy, RegisterReply r
     // A registration hands out no refresh token; an empty one replaces
     // whatever an earlier sign-in left.
     co_await Session::instance().storeTokens(issuedBy, reply.token, QString());
-    co_await preferences.setInt(QStringLiteral("user_id"), reply.userId());
+    co_await preferences.setInt(QStringLiteral("user_id"), reply.userId);
     co_await preferences.setBool(QStringLiteral("logged_in"), true);
     const bool showGeneralHelp = preferences.getBool(kShowHelpKey).value_or(false);
     if (showGeneralHelp)

@@ -4,25 +4,22 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
-#include "app/providers/user_record.h"
 #include "toolkit/services/json_rules.h"
 
-// A successful registration signs the new user in, so its reply must carry
-// what a sign-in stores: the access token and the user with an id. A reply
-// that lacks either is unreadable, and nothing of it is stored. The outcome
-// codes of the same reply are read by the reply handling (ApiReply).
+// A successful registration signs the new user in with what its reply
+// carries: the access token and the new user's id. A reply without them still
+// means the account exists; what it lacks is stored empty. The outcome codes
+// of the same reply are read by the reply handling (ApiReply).
 struct RegisterReply
 {
-    // `token`: a text that is not empty.
+    // `token`; empty when absent (or null).
     QString token;
-    // `user`: a user record whose `ID` is present.
-    UserRecord user;
+    // `ID` of `user`; 0 when the user or its id is absent (or null).
+    qint64 userId = 0;
 
-    qint64 userId() const { return *user.id; }
-
-    // Reads a JSON object; throws zq::json::ReadError for anything else, and
-    // for a reply without a token or without a user id (or with one of the
-    // wrong type).
+    // Reads a JSON object; throws zq::json::ReadError for anything else, for
+    // a token that is not a text, a user that is not an object, or an id that
+    // is not an integer of 64 bits.
     static RegisterReply read(const zq::json::Json &object);
     // Decodes a reply body and reads it; throws zq::json::ReadError.
     static RegisterReply decode(const QString &text);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string>
 #include <utility>
 
 #include "app/l10n/app_localizations.h"
@@ -109,6 +110,16 @@ QPair<QByteArray, QByteArray> jsonContentType()
     return {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")};
 }
 
+ApiReply readReply(const zq::HttpResponse &response)
+{
+    try {
+        return ApiReply(zq::json::decodeObject(response.text));
+    } catch (const zq::json::ReadError &error) {
+        throw zq::json::ReadError(
+            std::string(error.what()) + " (status " + std::to_string(response.status) + ")");
+    }
+}
+
 QCoro::Task<bool> handleApiResponse(QWidget *context, zq::HttpResponse response)
 {
     const zq::StillShown guard(context);
@@ -123,7 +134,7 @@ QCoro::Task<bool> handleApiResponse(QWidget *context, zq::HttpResponse response)
 
     // Throws for a body that is not a JSON object or outcome fields that are
     // not texts: the caller reports that like a transport failure.
-    const QString text = successReplyText(response.text, AppLocalizations::of(screen));
+    const QString text = successReplyText(readReply(response), AppLocalizations::of(screen));
     if (!text.isEmpty())
         zq::showMessageBar(screen, text, zq::BarColour::Success);
     co_return true;

@@ -56,6 +56,11 @@ QPair<QByteArray, QByteArray> bearerHeader(const QUrl &request);
 // "Content-Type" "application/json", for a request with a JSON body.
 QPair<QByteArray, QByteArray> jsonContentType();
 
+// The reply of any route, decoded. A body that cannot be read throws
+// zq::json::ReadError with one short sentence that names the reply's status,
+// e.g. "the reply is not JSON (status 502)".
+ApiReply readReply(const zq::HttpResponse &response);
+
 // Judges `response`: a 2xx reply shows its success text in green and gives
 // true; any other reply is reported by handleHttpError and gives false, as
 // does a context whose screen is no longer shown (then nothing is shown).

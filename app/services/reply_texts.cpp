@@ -8,7 +8,11 @@
 
 QString successReplyText(const QString &body, const AppLocalizations &l10n)
 {
-    const ApiReply reply = ApiReply::decode(body);
+    return successReplyText(ApiReply::decode(body), l10n);
+}
+
+QString successReplyText(const ApiReply &reply, const AppLocalizations &l10n)
+{
     if (const auto code = reply.outcomeCode())
         return _translateSuccessCode(*code, reply.object(), l10n);
     return reply.message().value_or(l10n.action_completed_successfully());

@@ -6,6 +6,7 @@
 #include <QtCore/QString>
 
 class AppLocalizations;
+class ApiReply;
 
 // The success text of a 2xx reply: the text of its outcome code (`action`,
 // else `success_code`), else its `message`, else the general success text.
@@ -13,6 +14,9 @@ class AppLocalizations;
 // zq::json::ReadError for a body that is not a JSON object or outcome fields
 // that are not texts.
 QString successReplyText(const QString &body, const AppLocalizations &l10n);
+// The same for a reply already decoded; throws only for outcome fields that
+// are not texts.
+QString successReplyText(const ApiReply &reply, const AppLocalizations &l10n);
 
 // The failure text of any other reply (a 401 aside, which signs out): the
 // text of its `error_code`, else its `message`, else the general failure

@@ -11,21 +11,6 @@ namespace {
 constexpr std::string_view kResult1 = "result_1";
 constexpr std::string_view kResult2 = "result_2";
 
-// A score that holds nothing: absent, null or blank text.
-bool holdsNoScore(const Json *value)
-{
-    if (!value || value->is_null())
-        return true;
-    return value->is_string()
-        && QString::fromStdString(value->get_ref<const std::string &>()).trimmed().isEmpty();
-}
-
-bool carriesNoScore(const Json &object)
-{
-    return holdsNoScore(zq::json::find(object, kResult1))
-        && holdsNoScore(zq::json::find(object, kResult2));
-}
-
 // A present score of a decoded object must be a JSON integer; absent or null
 // reads as 0. None when the value is anything else.
 std::optional<qint64> strictScore(const Json &object, std::string_view key)
@@ -73,8 +58,6 @@ FinalResult _parseFinalResult(const Json &value)
         if (decoded.is_discarded()) {
             searchSerialised = true;
         } else if (decoded.is_object()) {
-            if (carriesNoScore(decoded))
-                return {};
             const auto result1 = strictScore(decoded, kResult1);
             const auto result2 = strictScore(decoded, kResult2);
             if (result1 && result2)
@@ -94,8 +77,6 @@ FinalResult _parseFinalResult(const Json &value)
     const Json list = _maybeDeserialize(value);
     if (!list.empty() && list.front().is_object()) {
         const Json &first = list.front();
-        if (carriesNoScore(first))
-            return {};
         return FinalResult(zq::json::intFromTextForm(first, kResult1, 0),
             zq::json::intFromTextForm(first, kResult2, 0));
     }

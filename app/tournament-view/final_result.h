@@ -67,8 +67,7 @@ private:
 // object whose present scores are JSON integers; a PHP-serialised array that
 // names both scores as integers; the first object of the value taken as a
 // list, its scores read from their text form (0 when unreadable). Anything
-// else is no result. An object that carries neither score (both absent, null
-// or blank) is no result either: a final nobody entered is not a 0:0 final.
+// else is no result. An object without scores reads as 0:0, a result.
 FinalResult _parseFinalResult(const zq::json::Json &value);
 
 // The ids of the winning pair, first and second player, under `result`.

@@ -69,6 +69,11 @@ std::vector<Column> columnsFor(const std::vector<StatisticColumn> &kinds)
 
 } // namespace
 
+bool statisticsInSingles(const TournamentDetail &detail)
+{
+    return detail.integerOr(tournament_keys::players_on_court, 0) <= 2;
+}
+
 std::vector<StatisticColumn> _buildStatisticColumns(bool singles)
 {
     if (singles) {
@@ -85,7 +90,7 @@ std::vector<StatisticLine> _buildStatisticRows(const TournamentDetail &detail,
     QSet<qint64> special;
     for (const Json &item : detail.listOrObjectValues(tournament_keys::special_group))
         special.insert(zq::json::intFromTextForm(item, 0));
-    const bool singles = detail.isSingles();
+    const bool singles = statisticsInSingles(detail);
     const std::optional<qint64> chosenId = chosen.exactPlayerId();
 
     std::vector<StatisticLine> lines;

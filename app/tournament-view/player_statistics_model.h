@@ -40,6 +40,11 @@ struct StatisticLine
     qint64 total = 0;
 };
 
+// The layout of the statistics: doubles only when more than two players share
+// a court (`players_on_court` a JSON integer above 2); two or fewer, an absent
+// or unreadable count, give the singles layout.
+bool statisticsInSingles(const TournamentDetail &detail);
+
 // Doubles: player, team left, team right, opponent, total. Singles: player,
 // opponent left, opponent right, total.
 std::vector<StatisticColumn> _buildStatisticColumns(bool singles);

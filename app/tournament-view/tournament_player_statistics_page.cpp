@@ -114,12 +114,6 @@ void TournamentPlayerStatisticsPage::build()
     m_heading->setFont(bold);
     column->addWidget(m_heading);
 
-    m_noStatistics = new QLabel;
-    m_noStatistics->setObjectName(QStringLiteral("statistics_empty"));
-    m_noStatistics->setAlignment(Qt::AlignCenter);
-    m_noStatistics->setWordWrap(true);
-    column->addWidget(m_noStatistics, 1);
-
     m_table = new QTableView;
     m_table->setObjectName(QStringLiteral("statistics_table"));
     m_table->verticalHeader()->hide();
@@ -141,8 +135,6 @@ void TournamentPlayerStatisticsPage::build()
 
 QString TournamentPlayerStatisticsPage::messageText() const
 {
-    if (m_content == Content::NoStatistics)
-        return m_noStatistics->text();
     return m_view ? m_view->message() : QString();
 }
 
@@ -180,13 +172,14 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
     // player; the stored value stays until the user chooses.
     if (!registered.contains(m_selectedPlayerId))
         m_selectedPlayerId = registered.isEmpty() ? 0 : registered.first();
-    if (m_selectedPlayerId == 0) {
+    const QList<StatisticsRow> standings = StatisticsRow::listOf(detail);
+    const std::optional<StatisticsRow> chosen = rowOfPlayer(standings, m_selectedPlayerId);
+    if (m_selectedPlayerId == 0 || !chosen) {
         m_content = Content::NoPlayers;
         m_view->showEmpty(l10n.no_players_for_statistics());
         return;
     }
 
-    const QList<StatisticsRow> standings = StatisticsRow::listOf(detail);
     m_prompt->setText(l10n.please_select_a_player());
     m_choice->clearValues();
     for (qint64 id : registered) {
@@ -195,22 +188,11 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
     }
     m_choice->setValue(m_selectedPlayerId);
 
-    const std::optional<StatisticsRow> chosen = rowOfPlayer(standings, m_selectedPlayerId);
-    if (!chosen) {
-        m_content = Content::NoStatistics;
-        m_heading->hide();
-        m_table->hide();
-        m_noStatistics->setText(l10n.no_players_for_statistics());
-        m_noStatistics->show();
-        m_view->showContent();
-        return;
-    }
-
     m_content = Content::Table;
-    m_noStatistics->hide();
     m_heading->setText(l10n.statistical_data_for_player(chosen->displayName()));
     m_heading->show();
-    const std::vector<StatisticColumn> columns = _buildStatisticColumns(detail.isSingles());
+    const std::vector<StatisticColumn> columns
+        = _buildStatisticColumns(statisticsInSingles(detail));
     if (!m_model || m_model->columnKinds() != columns) {
         PlayerStatisticsModel *previous = m_model;
         m_model = new PlayerStatisticsModel(columns, this);

@@ -36,11 +36,9 @@ public:
         Loading,
         Error,
         NoData,
-        // Nobody is registered: only the text, nothing to choose from.
+        // Nobody is registered, or the chosen player has no standings row
+        // yet: only the text, nothing to choose from.
         NoPlayers,
-        // The chosen player has no standings row yet: the drop-down stays,
-        // so another player can be chosen, above the empty-state text.
-        NoStatistics,
         Table
     };
 
@@ -73,7 +71,6 @@ private:
     QLabel *m_prompt = nullptr;
     zq::DropDown *m_choice = nullptr;
     QLabel *m_heading = nullptr;
-    QLabel *m_noStatistics = nullptr;
     QTableView *m_table = nullptr;
     PlayerStatisticsModel *m_model = nullptr;
     Content m_content = Content::Loading;

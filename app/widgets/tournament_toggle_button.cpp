@@ -74,12 +74,11 @@ QByteArray toggleBody(qint64 tournamentId, const QString &actionType)
     return QByteArray::fromStdString(body.dump());
 }
 
-// The stamp a successful toggle reply carries; the reply is judged here, before
-// its success is announced, so that a reply without a usable stamp is reported
-// once, as a failure.
+// The stamp a successful toggle reply carries; throws zq::json::ReadError when
+// it has none, or one that is not an integer.
 qint64 stampOfToggleReply(const zq::HttpResponse &response)
 {
-    const ApiReply reply = ApiReply::decode(response.text);
+    const ApiReply reply = readReply(response);
     const std::optional<qint64> stamp = reply.lastUpdate(); // throws for another type
     if (!stamp)
         throw zq::json::ReadError("the reply carries no last_update");
@@ -247,16 +246,17 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
         const zq::HttpHeaders headers{authorization, jsonContentType()};
         const zq::HttpResponse response = co_await zq::HttpClient::post(
             url, headers, toggleBody(tournamentId, actionType), kToggleTimeoutMs);
-        const bool success = response.status >= 200 && response.status <= 299;
-        const qint64 stamp = success ? stampOfToggleReply(response) : 0;
         if (!co_await handleApiResponse(this, response)) {
             // Refused: the server's state is the one the tiles show.
             m_busy = false;
             rebuild();
             co_return;
         }
+        // The server has toggled and said so; a reply without a usable stamp
+        // fails below, and the reload then shows the tiles the new state.
         m_statusText = AppLocalizations::of(this).finalizing_match_draw();
         rebuild();
+        const qint64 stamp = stampOfToggleReply(response);
         _pollUntilStable(tournamentId, stamp, authorization.second, m_state, navigator, sheet);
         co_return;
     } catch (const zq::TransportError &error) {
@@ -342,12 +342,11 @@ zq::ScreenTask TournamentToggleButton::_readStamp(std::shared_ptr<Poll> poll)
     }
     if (!failed || poll->ended)
         co_return;
+    // The sheet stays open with the tiles back; nothing is reloaded.
     endPoll(*poll);
     m_errorText = AppLocalizations::of(this).finalization_error();
+    m_busy = false;
     rebuild();
-    // The toggle went through, so the tiles show a state the server no longer
-    // holds: they come back once the reload brought the new one.
-    _reloadBeforeNextPress(poll->tournamentId);
 }
 
 zq::ScreenTask TournamentToggleButton::_finishPoll(std::shared_ptr<Poll> poll)

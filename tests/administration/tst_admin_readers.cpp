@@ -35,17 +35,20 @@ void AdminReadersTest::registerReply_data()
                                     << true << "t1" << qint64(31);
     QTest::newRow("an id of 64 bits") << R"({"token":"t1","user":{"ID":9007199254740993}})" << true
                                       << "t1" << qint64(9007199254740993);
-    QTest::newRow("no token") << R"({"user":{"ID":31}})" << false << "" << qint64(0);
+    // A success that lacks them still created the account: stored empty.
+    QTest::newRow("no token") << R"({"user":{"ID":31}})" << true << "" << qint64(31);
     QTest::newRow("an empty token")
-        << R"({"token":"","user":{"ID":31}})" << false << "" << qint64(0);
+        << R"({"token":"","user":{"ID":31}})" << true << "" << qint64(31);
+    QTest::newRow("a null token") << R"({"token":null,"user":{"ID":31}})" << true << ""
+                                  << qint64(31);
+    QTest::newRow("no user") << R"({"token":"t1"})" << true << "t1" << qint64(0);
+    QTest::newRow("a null user") << R"({"token":"t1","user":null})" << true << "t1" << qint64(0);
+    QTest::newRow("a user without id")
+        << R"({"token":"t1","user":{"email":"a@b"}})" << true << "t1" << qint64(0);
+    QTest::newRow("only the id of the user is read")
+        << R"({"token":"t1","user":{"ID":31,"email":5}})" << true << "t1" << qint64(31);
     QTest::newRow("a token that is no text")
         << R"({"token":12345,"user":{"ID":31}})" << false << "" << qint64(0);
-    QTest::newRow("a null token") << R"({"token":null,"user":{"ID":31}})" << false << ""
-                                  << qint64(0);
-    QTest::newRow("no user") << R"({"token":"t1"})" << false << "" << qint64(0);
-    QTest::newRow("a null user") << R"({"token":"t1","user":null})" << false << "" << qint64(0);
-    QTest::newRow("a user without id")
-        << R"({"token":"t1","user":{"email":"a@b"}})" << false << "" << qint64(0);
     QTest::newRow("an id as text")
         << R"({"token":"t1","user":{"ID":"31"}})" << false << "" << qint64(0);
     QTest::newRow("an id as a real")
@@ -69,7 +72,7 @@ void AdminReadersTest::registerReply()
     }
     const RegisterReply reply = RegisterReply::decode(body);
     QCOMPARE(reply.token, token);
-    QCOMPARE(reply.userId(), userId);
+    QCOMPARE(reply.userId, userId);
 }
 
 void AdminReadersTest::profileReply_data()

@@ -1,6 +1,7 @@
 // The registration page against the stand-in server: what a registration
-// stores and sends (the password as typed), and that a failed or unusable
-// one stores nothing and keeps the form.
+// stores and sends (the password as typed), what a success reply that lacks
+// the token or the user stores, and that a failed registration, or a success
+// whose reply cannot be read, stores nothing and keeps the form.
 #include <QtTest/QtTest>
 
 #include "app/navigator_key.h"
@@ -46,6 +47,8 @@ private slots:
     void registrationSignsIn();
     void failedRegistrationStoresNothing_data();
     void failedRegistrationStoresNothing();
+    void unreadableSuccessStoresNothing_data();
+    void unreadableSuccessStoresNothing();
     void expiredSessionSignsOut();
     void timeOutStoresNothing();
 
@@ -102,18 +105,34 @@ bool RegisterPageTest::showsMainScreen() const
 
 void RegisterPageTest::registrationSignsIn_data()
 {
+    QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<bool>("helpFlag");
-    QTest::newRow("an ordinary registration") << false;
-    QTest::newRow("the first after choosing the site") << true;
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<qint64>("userId");
+    QTest::newRow("an ordinary registration") << kRegistered << false << "t1" << qint64(31);
+    QTest::newRow("the first after choosing the site") << kRegistered << true << "t1" << qint64(31);
+    // The account exists: what the reply lacks is stored empty.
+    QTest::newRow("success without a token")
+        << QByteArray(R"({"success_code":"user_registered","user":{"ID":31}})") << false << ""
+        << qint64(31);
+    QTest::newRow("success without a user")
+        << QByteArray(R"({"success_code":"user_registered","token":"t1"})") << false << "t1"
+        << qint64(0);
+    QTest::newRow("success with a user without id")
+        << QByteArray(R"({"success_code":"user_registered","token":"t1","user":{}})") << false
+        << "t1" << qint64(0);
 }
 
 void RegisterPageTest::registrationSignsIn()
 {
+    QFETCH(QByteArray, reply);
     QFETCH(bool, helpFlag);
+    QFETCH(QString, token);
+    QFETCH(qint64, userId);
     zq::Preferences &preferences = m_fixture->preferences();
     if (helpFlag)
         CoreFixture::wait(preferences.setBool("show_general_help_on_next_login", true));
-    m_fixture->server().script(kRegisterRoute, {.body = kRegistered, .delayMs = 200});
+    m_fixture->server().script(kRegisterRoute, {.body = reply, .delayMs = 200});
     RegisterPage *page = openPage();
     fillIn(page);
     QTRY_COMPARE(requestsOf(kRegisterRoute).size(), 1);
@@ -137,8 +156,8 @@ void RegisterPageTest::registrationSignsIn()
     QVERIFY(request.header("Authorization").isEmpty());
     QVERIFY(!request.queryValue("ts").isEmpty());
 
-    QCOMPARE(Session::instance().accessToken(), "t1");
-    QCOMPARE(preferences.getInt("user_id"), std::optional<qint64>(31));
+    QCOMPARE(Session::instance().accessToken(), token);
+    QCOMPARE(preferences.getInt("user_id"), std::optional<qint64>(userId));
     QCOMPARE(preferences.getBool("logged_in"), std::optional<bool>(true));
     QVERIFY(!preferences.contains("show_general_help_on_next_login"));
     QCOMPARE(m_fixture->bars().currentText(), "User successfully registered and logged in.");
@@ -151,15 +170,6 @@ void RegisterPageTest::failedRegistrationStoresNothing_data()
     QTest::addColumn<QByteArray>("reply");
     QTest::addColumn<QString>("shown"); // in the red bar
 
-    const QString unusable = "Error creating account.";
-    QTest::newRow("success without a token")
-        << 200 << QByteArray(R"({"success_code":"user_registered","user":{"ID":31}})") << unusable;
-    QTest::newRow("success without a user")
-        << 200 << QByteArray(R"({"success_code":"user_registered","token":"t1"})") << unusable;
-    QTest::newRow("success with the id as text")
-        << 201 << QByteArray(R"({"token":"t1","user":{"ID":"31"}})") << unusable;
-    QTest::newRow("success that is no JSON")
-        << 200 << QByteArray("<html>welcome</html>") << unusable;
     QTest::newRow("the address is taken")
         << 400 << QByteArray(R"({"error_code":"registration_email_exists"})")
         << "A user with this email already exists.";
@@ -196,6 +206,52 @@ void RegisterPageTest::failedRegistrationStoresNothing()
     QTRY_VERIFY(showsMainScreen());
     QCOMPARE(Session::instance().accessToken(), "t1");
     QCOMPARE(requestsOf(kRegisterRoute).size(), 2);
+}
+
+void RegisterPageTest::unreadableSuccessStoresNothing_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("announced"); // the success text shown first; empty: none
+    QTest::addColumn<QString>("shown"); // then
+    const QString registered = "User successfully registered and logged in.";
+    QTest::newRow("the id as text")
+        << QByteArray(R"({"success_code":"user_registered","token":"t1","user":{"ID":"31"}})")
+        << registered
+        << "Network error during registration: the registered user's id is not an integer of 64 "
+           "bits";
+    QTest::newRow("a token that is no text")
+        << QByteArray(R"({"success_code":"user_registered","token":5,"user":{"ID":31}})")
+        << registered
+        << "Network error during registration: the registration reply's token is not a text";
+    QTest::newRow("no JSON") << QByteArray("<html>welcome</html>") << QString()
+                             << "Network error during registration: the reply is not JSON "
+                                "(status 200)";
+}
+
+void RegisterPageTest::unreadableSuccessStoresNothing()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, announced);
+    QFETCH(QString, shown);
+
+    m_fixture->server().script(kRegisterRoute, {.body = reply});
+    RegisterPage *page = openPage();
+    fillIn(page);
+
+    zq::MessageBarHost &bars = m_fixture->bars();
+    QTRY_VERIFY(!page->registerButton()->isBusy() && bars.isShowing());
+    if (!announced.isEmpty()) {
+        QCOMPARE(bars.currentText(), announced);
+        QCOMPARE(bars.currentColour(), zq::BarColour::Success);
+        QCOMPARE(bars.waitingCount(), 1);
+        bars.removeCurrent();
+    }
+    // Never "Error creating account.": the account exists.
+    QCOMPARE(bars.currentText(), shown);
+    QCOMPARE(bars.waitingCount(), 0);
+    QVERIFY(!storesAny());
+    QCOMPARE(m_fixture->shell().navigator()->current(), page);
+    QCOMPARE(page->nameField()->text(), "  Jana ");
 }
 
 void RegisterPageTest::expiredSessionSignsOut()

@@ -157,29 +157,41 @@ void ReplyHandlingTest::outcomeIsShown()
 void ReplyHandlingTest::unreadableSuccessReplyIsAnError_data()
 {
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("not JSON") << QByteArray("<html></html>");
-    QTest::newRow("a list") << QByteArray(R"([{"action":"tournament_created"}])");
-    QTest::newRow("action not a text") << QByteArray(R"({"action":1})");
-    QTest::newRow("success_code not a text") << QByteArray(R"({"success_code":false})");
-    QTest::newRow("message an object") << QByteArray(R"({"message":{}})");
-    QTest::newRow("message not a text") << QByteArray(R"({"message":["a"]})");
+    // A body that cannot be read is said in one sentence with the status.
+    QTest::addColumn<QString>("description"); // empty: not a matter of the body
+    QTest::newRow("not JSON") << QByteArray("<html></html>")
+                              << QStringLiteral("the reply is not JSON (status 200)");
+    QTest::newRow("cut short") << QByteArray("{\"action\":\"tourn")
+                               << QStringLiteral("the reply is not JSON (status 200)");
+    QTest::newRow("a list") << QByteArray(R"([{"action":"tournament_created"}])")
+                            << QStringLiteral("the reply is not a JSON object (status 200)");
+    QTest::newRow("action not a text") << QByteArray(R"({"action":1})") << QString();
+    QTest::newRow("success_code not a text")
+        << QByteArray(R"({"success_code":false})") << QString();
+    QTest::newRow("message an object") << QByteArray(R"({"message":{}})") << QString();
+    QTest::newRow("message not a text") << QByteArray(R"({"message":["a"]})") << QString();
     QTest::newRow("match number as text")
-        << QByteArray(R"({"action":"match_result_changed","match_number":"12"})");
+        << QByteArray(R"({"action":"match_result_changed","match_number":"12"})") << QString();
     QTest::newRow("player name not a text")
-        << QByteArray(R"({"action":"payment_removed","player_name":7})");
+        << QByteArray(R"({"action":"payment_removed","player_name":7})") << QString();
     QTest::newRow("player name null")
-        << QByteArray(R"({"action":"payment_removed","player_name":null})");
-    QTest::newRow("nested 10,000 deep") << nested("message", 10000);
+        << QByteArray(R"({"action":"payment_removed","player_name":null})") << QString();
+    QTest::newRow("nested 10,000 deep") << nested("message", 10000) << QString();
     QTest::newRow("match number beyond 64 bits")
-        << QByteArray(R"({"action":"match_result_changed","match_number":9223372036854775808})");
+        << QByteArray(R"({"action":"match_result_changed","match_number":9223372036854775808})")
+        << QString();
 }
 
 void ReplyHandlingTest::unreadableSuccessReplyIsAnError()
 {
     QFETCH(QByteArray, body);
+    QFETCH(QString, description);
     const zq::test::Failure failure = QCoro::waitFor(
         zq::test::failureOf(handleApiResponse(m_fixture->first(), reply(200, body))));
-    QVERIFY(zq::test::caught<zq::json::ReadError>(failure));
+    const auto error = zq::test::caught<zq::json::ReadError>(failure);
+    QVERIFY(error);
+    if (!description.isEmpty())
+        QCOMPARE(QString::fromUtf8(error->what()), description);
     QVERIFY(!m_fixture->bars().isShowing());
 }
 

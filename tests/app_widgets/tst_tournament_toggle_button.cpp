@@ -72,9 +72,9 @@ private slots:
 
     void refusalBringsTheTilesBackAtOnce();
     void timeOutReloadsBeforeTheNextPress();
-    void successWithoutAUsableStampIsReportedOnce_data();
-    void successWithoutAUsableStampIsReportedOnce();
-    void failedPollReadReportsAndReloads();
+    void successWithoutAUsableStampSaysBothAndReloads_data();
+    void successWithoutAUsableStampSaysBothAndReloads();
+    void failedPollReadReportsWithoutReload();
 
 private:
     // Loads `detail` into the tournament state and opens the tiles in a sheet.
@@ -464,37 +464,50 @@ void ToggleButtonTest::timeOutReloadsBeforeTheNextPress()
     QVERIFY(!m_button->errorText());
 }
 
-void ToggleButtonTest::successWithoutAUsableStampIsReportedOnce_data()
+void ToggleButtonTest::successWithoutAUsableStampSaysBothAndReloads_data()
 {
     QTest::addColumn<QByteArray>("reply");
-    QTest::newRow("no last_update") << QByteArray(R"({"success":true,"message":"Done."})");
+    QTest::addColumn<bool>("announced"); // the green success text shows first
+    QTest::newRow("no last_update") << QByteArray(R"({"success":true,"message":"Done."})") << true;
     QTest::newRow("last_update as text")
-        << QByteArray(R"({"success":true,"message":"Done.","last_update":"500"})");
+        << QByteArray(R"({"success":true,"message":"Done.","last_update":"500"})") << true;
     QTest::newRow("last_update real")
-        << QByteArray(R"({"success":true,"message":"Done.","last_update":500.5})");
-    QTest::newRow("not JSON") << QByteArray("<html>oops</html>");
+        << QByteArray(R"({"success":true,"message":"Done.","last_update":500.5})") << true;
+    // Nothing in it can be read, its success text neither.
+    QTest::newRow("not JSON") << QByteArray("<html>oops</html>") << false;
 }
 
-void ToggleButtonTest::successWithoutAUsableStampIsReportedOnce()
+void ToggleButtonTest::successWithoutAUsableStampSaysBothAndReloads()
 {
     QFETCH(QByteArray, reply);
+    QFETCH(bool, announced);
     openSheet(organiserDetail());
-    m_fixture->server().script(kToggleRoute, {.body = reply});
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kToggleRoute, {.body = reply});
+    // The server did toggle: the reload brings the new state.
+    Json closed = organiserDetail();
+    closed["open_registration"] = 0;
+    server.script(kDetailRoute, {.body = bodyOf(closed)});
 
     press(m_button->registrationTile());
     QTRY_VERIFY(m_button->errorText());
     QVERIFY(m_button->errorText()->startsWith(en().network_error("")));
     QVERIFY(m_button->errorText()->size() > en().network_error("").size());
-    // No green success went before it.
-    QVERIFY(!m_fixture->bars().isShowing());
+    QCOMPARE(m_fixture->bars().isShowing(), announced);
+    if (announced) {
+        QCOMPARE(m_fixture->bars().currentText(), "Done.");
+        QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Success));
+    }
     QCOMPARE(m_fixture->bars().waitingCount(), 0);
     QTRY_VERIFY(!m_button->isBusy());
     QVERIFY(reloaded());
+    QCOMPARE(m_button->registrationTile()->text(), en().reopen_registration_button());
+    QVERIFY(m_button->registrationTile()->isEnabled());
     QVERIFY(requestsTo(kCheckRoute).size() <= 1); // the reload's own, no poll
     QVERIFY(m_sheet);
 }
 
-void ToggleButtonTest::failedPollReadReportsAndReloads()
+void ToggleButtonTest::failedPollReadReportsWithoutReload()
 {
     openSheet(organiserDetail());
     zq::test::StandInServer &server = m_fixture->server();
@@ -506,10 +519,15 @@ void ToggleButtonTest::failedPollReadReportsAndReloads()
     tick();
     // The site stops answering.
     CoreFixture::wait(m_fixture->preferences().setString("selected_website", "http://127.0.0.1:1"));
+    const TournamentProvider &state = m_fixture->appState().tournament();
+    QSignalSpy stateChanges(&state, &TournamentProvider::changed);
     m_fixture->clock().advance(TournamentToggleButton::kPollIntervalMs);
     QTRY_COMPARE(m_button->errorText(), std::optional(en().finalization_error()));
-    QTRY_VERIFY(!m_button->isBusy());
+    // The tiles come back at once, and no reload started.
+    QVERIFY(!m_button->isBusy());
     QVERIFY(m_button->registrationTile()->isEnabled());
+    QVERIFY(!state.isLoading());
+    QCOMPARE(stateChanges.count(), 0);
     QVERIFY(m_sheet);
     const int requests = int(server.requests().size());
     m_fixture->clock().advance(5000);

@@ -94,7 +94,6 @@ private slots:
     void repliesEndTheRequest_data();
     void repliesEndTheRequest();
     void aTimeOutEndsTheRequest();
-    void anExpiredSessionSignsOut();
     void closingDuringTheRequestChangesNothing();
 
 private:
@@ -400,7 +399,7 @@ void ImageHelpScreenTest::repliesEndTheRequest_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::addColumn<qint64>("stored"); // 0: nothing stored, the guide stays
+    QTest::addColumn<qint64>("stored"); // the selected tournament afterwards (3 before)
     QTest::addColumn<QString>("bar"); // a prefix of the bar's text
     QTest::addColumn<BarColour>("colour");
 
@@ -416,31 +415,41 @@ void ImageHelpScreenTest::repliesEndTheRequest_data()
         << qint64(9007199254740993) << catalogue().action_completed_successfully()
         << BarColour::Success;
     QTest::newRow("refused with a message")
-        << 200 << QByteArray(R"({"success":false,"message":"X"})") << qint64(0)
+        << 200 << QByteArray(R"({"success":false,"message":"X"})") << qint64(3)
         << QStringLiteral("Error: Exception: X") << BarColour::Failure;
     QTest::newRow("refused without a message")
-        << 200 << QByteArray(R"({"success":false})") << qint64(0)
+        << 200 << QByteArray(R"({"success":false})") << qint64(3)
         << QStringLiteral("Error: Exception: ") + loadFailed << BarColour::Failure;
     QTest::newRow("refused with a server error")
-        << 500 << QByteArray(R"({"success":false,"message":"Down"})") << qint64(0)
+        << 500 << QByteArray(R"({"success":false,"message":"Down"})") << qint64(3)
         << QStringLiteral("Error: Exception: Down") << BarColour::Failure;
     QTest::newRow("success 1 is no success")
-        << 200 << QByteArray(R"({"success":1,"tournament_id":5})") << qint64(0)
+        << 200 << QByteArray(R"({"success":1,"tournament_id":5})") << qint64(3)
         << QStringLiteral("Error: Exception: ") + loadFailed << BarColour::Failure;
     QTest::newRow("success \"true\" is no success")
-        << 200 << QByteArray(R"({"success":"true","tournament_id":5})") << qint64(0)
+        << 200 << QByteArray(R"({"success":"true","tournament_id":5})") << qint64(3)
         << QStringLiteral("Error: Exception: ") + loadFailed << BarColour::Failure;
     QTest::newRow("an HTML page") << 502 << QByteArray("<html><body>Bad gateway</body></html>")
-                                  << qint64(0) << QStringLiteral("Error: ") << BarColour::Failure;
-    QTest::newRow("a list") << 200 << QByteArray("[]") << qint64(0) << QStringLiteral("Error: ")
+                                  << qint64(3)
+                                  << QStringLiteral("Error: the reply is not JSON (status 502)")
+                                  << BarColour::Failure;
+    // An expired session is a refusal like any other here: no sign-out.
+    QTest::newRow("401 with a message")
+        << 401 << QByteArray(R"({"success":false,"message":"Token expired"})") << qint64(3)
+        << QStringLiteral("Error: Exception: Token expired") << BarColour::Failure;
+    QTest::newRow("401 without a message")
+        << 401 << QByteArray(R"({"success":false})") << qint64(3)
+        << QStringLiteral("Error: Exception: ") + loadFailed << BarColour::Failure;
+    QTest::newRow("a list") << 200 << QByteArray("[]") << qint64(3) << QStringLiteral("Error: ")
                             << BarColour::Failure;
+    // The example exists: its id is stored before the message is read.
     QTest::newRow("a message that is not a text")
-        << 200 << QByteArray(R"({"success":true,"tournament_id":57,"message":5})") << qint64(0)
+        << 200 << QByteArray(R"({"success":true,"tournament_id":57,"message":5})") << qint64(57)
         << QStringLiteral("Error: ") << BarColour::Failure;
     QTest::newRow("an id that is a text")
-        << 200 << QByteArray(R"({"success":true,"tournament_id":"57"})") << qint64(0)
+        << 200 << QByteArray(R"({"success":true,"tournament_id":"57"})") << qint64(3)
         << QStringLiteral("Error: ") << BarColour::Failure;
-    QTest::newRow("no id") << 200 << QByteArray(R"({"success":true})") << qint64(0)
+    QTest::newRow("no id") << 200 << QByteArray(R"({"success":true})") << qint64(3)
                            << QStringLiteral("Error: ") << BarColour::Failure;
 }
 
@@ -471,16 +480,17 @@ void ImageHelpScreenTest::repliesEndTheRequest()
     QCOMPARE(bars.waitingCount(), 0);
     QCOMPARE(m_fixture->server().requests().size(), 1);
 
+    QCOMPARE(storedTournament(), std::optional<qint64>(stored));
     zq::Navigator &navigator = m_fixture->navigator();
-    if (stored) {
-        QCOMPARE(storedTournament(), std::optional<qint64>(stored));
+    if (colour == BarColour::Success) {
         // The main page is the only screen.
         QVERIFY(m_fixture->waitUntil([&] { return !screen; }));
         QCOMPARE(navigator.depth(), 1);
         QCOMPARE(navigator.current()->objectName(), QStringLiteral("main_screen"));
         QVERIFY(navigator.current() != m_fixture->first());
     } else {
-        QCOMPARE(storedTournament(), std::optional<qint64>(3));
+        // The session stays, whatever the status.
+        QCOMPARE(Session::instance().accessToken(), QStringLiteral("tok-1"));
         QCOMPARE(navigator.current(), screen.data());
         QVERIFY(!screen->isBusy());
         QVERIFY(view.answer("answer_yes")->isVisible());
@@ -508,29 +518,6 @@ void ImageHelpScreenTest::aTimeOutEndsTheRequest()
     QVERIFY(!view.screen->isBusy());
     QVERIFY(view.answer("answer_yes")->isVisible());
     QCOMPARE(storedTournament(), std::nullopt);
-}
-
-void ImageHelpScreenTest::anExpiredSessionSignsOut()
-{
-    m_fixture->storeToken(QStringLiteral("tok-1"));
-    QCoro::waitFor(m_fixture->preferences().setInt(QStringLiteral("selected_tournament_id"), 3));
-    m_fixture->server().script(
-        kRoute, {.status = 401, .body = R"({"success":false,"message":"Token expired"})"});
-    GuideView view = openOnQuestion(example3Guide);
-    QPointer<ImageHelpScreen> screen = view.screen;
-    answerYes(view);
-
-    zq::MessageBarHost &bars = m_fixture->bars();
-    QVERIFY(m_fixture->waitUntil([&] { return bars.isShowing() && !screen; }));
-    QCoreApplication::processEvents();
-    QCOMPARE(bars.currentText(), catalogue().session_expired_message());
-    QCOMPARE(bars.currentColour(), std::optional<BarColour>(BarColour::Expired));
-    QCOMPARE(bars.waitingCount(), 0);
-    QVERIFY(Session::instance().accessToken().isEmpty());
-    zq::Navigator &navigator = m_fixture->navigator();
-    QCOMPARE(navigator.depth(), 1);
-    QCOMPARE(navigator.current()->objectName(), QStringLiteral("home_screen"));
-    QCOMPARE(storedTournament(), std::optional<qint64>(3));
 }
 
 void ImageHelpScreenTest::closingDuringTheRequestChangesNothing()

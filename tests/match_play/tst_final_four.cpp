@@ -270,6 +270,14 @@ void FinalFourTest::winnerCard_data()
         << QByteArray(R"({"result_1":6,"result_2":4})") << 1 << "Player 1"
         << "Player 2"
         << "6–4" << true;
+    // An object without scores is a 0:0 final, which names pair 2.
+    QTest::newRow("an empty object") << QByteArray("{}") << 1 << "Tomáš Černý"
+                                     << "Amélie Laurent"
+                                     << "0–0" << true;
+    QTest::newRow("both scores null")
+        << QByteArray(R"({"result_1":null,"result_2":null})") << 1 << "Tomáš Černý"
+        << "Amélie Laurent"
+        << "0–0" << true;
     QTest::newRow("others see no pencil")
         << QByteArray(R"({"result_1":1,"result_2":6})") << 0 << "Tomáš Černý"
         << "Amélie Laurent"
@@ -322,8 +330,6 @@ void FinalFourTest::anEmptyScoreIsNoPlayedFinal_data()
 {
     QTest::addColumn<QByteArray>("result");
     QTest::newRow("empty text") << QByteArray("");
-    QTest::newRow("empty object") << QByteArray("{}");
-    QTest::newRow("both scores null") << QByteArray(R"({"result_1":null,"result_2":null})");
     QTest::newRow("text of an empty list") << QByteArray("[]");
 }
 

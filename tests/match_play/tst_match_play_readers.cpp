@@ -98,13 +98,13 @@ void MatchPlayReadersTest::finalResult_data()
         << QByteArray(R"({"v": "{\"result_2\":15}"})") << true << 0ll << 15ll;
     QTest::newRow("text with one score null")
         << QByteArray(R"({"v": "{\"result_1\":null,\"result_2\":3}"})") << true << 0ll << 3ll;
-    // A final nobody entered is not a 0:0 final.
-    QTest::newRow("text of an empty object") << QByteArray(R"({"v": "{}"})") << false << 0ll << 0ll;
+    // An object without scores is a result of 0:0.
+    QTest::newRow("text of an empty object") << QByteArray(R"({"v": "{}"})") << true << 0ll << 0ll;
     QTest::newRow("text with both scores null")
-        << QByteArray(R"({"v": "{\"result_1\":null,\"result_2\":null}"})") << false << 0ll << 0ll;
-    QTest::newRow("text with both scores blank")
-        << QByteArray(R"({"v": "{\"result_1\":\"\",\"result_2\":\" \"}"})") << false << 0ll << 0ll;
-    QTest::newRow("empty object") << QByteArray(R"({"v": {}})") << false << 0ll << 0ll;
+        << QByteArray(R"({"v": "{\"result_1\":null,\"result_2\":null}"})") << true << 0ll << 0ll;
+    QTest::newRow("text with both scores blank (read from their text form)")
+        << QByteArray(R"({"v": "{\"result_1\":\"\",\"result_2\":\" \"}"})") << true << 0ll << 0ll;
+    QTest::newRow("empty object") << QByteArray(R"({"v": {}})") << true << 0ll << 0ll;
     QTest::newRow("a real 0:0 final")
         << QByteArray(R"({"v": "{\"result_1\":0,\"result_2\":0}"})") << true << 0ll << 0ll;
     QTest::newRow("digits as texts (read from their text form)")

@@ -88,7 +88,8 @@ private slots:
     void sortOrder();
 
     void statisticsLines();
-    void statisticsLinesInSingles();
+    void statisticsLinesByLayout_data();
+    void statisticsLinesByLayout();
 
     void playedGamesFromTheDemo();
     void playedTest_data();
@@ -385,26 +386,37 @@ void MatchPlayTablesTest::statisticsLines()
     QVERIFY(lines[4].special);
 }
 
-void MatchPlayTablesTest::statisticsLinesInSingles()
+void MatchPlayTablesTest::statisticsLinesByLayout_data()
 {
-    const Json detail = parsed(R"({"players_on_court": 2, "statistics": [
+    QTest::addColumn<Json>("onCourt"); // null: absent
+    QTest::addColumn<bool>("singles");
+    QTest::newRow("two on a court") << Json(2) << true;
+    QTest::newRow("one on a court") << Json(1) << true;
+    QTest::newRow("absent") << Json() << true;
+    QTest::newRow("three on a court") << Json(3) << false;
+    QTest::newRow("four on a court") << Json(4) << false;
+}
+
+void MatchPlayTablesTest::statisticsLinesByLayout()
+{
+    QFETCH(Json, onCourt);
+    QFETCH(bool, singles);
+    Json detail = parsed(R"({"statistics": [
         {"player_id": 1, "display_name": "A", "playmates_L": [{"player_id": 2, "count": 1}],
          "playmates_P": [{"player_id": 2, "count": 2}], "opponents": [{"player_id": 2, "count": 5}]},
         {"player_id": 2, "display_name": "B"}]})");
+    if (!onCourt.is_null())
+        detail["players_on_court"] = onCourt;
     const TournamentDetail view(&detail);
+    QCOMPARE(statisticsInSingles(view), singles);
     const QList<StatisticsRow> standings = StatisticsRow::listOf(view);
     const std::vector<StatisticLine> lines = _buildStatisticRows(view, standings, standings[0]);
     QCOMPARE(lines.size(), std::size_t(1));
-    QCOMPARE(lines[0].total, qint64(3));
-    QCOMPARE(lines[0].opponent, qint64(0));
-    QCOMPARE(_buildStatisticColumns(view.isSingles()).size(), std::size_t(4));
-
-    // Absent players on court reads as doubles, like every other screen.
-    Json doubles = detail;
-    doubles.erase("players_on_court");
-    const TournamentDetail doublesView(&doubles);
-    QVERIFY(!doublesView.isSingles());
-    QCOMPARE(_buildStatisticRows(doublesView, standings, standings[0])[0].total, qint64(8));
+    // Singles neither show nor add the opponents.
+    QCOMPARE(lines[0].opponent, singles ? qint64(0) : qint64(5));
+    QCOMPARE(lines[0].total, singles ? qint64(3) : qint64(8));
+    QCOMPARE(
+        _buildStatisticColumns(statisticsInSingles(view)).size(), std::size_t(singles ? 4 : 5));
 }
 
 void MatchPlayTablesTest::playedGamesFromTheDemo()
@@ -546,6 +558,12 @@ void MatchPlayTablesTest::correctionLock_data()
     QTest::newRow("without a final") << with({{"play_final_match", 0}}) << false;
     QTest::newRow("final without result") << with({{"final_result", ""}}) << false;
     QTest::newRow("final result an empty list") << with({{"final_result", Json::array()}}) << false;
+    // The text of an empty object is a played final of 0:0, as on the games
+    // page: the day after the closing locks it.
+    QTest::newRow("final result an empty object, closed 30 hours ago")
+        << with({{"final_result", "{}"}, {"close_date", closedHoursAgo(30)}}) << false;
+    QTest::newRow("final result an empty object, closed 20 hours ago")
+        << with({{"final_result", "{}"}, {"close_date", closedHoursAgo(20)}}) << true;
 }
 
 void MatchPlayTablesTest::correctionLock()

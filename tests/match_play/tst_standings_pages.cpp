@@ -78,7 +78,8 @@ private slots:
     void playedGamesStates();
 
     void statisticsOfAPlayer();
-    void statisticsInSingles();
+    void statisticsLayout_data();
+    void statisticsLayout();
     void statisticsWithoutARow();
     void statisticsFallBackToTheFirstPlayer();
     void statisticsWithoutPlayers();
@@ -328,17 +329,38 @@ void StandingsPagesTest::statisticsOfAPlayer()
         QVERIFY(line.playerId != 105);
 }
 
-void StandingsPagesTest::statisticsInSingles()
+void StandingsPagesTest::statisticsLayout_data()
 {
-    Json singles = demo();
-    singles["players_on_court"] = 2;
-    auto *page = openWith<TournamentPlayerStatisticsPage>(singles);
+    QTest::addColumn<Json>("onCourt"); // null: absent
+    QTest::addColumn<bool>("singles");
+    QTest::newRow("four on a court") << Json(4) << false;
+    QTest::newRow("three on a court") << Json(3) << false;
+    QTest::newRow("two on a court") << Json(2) << true;
+    QTest::newRow("one on a court") << Json(1) << true;
+    QTest::newRow("absent") << Json() << true;
+}
+
+void StandingsPagesTest::statisticsLayout()
+{
+    QFETCH(Json, onCourt);
+    QFETCH(bool, singles);
+    Json detail = demo();
+    if (onCourt.is_null())
+        detail.erase("players_on_court");
+    else
+        detail["players_on_court"] = onCourt;
+    auto *page = openWith<TournamentPlayerStatisticsPage>(detail);
     QCOMPARE(page->content(), StatisticsContent::Table);
-    QCOMPARE(page->model()->columnCount(), 4);
+    QCOMPARE(page->model()->columnCount(), singles ? 4 : 5);
     QCOMPARE(page->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
-        catalogue().col_header_opponent_left());
-    for (const StatisticLine &line : page->model()->rows())
-        QCOMPARE(line.total, line.left + line.right);
+        singles ? catalogue().col_header_opponent_left() : catalogue().col_header_team_left());
+    bool opponentsCounted = false;
+    for (const StatisticLine &line : page->model()->rows()) {
+        QCOMPARE(line.total, line.left + line.right + line.opponent);
+        opponentsCounted = opponentsCounted || line.opponent > 0;
+    }
+    // Singles neither show nor add the opponents; the demo has some to add.
+    QCOMPARE(opponentsCounted, !singles);
 }
 
 void StandingsPagesTest::statisticsWithoutARow()
@@ -348,18 +370,16 @@ void StandingsPagesTest::statisticsWithoutARow()
     detail["players"].push_back(120);
     storeInt(QStringLiteral("zenqua_filter_results"), 120);
     auto *page = openWith<TournamentPlayerStatisticsPage>(detail);
-    QCOMPARE(page->content(), StatisticsContent::NoStatistics);
+    // The text and nothing else: no choice, no heading, no table.
+    QCOMPARE(page->content(), StatisticsContent::NoPlayers);
     QCOMPARE(page->messageText(), catalogue().no_players_for_statistics());
-    // The choice stays, so another player can be chosen.
-    zq::DropDown *choice = page->playerChoice();
-    QVERIFY(choice->isVisible());
-    QCOMPARE(entriesOf(choice).last(), QStringLiteral("120"));
-    QCOMPARE(choice->value().toLongLong(), qint64(120));
+    QVERIFY(!page->playerChoice()->isVisible());
+    QVERIFY(!page->findChild<QTableView *>("statistics_table")->isVisible());
+    QVERIFY(page->headingText().isEmpty());
 
-    page->_onPlayerChanged(101);
-    QVERIFY(MatchPlayFixture::waitUntil(
-        [page] { return page->content() == StatisticsContent::Table; }));
-    QCOMPARE(page->model()->rowCount(), 7);
+    // Once the standings carry the player's row, the table shows.
+    m_fixture->load(demo());
+    QCOMPARE(page->content(), StatisticsContent::Table);
 }
 
 void StandingsPagesTest::statisticsFallBackToTheFirstPlayer()

@@ -9,6 +9,17 @@ using zq::json::Json;
 
 namespace {
 
+// What decodeObject() says of `text`; empty when it reads an object.
+QString failureOfDecoding(const QString &text)
+{
+    try {
+        zq::json::decodeObject(text);
+    } catch (const zq::json::ReadError &error) {
+        return QString::fromUtf8(error.what());
+    }
+    return QString();
+}
+
 // Each table row gives the object that holds the value under "v"; "{}" is the
 // absent value.
 Json holder(const QByteArray &text)
@@ -228,26 +239,32 @@ void JsonRulesTest::strictList()
 void JsonRulesTest::decodeObject_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("isObject");
-    QTest::newRow("object") << QString::fromUtf8(R"({"name":"Zoë"})") << true;
-    QTest::newRow("list") << "[]" << false;
-    QTest::newRow("html page") << "<html><body>Error</body></html>" << false;
-    QTest::newRow("empty") << "" << false;
+    QTest::addColumn<QString>("failure"); // empty: an object
+    QTest::newRow("object") << QString::fromUtf8(R"({"name":"Zoë"})") << QString();
+    QTest::newRow("list") << "[]"
+                          << "the reply is not a JSON object";
+    QTest::newRow("html page") << "<html><body>Error</body></html>"
+                               << "the reply is not JSON";
+    QTest::newRow("empty") << ""
+                           << "the reply is not JSON";
+    QTest::newRow("cut short") << "{\"name\":\"Zo"
+                               << "the reply is not JSON";
     // The decoder reports such a number as out of range, not as a syntax
     // error; it once escaped as another kind of exception.
-    QTest::newRow("number too large for a double") << "{\"v\": 22222e2222222222}" << false;
-    QTest::newRow("bare number too large") << "1e400" << false;
+    QTest::newRow("number too large for a double") << "{\"v\": 22222e2222222222}"
+                                                   << "the reply holds a number too large to read";
+    QTest::newRow("bare number too large") << "1e400"
+                                           << "the reply holds a number too large to read";
 }
 
 void JsonRulesTest::decodeObject()
 {
     QFETCH(QString, text);
-    QFETCH(bool, isObject);
-    if (isObject) {
+    QFETCH(QString, failure);
+    // One plain sentence, never the internals of the decoder.
+    QCOMPARE(failureOfDecoding(text), failure);
+    if (failure.isEmpty())
         QCOMPARE(zq::json::decodeObject(text).at("name").get<QString>(), QString::fromUtf8("Zoë"));
-    } else {
-        QVERIFY_THROWS_EXCEPTION(zq::json::ReadError, zq::json::decodeObject(text));
-    }
 }
 
 // Copying or writing out a value recurses into it: a reply nested tens of

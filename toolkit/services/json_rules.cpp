@@ -175,10 +175,12 @@ Json decodeObject(const QString &text)
     Json decoded;
     try {
         decoded = Json::parse(utf8);
-    } catch (const Json::exception &error) {
-        // A syntax error, and also a number too large for a double (1e400),
-        // which the decoder reports as out of range.
-        throw ReadError(error.what());
+    } catch (const Json::out_of_range &) {
+        // A number too large for a double (1e400).
+        throw ReadError("the reply holds a number too large to read");
+    } catch (const Json::exception &) {
+        // The decoder's own text names its internals, not the reply.
+        throw ReadError("the reply is not JSON");
     }
     if (!decoded.is_object())
         throw ReadError("the reply is not a JSON object");

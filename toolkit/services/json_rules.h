@@ -76,9 +76,9 @@ Json listOrObjectValues(const Json &object, std::string_view key);
 // it is, and any other value throws ReadError.
 Json strictList(const Json &object, std::string_view key);
 
-// A reply body that must be a JSON object; throws ReadError with the
-// decoder's message otherwise (a number too large for a double included), and
-// for a body that nests too deeply.
+// A reply body that must be a JSON object; throws ReadError otherwise, with
+// one short plain sentence of what is wrong ("the reply is not JSON", a number
+// too large for a double, a body that nests too deeply, not an object).
 Json decodeObject(const QString &text);
 
 } // namespace zq::json

@@ -85,6 +85,14 @@ const GalleryEntry statisticsSingles(
         co_await showPage(context, detail, new TournamentPlayerStatisticsPage);
     });
 
+// The first registered player is new and has no standings row yet.
+const GalleryEntry statisticsWithoutARow(
+    "player_statistics_without_row", [](GalleryContext &context) -> QCoro::Task<void> {
+        nlohmann::ordered_json detail = test::StandInServer::demoTournament();
+        detail["players"].insert(detail["players"].begin(), 120);
+        co_await showPage(context, detail, new TournamentPlayerStatisticsPage);
+    });
+
 const GalleryEntry correction(
     "match_correction_dialog", [](GalleryContext &context) -> QCoro::Task<void> {
         const nlohmann::ordered_json detail = test::StandInServer::demoTournament();
