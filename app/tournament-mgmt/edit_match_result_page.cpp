@@ -148,7 +148,7 @@ void EditMatchResultPage::renderList()
         return;
     }
     const TournamentDetail detail(held.get());
-    if (!_editingAllowed(detail, zq::Clock::instance().nowMs())) {
+    if (!editingAllowed(detail, zq::Clock::instance().nowMs())) {
         m_listModel->setMatches({});
         m_listView->showEmpty(l10n.editing_not_allowed());
         return;

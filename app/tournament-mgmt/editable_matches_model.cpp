@@ -76,7 +76,7 @@ QRect cardOf(const QRect &itemRect)
 
 } // namespace
 
-bool _editingAllowed(const TournamentDetail &detail, qint64 nowMs)
+bool editingAllowed(const TournamentDetail &detail, qint64 nowMs)
 {
     return detail.isAdmin() && !isLocked(detail, nowMs);
 }

@@ -14,15 +14,6 @@
 
 class AppLocalizations;
 
-// Any value of the detail as a list, whatever form it arrives in: the text of
-// a list or of any other value (that value becomes a list of one), a list, an
-// object (a list of one); anything else, and text that is not JSON, gives an
-// empty list. It is the toolkit's rule for a list that may arrive serialised.
-inline zq::json::Json _maybeDeserialize(const zq::json::Json &value)
-{
-    return zq::json::maybeDeserialize(value);
-}
-
 // The final's two pairs: pair 1 (team 1) is l1 with p1, pair 2 (team 2) is l2
 // with p2. An id that is absent or not an integer reads as 0.
 struct FinalPairing
@@ -69,7 +60,7 @@ private:
 // list, its scores read from their text form (0 when unreadable). Anything
 // else is no result. An object that carries neither score (both absent, null
 // or blank) is no result either: a final nobody entered is not a 0:0 final.
-FinalResult _parseFinalResult(const zq::json::Json &value);
+FinalResult parseFinalResult(const zq::json::Json &value);
 
 // The ids of the winning pair, first and second player, under `result`.
 std::pair<qint64, qint64> winningPair(const FinalPairing &pairing, const FinalResult &result);

@@ -253,7 +253,7 @@ void GamesToPlayPage::render()
         FinalsInputs inputs;
         inputs.pairing
             = FinalPairing::fromFinalFour(valueOrNull(detail.value(tournament_keys::final_four)));
-        inputs.result = _parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
+        inputs.result = parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
         inputs.names = names;
         inputs.standings = detail.maybeDeserialize(tournament_keys::statistics);
         inputs.tournamentId = m_shownTournamentId;
@@ -411,7 +411,7 @@ zq::ScreenTask GamesToPlayPage::_showEditFinalResultDialog()
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     const TournamentDetail detail(held.get());
     const FinalResult stored
-        = _parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
+        = parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
     const auto scores = co_await showEditFinalResultDialog(this, stored);
     if (scores)
         _saveFinalResult(scores->first, scores->second);

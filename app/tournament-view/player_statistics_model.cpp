@@ -69,7 +69,7 @@ std::vector<Column> columnsFor(const std::vector<StatisticColumn> &kinds)
 
 } // namespace
 
-std::vector<StatisticColumn> _buildStatisticColumns(bool singles)
+std::vector<StatisticColumn> buildStatisticColumns(bool singles)
 {
     if (singles) {
         return {StatisticColumn::Player, StatisticColumn::OpponentLeft,
@@ -79,7 +79,7 @@ std::vector<StatisticColumn> _buildStatisticColumns(bool singles)
         StatisticColumn::Opponent, StatisticColumn::Total};
 }
 
-std::vector<StatisticLine> _buildStatisticRows(const TournamentDetail &detail,
+std::vector<StatisticLine> buildStatisticRows(const TournamentDetail &detail,
     const QList<StatisticsRow> &standings, const StatisticsRow &chosen)
 {
     QSet<qint64> special;

@@ -122,7 +122,7 @@ Column columnFor(PlayersColumn kind)
             [](const PlayersTableRow &row, int role) -> QVariant {
                 switch (role) {
                 case Qt::DisplayRole:
-                    return _trendText(row.trend, catalogue());
+                    return trendText(row.trend, catalogue());
                 case Qt::DecorationRole:
                     if (row.trend > 0)
                         return zq::icon(QStringLiteral("arrow_upward"), 16, kTrendUp);
@@ -176,7 +176,7 @@ PlayersTableFlags PlayersTableFlags::of(const TournamentDetail &detail)
     return flags;
 }
 
-std::vector<PlayersColumn> _buildColumns(const PlayersTableFlags &flags)
+std::vector<PlayersColumn> buildColumns(const PlayersTableFlags &flags)
 {
     std::vector<PlayersColumn> columns{
         PlayersColumn::Order, PlayersColumn::State, PlayersColumn::Name};
@@ -192,7 +192,7 @@ std::vector<PlayersColumn> _buildColumns(const PlayersTableFlags &flags)
     return columns;
 }
 
-std::vector<PlayersTableRow> _buildRows(
+std::vector<PlayersTableRow> buildRows(
     const TournamentDetail &detail, const PlayersTableFlags &flags)
 {
     const QSet<qint64> winners = idsOf(detail, tournament_keys::winners);
@@ -241,12 +241,12 @@ PlayersTable readPlayersTable(const TournamentDetail &detail)
 {
     PlayersTable table;
     table.flags = PlayersTableFlags::of(detail);
-    table.columns = _buildColumns(table.flags);
-    table.rows = _buildRows(detail, table.flags);
+    table.columns = buildColumns(table.flags);
+    table.rows = buildRows(detail, table.flags);
     return table;
 }
 
-QString _trendText(qint64 trend, const AppLocalizations &l10n)
+QString trendText(qint64 trend, const AppLocalizations &l10n)
 {
     if (trend == 0)
         return l10n.trend_no_change_symbol();

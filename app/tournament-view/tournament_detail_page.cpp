@@ -379,7 +379,7 @@ void TournamentDetailPage::_buildTournamentDetailTab(const TournamentDetail &det
         const Json *winnerList = detail.value(tournament_keys::winners);
         m_winnersLine->setText(winnersLine(winnerList ? *winnerList : Json(),
             detail.maybeDeserialize(tournament_keys::statistics), t));
-        const std::optional<QString> idealCouple = _buildIdealCoupleWinner(detail, t);
+        const std::optional<QString> idealCouple = buildIdealCoupleWinner(detail, t);
         m_idealCoupleLine->setVisible(idealCouple.has_value());
         m_idealCoupleLine->setText(idealCouple.value_or(QString()));
     }

@@ -210,7 +210,7 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
     m_noStatistics->hide();
     m_heading->setText(l10n.statistical_data_for_player(chosen->displayName()));
     m_heading->show();
-    const std::vector<StatisticColumn> columns = _buildStatisticColumns(detail.isSingles());
+    const std::vector<StatisticColumn> columns = buildStatisticColumns(detail.isSingles());
     if (!m_model || m_model->columnKinds() != columns) {
         PlayerStatisticsModel *previous = m_model;
         m_model = new PlayerStatisticsModel(columns, this);
@@ -219,7 +219,7 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
         m_table->setSortingEnabled(true);
         delete previous;
     }
-    m_model->setRows(_buildStatisticRows(detail, standings, *chosen));
+    m_model->setRows(buildStatisticRows(detail, standings, *chosen));
     m_table->resizeColumnsToContents();
     for (int i = 0; i < int(columns.size()); ++i) {
         const int least = leastWidthOf(columns[std::size_t(i)]);

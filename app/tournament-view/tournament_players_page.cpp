@@ -60,7 +60,7 @@ bool isRegistered(const TournamentDetail &detail, qint64 userId)
 
 } // namespace
 
-bool _winnersLineShown(const TournamentDetail &detail)
+bool winnersLineShown(const TournamentDetail &detail)
 {
     return !detail.listOrObjectValues(tournament_keys::winners).empty()
         && detail.equalsInteger(tournament_keys::close_tournament, 1);
@@ -222,7 +222,7 @@ void TournamentPlayersPage::showTable(const TournamentDetail &detail)
     const AppLocalizations &l10n = AppLocalizations::of(this);
     PlayersTable table = readPlayersTable(detail);
 
-    const bool winnersShown = _winnersLineShown(detail);
+    const bool winnersShown = winnersLineShown(detail);
     m_winners->setVisible(winnersShown);
     if (winnersShown) {
         m_winnersText->setText(winnersLine(detail.listOrObjectValues(tournament_keys::winners),

@@ -32,7 +32,7 @@ class Scaffold;
 
 // The winners line shows while there are winners and the tournament is
 // closed (`close_tournament` the integer 1): winners are only known then.
-bool _winnersLineShown(const TournamentDetail &detail);
+bool winnersLineShown(const TournamentDetail &detail);
 
 class TournamentPlayersPage : public zq::Screen
 {

@@ -390,7 +390,7 @@ void ReplyHandlingTest::successCodes()
     QFETCH(QString, code);
     QFETCH(QByteArray, reply);
     QFETCH(QString, text);
-    QCOMPARE(_translateSuccessCode(code, zq::json::Json::parse(reply.toStdString()), en()), text);
+    QCOMPARE(translateSuccessCode(code, zq::json::Json::parse(reply.toStdString()), en()), text);
 }
 
 void ReplyHandlingTest::errorCodes_data()
@@ -412,7 +412,7 @@ void ReplyHandlingTest::errorCodes()
 {
     QFETCH(QString, code);
     QFETCH(QString, text);
-    QCOMPARE(_translateErrorCode(code, en()), text);
+    QCOMPARE(translateErrorCode(code, en()), text);
 }
 
 QTEST_MAIN(ReplyHandlingTest)

@@ -239,7 +239,7 @@ void MatchPlayTablesTest::columnsFollowTheSettings()
     QFETCH(Json, settings);
     QFETCH(QList<PlayersColumn>, columns);
     const std::vector<PlayersColumn> built
-        = _buildColumns(PlayersTableFlags::of(TournamentDetail(&settings)));
+        = buildColumns(PlayersTableFlags::of(TournamentDetail(&settings)));
     QCOMPARE(QList<PlayersColumn>(built.begin(), built.end()), columns);
 }
 
@@ -256,10 +256,10 @@ void MatchPlayTablesTest::headingsKeepTheirLineBreaks()
                  .toString(),
         QStringLiteral("Order"));
 
-    PlayerStatisticsModel statistics(_buildStatisticColumns(false));
+    PlayerStatisticsModel statistics(buildStatisticColumns(false));
     QCOMPARE(statistics.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
         QStringLiteral("Team\nLeft"));
-    PlayerStatisticsModel singles(_buildStatisticColumns(true));
+    PlayerStatisticsModel singles(buildStatisticColumns(true));
     QCOMPARE(singles.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
         QStringLiteral("Opponent\nRight"));
 }
@@ -289,9 +289,9 @@ void MatchPlayTablesTest::ranks()
 void MatchPlayTablesTest::trendAndMatchCountCells()
 {
     const AppLocalizations &l10n = *AppLocalizations::current();
-    QCOMPARE(_trendText(-3, l10n), QStringLiteral("3"));
-    QCOMPARE(_trendText(4, l10n), QStringLiteral("4"));
-    QCOMPARE(_trendText(0, l10n), l10n.trend_no_change_symbol());
+    QCOMPARE(trendText(-3, l10n), QStringLiteral("3"));
+    QCOMPARE(trendText(4, l10n), QStringLiteral("4"));
+    QCOMPARE(trendText(0, l10n), l10n.trend_no_change_symbol());
 
     Json detail = withRatios({0.5, 0.4});
     detail["statistics"][0]["games"] = 2;
@@ -369,7 +369,7 @@ void MatchPlayTablesTest::statisticsLines()
     const QList<StatisticsRow> standings = StatisticsRow::listOf(view);
     const std::optional<StatisticsRow> chosen = rowOfPlayer(standings, 101);
     QVERIFY(chosen);
-    const std::vector<StatisticLine> lines = _buildStatisticRows(view, standings, *chosen);
+    const std::vector<StatisticLine> lines = buildStatisticRows(view, standings, *chosen);
     QCOMPARE(lines.size(), std::size_t(7));
     for (const StatisticLine &line : lines) {
         QVERIFY(line.playerId != 101);
@@ -393,18 +393,18 @@ void MatchPlayTablesTest::statisticsLinesInSingles()
         {"player_id": 2, "display_name": "B"}]})");
     const TournamentDetail view(&detail);
     const QList<StatisticsRow> standings = StatisticsRow::listOf(view);
-    const std::vector<StatisticLine> lines = _buildStatisticRows(view, standings, standings[0]);
+    const std::vector<StatisticLine> lines = buildStatisticRows(view, standings, standings[0]);
     QCOMPARE(lines.size(), std::size_t(1));
     QCOMPARE(lines[0].total, qint64(3));
     QCOMPARE(lines[0].opponent, qint64(0));
-    QCOMPARE(_buildStatisticColumns(view.isSingles()).size(), std::size_t(4));
+    QCOMPARE(buildStatisticColumns(view.isSingles()).size(), std::size_t(4));
 
     // Absent players on court reads as doubles, like every other screen.
     Json doubles = detail;
     doubles.erase("players_on_court");
     const TournamentDetail doublesView(&doubles);
     QVERIFY(!doublesView.isSingles());
-    QCOMPARE(_buildStatisticRows(doublesView, standings, standings[0])[0].total, qint64(8));
+    QCOMPARE(buildStatisticRows(doublesView, standings, standings[0])[0].total, qint64(8));
 }
 
 void MatchPlayTablesTest::playedGamesFromTheDemo()
@@ -552,7 +552,7 @@ void MatchPlayTablesTest::correctionLock()
 {
     QFETCH(Json, settings);
     QFETCH(bool, allowed);
-    QCOMPARE(_editingAllowed(TournamentDetail(&settings), kNow), allowed);
+    QCOMPARE(editingAllowed(TournamentDetail(&settings), kNow), allowed);
 }
 
 void MatchPlayTablesTest::editableMatches()
