@@ -3,6 +3,7 @@
 #include "app/navigator_key.h"
 #include "app/providers/locale_provider.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/session.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/navigator.h"
 
@@ -12,6 +13,11 @@ AppState::AppState(QObject *shell)
     , m_locale(new LocaleProvider(this))
 {
     setObjectName(QStringLiteral("app_state"));
+    // A sign-out empties the tournament state of the shell it concerns.
+    connect(&Session::instance(), &Session::signedOut, this, [this](QWidget *context) {
+        if (of(context) == this)
+            m_tournament->reset();
+    });
 }
 
 AppState::~AppState() = default;
