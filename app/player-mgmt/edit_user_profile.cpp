@@ -14,18 +14,14 @@
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <exception>
 
 namespace {
-
-constexpr int kMaxFormWidth = 600;
 
 QString redButtonStyle()
 {
@@ -140,18 +136,7 @@ void EditProfilePage::build()
     m_form->setSubmitButton(m_save);
     m_form->setSubmitHandler([this] { _submit(); });
 
-    content->setMaximumWidth(kMaxFormWidth);
-    auto *centred = new QWidget;
-    auto *centre = new QHBoxLayout(centred);
-    centre->setContentsMargins(0, 0, 0, 0);
-    centre->addStretch(1);
-    centre->addWidget(content, 100);
-    centre->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centred);
-    scaffold->setBody(scroll);
+    scaffold->setBody(zq::centredFormBody(content));
     setBody(scaffold);
     retranslate();
     updateWorking();

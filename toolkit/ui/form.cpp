@@ -6,9 +6,11 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace zq {
@@ -140,6 +142,23 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+QWidget *centredFormBody(QWidget *content)
+{
+    // On a wide window the form keeps a width that reads well, in the middle.
+    content->setMaximumWidth(kMaxFormWidth);
+    auto *centred = new QWidget;
+    auto *centre = new QHBoxLayout(centred);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addStretch(1);
+    centre->addWidget(content, 100);
+    centre->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(centred);
+    return scroll;
 }
 
 } // namespace zq
