@@ -31,3 +31,9 @@ AppState *AppState::of(const QWidget *context)
         return nullptr;
     return shell->findChild<AppState *>(QString(), Qt::FindDirectChildrenOnly);
 }
+
+TournamentProvider *AppState::tournamentOf(const QWidget *context)
+{
+    AppState *state = of(context);
+    return state ? &state->tournament() : nullptr;
+}

@@ -101,15 +101,9 @@ GamesToPlayPage::GamesToPlayPage(QWidget *parent)
 
 GamesToPlayPage::~GamesToPlayPage() = default;
 
-TournamentProvider *GamesToPlayPage::provider() const
-{
-    AppState *state = AppState::of(this);
-    return state ? &state->tournament() : nullptr;
-}
-
 void GamesToPlayPage::initState()
 {
-    if (TournamentProvider *state = provider())
+    if (TournamentProvider *state = AppState::tournamentOf(this))
         watch(state);
 }
 
@@ -197,7 +191,7 @@ void GamesToPlayPage::render()
     if (!m_pages)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     const TournamentDetail detail(held.get());
     qCDebug(lcGamesToPlay) << "redraw; last_update"
@@ -407,7 +401,7 @@ zq::ScreenTask GamesToPlayPage::_showEditFinalResultDialog()
 {
     if (m_saving)
         co_return;
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     const TournamentDetail detail(held.get());
     const FinalResult stored

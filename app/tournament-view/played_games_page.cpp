@@ -35,15 +35,9 @@ PlayedGamesPage::PlayedGamesPage(QWidget *parent)
 
 PlayedGamesPage::~PlayedGamesPage() = default;
 
-TournamentProvider *PlayedGamesPage::provider() const
-{
-    AppState *state = AppState::of(this);
-    return state ? &state->tournament() : nullptr;
-}
-
 void PlayedGamesPage::initState()
 {
-    if (TournamentProvider *state = provider())
+    if (TournamentProvider *state = AppState::tournamentOf(this))
         watch(state);
     _loadFilterPreference();
 }
@@ -120,7 +114,7 @@ void PlayedGamesPage::render()
     if (!m_view)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     if (state && state->isLoading() && !held) {
         m_content = Content::Loading;

@@ -55,15 +55,9 @@ TournamentPlayerStatisticsPage::TournamentPlayerStatisticsPage(QWidget *parent)
 
 TournamentPlayerStatisticsPage::~TournamentPlayerStatisticsPage() = default;
 
-TournamentProvider *TournamentPlayerStatisticsPage::provider() const
-{
-    AppState *state = AppState::of(this);
-    return state ? &state->tournament() : nullptr;
-}
-
 void TournamentPlayerStatisticsPage::initState()
 {
-    if (TournamentProvider *state = provider())
+    if (TournamentProvider *state = AppState::tournamentOf(this))
         watch(state);
     _loadFilterPreference();
 }
@@ -156,7 +150,7 @@ void TournamentPlayerStatisticsPage::render()
     if (!m_view)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     if (state && state->isLoading() && !held) {
         m_content = Content::Loading;

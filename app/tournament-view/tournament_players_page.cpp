@@ -74,15 +74,9 @@ TournamentPlayersPage::TournamentPlayersPage(QWidget *parent)
 
 TournamentPlayersPage::~TournamentPlayersPage() = default;
 
-TournamentProvider *TournamentPlayersPage::provider() const
-{
-    AppState *state = AppState::of(this);
-    return state ? &state->tournament() : nullptr;
-}
-
 void TournamentPlayersPage::initState()
 {
-    if (TournamentProvider *state = provider())
+    if (TournamentProvider *state = AppState::tournamentOf(this))
         watch(state);
 }
 
@@ -189,7 +183,7 @@ void TournamentPlayersPage::render()
     if (!m_view)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     m_shown = state ? state->tournament() : nullptr;
     const TournamentDetail detail(m_shown.get());
 

@@ -76,7 +76,6 @@ private:
     void render();
     void showTable(const TournamentDetail &detail);
     void setOptionsOffered(bool offered);
-    TournamentProvider *provider() const;
 
     QPointer<zq::Scaffold> m_scaffold;
     QPointer<zq::LoadStateView> m_view;
