@@ -14,7 +14,7 @@
 #include "app/tournament-mgmt/edit_match_result_page.h"
 #include "app/tournament-view/played_game_delegate.h"
 #include "app/tournament-view/played_games_model.h"
-#include "toolkit/services/preferences.h"
+#include "app/tournament-view/saved_player_filter.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/navigator.h"
@@ -23,7 +23,7 @@ using zq::json::Json;
 
 namespace {
 
-const QString kFilterKey = QStringLiteral("selected_player_filter");
+const SavedPlayerFilter kFilter(QStringLiteral("selected_player_filter"));
 
 } // namespace
 
@@ -44,7 +44,7 @@ void PlayedGamesPage::initState()
 
 zq::ScreenTask PlayedGamesPage::_loadFilterPreference()
 {
-    m_selectedPlayerId = zq::Preferences::instance().getInt(kFilterKey).value_or(0);
+    m_selectedPlayerId = kFilter.load();
     render();
     co_return;
 }
@@ -52,7 +52,7 @@ zq::ScreenTask PlayedGamesPage::_loadFilterPreference()
 zq::ScreenTask PlayedGamesPage::_onPlayerSelected(qint64 playerId)
 {
     startShowAd();
-    co_await zq::Preferences::instance().setInt(kFilterKey, playerId);
+    co_await kFilter.save(playerId);
     m_selectedPlayerId = playerId;
     render();
 }

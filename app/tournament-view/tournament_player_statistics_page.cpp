@@ -13,7 +13,7 @@
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/player_statistics_model.h"
-#include "toolkit/services/preferences.h"
+#include "app/tournament-view/saved_player_filter.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
 
@@ -21,7 +21,7 @@ using zq::json::Json;
 
 namespace {
 
-const QString kFilterKey = QStringLiteral("zenqua_filter_results");
+const SavedPlayerFilter kFilter(QStringLiteral("zenqua_filter_results"));
 
 int leastWidthOf(StatisticColumn column)
 {
@@ -65,7 +65,7 @@ void TournamentPlayerStatisticsPage::initState()
 zq::ScreenTask TournamentPlayerStatisticsPage::_loadFilterPreference()
 {
     // The store reads at once; the step stays a task like every other.
-    m_selectedPlayerId = zq::Preferences::instance().getInt(kFilterKey).value_or(0);
+    m_selectedPlayerId = kFilter.load();
     render();
     co_return;
 }
@@ -73,7 +73,7 @@ zq::ScreenTask TournamentPlayerStatisticsPage::_loadFilterPreference()
 zq::ScreenTask TournamentPlayerStatisticsPage::_onPlayerChanged(qint64 playerId)
 {
     startShowAd();
-    co_await zq::Preferences::instance().setInt(kFilterKey, playerId);
+    co_await kFilter.save(playerId);
     m_selectedPlayerId = playerId;
     render();
 }
