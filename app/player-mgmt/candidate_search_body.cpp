@@ -11,6 +11,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/theme.h"
 
 #include <QLabel>
 #include <QLoggingCategory>
@@ -99,8 +100,7 @@ void CandidateSearchPage::build()
         m_done->setObjectName(QStringLiteral("done_button"));
         m_done->setFlat(true);
         m_done->setCursor(Qt::PointingHandCursor);
-        m_done->setStyleSheet(QStringLiteral(
-            "QPushButton { color: white; font-weight: bold; border: none; padding: 0 12px; }"));
+        zq::Theme::setLook(m_done, zq::Theme::Look::DoneButton);
         connect(m_done, &QPushButton::clicked, this, [this] { zq::Navigator::closeEntryOf(this); });
         m_appBar->addTrailingWidget(m_done);
     }

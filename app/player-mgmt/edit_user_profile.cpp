@@ -21,15 +21,6 @@
 
 #include <exception>
 
-namespace {
-
-QString redButtonStyle()
-{
-    return QStringLiteral("QPushButton { color: %1; }").arg(zq::Theme::light().failure.name());
-}
-
-} // namespace
-
 EditProfilePage::Working::Working(EditProfilePage *page)
     : m_page(page)
 {
@@ -119,7 +110,7 @@ void EditProfilePage::build()
     m_delete = new QPushButton;
     m_delete->setObjectName(QStringLiteral("delete_profile"));
     m_delete->setFlat(true);
-    m_delete->setStyleSheet(redButtonStyle());
+    zq::Theme::setLook(m_delete, zq::Theme::Look::DangerButton);
     connect(m_delete, &QPushButton::clicked, this, &EditProfilePage::_showDeleteConfirmationDialog);
     buttons->addWidget(m_delete);
     column->addWidget(m_buttons);
@@ -269,7 +260,7 @@ void EditProfilePage::_showDeleteConfirmationDialog()
                 page->_deleteProfile();
         });
         remove->setObjectName(QStringLiteral("delete"));
-        remove->setStyleSheet(redButtonStyle());
+        zq::Theme::setLook(remove, zq::Theme::Look::DangerButton);
         return dialog;
     });
 }

@@ -237,7 +237,7 @@ zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
         problem->setObjectName(QStringLiteral("edit_match_problem"));
         problem->setWordWrap(true);
         problem->setAlignment(Qt::AlignCenter);
-        problem->setStyleSheet(QStringLiteral("color: %1;").arg(zq::Theme::light().failure.name()));
+        zq::Theme::setLook(problem, zq::Theme::Look::FailureText);
         column->addWidget(problem);
         dialog->setContent(content);
 

@@ -86,7 +86,7 @@ void LoginPage::build()
     m_status->setWordWrap(true);
     m_status->setTextFormat(Qt::PlainText);
     m_status->setAlignment(Qt::AlignCenter);
-    m_status->setStyleSheet(QStringLiteral("color: %1;").arg(zq::Theme::light().failure.name()));
+    zq::Theme::setLook(m_status, zq::Theme::Look::FailureText);
     m_status->hide();
     column->addWidget(m_status);
     column->addStretch(1);

@@ -16,10 +16,6 @@ namespace {
 
 using Column = zq::TableModel<PlayersTableRow>::Column;
 
-const QColor kWinnerBackground(0xFF, 0xE0, 0xB2);
-const QColor kTrendUp(0x2E, 0x7D, 0x32);
-const QColor kTrendDown(0xC6, 0x28, 0x28);
-
 QSet<qint64> idsOf(const TournamentDetail &detail, std::string_view key)
 {
     QSet<qint64> ids;
@@ -67,7 +63,7 @@ QVariant textCell(const PlayersTableRow &row, int role, const QString &text, boo
 QVariant background(const PlayersTableRow &row, int role)
 {
     if (role == Qt::BackgroundRole && row.winner)
-        return QBrush(kWinnerBackground);
+        return QBrush(zq::Theme::light().winnerFill);
     return {};
 }
 
@@ -125,9 +121,11 @@ Column columnFor(PlayersColumn kind)
                     return trendText(row.trend, catalogue());
                 case Qt::DecorationRole:
                     if (row.trend > 0)
-                        return zq::icon(QStringLiteral("arrow_upward"), 16, kTrendUp);
+                        return zq::icon(
+                            QStringLiteral("arrow_upward"), 16, zq::Theme::light().trendUp);
                     if (row.trend < 0)
-                        return zq::icon(QStringLiteral("arrow_downward"), 16, kTrendDown);
+                        return zq::icon(
+                            QStringLiteral("arrow_downward"), 16, zq::Theme::light().trendDown);
                     return {};
                 case Qt::TextAlignmentRole:
                     return int(

@@ -16,6 +16,7 @@
 #include "app/tournament-view/saved_player_filter.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
+#include "toolkit/ui/theme.h"
 
 using zq::json::Json;
 
@@ -121,9 +122,7 @@ void TournamentPlayerStatisticsPage::build()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setWordWrap(false);
-    m_table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: #E3F2FD; padding: 4px; border: none; "
-                       "border-bottom: 1px solid #BBDEFB; font-weight: bold; }"));
+    zq::Theme::setLook(m_table->horizontalHeader(), zq::Theme::Look::TableHeader);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_table->horizontalHeader()->setHighlightSections(false);
     column->addWidget(m_table, 1);

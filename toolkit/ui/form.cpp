@@ -32,7 +32,7 @@ FormField::FormField(QWidget *parent)
     layout->addWidget(m_input);
     m_error->setTextFormat(Qt::PlainText);
     m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::light().failure.name()));
+    Theme::setLook(m_error, Theme::Look::FailureText);
     m_error->hide();
     layout->addWidget(m_error);
     // Typing clears the error the field showed.
