@@ -3,6 +3,7 @@
 #include "app/navigator_key.h"
 #include "app/providers/locale_provider.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/session.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/navigator.h"
 
@@ -12,6 +13,11 @@ AppState::AppState(QObject *shell)
     , m_locale(new LocaleProvider(this))
 {
     setObjectName(QStringLiteral("app_state"));
+    // A sign-out empties the tournament state of the shell it concerns.
+    connect(&Session::instance(), &Session::signedOut, this, [this](QWidget *context) {
+        if (of(context) == this)
+            m_tournament->reset();
+    });
 }
 
 AppState::~AppState() = default;
@@ -24,4 +30,10 @@ AppState *AppState::of(const QWidget *context)
     if (!shell)
         return nullptr;
     return shell->findChild<AppState *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+TournamentProvider *AppState::tournamentOf(const QWidget *context)
+{
+    AppState *state = of(context);
+    return state ? &state->tournament() : nullptr;
 }

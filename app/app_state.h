@@ -25,6 +25,8 @@ public:
     // outside every shell) the state of the shell the navigator key reaches.
     // Null only before a shell exists.
     static AppState *of(const QWidget *context);
+    // The tournament state of that same shell; null only before a shell exists.
+    static TournamentProvider *tournamentOf(const QWidget *context);
 
 private:
     TournamentProvider *m_tournament;

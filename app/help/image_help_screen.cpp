@@ -17,6 +17,7 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/zoomable_picture.h"
+#include "toolkit/ui/theme.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -34,9 +35,6 @@
 #include <optional>
 
 namespace {
-
-const QColor kOrange(0xFF, 0x98, 0x00);
-const QColor kLightGrey(0xE0, 0xE0, 0xE0);
 
 constexpr int kArrowPx = 32;
 constexpr int kArrowInset = 8;
@@ -89,7 +87,8 @@ protected:
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         for (int i = 0; i < m_count; ++i) {
             const int slot = rtl ? m_count - 1 - i : i;
-            painter.setBrush(i == m_current ? kOrange : kLightGrey);
+            painter.setBrush(
+                i == m_current ? zq::Theme::light().accentOrange : zq::Theme::light().disabledFill);
             painter.drawEllipse(QRect(left + slot * step + kDotMargin, top, kDot, kDot));
         }
     }
@@ -256,8 +255,7 @@ QWidget *ImageHelpScreen::buildAnswers()
     row->setContentsMargins(0, 0, 0, 0);
     m_no = new QPushButton;
     m_no->setObjectName(QStringLiteral("answer_no"));
-    m_no->setStyleSheet(QStringLiteral("QPushButton { background: #9E9E9E; color: white; }"
-                                       "QPushButton:hover { background: #757575; }"));
+    zq::Theme::setLook(m_no, zq::Theme::Look::NeutralButton);
     connect(m_no, &QPushButton::clicked, this, &ImageHelpScreen::closeGuide);
     m_yes = new QPushButton;
     m_yes->setObjectName(QStringLiteral("answer_yes"));
@@ -309,7 +307,7 @@ void ImageHelpScreen::loadPicture(int index)
     }
     page.picture = new zq::ZoomablePicture;
     page.picture->setObjectName(QStringLiteral("picture"));
-    page.picture->setFrameColour(kLightGrey);
+    page.picture->setFrameColour(zq::Theme::light().disabledFill);
     page.picture->setPixmap(pixmap);
     page.pictureSlot->layout()->addWidget(page.picture);
 }
@@ -352,10 +350,11 @@ void ImageHelpScreen::placeArrows()
     // The back arrow stands at the start of the reading direction and points
     // there: on the left in a left-to-right language, on the right otherwise.
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    m_previous->setIcon(zq::icon(
-        rtl ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"), kArrowPx, kOrange));
-    m_next->setIcon(zq::icon(
-        rtl ? QStringLiteral("arrow_back") : QStringLiteral("arrow_forward"), kArrowPx, kOrange));
+    m_previous->setIcon(
+        zq::icon(rtl ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"), kArrowPx,
+            zq::Theme::light().accentOrange));
+    m_next->setIcon(zq::icon(rtl ? QStringLiteral("arrow_back") : QStringLiteral("arrow_forward"),
+        kArrowPx, zq::Theme::light().accentOrange));
     const int y = (area.height() - m_previous->height()) / 2;
     const int leftX = kArrowInset - (m_previous->width() - kArrowPx) / 2;
     const int rightX = area.width() - kArrowInset - kArrowPx - (m_next->width() - kArrowPx) / 2;

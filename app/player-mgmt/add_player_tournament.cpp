@@ -1,9 +1,7 @@
 #include "app/player-mgmt/add_player_tournament.h"
 
-#include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_list_view.h"
-#include "app/providers/tournament_provider.h"
 #include "app/services/ad_service.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/clock.h"
@@ -105,28 +103,10 @@ void AddPlayerPage::_filterUsers(const QString &text)
 
 zq::ScreenTask AddPlayerPage::_addPlayer(qint64 id)
 {
-    // One request per press: the row stays busy until its reply is handled.
-    CandidateListView::BusyRow busy(list(), id);
-    try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/add-player"));
-        zq::json::Json body = zq::json::Json::object();
-        body["tournament_id"] = m_tournamentId;
-        body["player_to_add"] = id;
-        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
-        const zq::HttpResponse response
-            = co_await zq::HttpClient::post(url, headers, QByteArray::fromStdString(body.dump()));
-        if (!co_await handleApiResponse(this, response))
-            co_return;
-        if (AppState *state = AppState::of(this))
-            state->tournament().reloadTournament(m_tournamentId);
-        const auto added = [id](const CandidateEntry &user) { return user.id == id; };
-        std::erase_if(m_allUsers, added);
-        std::erase_if(m_shownUsers, added);
-        showRows();
-        startShowAd();
-    } catch (const std::exception &error) {
-        qCDebug(lcAddPlayer) << "the player could not be added:" << error.what();
-        zq::showMessageBar(
-            this, AppLocalizations::of(this).request_failed_message(describeError(error)));
-    }
+    return postForRow(QStringLiteral("/zenqua/v1/add-player"), "player_to_add", m_tournamentId, id,
+        &AppLocalizations::request_failed_message, [this, id] {
+            dropEntry(id, m_allUsers, m_shownUsers);
+            showRows();
+            startShowAd();
+        });
 }

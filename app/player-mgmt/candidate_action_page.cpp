@@ -1,9 +1,7 @@
 #include "app/player-mgmt/candidate_action_page.h"
 
-#include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_search_body.h"
-#include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/message_bar.h"
@@ -129,24 +127,6 @@ void CandidateActionPage::_filterPlayers(const QString &text)
 
 zq::ScreenTask CandidateActionPage::act(qint64 id)
 {
-    // One request per press: the row stays busy until its reply is handled.
-    CandidateListView::BusyRow busy(list(), id);
-    try {
-        const QUrl url = co_await buildApiUri(m_kind.actionRoute);
-        zq::json::Json body = zq::json::Json::object();
-        body["tournament_id"] = m_tournamentId;
-        body[m_kind.actionField] = id;
-        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
-        const zq::HttpResponse response
-            = co_await zq::HttpClient::post(url, headers, QByteArray::fromStdString(body.dump()));
-        if (!co_await handleApiResponse(this, response))
-            co_return;
-        if (AppState *state = AppState::of(this))
-            state->tournament().reloadTournament(m_tournamentId);
-        _loadCandidates();
-    } catch (const std::exception &error) {
-        qCDebug(lcCandidatePage) << m_kind.objectName << "action failed:" << error.what();
-        zq::showMessageBar(
-            this, AppLocalizations::of(this).request_failed_message(describeError(error)));
-    }
+    return postForRow(m_kind.actionRoute, m_kind.actionField, m_tournamentId, id,
+        &AppLocalizations::request_failed_message, [this] { _loadCandidates(); });
 }

@@ -109,8 +109,7 @@ void CandidateListView::setRows(const std::vector<Row> &rows)
         line->setObjectName(QStringLiteral("candidate_row"));
         if (index % 2 == 1) {
             line->setAttribute(Qt::WA_StyledBackground);
-            line->setStyleSheet(
-                QStringLiteral("#candidate_row { background: %1; }").arg(oddRowColour().name()));
+            zq::Theme::setLook(line, zq::Theme::Look::CandidateRow);
         }
         auto *lineLayout = new QHBoxLayout(line);
         // The wider margin before the name, on the right in a right-to-left list.

@@ -26,7 +26,6 @@ class CandidateListView : public QWidget
 
 public:
     static constexpr int kMaxWidth = 600;
-    static QColor oddRowColour() { return QColor(224, 224, 224); }
 
     struct Row
     {

@@ -1,16 +1,31 @@
 #include "app/player-mgmt/candidate_search_body.h"
 
+#include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
+#include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
+#include "toolkit/services/http_client.h"
+#include "toolkit/services/json_rules.h"
 #include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/theme.h"
 
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <exception>
 #include <utility>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcCandidates, "zq.app.candidates")
+
+} // namespace
 
 CandidateSearchBody::CandidateSearchBody(
     const QString &iconName, const QColor &iconColour, QWidget *parent)
@@ -85,8 +100,7 @@ void CandidateSearchPage::build()
         m_done->setObjectName(QStringLiteral("done_button"));
         m_done->setFlat(true);
         m_done->setCursor(Qt::PointingHandCursor);
-        m_done->setStyleSheet(QStringLiteral(
-            "QPushButton { color: white; font-weight: bold; border: none; padding: 0 12px; }"));
+        zq::Theme::setLook(m_done, zq::Theme::Look::DoneButton);
         connect(m_done, &QPushButton::clicked, this, [this] { zq::Navigator::closeEntryOf(this); });
         m_appBar->addTrailingWidget(m_done);
     }
@@ -128,4 +142,29 @@ void CandidateSearchPage::showRows()
 {
     if (m_body)
         m_body->list()->setRows(rows(AppLocalizations::of(this)));
+}
+
+zq::ScreenTask CandidateSearchPage::postForRow(QString route, std::string field,
+    qint64 tournamentId, qint64 id, FailureText failure, std::function<void()> accepted)
+{
+    // One request per press: the row stays busy until its reply is handled.
+    CandidateListView::BusyRow busy(list(), id);
+    try {
+        const QUrl url = co_await buildApiUri(route);
+        zq::json::Json body = zq::json::Json::object();
+        body["tournament_id"] = tournamentId;
+        body[field] = id;
+        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
+        const zq::HttpResponse response
+            = co_await zq::HttpClient::post(url, headers, QByteArray::fromStdString(body.dump()));
+        if (!co_await handleApiResponse(this, response))
+            co_return;
+        if (TournamentProvider *state = AppState::tournamentOf(this))
+            state->reloadTournament(tournamentId);
+        accepted();
+    } catch (const std::exception &error) {
+        qCDebug(lcCandidates) << objectName() << "request for" << route
+                              << "failed:" << error.what();
+        zq::showMessageBar(this, (AppLocalizations::of(this).*failure)(describeError(error)));
+    }
 }

@@ -7,6 +7,7 @@
 
 #include "app/player-mgmt/candidate_list_view.h"
 #include "toolkit/ui/screen.h"
+#include "toolkit/ui/screen_task.h"
 #include "toolkit/ui/search_field.h"
 
 #include <QColor>
@@ -14,6 +15,9 @@
 #include <QStackedWidget>
 #include <QString>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 class AppLocalizations;
@@ -89,6 +93,16 @@ protected:
     // The rows again, as rows() gives them.
     void showRows();
 
+    // What a row's request says when it could not be made, with the reason.
+    using FailureText = QString (AppLocalizations::*)(const QString &) const;
+    // The step of a press on the row of `id`: posts {"tournament_id":
+    // tournamentId, field: id} to `route` while the row stays busy. An
+    // accepted reply reloads the tournament state, then `accepted` runs (the
+    // page fetches its list again or drops the row); a refused one is handled
+    // as every reply is; a request that could not be made shows `failure`.
+    zq::ScreenTask postForRow(QString route, std::string field, qint64 tournamentId, qint64 id,
+        FailureText failure, std::function<void()> accepted);
+
     bool m_loading = true;
 
 private:
@@ -113,4 +127,13 @@ std::vector<Entry> matchingEntries(
             matching.push_back(entry);
     }
     return matching;
+}
+
+// Drops the entry of `id` from both lists of a page.
+template <class Entry>
+void dropEntry(qint64 id, std::vector<Entry> &all, std::vector<Entry> &shown)
+{
+    const auto hasId = [id](const Entry &entry) { return entry.id == id; };
+    std::erase_if(all, hasId);
+    std::erase_if(shown, hasId);
 }

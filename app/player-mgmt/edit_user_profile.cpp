@@ -14,25 +14,12 @@
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <exception>
-
-namespace {
-
-constexpr int kMaxFormWidth = 600;
-
-QString redButtonStyle()
-{
-    return QStringLiteral("QPushButton { color: %1; }").arg(zq::Theme::light().failure.name());
-}
-
-} // namespace
 
 EditProfilePage::Working::Working(EditProfilePage *page)
     : m_page(page)
@@ -123,7 +110,7 @@ void EditProfilePage::build()
     m_delete = new QPushButton;
     m_delete->setObjectName(QStringLiteral("delete_profile"));
     m_delete->setFlat(true);
-    m_delete->setStyleSheet(redButtonStyle());
+    zq::Theme::setLook(m_delete, zq::Theme::Look::DangerButton);
     connect(m_delete, &QPushButton::clicked, this, &EditProfilePage::_showDeleteConfirmationDialog);
     buttons->addWidget(m_delete);
     column->addWidget(m_buttons);
@@ -140,18 +127,7 @@ void EditProfilePage::build()
     m_form->setSubmitButton(m_save);
     m_form->setSubmitHandler([this] { _submit(); });
 
-    content->setMaximumWidth(kMaxFormWidth);
-    auto *centred = new QWidget;
-    auto *centre = new QHBoxLayout(centred);
-    centre->setContentsMargins(0, 0, 0, 0);
-    centre->addStretch(1);
-    centre->addWidget(content, 100);
-    centre->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centred);
-    scaffold->setBody(scroll);
+    scaffold->setBody(zq::centredFormBody(content));
     setBody(scaffold);
     retranslate();
     updateWorking();
@@ -284,7 +260,7 @@ void EditProfilePage::_showDeleteConfirmationDialog()
                 page->_deleteProfile();
         });
         remove->setObjectName(QStringLiteral("delete"));
-        remove->setStyleSheet(redButtonStyle());
+        zq::Theme::setLook(remove, zq::Theme::Look::DangerButton);
         return dialog;
     });
 }

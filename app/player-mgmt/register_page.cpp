@@ -12,16 +12,13 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/scaffold.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <exception>
 
 namespace {
 
-constexpr int kMaxFormWidth = 600;
 const QString kShowHelpKey = QStringLiteral("show_general_help_on_next_login");
 
 } // namespace
@@ -75,18 +72,7 @@ void RegisterPage::build()
     m_form->setSubmitButton(m_register);
     m_form->setSubmitHandler([this] { registerPlayer(); });
 
-    content->setMaximumWidth(kMaxFormWidth);
-    auto *centred = new QWidget;
-    auto *centre = new QHBoxLayout(centred);
-    centre->setContentsMargins(0, 0, 0, 0);
-    centre->addStretch(1);
-    centre->addWidget(content, 100);
-    centre->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centred);
-    scaffold->setBody(scroll);
+    scaffold->setBody(zq::centredFormBody(content));
     setBody(scaffold);
     retranslate();
 }

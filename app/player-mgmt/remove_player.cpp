@@ -1,10 +1,8 @@
 #include "app/player-mgmt/remove_player.h"
 
-#include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/tournament_detail.h"
-#include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/message_bar.h"
@@ -171,23 +169,6 @@ void RemovePlayerPage::applySearch()
 
 zq::ScreenTask RemovePlayerPage::_removePlayer(qint64 id)
 {
-    // One request per press: the row stays busy until its reply is handled.
-    CandidateListView::BusyRow busy(list(), id);
-    try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/remove-player"));
-        Json body = Json::object();
-        body["tournament_id"] = m_tournamentId;
-        body["player_to_remove"] = id;
-        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
-        const zq::HttpResponse response
-            = co_await zq::HttpClient::post(url, headers, QByteArray::fromStdString(body.dump()));
-        if (!co_await handleApiResponse(this, response))
-            co_return;
-        if (AppState *state = AppState::of(this))
-            state->tournament().reloadTournament(m_tournamentId);
-        _loadData();
-    } catch (const std::exception &error) {
-        qCDebug(lcRemovePlayer) << "the player could not be removed:" << error.what();
-        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)));
-    }
+    return postForRow(QStringLiteral("/zenqua/v1/remove-player"), "player_to_remove",
+        m_tournamentId, id, &AppLocalizations::network_error, [this] { _loadData(); });
 }

@@ -194,7 +194,7 @@ QString successText(Key key, const Json &reply, const AppLocalizations &l10n)
 
 } // namespace
 
-QString _translateSuccessCode(const QString &code, const Json &reply, const AppLocalizations &l10n)
+QString translateSuccessCode(const QString &code, const Json &reply, const AppLocalizations &l10n)
 {
     for (const SuccessEntry &entry : kSuccessCodes) {
         if (sameCode(code, entry.code))
@@ -203,7 +203,7 @@ QString _translateSuccessCode(const QString &code, const Json &reply, const AppL
     return l10n.action_completed_successfully();
 }
 
-QString _translateErrorCode(const QString &code, const AppLocalizations &l10n)
+QString translateErrorCode(const QString &code, const AppLocalizations &l10n)
 {
     for (const ErrorEntry &entry : kErrorCodes) {
         if (sameCode(code, entry.code))

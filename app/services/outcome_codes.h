@@ -14,8 +14,8 @@ class AppLocalizations;
 // The success text of `code` from `action` or `success_code`. Six texts name
 // a value of the same reply (`player_name`, a text, or `match_number`, an
 // integer); such a field of another type throws zq::json::ReadError.
-QString _translateSuccessCode(
+QString translateSuccessCode(
     const QString &code, const zq::json::Json &reply, const AppLocalizations &l10n);
 
 // The failure text of `code` from `error_code`.
-QString _translateErrorCode(const QString &code, const AppLocalizations &l10n);
+QString translateErrorCode(const QString &code, const AppLocalizations &l10n);

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kStars = 5;
 constexpr int kStarSize = 36;
-const QColor kAmber(0xFF, 0xC1, 0x07);
 
 // The panel; the chosen number lives outside it, so a panel built again in
 // another language keeps the stars.
@@ -29,8 +28,7 @@ QWidget *ratingPanel(const std::shared_ptr<int> &chosen)
 {
     const AppLocalizations &l10n = AppLocalizations::of(nullptr);
     auto *dialog = new zq::AlertDialog;
-    dialog->setStyleSheet(QStringLiteral("#zqAlertDialog { background: %1; border-radius: 16px; }")
-                              .arg(zq::Theme::light().surface.name()));
+    zq::Theme::setLook(dialog, zq::Theme::Look::RoundedDialog);
     dialog->setTitle(l10n.rate_us_title());
 
     auto *content = new QWidget;
@@ -70,7 +68,7 @@ QWidget *ratingPanel(const std::shared_ptr<int> &chosen)
         for (int n = 1; n <= kStars; ++n) {
             (*buttons)[std::size_t(n - 1)]->setIcon(
                 zq::icon(n <= *chosen ? QStringLiteral("star") : QStringLiteral("star_border"),
-                    kStarSize, kAmber));
+                    kStarSize, zq::Theme::light().ratingStar));
         }
         submit->setEnabled(*chosen > 0);
         submit->setDefault(*chosen > 0);

@@ -14,7 +14,7 @@ QString successReplyText(const QString &body, const AppLocalizations &l10n)
 QString successReplyText(const ApiReply &reply, const AppLocalizations &l10n)
 {
     if (const auto code = reply.outcomeCode())
-        return _translateSuccessCode(*code, reply.object(), l10n);
+        return translateSuccessCode(*code, reply.object(), l10n);
     return reply.message().value_or(l10n.action_completed_successfully());
 }
 
@@ -23,7 +23,7 @@ QString failureReplyText(int status, const QString &body, const AppLocalizations
     try {
         const ApiReply reply = ApiReply::decode(body);
         if (const auto code = reply.errorCode())
-            return _translateErrorCode(*code, l10n);
+            return translateErrorCode(*code, l10n);
         if (const auto message = reply.message())
             return *message;
         return l10n.operation_failed_message();

@@ -7,9 +7,7 @@
 #include <exception>
 #include <utility>
 
-#include "app/app_state.h"
 #include "app/navigator_key.h"
-#include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/tournament_data_service.h"
 #include "toolkit/services/http_client.h"
@@ -139,10 +137,9 @@ QCoro::Task<void> Session::forget(QPointer<QWidget> context)
     co_await preferences.remove(kAccessToken);
     co_await preferences.remove(kRefreshToken);
     co_await preferences.setBool(QStringLiteral("logged_in"), false);
-    // A null context (or one that went meanwhile) reaches the state through
-    // the navigator key.
-    if (AppState *state = AppState::of(context.data()))
-        state->tournament().reset();
+    // A null context (or one that went meanwhile) stands for the shell the
+    // navigator key reaches.
+    emit signedOut(context.data());
     co_await preferences.remove(kTokenSite);
     co_await preferences.remove(QStringLiteral("user_id"));
     co_await preferences.remove(QStringLiteral("user_email"));

@@ -7,6 +7,7 @@
 // travels to a site that did not issue it.
 #pragma once
 
+#include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
@@ -15,8 +16,10 @@
 
 class QWidget;
 
-class Session
+class Session : public QObject
 {
+    Q_OBJECT
+
 public:
     // The one session of the application.
     static Session &instance();
@@ -54,8 +57,8 @@ public:
     // The one sign-out, for the menu, a change of site, a profile deletion and
     // an expired session alike. Removes both tokens with their site, `user_id`
     // and `user_email`, every cached tournament detail with its stamp, stores
-    // `logged_in` false, empties the application's tournament state and
-    // leaves a new home screen as the only screen. `selected_tournament_id`
+    // `logged_in` false, announces signedOut() (the holder of the application's
+    // tournament state empties it) and leaves a new home screen as the only screen. `selected_tournament_id`
     // stays: it belongs to the site, not to the user, and the next sign-in
     // finds the tournament again. Runs to its end even when the screen of
     // `context` closes meanwhile.
@@ -66,6 +69,13 @@ public:
     // report that arrives while the first one's sign-out runs changes nothing
     // and returns false: the user is told once.
     QCoro::Task<bool> expire(QWidget *context = nullptr);
+
+signals:
+    // The tokens and `logged_in` are gone. `context` is the screen the
+    // sign-out started from, or null; the application state of the shell that
+    // holds it (or, for a null context, of the shell the navigator key
+    // reaches) empties its tournament state.
+    void signedOut(QWidget *context);
 
 private:
     Session() = default;

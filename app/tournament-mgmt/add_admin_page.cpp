@@ -1,9 +1,7 @@
 #include "app/tournament-mgmt/add_admin_page.h"
 
-#include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_search_body.h"
-#include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
@@ -102,27 +100,9 @@ void AddAdminPage::applySearch()
 
 zq::ScreenTask AddAdminPage::_addAdmin(qint64 id)
 {
-    // One request per press: the row stays busy until its reply is handled.
-    CandidateListView::BusyRow busy(list(), id);
-    try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-add-admin"));
-        zq::json::Json body = zq::json::Json::object();
-        body["tournament_id"] = m_tournamentId;
-        body["player_id"] = id;
-        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
-        const zq::HttpResponse response
-            = co_await zq::HttpClient::post(url, headers, QByteArray::fromStdString(body.dump()));
-        if (!co_await handleApiResponse(this, response))
-            co_return;
-        if (AppState *state = AppState::of(this))
-            state->tournament().reloadTournament(m_tournamentId);
-        const auto granted = [id](const CandidateEntry &entry) { return entry.id == id; };
-        std::erase_if(m_allCandidates, granted);
-        std::erase_if(m_shownCandidates, granted);
-        showRows();
-    } catch (const std::exception &error) {
-        qCDebug(lcAddAdmin) << "the organiser could not be added:" << error.what();
-        zq::showMessageBar(
-            this, AppLocalizations::of(this).request_failed_message(describeError(error)));
-    }
+    return postForRow(QStringLiteral("/zenqua/v1/tournament-add-admin"), "player_id",
+        m_tournamentId, id, &AppLocalizations::request_failed_message, [this, id] {
+            dropEntry(id, m_allCandidates, m_shownCandidates);
+            showRows();
+        });
 }

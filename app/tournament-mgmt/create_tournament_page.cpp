@@ -188,7 +188,7 @@ void CreateTournamentPage::build()
     m_overlay = new QWidget;
     m_overlay->setObjectName(QStringLiteral("busy_overlay"));
     m_overlay->setAttribute(Qt::WA_StyledBackground);
-    m_overlay->setStyleSheet(QStringLiteral("#busy_overlay { background: rgba(0, 0, 0, 138); }"));
+    zq::Theme::setLook(m_overlay, zq::Theme::Look::BusyOverlay);
     auto *overlayLayout = new QVBoxLayout(m_overlay);
     overlayLayout->addWidget(
         new zq::ProgressRing(40, 4, zq::Theme::light().onPrimary), 0, Qt::AlignCenter);

@@ -57,12 +57,6 @@ EditMatchResultPage::EditMatchResultPage(std::optional<MatchRecord> match, QWidg
 
 EditMatchResultPage::~EditMatchResultPage() = default;
 
-TournamentProvider *EditMatchResultPage::provider() const
-{
-    AppState *state = AppState::of(this);
-    return state ? &state->tournament() : nullptr;
-}
-
 std::pair<QString, QString> EditMatchResultPage::teamsOf(
     const MatchRecord &match, const TournamentDetail &detail)
 {
@@ -81,7 +75,7 @@ void EditMatchResultPage::initState()
     if (m_match) {
         setLoading(true);
         addPostFrameCallback([this] { openForMatch(); });
-    } else if (TournamentProvider *state = provider()) {
+    } else if (TournamentProvider *state = AppState::tournamentOf(this)) {
         watch(state);
     }
 }
@@ -133,7 +127,7 @@ void EditMatchResultPage::renderList()
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_appBar->setTitle(l10n.edit_match_results_tooltip());
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     if (state && state->isLoading() && !held) {
         m_listView->showLoading();
@@ -148,7 +142,7 @@ void EditMatchResultPage::renderList()
         return;
     }
     const TournamentDetail detail(held.get());
-    if (!_editingAllowed(detail, zq::Clock::instance().nowMs())) {
+    if (!editingAllowed(detail, zq::Clock::instance().nowMs())) {
         m_listModel->setMatches({});
         m_listView->showEmpty(l10n.editing_not_allowed());
         return;
@@ -165,7 +159,7 @@ void EditMatchResultPage::renderList()
 
 zq::ScreenTask EditMatchResultPage::openForMatch()
 {
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     if (state && !state->tournament()) {
         const qint64 stored = zq::Preferences::instance()
                                   .getInt(QStringLiteral("selected_tournament_id"))
@@ -186,7 +180,7 @@ zq::ScreenTask EditMatchResultPage::openForMatch()
 
 zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
 {
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     if (!held || m_dialog)
         co_return;
@@ -243,7 +237,7 @@ zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
         problem->setObjectName(QStringLiteral("edit_match_problem"));
         problem->setWordWrap(true);
         problem->setAlignment(Qt::AlignCenter);
-        problem->setStyleSheet(QStringLiteral("color: %1;").arg(zq::Theme::light().failure.name()));
+        zq::Theme::setLook(problem, zq::Theme::Look::FailureText);
         column->addWidget(problem);
         dialog->setContent(content);
 
@@ -379,7 +373,7 @@ zq::ScreenTask EditMatchResultPage::_saveMatchResult(
         const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
         const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
         if (co_await handleApiResponse(this, reply)) {
-            if (TournamentProvider *state = provider())
+            if (TournamentProvider *state = AppState::tournamentOf(this))
                 co_await state->reloadTournament(target);
         } else if (reply.status != 401) {
             // An expired session has signed out: there is nothing to retry.

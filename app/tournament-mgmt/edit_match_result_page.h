@@ -72,7 +72,6 @@ private:
     void onSavePressed(qint64 matchNumber);
     void setSaving(bool saving);
     void closeDialog();
-    TournamentProvider *provider() const;
 
     std::optional<MatchRecord> m_match;
     QPointer<zq::AppBar> m_appBar;

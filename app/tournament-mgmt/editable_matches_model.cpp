@@ -76,7 +76,7 @@ QRect cardOf(const QRect &itemRect)
 
 } // namespace
 
-bool _editingAllowed(const TournamentDetail &detail, qint64 nowMs)
+bool editingAllowed(const TournamentDetail &detail, qint64 nowMs)
 {
     return detail.isAdmin() && !isLocked(detail, nowMs);
 }
@@ -160,10 +160,10 @@ void EditableMatchDelegate::paint(
     const Qt::LayoutDirection direction = option.direction;
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QColor(0xE0, 0xE0, 0xE0));
-    painter->setBrush(Qt::white);
+    painter->setPen(zq::Theme::light().divider);
+    painter->setBrush(zq::Theme::light().surface);
     painter->drawRoundedRect(card, 6, 6);
-    zq::icon(QStringLiteral("edit"), kPencil, QColor(0x19, 0x76, 0xD2))
+    zq::icon(QStringLiteral("edit"), kPencil, zq::Theme::light().primaryDark)
         .paint(painter, pencilRect(option.rect, direction));
 
     const int lineHeight = QFontMetrics(option.font).height();

@@ -22,7 +22,7 @@ class TournamentDetail;
 // whose final has a result is locked 24 hours after its closing time
 // (`close_date`, local time; empty, the placeholder 9999-09-09 09:09:09 or
 // a text that is no date never lock).
-bool _editingAllowed(const TournamentDetail &detail, qint64 nowMs);
+bool editingAllowed(const TournamentDetail &detail, qint64 nowMs);
 
 struct EditableMatch
 {

@@ -53,7 +53,7 @@ protected:
         constexpr int border = 4;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(255, 255, 255, 179), border));
+        painter.setPen(QPen(zq::Theme::light().cameraFrame, border));
         painter.setBrush(Qt::NoBrush);
         QRectF frame(0, 0, side - border, side - border);
         frame.moveCenter(QRectF(rect()).center());
@@ -93,8 +93,8 @@ void QrScannerPage::build()
     body->setObjectName(QStringLiteral("qr_scanner_body"));
     body->setAutoFillBackground(true);
     QPalette dark = body->palette();
-    dark.setColor(QPalette::Window, Qt::black);
-    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Window, zq::Theme::light().cameraBackground);
+    dark.setColor(QPalette::WindowText, zq::Theme::light().onCamera);
     body->setPalette(dark);
 
     auto *grid = new QGridLayout(body);
@@ -125,23 +125,22 @@ void QrScannerPage::build()
     column->addStretch();
     auto *icon = new QLabel;
     icon->setAlignment(Qt::AlignCenter);
-    icon->setPixmap(zq::icon(QStringLiteral("videocam_off"), 56, Qt::white).pixmap(56, 56));
+    icon->setPixmap(
+        zq::icon(QStringLiteral("videocam_off"), 56, zq::Theme::light().onCamera).pixmap(56, 56));
     column->addWidget(icon);
     m_unavailableText = new QLabel;
     m_unavailableText->setObjectName(QStringLiteral("camera_unavailable_text"));
     m_unavailableText->setTextFormat(Qt::PlainText);
     m_unavailableText->setWordWrap(true);
     m_unavailableText->setAlignment(Qt::AlignCenter);
-    m_unavailableText->setStyleSheet(QStringLiteral("color: white; font-size: 16px;"));
+    zq::Theme::setLook(m_unavailableText, zq::Theme::Look::CameraText);
     column->addWidget(m_unavailableText);
     m_pictureButton = new QPushButton;
     m_pictureButton->setObjectName(QStringLiteral("scan_picture_file"));
-    m_pictureButton->setIcon(zq::icon(QStringLiteral("photo_library"), 20, Qt::white));
+    m_pictureButton->setIcon(
+        zq::icon(QStringLiteral("photo_library"), 20, zq::Theme::light().onPrimary));
     m_pictureButton->setCursor(Qt::PointingHandCursor);
-    m_pictureButton->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: white; border: none; "
-                       "border-radius: 4px; padding: 10px 20px; font-size: 15px; }")
-            .arg(zq::Theme::light().primary.name()));
+    zq::Theme::setLook(m_pictureButton, zq::Theme::Look::CameraButton);
     connect(m_pictureButton, &QPushButton::clicked, this, [this] { _scanPictureFile(); });
     column->addWidget(m_pictureButton, 0, Qt::AlignHCenter);
     column->addStretch();

@@ -195,8 +195,7 @@ void SelectWebsitePage::build()
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("select_website_content"));
-    content->setStyleSheet(
-        QStringLiteral("#select_website_content { background: %1; }").arg(theme.surface.name()));
+    zq::Theme::setLook(content, zq::Theme::Look::SelectWebsiteContent);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(40, 24, 40, 24);
     column->setSpacing(12);
@@ -260,9 +259,7 @@ void SelectWebsitePage::build()
     language->setAutoRaise(true);
     language->setCursor(Qt::PointingHandCursor);
     language->setIcon(zq::icon(QStringLiteral("language"), 20, theme.primary));
-    language->setStyleSheet(
-        QStringLiteral("QToolButton { color: %1; font-weight: 500; padding: 6px 8px; }")
-            .arg(theme.primary.name()));
+    zq::Theme::setLook(language, zq::Theme::Look::LanguageButton);
     connect(language, &QToolButton::clicked, this, [this] { showLanguageSelectionDialog(this); });
     column->addWidget(language, 0, Qt::AlignHCenter);
     column->addStretch(1);

@@ -10,6 +10,7 @@
 #include "toolkit/platform/map_view.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/material_icons.h"
+#include "toolkit/ui/theme.h"
 
 namespace {
 
@@ -60,8 +61,8 @@ QWidget *detailsPanel(const WebsiteEntry &entry)
     map->setCenter(position);
     map->setZoom(kMapZoom);
     map->setMarkers({{position,
-        zq::MaterialIcons::instance().pixmap(
-            QStringLiteral("location_on"), kPinSize, Qt::red, map->devicePixelRatioF())}});
+        zq::MaterialIcons::instance().pixmap(QStringLiteral("location_on"), kPinSize,
+            zq::Theme::light().mapPin, map->devicePixelRatioF())}});
     column->addWidget(map);
 
     auto *about = new QWidget;

@@ -17,6 +17,7 @@
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/theme.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ FinalMatchInputWidget::FinalMatchInputWidget(QWidget *parent)
     column->addLayout(pairs);
 
     m_save->setObjectName(QStringLiteral("save_final_result"));
-    m_save->setIcon(zq::icon(QStringLiteral("save"), 18, Qt::white));
+    m_save->setIcon(zq::icon(QStringLiteral("save"), 18, zq::Theme::light().onPrimary));
     auto *row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(m_save);
@@ -118,7 +119,8 @@ void FinalMatchInputWidget::setSubmitting(bool submitting)
 {
     m_submitting = submitting;
     m_save->setBusy(submitting);
-    m_save->setIcon(submitting ? QIcon() : zq::icon(QStringLiteral("save"), 18, Qt::white));
+    m_save->setIcon(
+        submitting ? QIcon() : zq::icon(QStringLiteral("save"), 18, zq::Theme::light().onPrimary));
 }
 
 zq::ScreenTask FinalMatchInputWidget::_submitResult()

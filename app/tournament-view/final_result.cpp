@@ -39,7 +39,7 @@ std::optional<qint64> serialisedScore(const QString &text, const QString &key)
 
 std::optional<FinalPairing> FinalPairing::fromFinalFour(const Json &finalFour)
 {
-    const Json list = _maybeDeserialize(finalFour);
+    const Json list = zq::json::maybeDeserialize(finalFour);
     if (list.empty() || !list.front().is_object())
         return std::nullopt;
     const Json &first = list.front();
@@ -48,7 +48,7 @@ std::optional<FinalPairing> FinalPairing::fromFinalFour(const Json &finalFour)
         zq::json::intFromTextForm(first, "p2", 0)};
 }
 
-FinalResult _parseFinalResult(const Json &value)
+FinalResult parseFinalResult(const Json &value)
 {
     bool searchSerialised = false;
     if (value.is_string() && !value.get_ref<const std::string &>().empty()) {
@@ -74,7 +74,7 @@ FinalResult _parseFinalResult(const Json &value)
             return FinalResult(*result1, *result2);
     }
 
-    const Json list = _maybeDeserialize(value);
+    const Json list = zq::json::maybeDeserialize(value);
     if (!list.empty() && list.front().is_object()) {
         const Json &first = list.front();
         return FinalResult(zq::json::intFromTextForm(first, kResult1, 0),

@@ -14,15 +14,6 @@
 
 class AppLocalizations;
 
-// Any value of the detail as a list, whatever form it arrives in: the text of
-// a list or of any other value (that value becomes a list of one), a list, an
-// object (a list of one); anything else, and text that is not JSON, gives an
-// empty list. It is the toolkit's rule for a list that may arrive serialised.
-inline zq::json::Json _maybeDeserialize(const zq::json::Json &value)
-{
-    return zq::json::maybeDeserialize(value);
-}
-
 // The final's two pairs: pair 1 (team 1) is l1 with p1, pair 2 (team 2) is l2
 // with p2. An id that is absent or not an integer reads as 0.
 struct FinalPairing
@@ -68,7 +59,7 @@ private:
 // names both scores as integers; the first object of the value taken as a
 // list, its scores read from their text form (0 when unreadable). Anything
 // else is no result. An object without scores reads as 0:0, a result.
-FinalResult _parseFinalResult(const zq::json::Json &value);
+FinalResult parseFinalResult(const zq::json::Json &value);
 
 // The ids of the winning pair, first and second player, under `result`.
 std::pair<qint64, qint64> winningPair(const FinalPairing &pairing, const FinalResult &result);

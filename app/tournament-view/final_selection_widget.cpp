@@ -30,11 +30,7 @@ QLabel *cardTitle()
     title->setWordWrap(true);
     title->setAlignment(Qt::AlignCenter);
     title->setContentsMargins(12, 10, 12, 10);
-    title->setStyleSheet(
-        QStringLiteral("QLabel#final_card_title { background: %1; color: %2; "
-                       "border-top-left-radius: 8px; "
-                       "border-top-right-radius: 8px; font-weight: bold; }")
-            .arg(zq::Theme::light().primary.name(), zq::Theme::light().onPrimary.name()));
+    zq::Theme::setLook(title, zq::Theme::Look::FinalCardTitle);
     return title;
 }
 
@@ -80,7 +76,7 @@ FinalSelectionWidget::FinalSelectionWidget(QWidget *parent)
     column->addLayout(pairs);
 
     m_confirm->setObjectName(QStringLiteral("confirm_pairings"));
-    m_confirm->setIcon(zq::icon(QStringLiteral("check"), 18, Qt::white));
+    m_confirm->setIcon(zq::icon(QStringLiteral("check"), 18, zq::Theme::light().onPrimary));
     auto *row = new QHBoxLayout;
     row->setContentsMargins(12, 0, 12, 0);
     row->addStretch(1);
@@ -166,7 +162,8 @@ void FinalSelectionWidget::setSubmitting(bool submitting)
     m_submitting = submitting;
     m_confirm->setBusy(submitting);
     // The check mark gives way to the ring too.
-    m_confirm->setIcon(submitting ? QIcon() : zq::icon(QStringLiteral("check"), 18, Qt::white));
+    m_confirm->setIcon(
+        submitting ? QIcon() : zq::icon(QStringLiteral("check"), 18, zq::Theme::light().onPrimary));
     for (zq::DropDown *list : m_lists)
         list->setEnabled(!submitting);
     updateConfirm();

@@ -51,7 +51,7 @@ FinalWinnerWidget::FinalWinnerWidget(QWidget *parent)
     auto *winners = new QHBoxLayout;
     winners->setSpacing(10);
     m_trophy->setPixmap(
-        zq::icon(QStringLiteral("emoji_events"), 36, QColor(0xFF, 0xB3, 0x00)).pixmap(36, 36));
+        zq::icon(QStringLiteral("emoji_events"), 36, zq::Theme::light().trophy).pixmap(36, 36));
     m_trophy->setAlignment(Qt::AlignTop);
     m_idealCouple->setObjectName(QStringLiteral("ideal_couple"));
     // Rich text of escaped names only (idealCoupleLine()).
@@ -66,8 +66,7 @@ FinalWinnerWidget::FinalWinnerWidget(QWidget *parent)
 
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("final_result_bar"));
-    bar->setStyleSheet(QStringLiteral("QWidget#final_result_bar { background: #E3F2FD; "
-                                      "border-radius: 6px; }"));
+    zq::Theme::setLook(bar, zq::Theme::Look::FinalResultBar);
     auto *barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(12, 6, 6, 6);
     QFont bold = m_resultLabel->font();

@@ -27,7 +27,7 @@ struct FinalsInputs
     std::optional<FinalPairing> pairing;
     FinalResult result;
     PlayerNames names;
-    // The standings rows: `statistics` through _maybeDeserialize.
+    // The standings rows: `statistics` through zq::json::maybeDeserialize.
     zq::json::Json standings = zq::json::Json::array();
     // The id of the tournament on screen.
     qint64 tournamentId = 0;

@@ -101,15 +101,9 @@ GamesToPlayPage::GamesToPlayPage(QWidget *parent)
 
 GamesToPlayPage::~GamesToPlayPage() = default;
 
-TournamentProvider *GamesToPlayPage::provider() const
-{
-    AppState *state = AppState::of(this);
-    return state ? &state->tournament() : nullptr;
-}
-
 void GamesToPlayPage::initState()
 {
-    if (TournamentProvider *state = provider())
+    if (TournamentProvider *state = AppState::tournamentOf(this))
         watch(state);
 }
 
@@ -197,7 +191,7 @@ void GamesToPlayPage::render()
     if (!m_pages)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     const TournamentDetail detail(held.get());
     qCDebug(lcGamesToPlay) << "redraw; last_update"
@@ -253,7 +247,7 @@ void GamesToPlayPage::render()
         FinalsInputs inputs;
         inputs.pairing
             = FinalPairing::fromFinalFour(valueOrNull(detail.value(tournament_keys::final_four)));
-        inputs.result = _parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
+        inputs.result = parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
         inputs.names = names;
         inputs.standings = detail.maybeDeserialize(tournament_keys::statistics);
         inputs.tournamentId = m_shownTournamentId;
@@ -407,11 +401,11 @@ zq::ScreenTask GamesToPlayPage::_showEditFinalResultDialog()
 {
     if (m_saving)
         co_return;
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     const TournamentDetail detail(held.get());
     const FinalResult stored
-        = _parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
+        = parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
     const auto scores = co_await showEditFinalResultDialog(this, stored);
     if (scores)
         _saveFinalResult(scores->first, scores->second);

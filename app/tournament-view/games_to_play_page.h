@@ -79,7 +79,6 @@ private:
     void showInfo(const QString &text);
     void setSaving(bool saving);
     void onSavePressed(qint64 matchNumber);
-    TournamentProvider *provider() const;
 
     QStackedWidget *m_pages = nullptr;
     EndOfRoundNotice *m_notice = nullptr;

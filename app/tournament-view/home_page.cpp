@@ -48,8 +48,7 @@ QPushButton *wideButton(const QString &iconName, const QString &text)
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;")
-                             .arg(zq::Theme::light().onPrimary.name()));
+    zq::Theme::setLook(label, zq::Theme::Look::OnPrimaryLabel);
     row->addWidget(label);
     row->addStretch(1);
     return button;
@@ -60,8 +59,7 @@ QPushButton *linkButton(const QString &text)
     auto *button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("QPushButton { text-decoration: underline; color: %1; }")
-                              .arg(zq::Theme::light().primary.name()));
+    zq::Theme::setLook(button, zq::Theme::Look::UnderlinedLinkButton);
     return button;
 }
 
@@ -167,7 +165,7 @@ void HomePage::build()
     // is too low for it.
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("home_content"));
-    content->setStyleSheet(QStringLiteral("#home_content { background: white; }"));
+    zq::Theme::setLook(content, zq::Theme::Look::HomeContent);
     auto *centre = new QHBoxLayout(content);
     centre->setContentsMargins(0, 0, 0, 0);
     centre->addStretch(1);

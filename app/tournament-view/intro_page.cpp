@@ -30,9 +30,6 @@ constexpr int kTurnMs = 300;
 constexpr int kDotMs = 200;
 constexpr int kMaxPicture = 800;
 constexpr int kArrowSize = 48;
-const QColor kArrowColour(0xFF, 0x98, 0x00);
-const QColor kDotCurrent(0x44, 0x8A, 0xFF);
-const QColor kDotOther(0x9E, 0x9E, 0x9E);
 
 using TextOf = QString (AppLocalizations::*)() const;
 
@@ -374,10 +371,12 @@ protected:
             const int i = rightToLeft ? IntroPage::kSlideCount - 1 - n : n;
             const double grown = m_grown[std::size_t(i)];
             const double size = 8 + 4 * grown;
-            const QColor colour = QColor::fromRgbF(
-                kDotOther.redF() + (kDotCurrent.redF() - kDotOther.redF()) * grown,
-                kDotOther.greenF() + (kDotCurrent.greenF() - kDotOther.greenF()) * grown,
-                kDotOther.blueF() + (kDotCurrent.blueF() - kDotOther.blueF()) * grown);
+            const QColor other = zq::Theme::light().disabledText;
+            const QColor current = zq::Theme::light().pageDotCurrent;
+            const QColor colour
+                = QColor::fromRgbF(other.redF() + (current.redF() - other.redF()) * grown,
+                    other.greenF() + (current.greenF() - other.greenF()) * grown,
+                    other.blueF() + (current.blueF() - other.blueF()) * grown);
             painter.setBrush(colour);
             painter.drawEllipse(QRectF(x + 4, (height() - size) / 2, size, size));
             x += size + 8;
@@ -470,9 +469,7 @@ void IntroPage::build()
     m_language->setAutoRaise(true);
     m_language->setCursor(Qt::PointingHandCursor);
     m_language->setIcon(zq::icon(QStringLiteral("language"), 20, zq::Theme::light().primary));
-    m_language->setStyleSheet(
-        QStringLiteral("QToolButton { color: %1; font-weight: 500; padding: 6px 8px; }")
-            .arg(zq::Theme::light().primary.name()));
+    zq::Theme::setLook(m_language, zq::Theme::Look::LanguageButton);
     connect(m_language, &QToolButton::clicked, this, [this] {
         // Not waited for: the page follows the new language by itself.
         showLanguageSelectionDialog(this);
@@ -492,10 +489,10 @@ void IntroPage::build()
         const bool rightToLeft = layoutDirection() == Qt::RightToLeft;
         m_previous->setIcon(
             zq::icon(rightToLeft ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"),
-                intro::kArrowSize, intro::kArrowColour));
+                intro::kArrowSize, zq::Theme::light().accentOrange));
         m_next->setIcon(
             zq::icon(rightToLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"),
-                intro::kArrowSize, intro::kArrowColour));
+                intro::kArrowSize, zq::Theme::light().accentOrange));
         placeArrows();
     });
 

@@ -20,12 +20,10 @@
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -34,7 +32,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcLogin, "zq.app.login")
 
-constexpr int kMaxFormWidth = 600;
 const QString kShowHelpKey = QStringLiteral("show_general_help_on_next_login");
 
 } // namespace
@@ -89,7 +86,7 @@ void LoginPage::build()
     m_status->setWordWrap(true);
     m_status->setTextFormat(Qt::PlainText);
     m_status->setAlignment(Qt::AlignCenter);
-    m_status->setStyleSheet(QStringLiteral("color: %1;").arg(zq::Theme::light().failure.name()));
+    zq::Theme::setLook(m_status, zq::Theme::Look::FailureText);
     m_status->hide();
     column->addWidget(m_status);
     column->addStretch(1);
@@ -101,19 +98,7 @@ void LoginPage::build()
     m_form->setSubmitButton(m_logIn);
     m_form->setSubmitHandler([this] { loginPlayer(); });
 
-    // On a wide window the form keeps a width that reads well, in the middle.
-    content->setMaximumWidth(kMaxFormWidth);
-    auto *centred = new QWidget;
-    auto *centre = new QHBoxLayout(centred);
-    centre->setContentsMargins(0, 0, 0, 0);
-    centre->addStretch(1);
-    centre->addWidget(content, 100);
-    centre->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(centred);
-    scaffold->setBody(scroll);
+    scaffold->setBody(zq::centredFormBody(content));
     setBody(scaffold);
     retranslate();
 }

@@ -144,8 +144,7 @@ QToolButton *makeTile(const QString &iconName, const QString &text, QWidget *par
     tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     tile->setMinimumHeight(56);
     tile->setAutoRaise(true);
-    tile->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; padding-left: 16px; padding-right: 16px; }"));
+    zq::Theme::setLook(tile, zq::Theme::Look::MenuTile);
     return tile;
 }
 
@@ -845,9 +844,7 @@ zq::ModalRoute::Builder MainPage::shareDialogBuilder(QString link)
         auto *store = new QPushButton(l10n.share_tournament_dialog_playstore());
         store->setObjectName(QStringLiteral("store_page_button"));
         store->setFlat(true);
-        store->setStyleSheet(
-            QStringLiteral("QPushButton { color: %1; border: none; padding: 8px; }")
-                .arg(zq::Theme::light().primary.name()));
+        zq::Theme::setLook(store, zq::Theme::Look::StoreLinkButton);
         connect(store, &QPushButton::clicked, store, [store] {
             zq::Clipboard::setText(zq::Settings::storePage());
             zq::showMessageBar(store, AppLocalizations::of(store).playstore_link_copied_message());

@@ -16,13 +16,6 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
-namespace {
-
-const QColor kLighterShade(0xF5, 0xF5, 0xF5);
-const QColor kDarkerShade(0xEC, 0xEC, 0xEC);
-
-} // namespace
-
 MatchCard::MatchCard(qint64 matchNumber, bool hidden, QWidget *parent)
     : zq::Card(parent)
     , m_matchNumber(matchNumber)
@@ -45,9 +38,7 @@ MatchCard::MatchCard(qint64 matchNumber, bool hidden, QWidget *parent)
     m_header->setTextFormat(Qt::PlainText);
     m_header->setWordWrap(true);
     m_header->setContentsMargins(12, 8, 12, 8);
-    m_header->setStyleSheet(QStringLiteral("QLabel#match_header { background: rgba(0, 0, 0, 18); "
-                                           "border-top-left-radius: 8px; "
-                                           "border-top-right-radius: 8px; font-weight: 600; }"));
+    zq::Theme::setLook(m_header, zq::Theme::Look::MatchHeader);
     column->addWidget(m_header);
 
     // Owned by the card from the start, laid out or not.
@@ -143,7 +134,8 @@ void MatchCard::arrangePlayers(bool singles)
 void MatchCard::present(
     const MatchRecord &match, const Context &context, const AppLocalizations &l10n)
 {
-    setColour(context.lighter ? kLighterShade : kDarkerShade);
+    setColour(context.lighter ? zq::Theme::light().cardShadeLight
+                              : zq::Theme::light().matchCardShadeDark);
     arrangePlayers(context.singles);
 
     const qint64 players[4] = {match.player1(), match.player2(), match.player3(), match.player4()};

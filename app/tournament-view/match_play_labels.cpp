@@ -27,10 +27,7 @@ QLabel *positionLabel(const QString &position)
     label->setObjectName(QStringLiteral("position_label"));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(
-        QStringLiteral("QLabel#position_label { background: %1; color: %2; "
-                       "border-radius: 3px; padding: 1px 5px; font-size: 11px; }")
-            .arg(zq::Theme::light().divider.name(), zq::Theme::light().secondaryText.name()));
+    zq::Theme::setLook(label, zq::Theme::Look::PositionLabel);
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;
 }

@@ -15,10 +15,6 @@
 
 namespace {
 
-const QColor kEvenCard(0xF5, 0xF5, 0xF5);
-const QColor kOddCard(0xEB, 0xEB, 0xEB);
-const QColor kHeaderStrip(0xFF, 0xE0, 0xB2);
-const QColor kPencil(0x19, 0x76, 0xD2);
 constexpr int kPadding = 10;
 constexpr int kLineSpacing = 4;
 
@@ -66,7 +62,8 @@ void PlayedGameDelegate::paint(
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(index.row() % 2 == 0 ? kEvenCard : kOddCard);
+    painter->setBrush(index.row() % 2 == 0 ? zq::Theme::light().cardShadeLight
+                                           : zq::Theme::light().playedCardShadeDark);
     painter->drawRoundedRect(card, 6, 6);
 
     // The header strip, its top corners rounded with the card's.
@@ -74,7 +71,7 @@ void PlayedGameDelegate::paint(
     const QRect stripRect(card.left(), card.top(), card.width(), kHeaderHeight);
     strip.addRoundedRect(stripRect, 6, 6);
     strip.addRect(stripRect.adjusted(0, kHeaderHeight / 2, 0, 0));
-    painter->setBrush(kHeaderStrip);
+    painter->setBrush(zq::Theme::light().winnerFill);
     painter->drawPath(strip.simplified());
 
     QFont bold = option.font;
@@ -84,7 +81,8 @@ void PlayedGameDelegate::paint(
     int end = card.right() - kPadding;
     if (model->editAllowed()) {
         const QRect pencil = pencilRect(card, direction);
-        zq::icon(QStringLiteral("edit"), kPencilSize, kPencil).paint(painter, pencil);
+        zq::icon(QStringLiteral("edit"), kPencilSize, zq::Theme::light().primaryDark)
+            .paint(painter, pencil);
         end -= kPencilSize + 6;
     }
     const int half = card.width() / 2;

@@ -14,7 +14,7 @@
 #include "app/tournament-mgmt/edit_match_result_page.h"
 #include "app/tournament-view/played_game_delegate.h"
 #include "app/tournament-view/played_games_model.h"
-#include "toolkit/services/preferences.h"
+#include "app/tournament-view/saved_player_filter.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/navigator.h"
@@ -23,7 +23,7 @@ using zq::json::Json;
 
 namespace {
 
-const QString kFilterKey = QStringLiteral("selected_player_filter");
+const SavedPlayerFilter kFilter(QStringLiteral("selected_player_filter"));
 
 } // namespace
 
@@ -35,22 +35,16 @@ PlayedGamesPage::PlayedGamesPage(QWidget *parent)
 
 PlayedGamesPage::~PlayedGamesPage() = default;
 
-TournamentProvider *PlayedGamesPage::provider() const
-{
-    AppState *state = AppState::of(this);
-    return state ? &state->tournament() : nullptr;
-}
-
 void PlayedGamesPage::initState()
 {
-    if (TournamentProvider *state = provider())
+    if (TournamentProvider *state = AppState::tournamentOf(this))
         watch(state);
     _loadFilterPreference();
 }
 
 zq::ScreenTask PlayedGamesPage::_loadFilterPreference()
 {
-    m_selectedPlayerId = zq::Preferences::instance().getInt(kFilterKey).value_or(0);
+    m_selectedPlayerId = kFilter.load();
     render();
     co_return;
 }
@@ -58,7 +52,7 @@ zq::ScreenTask PlayedGamesPage::_loadFilterPreference()
 zq::ScreenTask PlayedGamesPage::_onPlayerSelected(qint64 playerId)
 {
     startShowAd();
-    co_await zq::Preferences::instance().setInt(kFilterKey, playerId);
+    co_await kFilter.save(playerId);
     m_selectedPlayerId = playerId;
     render();
 }
@@ -120,7 +114,7 @@ void PlayedGamesPage::render()
     if (!m_view)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     if (state && state->isLoading() && !held) {
         m_content = Content::Loading;

@@ -63,7 +63,6 @@ protected:
 
 private:
     void render();
-    TournamentProvider *provider() const;
 
     QPointer<zq::LoadStateView> m_view;
     QLabel *m_filterLabel = nullptr;

@@ -43,7 +43,7 @@ bool isAmong(const Json &value, const Json &list)
 PlayerNames PlayerNames::fromStatistics(const Json &statistics)
 {
     PlayerNames table;
-    for (const Json &row : _maybeDeserialize(statistics)) {
+    for (const Json &row : zq::json::maybeDeserialize(statistics)) {
         if (!row.is_object())
             continue;
         if (const auto name = displayName(row))
@@ -65,7 +65,7 @@ QString PlayerNames::nameOr(qint64 playerId, const QString &missing) const
     return find(playerId).value_or(missing);
 }
 
-QString _getPlayerNameById(
+QString getPlayerNameById(
     const Json *playerId, const Json &standingsRows, const AppLocalizations &l10n)
 {
     if (!playerId)
@@ -82,7 +82,7 @@ QString _getPlayerNameById(
     return l10n.unknown_player();
 }
 
-QStringList _getWinnerNames(const Json &winnerIds, const Json &standingsRows)
+QStringList getWinnerNames(const Json &winnerIds, const Json &standingsRows)
 {
     QStringList names;
     if (!winnerIds.is_array())
@@ -102,25 +102,25 @@ QString winnersLine(const Json &winnerIds, const Json &standingsRows, const AppL
     const qsizetype count = winnerIds.is_array() ? qsizetype(winnerIds.size()) : 0;
     const QString label = count < 2 ? l10n.winner_singular() : l10n.winner_plural();
     return label + QStringLiteral(": ")
-        + _getWinnerNames(winnerIds, standingsRows).join(QStringLiteral(", "));
+        + getWinnerNames(winnerIds, standingsRows).join(QStringLiteral(", "));
 }
 
-std::optional<QString> _buildIdealCoupleWinner(
+std::optional<QString> buildIdealCoupleWinner(
     const TournamentDetail &detail, const AppLocalizations &l10n)
 {
     const Json pairings = detail.maybeDeserialize(tournament_keys::final_four);
     if (pairings.empty() || !pairings.front().is_object())
         return std::nullopt;
     const Json *stored = detail.value(tournament_keys::final_result);
-    const FinalResult result = _parseFinalResult(stored ? *stored : Json());
+    const FinalResult result = parseFinalResult(stored ? *stored : Json());
     if (result.isEmpty())
         return std::nullopt;
     const Json &pairing = pairings.front();
     const bool pairOne = result.pairOneWins();
     const Json standings = detail.maybeDeserialize(tournament_keys::statistics);
     const QString first
-        = _getPlayerNameById(zq::json::find(pairing, pairOne ? "l1" : "l2"), standings, l10n);
+        = getPlayerNameById(zq::json::find(pairing, pairOne ? "l1" : "l2"), standings, l10n);
     const QString second
-        = _getPlayerNameById(zq::json::find(pairing, pairOne ? "p1" : "p2"), standings, l10n);
+        = getPlayerNameById(zq::json::find(pairing, pairOne ? "p1" : "p2"), standings, l10n);
     return idealCoupleLine(l10n, first, second);
 }

@@ -15,7 +15,7 @@ class AppLocalizations;
 class TournamentDetail;
 
 // The games page's table from player id to display name. Every row of the
-// standings counts, the standings taken through _maybeDeserialize: its
+// standings counts, the standings taken through zq::json::maybeDeserialize: its
 // `player_id` read from its text form (not an integer: 0), its `display_name`
 // as text. A later row with the same id replaces an earlier one; a row
 // without a name (absent or null) adds none.
@@ -40,13 +40,13 @@ private:
 // a JSON value, so a `player_id` sent as text never matches; its
 // `display_name`, else `unknown_player`. An absent id, one that is not an
 // integer, or one without a row also gives `unknown_player`.
-QString _getPlayerNameById(const zq::json::Json *playerId, const zq::json::Json &standingsRows,
+QString getPlayerNameById(const zq::json::Json *playerId, const zq::json::Json &standingsRows,
     const AppLocalizations &l10n);
 
 // The names of the standings rows whose `player_id` equals one of the winner
 // ids as a JSON value, in the order of the rows; rows without a name are
 // left out.
-QStringList _getWinnerNames(const zq::json::Json &winnerIds, const zq::json::Json &standingsRows);
+QStringList getWinnerNames(const zq::json::Json &winnerIds, const zq::json::Json &standingsRows);
 
 // `winner_singular` (fewer than two winner ids) or `winner_plural`, ": ", and
 // the winners' names joined by ", ". The label counts ids, not names found.
@@ -54,7 +54,7 @@ QString winnersLine(const zq::json::Json &winnerIds, const zq::json::Json &stand
     const AppLocalizations &l10n);
 
 // The settings page's ideal-couple line (see idealCoupleLine()): the winning
-// pair of `final_four` under `final_result`, each name by _getPlayerNameById
+// pair of `final_four` under `final_result`, each name by getPlayerNameById
 // over `statistics`. None while there is no pairing or no result.
-std::optional<QString> _buildIdealCoupleWinner(
+std::optional<QString> buildIdealCoupleWinner(
     const TournamentDetail &detail, const AppLocalizations &l10n);

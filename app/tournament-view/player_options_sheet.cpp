@@ -28,12 +28,6 @@ Q_LOGGING_CATEGORY(lcPlayerOptions, "zq.app.player_options")
 
 namespace {
 
-const QColor kBlue(0x19, 0x76, 0xD2);
-const QColor kRed(0xD3, 0x2F, 0x2F);
-const QColor kOrange(0xF5, 0x7C, 0x00);
-const QColor kGreen(0x38, 0x8E, 0x3C);
-const QColor kGrey(0x61, 0x61, 0x61);
-
 struct EntryLook
 {
     QString icon;
@@ -43,28 +37,32 @@ struct EntryLook
 
 EntryLook lookOf(PlayerOption option, bool registered, const AppLocalizations &l10n)
 {
+    const zq::Theme &theme = zq::Theme::light();
     switch (option) {
     case PlayerOption::LogInOut:
-        return registered ? EntryLook{QStringLiteral("logout"), kGrey, l10n.log_out_tournament()}
-                          : EntryLook{QStringLiteral("login"), kGrey, l10n.log_in_tournament()};
+        return registered
+            ? EntryLook{QStringLiteral("logout"), theme.iconDefault, l10n.log_out_tournament()}
+            : EntryLook{QStringLiteral("login"), theme.iconDefault, l10n.log_in_tournament()};
     case PlayerOption::AddPlayer:
-        return {QStringLiteral("person_add"), kBlue, l10n.add_player_from_db()};
+        return {QStringLiteral("person_add"), theme.primaryDark, l10n.add_player_from_db()};
     case PlayerOption::RegisterPlayer:
-        return {QStringLiteral("edit"), kBlue, l10n.register_new_player()};
+        return {QStringLiteral("edit"), theme.primaryDark, l10n.register_new_player()};
     case PlayerOption::RemovePlayer:
-        return {QStringLiteral("person_remove"), kRed, l10n.remove_player_from_tournament()};
+        return {QStringLiteral("person_remove"), theme.failureText,
+            l10n.remove_player_from_tournament()};
     case PlayerOption::SuspendPlayer:
-        return {QStringLiteral("pause_circle"), kOrange, l10n.suspend_player_game()};
+        return {QStringLiteral("pause_circle"), theme.orangeDark, l10n.suspend_player_game()};
     case PlayerOption::RestorePlayer:
-        return {QStringLiteral("play_circle"), kGreen, l10n.restore_player_game()};
+        return {QStringLiteral("play_circle"), theme.greenAccent.icon, l10n.restore_player_game()};
     case PlayerOption::AddToSpecialGroup:
-        return {QStringLiteral("group_add"), kBlue, l10n.add_player_special_group()};
+        return {QStringLiteral("group_add"), theme.primaryDark, l10n.add_player_special_group()};
     case PlayerOption::RemoveFromSpecialGroup:
-        return {QStringLiteral("group_remove"), kRed, l10n.remove_player_special_group()};
+        return {
+            QStringLiteral("group_remove"), theme.failureText, l10n.remove_player_special_group()};
     case PlayerOption::EnterPayment:
-        return {QStringLiteral("payment"), kBlue, l10n.confirm_payment()};
+        return {QStringLiteral("payment"), theme.primaryDark, l10n.confirm_payment()};
     case PlayerOption::RemovePayment:
-        return {QStringLiteral("remove_circle"), kRed, l10n.remove_payment()};
+        return {QStringLiteral("remove_circle"), theme.failureText, l10n.remove_payment()};
     }
     return {};
 }
@@ -111,8 +109,7 @@ QCoro::Task<std::optional<PlayerOption>> showPlayerOptionsSheet(
             if (startsGroup(option)) {
                 auto *rule = new QFrame;
                 rule->setFrameShape(QFrame::HLine);
-                rule->setStyleSheet(
-                    QStringLiteral("color: %1;").arg(zq::Theme::light().divider.name()));
+                zq::Theme::setLook(rule, zq::Theme::Look::DividerLine);
                 column->addWidget(rule);
             }
             const EntryLook look = lookOf(option, registered, l10n);
@@ -121,9 +118,7 @@ QCoro::Task<std::optional<PlayerOption>> showPlayerOptionsSheet(
             entry->setFlat(true);
             entry->setIconSize(QSize(24, 24));
             entry->setCursor(Qt::PointingHandCursor);
-            entry->setStyleSheet(
-                QStringLiteral("QPushButton { text-align: left; padding: 12px 16px; border: none; }"
-                               "QPushButton:hover { background: rgba(0, 0, 0, 0.06); }"));
+            zq::Theme::setLook(entry, zq::Theme::Look::SheetEntry);
             QObject::connect(entry, &QPushButton::clicked, entry,
                 [entry, option] { zq::closeModalRoute(entry, int(option)); });
             column->addWidget(entry);

@@ -74,7 +74,7 @@ bool statisticsInSingles(const TournamentDetail &detail)
     return detail.integerOr(tournament_keys::players_on_court, 0) <= 2;
 }
 
-std::vector<StatisticColumn> _buildStatisticColumns(bool singles)
+std::vector<StatisticColumn> buildStatisticColumns(bool singles)
 {
     if (singles) {
         return {StatisticColumn::Player, StatisticColumn::OpponentLeft,
@@ -84,7 +84,7 @@ std::vector<StatisticColumn> _buildStatisticColumns(bool singles)
         StatisticColumn::Opponent, StatisticColumn::Total};
 }
 
-std::vector<StatisticLine> _buildStatisticRows(const TournamentDetail &detail,
+std::vector<StatisticLine> buildStatisticRows(const TournamentDetail &detail,
     const QList<StatisticsRow> &standings, const StatisticsRow &chosen)
 {
     QSet<qint64> special;

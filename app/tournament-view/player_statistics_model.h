@@ -47,12 +47,12 @@ bool statisticsInSingles(const TournamentDetail &detail);
 
 // Doubles: player, team left, team right, opponent, total. Singles: player,
 // opponent left, opponent right, total.
-std::vector<StatisticColumn> _buildStatisticColumns(bool singles);
+std::vector<StatisticColumn> buildStatisticColumns(bool singles);
 
 // One line per standings row other than the chosen player's, in standings
 // order. Rows are matched by ids that arrive as JSON integers; a row whose
 // id is not one has no line.
-std::vector<StatisticLine> _buildStatisticRows(const TournamentDetail &detail,
+std::vector<StatisticLine> buildStatisticRows(const TournamentDetail &detail,
     const QList<StatisticsRow> &standings, const StatisticsRow &chosen);
 
 // The first standings row of `playerId` (its id a JSON integer), if any.

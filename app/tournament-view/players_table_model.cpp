@@ -16,10 +16,6 @@ namespace {
 
 using Column = zq::TableModel<PlayersTableRow>::Column;
 
-const QColor kWinnerBackground(0xFF, 0xE0, 0xB2);
-const QColor kTrendUp(0x2E, 0x7D, 0x32);
-const QColor kTrendDown(0xC6, 0x28, 0x28);
-
 QSet<qint64> idsOf(const TournamentDetail &detail, std::string_view key)
 {
     QSet<qint64> ids;
@@ -67,7 +63,7 @@ QVariant textCell(const PlayersTableRow &row, int role, const QString &text, boo
 QVariant background(const PlayersTableRow &row, int role)
 {
     if (role == Qt::BackgroundRole && row.winner)
-        return QBrush(kWinnerBackground);
+        return QBrush(zq::Theme::light().winnerFill);
     return {};
 }
 
@@ -122,12 +118,14 @@ Column columnFor(PlayersColumn kind)
             [](const PlayersTableRow &row, int role) -> QVariant {
                 switch (role) {
                 case Qt::DisplayRole:
-                    return _trendText(row.trend, catalogue());
+                    return trendText(row.trend, catalogue());
                 case Qt::DecorationRole:
                     if (row.trend > 0)
-                        return zq::icon(QStringLiteral("arrow_upward"), 16, kTrendUp);
+                        return zq::icon(
+                            QStringLiteral("arrow_upward"), 16, zq::Theme::light().trendUp);
                     if (row.trend < 0)
-                        return zq::icon(QStringLiteral("arrow_downward"), 16, kTrendDown);
+                        return zq::icon(
+                            QStringLiteral("arrow_downward"), 16, zq::Theme::light().trendDown);
                     return {};
                 case Qt::TextAlignmentRole:
                     return int(
@@ -176,7 +174,7 @@ PlayersTableFlags PlayersTableFlags::of(const TournamentDetail &detail)
     return flags;
 }
 
-std::vector<PlayersColumn> _buildColumns(const PlayersTableFlags &flags)
+std::vector<PlayersColumn> buildColumns(const PlayersTableFlags &flags)
 {
     std::vector<PlayersColumn> columns{
         PlayersColumn::Order, PlayersColumn::State, PlayersColumn::Name};
@@ -192,7 +190,7 @@ std::vector<PlayersColumn> _buildColumns(const PlayersTableFlags &flags)
     return columns;
 }
 
-std::vector<PlayersTableRow> _buildRows(
+std::vector<PlayersTableRow> buildRows(
     const TournamentDetail &detail, const PlayersTableFlags &flags)
 {
     const QSet<qint64> winners = idsOf(detail, tournament_keys::winners);
@@ -241,12 +239,12 @@ PlayersTable readPlayersTable(const TournamentDetail &detail)
 {
     PlayersTable table;
     table.flags = PlayersTableFlags::of(detail);
-    table.columns = _buildColumns(table.flags);
-    table.rows = _buildRows(detail, table.flags);
+    table.columns = buildColumns(table.flags);
+    table.rows = buildRows(detail, table.flags);
     return table;
 }
 
-QString _trendText(qint64 trend, const AppLocalizations &l10n)
+QString trendText(qint64 trend, const AppLocalizations &l10n)
 {
     if (trend == 0)
         return l10n.trend_no_change_symbol();

@@ -75,20 +75,20 @@ struct PlayersTable
 
 // The columns, in order: order, state and name always; the counts, ratio and
 // trend once registration is closed; payment and residue when enabled.
-std::vector<PlayersColumn> _buildColumns(const PlayersTableFlags &flags);
+std::vector<PlayersColumn> buildColumns(const PlayersTableFlags &flags);
 
 // One row per standings row, in the server's order. Membership of the
 // winners, the special group and the paid players is integer equality with
 // the row's id; each of those lists, and `statistics`, may also arrive as an
 // object of values.
-std::vector<PlayersTableRow> _buildRows(
+std::vector<PlayersTableRow> buildRows(
     const TournamentDetail &detail, const PlayersTableFlags &flags);
 
 PlayersTable readPlayersTable(const TournamentDetail &detail);
 
 // The text of a trend cell: the number without its sign beside an arrow, or
 // the no-change symbol for 0.
-QString _trendText(qint64 trend, const AppLocalizations &l10n);
+QString trendText(qint64 trend, const AppLocalizations &l10n);
 // The match count, " !" after it below the minimum.
 QString matchCountText(const PlayersTableRow &row);
 

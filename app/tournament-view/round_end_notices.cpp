@@ -10,16 +10,13 @@
 
 namespace {
 
-zq::BusyButton *actionButton(const QString &action, const QString &background)
+zq::BusyButton *actionButton(const QString &action, const QColor &background)
 {
     auto *button = new zq::BusyButton(QString());
     button->setObjectName(QStringLiteral("round_end_") + action);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    if (!background.isEmpty()) {
-        button->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; color: white; }"
-                           "QPushButton:disabled { background: #E0E0E0; color: #9E9E9E; }")
-                .arg(background));
+    if (background.isValid()) {
+        button->setStyleSheet(zq::Theme::light().filledButtonSheet(background));
     }
     return button;
 }
@@ -37,9 +34,9 @@ QLabel *wrappedText()
 EndOfRoundNotice::EndOfRoundNotice(QWidget *parent)
     : QWidget(parent)
     , m_title(wrappedText())
-    , m_next(actionButton(round_end_actions::next, QString()))
-    , m_end(actionButton(round_end_actions::end, zq::Theme::light().failure.name()))
-    , m_hide(actionButton(round_end_actions::hide, QStringLiteral("#9E9E9E")))
+    , m_next(actionButton(round_end_actions::next, QColor()))
+    , m_end(actionButton(round_end_actions::end, zq::Theme::light().failure))
+    , m_hide(actionButton(round_end_actions::hide, zq::Theme::light().disabledText))
 {
     setObjectName(QStringLiteral("end_of_round_notice"));
     auto *column = new QVBoxLayout(this);
@@ -47,7 +44,7 @@ EndOfRoundNotice::EndOfRoundNotice(QWidget *parent)
     column->setSpacing(8);
     auto *divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
-    divider->setStyleSheet(QStringLiteral("color: %1;").arg(zq::Theme::light().divider.name()));
+    zq::Theme::setLook(divider, zq::Theme::Look::DividerLine);
     column->addWidget(divider);
     QFont bold = m_title->font();
     bold.setBold(true);
@@ -107,8 +104,7 @@ SpecialGroupNotice::SpecialGroupNotice(QWidget *parent)
     outer->setContentsMargins(16, 16, 16, 16);
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("special_group_box"));
-    box->setStyleSheet(QStringLiteral("QFrame#special_group_box { background: #FFF8E1; "
-                                      "border: 1px solid #FFB300; border-radius: 8px; }"));
+    zq::Theme::setLook(box, zq::Theme::Look::NoticeBox);
     auto *column = new QVBoxLayout(box);
     column->setContentsMargins(16, 14, 16, 14);
     column->setSpacing(10);

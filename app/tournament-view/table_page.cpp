@@ -78,7 +78,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override
     {
         zq::Card::focusInEvent(event);
-        setColour(QColor(0xE3, 0xF2, 0xFD));
+        setColour(zq::Theme::light().primaryPale);
     }
     void focusOutEvent(QFocusEvent *event) override
     {
@@ -185,10 +185,7 @@ void TablePage::build()
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("search_box"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(
-        QStringLiteral("#search_box { background: white; border-radius: 5px; }"
-                       "#search_box QLineEdit { background: transparent; border: none; "
-                       "padding: 0 4px; }"));
+    zq::Theme::setLook(box, zq::Theme::Look::SearchBox);
     box->setFixedHeight(40);
     auto *boxLayout = new QHBoxLayout(box);
     boxLayout->setContentsMargins(4, 0, 4, 0);
@@ -312,9 +309,7 @@ QWidget *TablePage::makeRow(const TournamentListItem &item)
     badge->setAlignment(Qt::AlignCenter);
     badge->setMinimumWidth(40);
     badge->setFixedHeight(40);
-    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 20px; "
-                                        "padding: 0 6px; font-weight: bold;")
-                             .arg(theme.primary.name(), theme.onPrimary.name()));
+    zq::Theme::setLook(badge, zq::Theme::Look::CountBadge);
     layout->addWidget(badge, 0, Qt::AlignVCenter);
 
     auto *texts = new QVBoxLayout;
@@ -329,14 +324,14 @@ QWidget *TablePage::makeRow(const TournamentListItem &item)
     texts->addWidget(name);
     auto *type = new QLabel(typeLabel(item.tournamentType, l10n));
     type->setTextFormat(Qt::PlainText);
-    type->setStyleSheet(QStringLiteral("color: %1;").arg(theme.secondaryText.name()));
+    zq::Theme::setLook(type, zq::Theme::Look::SecondaryText);
     texts->addWidget(type);
     auto *players = new QLabel(QStringLiteral("%1: %2 / %3")
                                    .arg(l10n.tournament_list_players_label(),
                                        QString::number(item.playerCount), item.maxPlayersText));
     players->setObjectName(QStringLiteral("players"));
     players->setTextFormat(Qt::PlainText);
-    players->setStyleSheet(QStringLiteral("color: %1;").arg(theme.secondaryText.name()));
+    zq::Theme::setLook(players, zq::Theme::Look::SecondaryText);
     texts->addWidget(players);
     layout->addLayout(texts, 1);
 
@@ -346,7 +341,7 @@ QWidget *TablePage::makeRow(const TournamentListItem &item)
     registration->setObjectName(QStringLiteral("registration"));
     layout->addWidget(registration, 0, Qt::AlignVCenter);
     QLabel *state = item.closed
-        ? glyph(QStringLiteral("check_circle"), Qt::gray, l10n.tooltip_tournament_closed())
+        ? glyph(QStringLiteral("check_circle"), theme.mutedMark, l10n.tooltip_tournament_closed())
         : glyph(
             QStringLiteral("play_circle_filled"), theme.primary, l10n.tooltip_tournament_active());
     state->setObjectName(QStringLiteral("state"));
@@ -365,8 +360,7 @@ void TablePage::showState()
     }
     if (m_error) {
         m_message->setText(*m_error);
-        m_message->setStyleSheet(
-            QStringLiteral("color: %1;").arg(zq::Theme::light().failure.name()));
+        zq::Theme::setLook(m_message, zq::Theme::Look::FailureText);
         m_views->setCurrentWidget(m_message);
         return;
     }

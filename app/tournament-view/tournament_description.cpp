@@ -9,6 +9,7 @@
 #include "app/l10n/app_localizations.h"
 #include "toolkit/platform/html_view.h"
 #include "toolkit/ui/language_notifier.h"
+#include "toolkit/ui/theme.h"
 
 namespace {
 
@@ -59,8 +60,7 @@ TournamentDescription::TournamentDescription(const QString &welcomeText, QWidget
     m_button->setObjectName(QStringLiteral("read_more_button"));
     m_button->setFlat(true);
     m_button->setCursor(Qt::PointingHandCursor);
-    m_button->setStyleSheet(QStringLiteral(
-        "QPushButton { border: none; padding: 0; color: palette(highlight); text-align: left; }"));
+    zq::Theme::setLook(m_button, zq::Theme::Look::TextLinkButton);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

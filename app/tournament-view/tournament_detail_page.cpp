@@ -32,6 +32,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/tabs.h"
+#include "toolkit/ui/theme.h"
 
 using zq::json::Json;
 namespace keys = tournament_keys;
@@ -66,7 +67,7 @@ QFrame *divider()
 {
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
-    line->setStyleSheet(QStringLiteral("color: #e0e0e0;"));
+    zq::Theme::setLook(line, zq::Theme::Look::DividerLine);
     return line;
 }
 
@@ -117,7 +118,7 @@ void TournamentDetailPage::build()
     auto *signedOutColumn = new QVBoxLayout(signedOut);
     auto *signedOutText = infoLine(QStringLiteral("not_authenticated_error"));
     signedOutText->setAlignment(Qt::AlignCenter);
-    signedOutText->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    zq::Theme::setLook(signedOutText, zq::Theme::Look::LargeText);
     auto *signIn = new QPushButton;
     signIn->setObjectName(QStringLiteral("sign_in_menu"));
     signedOutColumn->addWidget(signedOutText);
@@ -138,7 +139,7 @@ void TournamentDetailPage::build()
     // A failed load.
     m_errorText = infoLine(QStringLiteral("error_text"));
     m_errorText->setAlignment(Qt::AlignCenter);
-    m_errorText->setStyleSheet(QStringLiteral("color: #d32f2f;"));
+    zq::Theme::setLook(m_errorText, zq::Theme::Look::PageErrorText);
     m_views->addWidget(makeCentredView(m_errorText));
 
     // No tournament.
@@ -215,7 +216,7 @@ QWidget *TournamentDetailPage::makeInformationTab()
     auto *addressRow = new QHBoxLayout;
     auto *globe = new QLabel;
     globe->setPixmap(zq::MaterialIcons::instance().pixmap(
-        QStringLiteral("public"), 20, QColor(0x61, 0x61, 0x61), devicePixelRatioF()));
+        QStringLiteral("public"), 20, zq::Theme::light().iconDefault, devicePixelRatioF()));
     m_address = infoLine(QStringLiteral("address"));
     m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_copy = new QPushButton;
@@ -235,8 +236,7 @@ QWidget *TournamentDetailPage::makeInformationTab()
 
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("description_box"));
-    box->setStyleSheet(QStringLiteral(
-        "QFrame#description_box { border: 1px solid #bdbdbd; border-radius: 8px; }"));
+    zq::Theme::setLook(box, zq::Theme::Look::DescriptionBox);
     auto *boxColumn = new QVBoxLayout(box);
     boxColumn->setContentsMargins(10, 8, 10, 8);
     m_description = new TournamentDescription(QString());
@@ -259,9 +259,9 @@ QWidget *TournamentDetailPage::makeInformationTab()
     auto *winnersRow = new QHBoxLayout;
     auto *trophy = new QLabel;
     trophy->setPixmap(zq::MaterialIcons::instance().pixmap(
-        QStringLiteral("emoji_events"), 22, QColor(0xff, 0xa0, 0x00), devicePixelRatioF()));
+        QStringLiteral("emoji_events"), 22, zq::Theme::light().trophyDark, devicePixelRatioF()));
     m_winnersLine = infoLine(QStringLiteral("winners_line"));
-    m_winnersLine->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    zq::Theme::setLook(m_winnersLine, zq::Theme::Look::BoldText);
     winnersRow->addWidget(trophy, 0, Qt::AlignTop);
     winnersRow->addWidget(m_winnersLine, 1);
     winnersColumn->addLayout(winnersRow);
@@ -384,7 +384,7 @@ void TournamentDetailPage::_buildTournamentDetailTab(const TournamentDetail &det
         const Json *winnerList = detail.value(tournament_keys::winners);
         m_winnersLine->setText(winnersLine(winnerList ? *winnerList : Json(),
             detail.maybeDeserialize(tournament_keys::statistics), t));
-        const std::optional<QString> idealCouple = _buildIdealCoupleWinner(detail, t);
+        const std::optional<QString> idealCouple = buildIdealCoupleWinner(detail, t);
         m_idealCoupleLine->setVisible(idealCouple.has_value());
         m_idealCoupleLine->setText(idealCouple.value_or(QString()));
     }

@@ -13,15 +13,16 @@
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/player_statistics_model.h"
-#include "toolkit/services/preferences.h"
+#include "app/tournament-view/saved_player_filter.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
+#include "toolkit/ui/theme.h"
 
 using zq::json::Json;
 
 namespace {
 
-const QString kFilterKey = QStringLiteral("zenqua_filter_results");
+const SavedPlayerFilter kFilter(QStringLiteral("zenqua_filter_results"));
 
 int leastWidthOf(StatisticColumn column)
 {
@@ -55,15 +56,9 @@ TournamentPlayerStatisticsPage::TournamentPlayerStatisticsPage(QWidget *parent)
 
 TournamentPlayerStatisticsPage::~TournamentPlayerStatisticsPage() = default;
 
-TournamentProvider *TournamentPlayerStatisticsPage::provider() const
-{
-    AppState *state = AppState::of(this);
-    return state ? &state->tournament() : nullptr;
-}
-
 void TournamentPlayerStatisticsPage::initState()
 {
-    if (TournamentProvider *state = provider())
+    if (TournamentProvider *state = AppState::tournamentOf(this))
         watch(state);
     _loadFilterPreference();
 }
@@ -71,7 +66,7 @@ void TournamentPlayerStatisticsPage::initState()
 zq::ScreenTask TournamentPlayerStatisticsPage::_loadFilterPreference()
 {
     // The store reads at once; the step stays a task like every other.
-    m_selectedPlayerId = zq::Preferences::instance().getInt(kFilterKey).value_or(0);
+    m_selectedPlayerId = kFilter.load();
     render();
     co_return;
 }
@@ -79,7 +74,7 @@ zq::ScreenTask TournamentPlayerStatisticsPage::_loadFilterPreference()
 zq::ScreenTask TournamentPlayerStatisticsPage::_onPlayerChanged(qint64 playerId)
 {
     startShowAd();
-    co_await zq::Preferences::instance().setInt(kFilterKey, playerId);
+    co_await kFilter.save(playerId);
     m_selectedPlayerId = playerId;
     render();
 }
@@ -121,9 +116,7 @@ void TournamentPlayerStatisticsPage::build()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setFocusPolicy(Qt::NoFocus);
     m_table->setWordWrap(false);
-    m_table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: #E3F2FD; padding: 4px; border: none; "
-                       "border-bottom: 1px solid #BBDEFB; font-weight: bold; }"));
+    zq::Theme::setLook(m_table->horizontalHeader(), zq::Theme::Look::TableHeader);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_table->horizontalHeader()->setHighlightSections(false);
     column->addWidget(m_table, 1);
@@ -148,7 +141,7 @@ void TournamentPlayerStatisticsPage::render()
     if (!m_view)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     if (state && state->isLoading() && !held) {
         m_content = Content::Loading;
@@ -192,7 +185,7 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
     m_heading->setText(l10n.statistical_data_for_player(chosen->displayName()));
     m_heading->show();
     const std::vector<StatisticColumn> columns
-        = _buildStatisticColumns(statisticsInSingles(detail));
+        = buildStatisticColumns(statisticsInSingles(detail));
     if (!m_model || m_model->columnKinds() != columns) {
         PlayerStatisticsModel *previous = m_model;
         m_model = new PlayerStatisticsModel(columns, this);
@@ -201,7 +194,7 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
         m_table->setSortingEnabled(true);
         delete previous;
     }
-    m_model->setRows(_buildStatisticRows(detail, standings, *chosen));
+    m_model->setRows(buildStatisticRows(detail, standings, *chosen));
     m_table->resizeColumnsToContents();
     for (int i = 0; i < int(columns.size()); ++i) {
         const int least = leastWidthOf(columns[std::size_t(i)]);

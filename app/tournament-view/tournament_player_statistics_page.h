@@ -65,7 +65,6 @@ protected:
 private:
     void render();
     void showPlayer(const TournamentDetail &detail);
-    TournamentProvider *provider() const;
 
     QPointer<zq::LoadStateView> m_view;
     QLabel *m_prompt = nullptr;

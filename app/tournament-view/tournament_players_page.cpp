@@ -18,12 +18,11 @@
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/theme.h"
 
 using zq::json::Json;
 
 namespace {
-
-const QColor kTrophy(0xF9, 0xA8, 0x25);
 
 // The narrowest each column is drawn, whatever its content.
 int leastWidthOf(PlayersColumn column)
@@ -60,7 +59,7 @@ bool isRegistered(const TournamentDetail &detail, qint64 userId)
 
 } // namespace
 
-bool _winnersLineShown(const TournamentDetail &detail)
+bool winnersLineShown(const TournamentDetail &detail)
 {
     return !detail.listOrObjectValues(tournament_keys::winners).empty()
         && detail.equalsInteger(tournament_keys::close_tournament, 1);
@@ -74,15 +73,9 @@ TournamentPlayersPage::TournamentPlayersPage(QWidget *parent)
 
 TournamentPlayersPage::~TournamentPlayersPage() = default;
 
-TournamentProvider *TournamentPlayersPage::provider() const
-{
-    AppState *state = AppState::of(this);
-    return state ? &state->tournament() : nullptr;
-}
-
 void TournamentPlayersPage::initState()
 {
-    if (TournamentProvider *state = provider())
+    if (TournamentProvider *state = AppState::tournamentOf(this))
         watch(state);
 }
 
@@ -101,7 +94,8 @@ void TournamentPlayersPage::build()
     auto *winnersRow = new QHBoxLayout(m_winners);
     winnersRow->setContentsMargins(0, 0, 0, 0);
     auto *trophy = new QLabel;
-    trophy->setPixmap(zq::icon(QStringLiteral("emoji_events"), 22, kTrophy).pixmap(22, 22));
+    trophy->setPixmap(zq::icon(QStringLiteral("emoji_events"), 22, zq::Theme::light().tableTrophy)
+                          .pixmap(22, 22));
     m_winnersText = new QLabel;
     m_winnersText->setObjectName(QStringLiteral("winners_line"));
     m_winnersText->setWordWrap(true);
@@ -135,9 +129,7 @@ void TournamentPlayersPage::build()
     m_table->setWordWrap(false);
     m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_table->horizontalHeader()->setStyleSheet(
-        QStringLiteral("QHeaderView::section { background: #E3F2FD; padding: 4px; border: none; "
-                       "border-bottom: 1px solid #BBDEFB; font-weight: bold; }"));
+    zq::Theme::setLook(m_table->horizontalHeader(), zq::Theme::Look::TableHeader);
     m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     m_table->horizontalHeader()->setHighlightSections(false);
     column->addWidget(m_table, 1);
@@ -189,7 +181,7 @@ void TournamentPlayersPage::render()
     if (!m_view)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    TournamentProvider *state = provider();
+    TournamentProvider *state = AppState::tournamentOf(this);
     m_shown = state ? state->tournament() : nullptr;
     const TournamentDetail detail(m_shown.get());
 
@@ -222,7 +214,7 @@ void TournamentPlayersPage::showTable(const TournamentDetail &detail)
     const AppLocalizations &l10n = AppLocalizations::of(this);
     PlayersTable table = readPlayersTable(detail);
 
-    const bool winnersShown = _winnersLineShown(detail);
+    const bool winnersShown = winnersLineShown(detail);
     m_winners->setVisible(winnersShown);
     if (winnersShown) {
         m_winnersText->setText(winnersLine(detail.listOrObjectValues(tournament_keys::winners),

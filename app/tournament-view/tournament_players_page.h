@@ -32,7 +32,7 @@ class Scaffold;
 
 // The winners line shows while there are winners and the tournament is
 // closed (`close_tournament` the integer 1): winners are only known then.
-bool _winnersLineShown(const TournamentDetail &detail);
+bool winnersLineShown(const TournamentDetail &detail);
 
 class TournamentPlayersPage : public zq::Screen
 {
@@ -76,7 +76,6 @@ private:
     void render();
     void showTable(const TournamentDetail &detail);
     void setOptionsOffered(bool offered);
-    TournamentProvider *provider() const;
 
     QPointer<zq::Scaffold> m_scaffold;
     QPointer<zq::LoadStateView> m_view;

@@ -19,6 +19,7 @@
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/theme.h"
 
 using zq::json::Json;
 
@@ -41,16 +42,19 @@ struct StepLook
 // Shade 100 of the step's colour and its icon.
 StepLook lookOf(TournamentSetupWizard::Step step)
 {
+    const zq::Theme &theme = zq::Theme::light();
+    const auto look = [](const zq::Theme::Accent &accent, const QString &icon) {
+        return StepLook{accent.fill, icon, accent.icon};
+    };
     switch (step) {
     case TournamentSetupWizard::Step::JoinAsPlayer:
-        return {QColor(0xff, 0xe0, 0xb2), QStringLiteral("person_add"), QColor(0xe6, 0x4a, 0x19)};
+        return look(theme.orangeAccent, QStringLiteral("person_add"));
     case TournamentSetupWizard::Step::AddPlayers:
-        return {QColor(0xbb, 0xde, 0xfb), QStringLiteral("group_add"), QColor(0x19, 0x76, 0xd2)};
+        return look(theme.blueAccent, QStringLiteral("group_add"));
     case TournamentSetupWizard::Step::CloseRegistration:
-        return {QColor(0xc8, 0xe6, 0xc9), QStringLiteral("lock_clock"), QColor(0x38, 0x8e, 0x3c)};
+        return look(theme.greenAccent, QStringLiteral("lock_clock"));
     case TournamentSetupWizard::Step::StartGames:
-        return {
-            QColor(0xe1, 0xbe, 0xe7), QStringLiteral("sports_tennis"), QColor(0x7b, 0x1f, 0xa2)};
+        return look(theme.purpleAccent, QStringLiteral("sports_tennis"));
     case TournamentSetupWizard::Step::None:
         break;
     }
@@ -169,7 +173,7 @@ QWidget *TournamentSetupWizard::_buildHeader(
     auto *text = new QLabel;
     text->setObjectName(QStringLiteral("wizard_title"));
     text->setWordWrap(true);
-    text->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 16px;"));
+    zq::Theme::setLook(text, zq::Theme::Look::HeadingText);
     zq::onLanguageChange(text, [text, title] { text->setText(title()); });
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addWidget(text, 1);
@@ -211,7 +215,7 @@ void TournamentSetupWizard::buildStep()
             description, [description] { description->setText(texts().wizard_step1_desc()); });
         auto *skip = actionButton(QStringLiteral("wizard_btn_skip"), {});
         skip->setFlat(true);
-        skip->setStyleSheet(QStringLiteral("color: grey;"));
+        zq::Theme::setLook(skip, zq::Theme::Look::HintText);
         auto *join = actionButton(QStringLiteral("wizard_btn_join"), QStringLiteral("login"));
         zq::onLanguageChange(skip, [skip, join] {
             skip->setText(texts().wizard_btn_skip());

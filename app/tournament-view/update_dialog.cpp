@@ -64,7 +64,7 @@ QWidget *UpdateDialog::buildPanel()
     big.setPixelSize(48);
     big.setBold(true);
     m_number->setFont(big);
-    m_number->setStyleSheet(QStringLiteral("color: %1;").arg(zq::Theme::light().primary.name()));
+    zq::Theme::setLook(m_number, zq::Theme::Look::PrimaryText);
     column->addWidget(m_number);
     dialog->setContent(content);
 

@@ -5,6 +5,7 @@
 #include "app/providers/locale_provider.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/modal_route.h"
+#include "toolkit/ui/theme.h"
 
 #include <QPointer>
 #include <QPushButton>
@@ -60,7 +61,7 @@ QCoro::Task<void> showLanguageSelectionDialog(QWidget *context)
             auto *entry = new QPushButton(option.label);
             entry->setFlat(true);
             entry->setObjectName(QStringLiteral("language_") + option.code);
-            entry->setStyleSheet(QStringLiteral("padding: 10px 8px;"));
+            zq::Theme::setLook(entry, zq::Theme::Look::LanguageEntry);
             QObject::connect(entry, &QPushButton::clicked, entry,
                 [entry, code = option.code] { zq::closeModalRoute(entry, code); });
             column->addWidget(entry);

@@ -152,10 +152,7 @@ QPushButton *TournamentToggleButton::makeTile(
     tile->setEnabled(enabled);
     tile->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
     tile->setMinimumHeight(48);
-    tile->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding: 8px 16px; "
-                                       "border: none; color: %1; font-size: 15px; }"
-                                       "QPushButton:hover { background: rgba(0, 0, 0, 12); }")
-                            .arg(colour.name()));
+    tile->setStyleSheet(zq::Theme::light().actionTileSheet(colour));
     connect(tile, &QPushButton::clicked, this, [this, actionType] { _onPressed(actionType); });
     return tile;
 }
@@ -213,8 +210,7 @@ void TournamentToggleButton::build()
         error->setWordWrap(true);
         error->setAlignment(Qt::AlignCenter);
         error->setContentsMargins(16, 8, 16, 8);
-        error->setStyleSheet(
-            QStringLiteral("color: %1; font-weight: bold;").arg(theme.failure.name()));
+        zq::Theme::setLook(error, zq::Theme::Look::BoldFailureText);
         column->addWidget(error);
     }
     setBody(body);

@@ -9,9 +9,9 @@ namespace {
 
 void readFinal(const zq::json::Json &value)
 {
-    if (!_maybeDeserialize(value).is_array())
+    if (!zq::json::maybeDeserialize(value).is_array())
         std::abort();
-    const FinalResult result = _parseFinalResult(value);
+    const FinalResult result = parseFinalResult(value);
     if (result.isEmpty() && (result.result1() != 0 || result.result2() != 0))
         std::abort();
     const auto pairing = FinalPairing::fromFinalFour(value);

@@ -11,12 +11,12 @@ namespace {
 struct PlatformPlugin
 {
     const char *name;
-    void (*register_with_registrar)(ZqPluginRegistrarRef registrar);
+    void (*registerWithRegistrar)(ZqPluginRegistrarRef registrar);
 };
 
 } // namespace
 
-void RegisterPlatformPlugins(ZqEngineRef engine)
+void registerPlatformPlugins(ZqEngineRef engine)
 {
     // The entries of the plugin libraries are imported, so their addresses are
     // only known at run time: the table is built on each call.
@@ -29,6 +29,6 @@ void RegisterPlatformPlugins(ZqEngineRef engine)
         {"UrlLauncherPlugin", UrlLauncherPluginRegisterWithRegistrar},
     };
     for (const PlatformPlugin &plugin : plugins) {
-        plugin.register_with_registrar(ZqEngineGetPluginRegistrar(engine, plugin.name));
+        plugin.registerWithRegistrar(ZqEngineGetPluginRegistrar(engine, plugin.name));
     }
 }

@@ -5,4 +5,4 @@
 
 // Asks the engine for each plugin's registrar, in a fixed order, and hands it
 // to the plugin's registration entry.
-void RegisterPlatformPlugins(ZqEngineRef engine);
+void registerPlatformPlugins(ZqEngineRef engine);

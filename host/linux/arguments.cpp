@@ -46,7 +46,7 @@ bool isValidUtf8(const unsigned char *s, size_t n)
 
 } // namespace
 
-std::string ToUtf8(const char *text)
+std::string toUtf8(const char *text)
 {
     if (!text)
         return {};
@@ -56,10 +56,10 @@ std::string ToUtf8(const char *text)
     return std::string(text, length);
 }
 
-std::vector<std::string> CollectArguments(int argc, char **argv)
+std::vector<std::string> collectArguments(int argc, char **argv)
 {
     std::vector<std::string> arguments;
     for (int i = 1; i < argc && argv; ++i)
-        arguments.push_back(ToUtf8(argv[i]));
+        arguments.push_back(toUtf8(argv[i]));
     return arguments;
 }

@@ -4,8 +4,8 @@
 #include <vector>
 
 // The arguments after the program name, in order, each as UTF-8.
-std::vector<std::string> CollectArguments(int argc, char **argv);
+std::vector<std::string> collectArguments(int argc, char **argv);
 
 // The text itself when it is valid UTF-8 (no overlong forms, no surrogates,
 // nothing above U+10FFFF); the empty text otherwise or when absent.
-std::string ToUtf8(const char *text);
+std::string toUtf8(const char *text);

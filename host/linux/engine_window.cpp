@@ -19,11 +19,11 @@ EngineWindow::~EngineWindow()
     }
 }
 
-bool EngineWindow::OnCreate()
+bool EngineWindow::onCreate()
 {
-    if (!TopLevelWindow::OnCreate())
+    if (!TopLevelWindow::onCreate())
         return false;
-    const QRect frame = ClientRect();
+    const QRect frame = clientRect();
     const qreal ratio = devicePixelRatioF();
     std::vector<const char *> argumentPointers;
     const ZqEngineProject project = m_project.view(argumentPointers);
@@ -44,26 +44,26 @@ bool EngineWindow::OnCreate()
         || !ZqViewControllerGetView(m_controller)) {
         return false;
     }
-    RegisterPlatformPlugins(ZqViewControllerGetEngine(m_controller));
-    AttachContent(static_cast<QWidget *>(ZqViewGetWindow(ZqViewControllerGetView(m_controller))));
+    registerPlatformPlugins(ZqViewControllerGetEngine(m_controller));
+    attachContent(static_cast<QWidget *>(ZqViewGetWindow(ZqViewControllerGetView(m_controller))));
     ZqEngineSetNextFrameCallback(
         ZqViewControllerGetEngine(m_controller),
-        [](void *self) { static_cast<EngineWindow *>(self)->Show(); }, this);
+        [](void *self) { static_cast<EngineWindow *>(self)->showWindow(); }, this);
     ZqViewControllerForceRedraw(m_controller);
     return true;
 }
 
-void EngineWindow::OnDestroy()
+void EngineWindow::onDestroy()
 {
     if (m_controller) {
         ZqViewControllerRef controller = m_controller;
         m_controller = nullptr;
         ZqViewControllerDestroy(controller);
     }
-    TopLevelWindow::OnDestroy();
+    TopLevelWindow::onDestroy();
 }
 
-bool EngineWindow::HandleMessage(QEvent *event)
+bool EngineWindow::handleMessage(QEvent *event)
 {
     if (m_controller) {
         intptr_t result = 0;
@@ -76,5 +76,5 @@ bool EngineWindow::HandleMessage(QEvent *event)
             ZqEngineReloadSystemFonts(ZqViewControllerGetEngine(m_controller));
         }
     }
-    return TopLevelWindow::HandleMessage(event);
+    return TopLevelWindow::handleMessage(event);
 }

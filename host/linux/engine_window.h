@@ -13,9 +13,9 @@ public:
     ~EngineWindow() override;
 
 protected:
-    bool OnCreate() override;
-    void OnDestroy() override;
-    bool HandleMessage(QEvent *event) override;
+    bool onCreate() override;
+    void onDestroy() override;
+    bool handleMessage(QEvent *event) override;
 
 private:
     EngineProject m_project;

@@ -2,5 +2,5 @@
 
 int main(int argc, char **argv)
 {
-    return RunHost(argc, argv);
+    return runHost(argc, argv);
 }

@@ -25,7 +25,7 @@ bool displayAvailable()
 
 } // namespace
 
-int RunHost(int argc, char **argv)
+int runHost(int argc, char **argv)
 {
     if (!displayAvailable()) {
         std::fputs(
@@ -45,13 +45,14 @@ int RunHost(int argc, char **argv)
     zq::installStartupProbe(QStringLiteral("zq_engine_view"));
 
     EngineProject project = EngineProject::forFolder("data");
-    project.arguments = CollectArguments(argc, argv);
+    project.arguments = collectArguments(argc, argv);
 
     int exitCode = 1;
     {
         EngineWindow window(project);
-        if (window.Create(QStringLiteral(ZQ_PRODUCT_NAME), QPoint(10, 10), QSize(1280, 720))) {
-            window.SetQuitOnDestroy(true);
+        if (window.createWindow(
+                QStringLiteral(ZQ_PRODUCT_NAME), QPoint(10, 10), QSize(1280, 720))) {
+            window.setQuitOnDestroy(true);
             application.exec();
             exitCode = 0;
         }

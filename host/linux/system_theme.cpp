@@ -36,7 +36,7 @@ std::optional<bool> readPortalPreference()
     }
     bool ok = false;
     const unsigned scheme = value.toUInt(&ok);
-    return ok ? DarkFromPortalValue(scheme) : std::nullopt;
+    return ok ? darkFromPortalValue(scheme) : std::nullopt;
 }
 
 // The window manager draws the title bar; on X11 it reads the theme variant
@@ -80,7 +80,7 @@ public Q_SLOTS:
     void settingChanged(const QString &group, const QString &key, const QDBusVariant &)
     {
         if (group == kAppearance && key == kColorScheme && m_window)
-            ApplySystemTheme(m_window);
+            applySystemTheme(m_window);
     }
 
 private:
@@ -89,7 +89,7 @@ private:
 
 } // namespace
 
-std::optional<bool> DarkFromPortalValue(unsigned value)
+std::optional<bool> darkFromPortalValue(unsigned value)
 {
     if (value == 1)
         return true;
@@ -98,7 +98,7 @@ std::optional<bool> DarkFromPortalValue(unsigned value)
     return std::nullopt;
 }
 
-void ApplySystemTheme(QWidget *window)
+void applySystemTheme(QWidget *window)
 {
     if (!window)
         return;

@@ -21,23 +21,23 @@ TopLevelWindow::~TopLevelWindow()
 {
     --g_liveWindows;
     // The derived part is gone already: only the base's own tear-down runs.
-    destroyWindow(false);
+    tearDown(false);
 }
 
-int TopLevelWindow::LiveWindowCount()
+int TopLevelWindow::liveWindowCount()
 {
     return g_liveWindows;
 }
 
-bool TopLevelWindow::Create(const QString &title, QPoint origin, QSize size)
+bool TopLevelWindow::createWindow(const QString &title, QPoint origin, QSize size)
 {
-    Destroy();
+    destroyWindow();
     QScreen *screen = QGuiApplication::screenAt(origin);
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     const uint32_t dpi = ZqGetDpiForMonitor(screen);
     const ScaledGeometry physical
-        = ScaleToMonitor(origin.x(), origin.y(), size.width(), size.height(), dpi);
+        = scaleToMonitor(origin.x(), origin.y(), size.width(), size.height(), dpi);
     // Qt places widgets in device-independent pixels and applies the screen's
     // own ratio on top, so the physical size is handed over divided by it.
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
@@ -46,24 +46,24 @@ bool TopLevelWindow::Create(const QString &title, QPoint origin, QSize size)
     m_outerSize = QSize(qRound(physical.width / ratio), qRound(physical.height / ratio));
     resize(m_outerSize);
     m_created = true;
-    ApplySystemTheme(this);
-    return OnCreate();
+    applySystemTheme(this);
+    return onCreate();
 }
 
-void TopLevelWindow::Show()
+void TopLevelWindow::showWindow()
 {
     show();
 }
 
-void TopLevelWindow::Destroy()
+void TopLevelWindow::destroyWindow()
 {
-    destroyWindow(true);
+    tearDown(true);
 }
 
-void TopLevelWindow::destroyWindow(bool runHooks)
+void TopLevelWindow::tearDown(bool runHooks)
 {
     if (runHooks)
-        OnDestroy();
+        onDestroy();
     if (!m_created)
         return;
     m_created = false;
@@ -74,13 +74,13 @@ void TopLevelWindow::destroyWindow(bool runHooks)
         QCoreApplication::exit(0);
 }
 
-void TopLevelWindow::AttachContent(QWidget *content)
+void TopLevelWindow::attachContent(QWidget *content)
 {
     m_content = content;
     if (!content)
         return;
     content->setParent(this);
-    content->setGeometry(ClientRect());
+    content->setGeometry(clientRect());
     content->show();
     content->setFocus();
 }
@@ -94,12 +94,12 @@ void TopLevelWindow::applyOuterSize()
         resize(m_outerSize - frame);
 }
 
-bool TopLevelWindow::HandleMessage(QEvent *event)
+bool TopLevelWindow::handleMessage(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::Resize:
         if (m_content)
-            m_content->setGeometry(ClientRect());
+            m_content->setGeometry(clientRect());
         break;
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
@@ -112,7 +112,7 @@ bool TopLevelWindow::HandleMessage(QEvent *event)
     case QEvent::Close:
         // Closing the window destroys it.
         event->accept();
-        Destroy();
+        destroyWindow();
         return true;
     default:
         break;
@@ -122,5 +122,5 @@ bool TopLevelWindow::HandleMessage(QEvent *event)
 
 bool TopLevelWindow::event(QEvent *event)
 {
-    return HandleMessage(event);
+    return handleMessage(event);
 }

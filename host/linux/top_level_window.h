@@ -16,26 +16,26 @@ public:
     ~TopLevelWindow() override;
 
     // Creates the window hidden at origin and size in logical pixels, scaled by
-    // the DPI of the monitor nearest the origin. True when OnCreate agreed.
-    bool Create(const QString &title, QPoint origin, QSize size);
-    void Show();
-    void Destroy();
-    void AttachContent(QWidget *content);
-    void SetQuitOnDestroy(bool quit) { m_quitOnDestroy = quit; }
-    QRect ClientRect() const { return rect(); }
+    // the DPI of the monitor nearest the origin. True when onCreate agreed.
+    bool createWindow(const QString &title, QPoint origin, QSize size);
+    void showWindow();
+    void destroyWindow();
+    void attachContent(QWidget *content);
+    void setQuitOnDestroy(bool quit) { m_quitOnDestroy = quit; }
+    QRect clientRect() const { return rect(); }
 
-    static int LiveWindowCount();
+    static int liveWindowCount();
 
 protected:
-    virtual bool OnCreate() { return true; }
-    virtual void OnDestroy() { }
+    virtual bool onCreate() { return true; }
+    virtual void onDestroy() { }
     // Every event of the window passes here first.
-    virtual bool HandleMessage(QEvent *event);
+    virtual bool handleMessage(QEvent *event);
 
     bool event(QEvent *event) override;
 
 private:
-    void destroyWindow(bool runHooks);
+    void tearDown(bool runHooks);
     void applyOuterSize();
 
     bool m_quitOnDestroy = false;

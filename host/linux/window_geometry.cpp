@@ -1,6 +1,6 @@
 #include "window_geometry.h"
 
-ScaledGeometry ScaleToMonitor(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t dpi)
+ScaledGeometry scaleToMonitor(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t dpi)
 {
     const double scale = dpi / 96.0;
     return {static_cast<int32_t>(x * scale), static_cast<int32_t>(y * scale),

@@ -9,4 +9,4 @@ struct ScaledGeometry
 
 // Logical pixels (96 per inch) to the monitor's physical pixels: each value
 // times dpi / 96, truncated toward zero.
-ScaledGeometry ScaleToMonitor(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t dpi);
+ScaledGeometry scaleToMonitor(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t dpi);

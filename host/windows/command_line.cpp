@@ -5,7 +5,7 @@
 
 #include <cwchar>
 
-std::vector<std::string> CollectArguments()
+std::vector<std::string> collectArguments()
 {
     int count = 0;
     wchar_t **split = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -15,13 +15,13 @@ std::vector<std::string> CollectArguments()
     std::vector<std::string> arguments;
     // The first element is the program name, which the application never sees.
     for (int i = 1; i < count; ++i) {
-        arguments.push_back(ToUtf8(split[i]));
+        arguments.push_back(toUtf8(split[i]));
     }
     LocalFree(split);
     return arguments;
 }
 
-std::string ToUtf8(const wchar_t *text)
+std::string toUtf8(const wchar_t *text)
 {
     if (text == nullptr) {
         return {};

@@ -8,7 +8,7 @@
 
 #include "engine/engine_api.h"
 
-void OpenConsole()
+void openConsole()
 {
     if (!AllocConsole()) {
         return;

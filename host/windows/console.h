@@ -4,4 +4,4 @@
 // Opens a console for the process and puts the standard output and error
 // streams on it, the engine library's own streams included. Does nothing when
 // Windows gives the process no console.
-void OpenConsole();
+void openConsole();

@@ -8,9 +8,9 @@ constexpr wchar_t kAssetsFolderName[] = L"assets";
 
 } // namespace
 
-EngineProject::EngineProject(const std::wstring &project_folder)
+EngineProject::EngineProject(const std::wstring &projectFolder)
 {
-    assetsPath = project_folder + L"\\" + kAssetsFolderName;
-    icuDataPath = project_folder + L"\\icudtl.dat";
-    appLibraryPath = project_folder + L"\\app.so";
+    assetsPath = projectFolder + L"\\" + kAssetsFolderName;
+    icuDataPath = projectFolder + L"\\icudtl.dat";
+    appLibraryPath = projectFolder + L"\\app.so";
 }

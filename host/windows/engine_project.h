@@ -10,5 +10,5 @@ struct EngineProject : zq::BasicEngineProject<std::wstring>
 {
     // The project of the given folder: "<folder>\assets", "<folder>\icudtl.dat"
     // and "<folder>\app.so", the default entry routine, no arguments yet.
-    explicit EngineProject(const std::wstring &project_folder);
+    explicit EngineProject(const std::wstring &projectFolder);
 };

@@ -8,7 +8,7 @@ namespace {
 
 // Creates an engine for the project; the C texts point into the project,
 // which outlives the call, and the engine copies what it keeps.
-ZqEngineRef CreateEngine(const EngineProject &project)
+ZqEngineRef createEngine(const EngineProject &project)
 {
     std::vector<const char *> arguments;
     const ZqEngineProject description = project.view(arguments);
@@ -19,7 +19,7 @@ ZqEngineRef CreateEngine(const EngineProject &project)
 
 EngineViewController::EngineViewController(int width, int height, const EngineProject &project)
 {
-    ZqEngineRef engine = CreateEngine(project);
+    ZqEngineRef engine = createEngine(project);
     if (engine != nullptr) {
         ZqMessengerRef messenger = ZqEngineGetMessenger(engine);
         m_controller = ZqViewControllerCreate(width, height, engine);
@@ -45,14 +45,14 @@ EngineViewController::~EngineViewController()
     }
 }
 
-void EngineViewController::ForceRedraw()
+void EngineViewController::forceRedraw()
 {
     if (m_controller != nullptr) {
         ZqViewControllerForceRedraw(m_controller);
     }
 }
 
-std::optional<LRESULT> EngineViewController::HandleTopLevelWindowProc(
+std::optional<LRESULT> EngineViewController::handleTopLevelWindowProc(
     HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     if (m_controller == nullptr) {

@@ -25,11 +25,11 @@ public:
     ZqMessengerRef messenger() const { return m_messenger; }
     ZqViewRef view() const { return m_view; }
 
-    void ForceRedraw();
+    void forceRedraw();
 
     // Offers a message of the top-level window to the engine; the result to
     // return when the engine handled it.
-    std::optional<LRESULT> HandleTopLevelWindowProc(
+    std::optional<LRESULT> handleTopLevelWindowProc(
         HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
 private:

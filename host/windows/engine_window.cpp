@@ -8,47 +8,47 @@ EngineWindow::EngineWindow(const EngineProject &project)
 
 EngineWindow::~EngineWindow()
 {
-    view_controller_.reset();
+    m_viewController.reset();
 }
 
-bool EngineWindow::OnCreate()
+bool EngineWindow::onCreate()
 {
-    if (!Win32Window::OnCreate()) {
+    if (!Win32Window::onCreate()) {
         return false;
     }
 
-    const RECT frame = ClientRect();
-    view_controller_ = std::make_unique<EngineViewController>(
+    const RECT frame = clientRect();
+    m_viewController = std::make_unique<EngineViewController>(
         frame.right - frame.left, frame.bottom - frame.top, m_project);
-    if (view_controller_->engine() == nullptr || view_controller_->view() == nullptr) {
+    if (m_viewController->engine() == nullptr || m_viewController->view() == nullptr) {
         return false;
     }
-    RegisterPlatformPlugins(view_controller_->engine());
-    AttachContent(static_cast<HWND>(ZqViewGetWindow(view_controller_->view())));
+    registerPlatformPlugins(m_viewController->engine());
+    attachContent(static_cast<HWND>(ZqViewGetWindow(m_viewController->view())));
 
     // The window stays hidden until there is something to see in it.
     ZqEngineSetNextFrameCallback(
-        view_controller_->engine(),
-        [](void *context) { static_cast<EngineWindow *>(context)->Show(); }, this);
+        m_viewController->engine(),
+        [](void *context) { static_cast<EngineWindow *>(context)->showWindow(); }, this);
 
     // Makes the engine produce a first frame even before anything changes.
-    view_controller_->ForceRedraw();
+    m_viewController->forceRedraw();
     return true;
 }
 
-void EngineWindow::OnDestroy()
+void EngineWindow::onDestroy()
 {
     // Ends the engine and its view together with the window.
-    view_controller_.reset();
-    Win32Window::OnDestroy();
+    m_viewController.reset();
+    Win32Window::onDestroy();
 }
 
-LRESULT EngineWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+LRESULT EngineWindow::handleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     // The engine sees every message first; what it handles stays with it.
-    if (view_controller_) {
+    if (m_viewController) {
         const std::optional<LRESULT> result
-            = view_controller_->HandleTopLevelWindowProc(window, message, wparam, lparam);
+            = m_viewController->handleTopLevelWindowProc(window, message, wparam, lparam);
         if (result) {
             return *result;
         }
@@ -56,11 +56,11 @@ LRESULT EngineWindow::HandleMessage(HWND window, UINT message, WPARAM wparam, LP
 
     switch (message) {
     case WM_FONTCHANGE:
-        if (view_controller_ && view_controller_->engine() != nullptr) {
-            ZqEngineReloadSystemFonts(view_controller_->engine());
+        if (m_viewController && m_viewController->engine() != nullptr) {
+            ZqEngineReloadSystemFonts(m_viewController->engine());
         }
         break;
     }
 
-    return Win32Window::HandleMessage(window, message, wparam, lparam);
+    return Win32Window::handleMessage(window, message, wparam, lparam);
 }

@@ -17,13 +17,13 @@ public:
     ~EngineWindow() override;
 
 protected:
-    LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
-    bool OnCreate() override;
-    void OnDestroy() override;
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam) override;
+    bool onCreate() override;
+    void onDestroy() override;
 
 private:
     EngineProject m_project;
     // Owns the engine and the view; absent before the window exists and after
     // it is destroyed.
-    std::unique_ptr<EngineViewController> view_controller_;
+    std::unique_ptr<EngineViewController> m_viewController;
 };

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-std::wstring ExecutableFolder()
+std::wstring executableFolder()
 {
     // Paths may be longer than MAX_PATH; grow the buffer until the name fits.
     std::wstring path(MAX_PATH, L'\0');
@@ -29,8 +29,8 @@ std::wstring ExecutableFolder()
     return path;
 }
 
-std::wstring ProjectFolderBesideExecutable()
+std::wstring projectFolderBesideExecutable()
 {
-    const std::wstring folder = ExecutableFolder();
+    const std::wstring folder = executableFolder();
     return folder.empty() ? std::wstring(L"data") : folder + L"\\data";
 }

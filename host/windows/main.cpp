@@ -4,7 +4,7 @@
 
 // The wide-character graphical entry point of the run-time library.
 int APIENTRY wWinMain(
-    HINSTANCE instance, HINSTANCE previous_instance, wchar_t *command_line, int show_mode)
+    HINSTANCE instance, HINSTANCE previousInstance, wchar_t *commandLine, int showMode)
 {
-    return RunHost(instance, previous_instance, command_line, show_mode);
+    return runHost(instance, previousInstance, commandLine, showMode);
 }

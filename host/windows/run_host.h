@@ -6,4 +6,4 @@
 
 // The exit code: 0 after the window was closed, 1 when the window or the
 // engine's view could not be created.
-int RunHost(HINSTANCE instance, HINSTANCE previous_instance, wchar_t *command_line, int show_mode);
+int runHost(HINSTANCE instance, HINSTANCE previousInstance, wchar_t *commandLine, int showMode);

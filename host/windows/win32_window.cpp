@@ -18,7 +18,7 @@ constexpr DWORD kUseImmersiveDarkMode = 20;
 
 // Lets the system scale the title bar and frame with the monitor's DPI where
 // it offers that; looked up at run time because older systems lack it.
-void EnableNonClientScaling(HWND window)
+void enableNonClientScaling(HWND window)
 {
     HMODULE user32 = LoadLibraryA("User32.dll");
     if (user32 == nullptr) {
@@ -35,139 +35,138 @@ void EnableNonClientScaling(HWND window)
 
 } // namespace
 
-int32_t Win32Window::live_window_count_ = 0;
-bool Win32Window::class_registered_ = false;
+int32_t Win32Window::s_liveWindowCount = 0;
+bool Win32Window::s_classRegistered = false;
 
 Win32Window::Win32Window()
 {
-    ++live_window_count_;
+    ++s_liveWindowCount;
 }
 
 Win32Window::~Win32Window()
 {
-    --live_window_count_;
-    Destroy();
+    --s_liveWindowCount;
+    destroyWindow();
 }
 
-void Win32Window::RegisterWindowClass()
+void Win32Window::registerWindowClass()
 {
-    WNDCLASSW window_class{};
-    window_class.style = CS_HREDRAW | CS_VREDRAW;
-    window_class.lpfnWndProc = Win32Window::WindowProc;
-    window_class.cbClsExtra = 0;
-    window_class.cbWndExtra = 0;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hIcon = LoadIconW(window_class.hInstance, MAKEINTRESOURCEW(IDI_APP_ICON));
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = nullptr;
-    window_class.lpszMenuName = nullptr;
-    window_class.lpszClassName = kWindowClassName;
+    WNDCLASSW windowClass{};
+    windowClass.style = CS_HREDRAW | CS_VREDRAW;
+    windowClass.lpfnWndProc = Win32Window::windowProc;
+    windowClass.cbClsExtra = 0;
+    windowClass.cbWndExtra = 0;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(IDI_APP_ICON));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = nullptr;
+    windowClass.lpszMenuName = nullptr;
+    windowClass.lpszClassName = kWindowClassName;
     // A failed registration shows as a failed CreateWindowExW.
-    RegisterClassW(&window_class);
+    RegisterClassW(&windowClass);
 }
 
-bool Win32Window::Create(const std::wstring &title, const Point &origin, const Size &size)
+bool Win32Window::createWindow(const std::wstring &title, const Point &origin, const Size &size)
 {
-    Destroy();
+    destroyWindow();
 
-    if (!class_registered_) {
-        RegisterWindowClass();
-        class_registered_ = true;
+    if (!s_classRegistered) {
+        registerWindowClass();
+        s_classRegistered = true;
     }
 
-    const POINT target_point{static_cast<LONG>(origin.x), static_cast<LONG>(origin.y)};
-    HMONITOR monitor = MonitorFromPoint(target_point, MONITOR_DEFAULTTONEAREST);
-    const double scale_factor = ZqGetDpiForMonitor(monitor) / 96.0;
+    const POINT targetPoint{static_cast<LONG>(origin.x), static_cast<LONG>(origin.y)};
+    HMONITOR monitor = MonitorFromPoint(targetPoint, MONITOR_DEFAULTTONEAREST);
+    const double scaleFactor = ZqGetDpiForMonitor(monitor) / 96.0;
 
     HWND window = CreateWindowExW(0, kWindowClassName, title.c_str(), WS_OVERLAPPEDWINDOW,
-        static_cast<int32_t>(origin.x * scale_factor),
-        static_cast<int32_t>(origin.y * scale_factor),
-        static_cast<int32_t>(size.width * scale_factor),
-        static_cast<int32_t>(size.height * scale_factor), nullptr, nullptr,
+        static_cast<int32_t>(origin.x * scaleFactor), static_cast<int32_t>(origin.y * scaleFactor),
+        static_cast<int32_t>(size.width * scaleFactor),
+        static_cast<int32_t>(size.height * scaleFactor), nullptr, nullptr,
         GetModuleHandleW(nullptr), this);
     if (window == nullptr) {
         return false;
     }
 
-    ApplySystemTheme(window);
+    applySystemTheme(window);
 
-    return OnCreate();
+    return onCreate();
 }
 
-bool Win32Window::Show()
+bool Win32Window::showWindow()
 {
-    return ShowWindow(window_handle_, SW_SHOWNORMAL);
+    return ShowWindow(m_windowHandle, SW_SHOWNORMAL);
 }
 
-void Win32Window::Destroy()
+void Win32Window::destroyWindow()
 {
-    OnDestroy();
+    onDestroy();
 
-    if (window_handle_ != nullptr) {
-        DestroyWindow(window_handle_);
-        window_handle_ = nullptr;
+    if (m_windowHandle != nullptr) {
+        DestroyWindow(m_windowHandle);
+        m_windowHandle = nullptr;
     }
-    if (live_window_count_ == 0) {
+    if (s_liveWindowCount == 0) {
         UnregisterClassW(kWindowClassName, nullptr);
-        class_registered_ = false;
+        s_classRegistered = false;
     }
 }
 
-void Win32Window::AttachContent(HWND content)
+void Win32Window::attachContent(HWND content)
 {
-    child_content_ = content;
-    SetParent(content, window_handle_);
-    const RECT frame = ClientRect();
+    m_childContent = content;
+    SetParent(content, m_windowHandle);
+    const RECT frame = clientRect();
     MoveWindow(
         content, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top, TRUE);
-    SetFocus(child_content_);
+    SetFocus(m_childContent);
 }
 
-void Win32Window::SetQuitOnDestroy(bool quit_on_destroy)
+void Win32Window::setQuitOnDestroy(bool quitOnDestroy)
 {
-    quit_on_destroy_ = quit_on_destroy;
+    m_quitOnDestroy = quitOnDestroy;
 }
 
-RECT Win32Window::ClientRect()
+RECT Win32Window::clientRect()
 {
     RECT frame{};
-    GetClientRect(window_handle_, &frame);
+    GetClientRect(m_windowHandle, &frame);
     return frame;
 }
 
-bool Win32Window::OnCreate()
+bool Win32Window::onCreate()
 {
     return true;
 }
 
-void Win32Window::OnDestroy()
+void Win32Window::onDestroy()
 { }
 
-LRESULT CALLBACK Win32Window::WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+LRESULT CALLBACK Win32Window::windowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     if (message == WM_NCCREATE) {
-        auto *create_struct = reinterpret_cast<CREATESTRUCTW *>(lparam);
+        auto *createStruct = reinterpret_cast<CREATESTRUCTW *>(lparam);
         SetWindowLongPtrW(
-            window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create_struct->lpCreateParams));
-        EnableNonClientScaling(window);
-        auto *that = static_cast<Win32Window *>(create_struct->lpCreateParams);
-        that->window_handle_ = window;
+            window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(createStruct->lpCreateParams));
+        enableNonClientScaling(window);
+        auto *that = static_cast<Win32Window *>(createStruct->lpCreateParams);
+        that->m_windowHandle = window;
         return DefWindowProcW(window, message, wparam, lparam);
     }
     auto *that = reinterpret_cast<Win32Window *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (that != nullptr) {
-        return that->HandleMessage(window, message, wparam, lparam);
+        return that->handleMessage(window, message, wparam, lparam);
     }
     return DefWindowProcW(window, message, wparam, lparam);
 }
 
-LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+LRESULT Win32Window::handleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
 {
     switch (message) {
     case WM_DESTROY:
-        window_handle_ = nullptr;
-        Destroy();
-        if (quit_on_destroy_) {
+        m_windowHandle = nullptr;
+        destroyWindow();
+        if (m_quitOnDestroy) {
             PostQuitMessage(0);
         }
         return 0;
@@ -181,36 +180,35 @@ LRESULT Win32Window::HandleMessage(HWND window, UINT message, WPARAM wparam, LPA
     }
 
     case WM_SIZE:
-        if (child_content_ != nullptr) {
-            const RECT frame = ClientRect();
-            MoveWindow(child_content_, frame.left, frame.top, frame.right - frame.left,
+        if (m_childContent != nullptr) {
+            const RECT frame = clientRect();
+            MoveWindow(m_childContent, frame.left, frame.top, frame.right - frame.left,
                 frame.bottom - frame.top, TRUE);
         }
         return 0;
 
     case WM_ACTIVATE:
-        if (child_content_ != nullptr) {
-            SetFocus(child_content_);
+        if (m_childContent != nullptr) {
+            SetFocus(m_childContent);
         }
         return 0;
 
     case WM_DWMCOLORIZATIONCOLORCHANGED:
-        ApplySystemTheme(window_handle_);
+        applySystemTheme(m_windowHandle);
         return 0;
     }
     return DefWindowProcW(window, message, wparam, lparam);
 }
 
-void ApplySystemTheme(HWND window)
+void applySystemTheme(HWND window)
 {
-    DWORD light_mode = 0;
-    DWORD light_mode_size = sizeof(light_mode);
+    DWORD lightMode = 0;
+    DWORD lightModeSize = sizeof(lightMode);
     const LSTATUS result = RegGetValueW(HKEY_CURRENT_USER, kPersonalizeKey, kLightThemeValue,
-        RRF_RT_REG_DWORD, nullptr, &light_mode, &light_mode_size);
+        RRF_RT_REG_DWORD, nullptr, &lightMode, &lightModeSize);
     if (result != ERROR_SUCCESS) {
         return;
     }
-    const BOOL enable_dark_mode = light_mode == 0;
-    DwmSetWindowAttribute(
-        window, kUseImmersiveDarkMode, &enable_dark_mode, sizeof(enable_dark_mode));
+    const BOOL enableDarkMode = lightMode == 0;
+    DwmSetWindowAttribute(window, kUseImmersiveDarkMode, &enableDarkMode, sizeof(enableDarkMode));
 }

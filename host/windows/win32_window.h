@@ -38,50 +38,50 @@ public:
 
     // Creates the window, hidden, with origin and size in logical pixels (96
     // per inch) scaled to the DPI of the monitor nearest the origin; the size is
-    // the outer size, frame included. True when the window exists and OnCreate
+    // the outer size, frame included. True when the window exists and onCreate
     // accepted it.
-    bool Create(const std::wstring &title, const Point &origin, const Size &size);
+    bool createWindow(const std::wstring &title, const Point &origin, const Size &size);
 
     // Shows the window; true when it was visible before.
-    bool Show();
+    bool showWindow();
 
     // Ends the window, if there is one.
-    void Destroy();
+    void destroyWindow();
 
     // Embeds a child window that fills the client area and takes the focus.
     // The child stays owned by whoever created it.
-    void AttachContent(HWND content);
+    void attachContent(HWND content);
 
     // When true, the window's destruction posts the quit message.
-    void SetQuitOnDestroy(bool quit_on_destroy);
+    void setQuitOnDestroy(bool quitOnDestroy);
 
-    RECT ClientRect();
+    RECT clientRect();
 
 protected:
     // Every message of the window after WM_NCCREATE.
-    virtual LRESULT HandleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    virtual LRESULT handleMessage(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-    // Runs at the end of Create; false fails the creation.
-    virtual bool OnCreate();
+    // Runs at the end of createWindow; false fails the creation.
+    virtual bool onCreate();
 
     // Runs when the window is destroyed.
-    virtual void OnDestroy();
+    virtual void onDestroy();
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
-    static void RegisterWindowClass();
+    static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+    static void registerWindowClass();
 
-    bool quit_on_destroy_ = false;
-    HWND window_handle_ = nullptr;
-    HWND child_content_ = nullptr;
+    bool m_quitOnDestroy = false;
+    HWND m_windowHandle = nullptr;
+    HWND m_childContent = nullptr;
 
     // Process-wide: the Win32Window objects that exist, and whether the window
     // class is registered. The last object to go unregisters the class.
-    static int32_t live_window_count_;
-    static bool class_registered_;
+    static int32_t s_liveWindowCount;
+    static bool s_classRegistered;
 };
 
 // Sets the title bar of a window to the system's application theme: dark when
 // the user's "AppsUseLightTheme" is 0, light when it is another number; left
 // alone when the value cannot be read as a number.
-void ApplySystemTheme(HWND window);
+void applySystemTheme(HWND window);

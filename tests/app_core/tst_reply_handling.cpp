@@ -416,7 +416,7 @@ void ReplyHandlingTest::successCodes()
     QFETCH(QString, code);
     QFETCH(QByteArray, reply);
     QFETCH(QString, text);
-    QCOMPARE(_translateSuccessCode(code, zq::json::Json::parse(reply.toStdString()), en()), text);
+    QCOMPARE(translateSuccessCode(code, zq::json::Json::parse(reply.toStdString()), en()), text);
 }
 
 void ReplyHandlingTest::errorCodes_data()
@@ -438,7 +438,7 @@ void ReplyHandlingTest::errorCodes()
 {
     QFETCH(QString, code);
     QFETCH(QString, text);
-    QCOMPARE(_translateErrorCode(code, en()), text);
+    QCOMPARE(translateErrorCode(code, en()), text);
 }
 
 QTEST_MAIN(ReplyHandlingTest)

@@ -35,7 +35,7 @@ void HostLinuxTest::scalesToTheMonitor()
 {
     QFETCH(uint, dpi);
     QFETCH(QRect, expected);
-    const ScaledGeometry g = ScaleToMonitor(10, 10, 1280, 720, dpi);
+    const ScaledGeometry g = scaleToMonitor(10, 10, 1280, 720, dpi);
     QCOMPARE(QRect(g.x, g.y, g.width, g.height), expected);
 }
 
@@ -59,7 +59,7 @@ void HostLinuxTest::convertsArguments()
 {
     QFETCH(QByteArray, input);
     QFETCH(QByteArray, expected);
-    QCOMPARE(QByteArray::fromStdString(ToUtf8(input.constData())), expected);
+    QCOMPARE(QByteArray::fromStdString(toUtf8(input.constData())), expected);
 }
 
 void HostLinuxTest::collectsArgumentsInOrder()
@@ -69,9 +69,9 @@ void HostLinuxTest::collectsArgumentsInOrder()
     char broken[] = "\xff";
     char last[] = "drei";
     char *argv[] = {program, first, broken, last, nullptr};
-    QCOMPARE(CollectArguments(4, argv), (std::vector<std::string>{"eins", "", "drei"}));
-    QVERIFY(CollectArguments(1, argv).empty());
-    QCOMPARE(ToUtf8(nullptr), std::string());
+    QCOMPARE(collectArguments(4, argv), (std::vector<std::string>{"eins", "", "drei"}));
+    QVERIFY(collectArguments(1, argv).empty());
+    QCOMPARE(toUtf8(nullptr), std::string());
 }
 
 void HostLinuxTest::describesTheDataFolder()
@@ -87,10 +87,10 @@ void HostLinuxTest::describesTheDataFolder()
 
 void HostLinuxTest::readsThePortalColourScheme()
 {
-    QCOMPARE(DarkFromPortalValue(1), std::optional<bool>(true));
-    QCOMPARE(DarkFromPortalValue(2), std::optional<bool>(false));
-    QCOMPARE(DarkFromPortalValue(0), std::optional<bool>());
-    QCOMPARE(DarkFromPortalValue(7), std::optional<bool>());
+    QCOMPARE(darkFromPortalValue(1), std::optional<bool>(true));
+    QCOMPARE(darkFromPortalValue(2), std::optional<bool>(false));
+    QCOMPARE(darkFromPortalValue(0), std::optional<bool>());
+    QCOMPARE(darkFromPortalValue(7), std::optional<bool>());
 }
 
 void HostLinuxTest::endsWithOneWhenTheViewCannotBeCreated()

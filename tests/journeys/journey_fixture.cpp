@@ -95,7 +95,7 @@ bool JourneyFixture::start()
     // the engine draws its first frame.
     EngineProject project = EngineProject::forFolder((bundleFolder() + "/data").toStdString());
     m_window = std::make_unique<EngineWindow>(project);
-    if (!m_window->Create(QStringLiteral("zenqua"), QPoint(10, 10), QSize(1280, 720)))
+    if (!m_window->createWindow(QStringLiteral("zenqua"), QPoint(10, 10), QSize(1280, 720)))
         return false;
     return until([this] { return m_window->isVisible(); })
         && QTest::qWaitForWindowExposed(m_window.get());

@@ -155,7 +155,7 @@ void MatchPlayReadersTest::finalResult()
     QFETCH(qint64, result1);
     QFETCH(qint64, result2);
 
-    const FinalResult result = _parseFinalResult(valueOf(object));
+    const FinalResult result = parseFinalResult(valueOf(object));
     QCOMPARE(!result.isEmpty(), present);
     QCOMPARE(result.result1(), result1);
     QCOMPARE(result.result2(), result2);
@@ -283,7 +283,7 @@ void MatchPlayReadersTest::playerNameOfTheSettingsPage()
     QFETCH(QString, name);
 
     const Json holder = Json::parse(object.toStdString());
-    QCOMPARE(_getPlayerNameById(zq::json::find(holder, "v"), Json::parse(kStandings), en()), name);
+    QCOMPARE(getPlayerNameById(zq::json::find(holder, "v"), Json::parse(kStandings), en()), name);
 }
 
 void MatchPlayReadersTest::winnersLine_data()
@@ -309,7 +309,7 @@ void MatchPlayReadersTest::winnersLine()
 
     QCOMPARE(
         ::winnersLine(Json::parse(winners.toStdString()), Json::parse(kStandings), en()), line);
-    QVERIFY(_getWinnerNames(Json::parse("[101]"), Json::array()).isEmpty());
+    QVERIFY(getWinnerNames(Json::parse("[101]"), Json::array()).isEmpty());
 }
 
 void MatchPlayReadersTest::idealCoupleOfTheSettingsPage_data()
@@ -344,7 +344,7 @@ void MatchPlayReadersTest::idealCoupleOfTheSettingsPage()
     detail["final_four"] = Json::parse(finalFour.toStdString());
     detail["final_result"] = Json::parse(finalResult.toStdString());
     detail["statistics"] = Json::parse(kStandings);
-    const auto built = _buildIdealCoupleWinner(TournamentDetail(&detail), en());
+    const auto built = buildIdealCoupleWinner(TournamentDetail(&detail), en());
     QCOMPARE(built.has_value(), !line.isEmpty());
     if (built)
         QCOMPARE(*built, line);

@@ -240,7 +240,7 @@ void MatchPlayTablesTest::columnsFollowTheSettings()
     QFETCH(Json, settings);
     QFETCH(QList<PlayersColumn>, columns);
     const std::vector<PlayersColumn> built
-        = _buildColumns(PlayersTableFlags::of(TournamentDetail(&settings)));
+        = buildColumns(PlayersTableFlags::of(TournamentDetail(&settings)));
     QCOMPARE(QList<PlayersColumn>(built.begin(), built.end()), columns);
 }
 
@@ -257,10 +257,10 @@ void MatchPlayTablesTest::headingsKeepTheirLineBreaks()
                  .toString(),
         QStringLiteral("Order"));
 
-    PlayerStatisticsModel statistics(_buildStatisticColumns(false));
+    PlayerStatisticsModel statistics(buildStatisticColumns(false));
     QCOMPARE(statistics.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
         QStringLiteral("Team\nLeft"));
-    PlayerStatisticsModel singles(_buildStatisticColumns(true));
+    PlayerStatisticsModel singles(buildStatisticColumns(true));
     QCOMPARE(singles.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
         QStringLiteral("Opponent\nRight"));
 }
@@ -290,9 +290,9 @@ void MatchPlayTablesTest::ranks()
 void MatchPlayTablesTest::trendAndMatchCountCells()
 {
     const AppLocalizations &l10n = *AppLocalizations::current();
-    QCOMPARE(_trendText(-3, l10n), QStringLiteral("3"));
-    QCOMPARE(_trendText(4, l10n), QStringLiteral("4"));
-    QCOMPARE(_trendText(0, l10n), l10n.trend_no_change_symbol());
+    QCOMPARE(trendText(-3, l10n), QStringLiteral("3"));
+    QCOMPARE(trendText(4, l10n), QStringLiteral("4"));
+    QCOMPARE(trendText(0, l10n), l10n.trend_no_change_symbol());
 
     Json detail = withRatios({0.5, 0.4});
     detail["statistics"][0]["games"] = 2;
@@ -370,7 +370,7 @@ void MatchPlayTablesTest::statisticsLines()
     const QList<StatisticsRow> standings = StatisticsRow::listOf(view);
     const std::optional<StatisticsRow> chosen = rowOfPlayer(standings, 101);
     QVERIFY(chosen);
-    const std::vector<StatisticLine> lines = _buildStatisticRows(view, standings, *chosen);
+    const std::vector<StatisticLine> lines = buildStatisticRows(view, standings, *chosen);
     QCOMPARE(lines.size(), std::size_t(7));
     for (const StatisticLine &line : lines) {
         QVERIFY(line.playerId != 101);
@@ -410,13 +410,13 @@ void MatchPlayTablesTest::statisticsLinesByLayout()
     const TournamentDetail view(&detail);
     QCOMPARE(statisticsInSingles(view), singles);
     const QList<StatisticsRow> standings = StatisticsRow::listOf(view);
-    const std::vector<StatisticLine> lines = _buildStatisticRows(view, standings, standings[0]);
+    const std::vector<StatisticLine> lines = buildStatisticRows(view, standings, standings[0]);
     QCOMPARE(lines.size(), std::size_t(1));
     // Singles neither show nor add the opponents.
     QCOMPARE(lines[0].opponent, singles ? qint64(0) : qint64(5));
     QCOMPARE(lines[0].total, singles ? qint64(3) : qint64(8));
     QCOMPARE(
-        _buildStatisticColumns(statisticsInSingles(view)).size(), std::size_t(singles ? 4 : 5));
+        buildStatisticColumns(statisticsInSingles(view)).size(), std::size_t(singles ? 4 : 5));
 }
 
 void MatchPlayTablesTest::playedGamesFromTheDemo()
@@ -570,7 +570,7 @@ void MatchPlayTablesTest::correctionLock()
 {
     QFETCH(Json, settings);
     QFETCH(bool, allowed);
-    QCOMPARE(_editingAllowed(TournamentDetail(&settings), kNow), allowed);
+    QCOMPARE(editingAllowed(TournamentDetail(&settings), kNow), allowed);
 }
 
 void MatchPlayTablesTest::editableMatches()

@@ -9,13 +9,13 @@
 #include <QtWidgets/QApplication>
 
 #include "toolkit/platform/platform_log.h"
+#include "toolkit/ui/theme.h"
 
 namespace zq {
 
 namespace {
 
 // What shows where no tile is (yet): loading, failed, or beyond the world.
-const QColor kBackground(0xE0, 0xE0, 0xE0);
 // About the tiles of a few screens; the rest are fetched again when needed.
 constexpr int kCachedTiles = 256;
 
@@ -81,7 +81,7 @@ void MapView::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event);
     QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
+    painter.fillRect(rect(), zq::Theme::light().mapBackground);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
     const QRectF world = visibleWorld();

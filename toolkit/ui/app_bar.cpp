@@ -39,8 +39,7 @@ AppBar::AppBar(const QString &title, QWidget *parent)
     titleFont.setPixelSize(20);
     titleFont.setWeight(QFont::Medium);
     m_title->setFont(titleFont);
-    m_title->setStyleSheet(
-        QStringLiteral("color: %1; padding: 0 12px;").arg(theme.onPrimary.name()));
+    Theme::setLook(m_title, Theme::Look::AppBarTitle);
     m_title->setTextFormat(Qt::PlainText);
     updateTitleAlignment();
     setFixedHeight(kHeight);
@@ -117,10 +116,7 @@ QToolButton *AppBar::makeButton(
     button->setFixedSize(48, 48);
     button->setToolTip(tooltip);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; border-radius: 24px; background: transparent; }"
-                       "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
-                       "QToolButton::menu-indicator { image: none; width: 0; }"));
+    Theme::setLook(button, Theme::Look::AppBarButton);
     if (onPressed)
         connect(button, &QToolButton::clicked, this,
             [onPressed = std::move(onPressed)] { onPressed(); });

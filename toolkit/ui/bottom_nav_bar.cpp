@@ -27,9 +27,7 @@ BottomNavBar::BottomNavBar(QWidget *parent)
     const Theme &theme = Theme::light();
     m_bar->setObjectName(QStringLiteral("zqBottomNavBar"));
     m_bar->setAttribute(Qt::WA_StyledBackground);
-    m_bar->setStyleSheet(
-        QStringLiteral("#zqBottomNavBar { background: %1; border-top: 1px solid %2; }")
-            .arg(theme.surface.name(), theme.divider.name()));
+    Theme::setLook(m_bar, Theme::Look::BottomNavBar);
     m_bar->setFixedHeight(60);
     m_items->setContentsMargins(0, 0, 0, 0);
     m_items->setSpacing(0);
@@ -46,11 +44,7 @@ int BottomNavBar::addPage(QWidget *page, const QString &iconName, const QString 
     item->setIconSize(QSize(24, 24));
     item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    item->setStyleSheet(
-        QStringLiteral("QToolButton { border: none; background: transparent; color: %1; font-size: "
-                       "12px; padding-top: 4px; }"
-                       "QToolButton:checked { color: %2; }")
-            .arg(Theme::light().secondaryText.name(), Theme::light().primary.name()));
+    Theme::setLook(item, Theme::Look::BottomNavItem);
     m_group->addButton(item, index);
     m_items->addWidget(item);
     m_iconNames.push_back(iconName);

@@ -49,8 +49,7 @@ public:
     {
         setAttribute(Qt::WA_StyledBackground);
         setObjectName(QStringLiteral("zqBottomSheet"));
-        setStyleSheet(QStringLiteral("#zqBottomSheet { background: %1; }")
-                          .arg(Theme::light().surface.name()));
+        Theme::setLook(this, Theme::Look::BottomSheet);
         auto *column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);

@@ -14,7 +14,7 @@ Card::Card(QWidget *parent)
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(6);
     shadow->setOffset(0, 1);
-    shadow->setColor(QColor(0, 0, 0, 60));
+    shadow->setColor(Theme::light().cardShadow);
     setGraphicsEffect(shadow);
     setContentsMargins(0, 0, 0, 0);
 }

@@ -152,12 +152,11 @@ AlertDialog::AlertDialog(QWidget *parent)
     setObjectName(QStringLiteral("zqAlertDialog"));
     // By its class, not its name: a page may name its dialog, and the dialog
     // keeps its surface.
-    setStyleSheet(QStringLiteral("zq--AlertDialog { background: %1; border-radius: 4px; }")
-                      .arg(theme.surface.name()));
+    Theme::setLook(this, Theme::Look::AlertDialog);
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(24);
     shadow->setOffset(0, 8);
-    shadow->setColor(QColor(0, 0, 0, 90));
+    shadow->setColor(theme.raisedShadow);
     setGraphicsEffect(shadow);
 
     m_column->setContentsMargins(0, kPadding, 0, 8);

@@ -25,7 +25,7 @@ FloatingButton::FloatingButton(const QString &iconName, QWidget *parent)
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(12);
     shadow->setOffset(0, 3);
-    shadow->setColor(QColor(0, 0, 0, 90));
+    shadow->setColor(Theme::light().raisedShadow);
     setGraphicsEffect(shadow);
 }
 

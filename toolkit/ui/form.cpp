@@ -6,9 +6,11 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace zq {
@@ -30,7 +32,7 @@ FormField::FormField(QWidget *parent)
     layout->addWidget(m_input);
     m_error->setTextFormat(Qt::PlainText);
     m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::light().failure.name()));
+    Theme::setLook(m_error, Theme::Look::FailureText);
     m_error->hide();
     layout->addWidget(m_error);
     // Typing clears the error the field showed.
@@ -140,6 +142,23 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+QWidget *centredFormBody(QWidget *content)
+{
+    // On a wide window the form keeps a width that reads well, in the middle.
+    content->setMaximumWidth(kMaxFormWidth);
+    auto *centred = new QWidget;
+    auto *centre = new QHBoxLayout(centred);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->addStretch(1);
+    centre->addWidget(content, 100);
+    centre->addStretch(1);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(centred);
+    return scroll;
 }
 
 } // namespace zq

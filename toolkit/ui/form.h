@@ -84,4 +84,10 @@ private:
     std::function<void()> m_handler;
 };
 
+// The body of a page whose form fills it: the form's content in the middle,
+// at most kMaxFormWidth wide on a wide window, in a scroll area that takes
+// the content's ownership.
+QWidget *centredFormBody(QWidget *content);
+inline constexpr int kMaxFormWidth = 600;
+
 } // namespace zq

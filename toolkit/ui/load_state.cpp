@@ -63,7 +63,7 @@ void LoadStateView::showError(
     const QString &text, std::function<void()> retry, const QString &retryLabel)
 {
     m_message->setText(text);
-    m_message->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::light().failure.name()));
+    Theme::setLook(m_message, Theme::Look::FailureText);
     m_onRetry = std::move(retry);
     m_retry->setText(retryLabel);
     m_retry->setVisible(bool(m_onRetry));
@@ -74,7 +74,7 @@ void LoadStateView::showError(
 void LoadStateView::showEmpty(const QString &text)
 {
     m_message->setText(text);
-    m_message->setStyleSheet(QStringLiteral("color: %1;").arg(Theme::light().secondaryText.name()));
+    Theme::setLook(m_message, Theme::Look::SecondaryText);
     m_onRetry = {};
     m_retry->hide();
     enter(State::Empty);

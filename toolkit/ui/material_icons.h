@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include "toolkit/ui/theme.h"
+
 namespace zq {
 
 // The Material Icons font, addressed by icon name ("settings", "refresh").
@@ -32,6 +34,6 @@ private:
 
 // The icon `materialName` drawn `px` logical pixels high in `colour`.
 QIcon icon(
-    const QString &materialName, int px = 24, const QColor &colour = QColor(0x61, 0x61, 0x61));
+    const QString &materialName, int px = 24, const QColor &colour = Theme::light().iconDefault);
 
 } // namespace zq

@@ -85,8 +85,7 @@ void MessageBarHost::present(const Bar &bar)
 {
     m_current = bar;
     m_label->setText(bar.text);
-    setStyleSheet(QStringLiteral("#zqMessageBar { background: %1; } QLabel { color: white; }")
-                      .arg(barBackground(bar.colour).name()));
+    setStyleSheet(Theme::light().messageBarSheet(barBackground(bar.colour)));
     // A fresh timer from the clock in use now, so a clock installed later (a
     // test's) also governs bars shown later.
     if (m_timer)

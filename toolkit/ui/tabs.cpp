@@ -40,14 +40,7 @@ Tabs::Tabs(QWidget *parent)
     QPalette palette = m_bar->palette();
     palette.setColor(QPalette::Window, theme.primary);
     m_bar->setPalette(palette);
-    m_bar->setStyleSheet(
-        QStringLiteral("QTabBar { background: %1; }"
-                       "QTabBar::tab { background: %1; color: rgba(255, 255, 255, 180); padding: "
-                       "12px 16px; border: none;"
-                       "  border-bottom: 2px solid %1; font-weight: 500; }"
-                       "QTabBar::tab:selected { color: %2; border-bottom: 2px solid %2; }"
-                       "QTabBar QToolButton { background: %1; border: none; }")
-            .arg(theme.primary.name(), theme.onPrimary.name()));
+    Theme::setLook(m_bar, Theme::Look::TabBar);
 
     connect(m_bar, &QTabBar::currentChanged, this, [this](int index) {
         m_pages->setCurrentIndex(index);

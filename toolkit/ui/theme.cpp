@@ -1,6 +1,7 @@
 #include "toolkit/ui/theme.h"
 
 #include <QHash>
+#include <QWidget>
 
 // The toolkit is a static library: its resources are registered by hand.
 static void registerUiResources()
@@ -28,6 +29,40 @@ const Theme &Theme::light()
         t.messageBarDefault = QColor(0x32, 0x32, 0x32);
         t.scrim = QColor(0, 0, 0, 138);
         t.grabBar = QColor(0xBD, 0xBD, 0xBD);
+        t.primaryPale = QColor(0xE3, 0xF2, 0xFD);
+        t.primaryLight = QColor(0xBB, 0xDE, 0xFB);
+        t.disabledFill = QColor(0xE0, 0xE0, 0xE0);
+        t.disabledText = QColor(0x9E, 0x9E, 0x9E);
+        t.iconDefault = QColor(0x61, 0x61, 0x61);
+        t.failureText = QColor(0xD3, 0x2F, 0x2F);
+        t.outline = QColor(0xBD, 0xBD, 0xBD);
+        t.rowShade = QColor(0xE0, 0xE0, 0xE0);
+        t.mutedMark = QColor(0xA0, 0xA0, 0xA4);
+        t.trophy = QColor(0xFF, 0xB3, 0x00);
+        t.trophyDark = QColor(0xFF, 0xA0, 0x00);
+        t.noticeFill = QColor(0xFF, 0xF8, 0xE1);
+        t.mapPin = QColor(0xFF, 0x00, 0x00);
+        t.cameraBackground = Qt::black;
+        t.onCamera = Qt::white;
+        t.cameraFrame = QColor(255, 255, 255, 179);
+        t.raisedShadow = QColor(0, 0, 0, 90);
+        t.cardShadow = QColor(0, 0, 0, 60);
+        t.ratingStar = QColor(0xFF, 0xC1, 0x07);
+        t.accentOrange = QColor(0xFF, 0x98, 0x00);
+        t.orangeDark = QColor(0xF5, 0x7C, 0x00);
+        t.tableTrophy = QColor(0xF9, 0xA8, 0x25);
+        t.winnerFill = QColor(0xFF, 0xE0, 0xB2);
+        t.trendUp = QColor(0x2E, 0x7D, 0x32);
+        t.trendDown = QColor(0xC6, 0x28, 0x28);
+        t.cardShadeLight = QColor(0xF5, 0xF5, 0xF5);
+        t.matchCardShadeDark = QColor(0xEC, 0xEC, 0xEC);
+        t.playedCardShadeDark = QColor(0xEB, 0xEB, 0xEB);
+        t.pageDotCurrent = QColor(0x44, 0x8A, 0xFF);
+        t.mapBackground = QColor(0xE0, 0xE0, 0xE0);
+        t.orangeAccent = {QColor(0xFF, 0xE0, 0xB2), QColor(0xE6, 0x4A, 0x19)};
+        t.blueAccent = {QColor(0xBB, 0xDE, 0xFB), QColor(0x19, 0x76, 0xD2)};
+        t.greenAccent = {QColor(0xC8, 0xE6, 0xC9), QColor(0x38, 0x8E, 0x3C)};
+        t.purpleAccent = {QColor(0xE1, 0xBE, 0xE7), QColor(0x7B, 0x1F, 0xA2)};
         return t;
     }();
     return theme;
@@ -47,11 +82,11 @@ QPalette Theme::palette() const
     p.setColor(QPalette::Highlight, primary);
     p.setColor(QPalette::HighlightedText, onPrimary);
     p.setColor(QPalette::Link, primaryDark);
-    p.setColor(QPalette::ToolTipBase, QColor(0x61, 0x61, 0x61));
+    p.setColor(QPalette::ToolTipBase, iconDefault);
     p.setColor(QPalette::ToolTipText, Qt::white);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x9E, 0x9E, 0x9E));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x9E, 0x9E, 0x9E));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x9E, 0x9E, 0x9E));
+    p.setColor(QPalette::Disabled, QPalette::Text, disabledText);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
     return p;
 }
 
@@ -96,6 +131,180 @@ QScrollArea { border: none; background: transparent; }
 )");
     return css.arg(primary.name(), onPrimary.name(), primaryDark.name(), surface.name(),
         onSurface.name(), divider.name());
+}
+
+QString Theme::styleSheet(Look look) const
+{
+    const auto colour = [](const QColor &c) { return QStringLiteral("color: %1;").arg(c.name()); };
+    switch (look) {
+    case Look::FailureText:
+        return colour(failure);
+    case Look::BoldFailureText:
+        return QStringLiteral("color: %1; font-weight: bold;").arg(failure.name());
+    case Look::SecondaryText:
+        return colour(secondaryText);
+    case Look::PrimaryText:
+        return colour(primary);
+    case Look::HintText:
+        return QStringLiteral("color: grey;");
+    case Look::LargeText:
+        return QStringLiteral("font-size: 16px;");
+    case Look::BoldText:
+        return QStringLiteral("font-weight: bold;");
+    case Look::HeadingText:
+        return QStringLiteral("font-weight: bold; font-size: 16px;");
+    case Look::PageErrorText:
+        return colour(failureText);
+    case Look::DividerLine:
+        return colour(divider);
+    case Look::DangerButton:
+        return QStringLiteral("QPushButton { color: %1; }").arg(failure.name());
+    case Look::NeutralButton:
+        return QStringLiteral("QPushButton { background: %1; color: %2; }"
+                              "QPushButton:hover { background: %3; }")
+            .arg(disabledText.name(), onPrimary.name(), secondaryText.name());
+    case Look::DoneButton:
+        return QStringLiteral(
+            "QPushButton { color: %1; font-weight: bold; border: none; padding: 0 12px; }")
+            .arg(onPrimary.name());
+    case Look::TextLinkButton:
+        return QStringLiteral("QPushButton { border: none; padding: 0; color: palette(highlight); "
+                              "text-align: left; }");
+    case Look::UnderlinedLinkButton:
+        return QStringLiteral("QPushButton { text-decoration: underline; color: %1; }")
+            .arg(primary.name());
+    case Look::StoreLinkButton:
+        return QStringLiteral("QPushButton { color: %1; border: none; padding: 8px; }")
+            .arg(primary.name());
+    case Look::LanguageButton:
+        return QStringLiteral("QToolButton { color: %1; font-weight: 500; padding: 6px 8px; }")
+            .arg(primary.name());
+    case Look::LanguageEntry:
+        return QStringLiteral("padding: 10px 8px;");
+    case Look::SheetEntry:
+        return QStringLiteral("QPushButton { text-align: left; padding: 12px 16px; border: none; }"
+                              "QPushButton:hover { background: rgba(0, 0, 0, 0.06); }");
+    case Look::MenuTile:
+        return QStringLiteral(
+            "QToolButton { border: none; padding-left: 16px; padding-right: 16px; }");
+    case Look::OnPrimaryLabel:
+        return QStringLiteral("color: %1; background: transparent;").arg(onPrimary.name());
+    case Look::TableHeader:
+        return QStringLiteral("QHeaderView::section { background: %1; padding: 4px; border: none; "
+                              "border-bottom: 1px solid %2; font-weight: bold; }")
+            .arg(primaryPale.name(), primaryLight.name());
+    case Look::DescriptionBox:
+        return QStringLiteral(
+            "QFrame#description_box { border: 1px solid %1; border-radius: 8px; }")
+            .arg(outline.name());
+    case Look::NoticeBox:
+        return QStringLiteral("QFrame#special_group_box { background: %1; "
+                              "border: 1px solid %2; border-radius: 8px; }")
+            .arg(noticeFill.name(), trophy.name());
+    case Look::FinalResultBar:
+        return QStringLiteral("QWidget#final_result_bar { background: %1; border-radius: 6px; }")
+            .arg(primaryPale.name());
+    case Look::FinalCardTitle:
+        return QStringLiteral("QLabel#final_card_title { background: %1; color: %2; "
+                              "border-top-left-radius: 8px; "
+                              "border-top-right-radius: 8px; font-weight: bold; }")
+            .arg(primary.name(), onPrimary.name());
+    case Look::MatchHeader:
+        return QStringLiteral("QLabel#match_header { background: rgba(0, 0, 0, 18); "
+                              "border-top-left-radius: 8px; "
+                              "border-top-right-radius: 8px; font-weight: 600; }");
+    case Look::PositionLabel:
+        return QStringLiteral("QLabel#position_label { background: %1; color: %2; "
+                              "border-radius: 3px; padding: 1px 5px; font-size: 11px; }")
+            .arg(divider.name(), secondaryText.name());
+    case Look::SearchBox:
+        return QStringLiteral("#search_box { background: %1; border-radius: 5px; }"
+                              "#search_box QLineEdit { background: transparent; border: none; "
+                              "padding: 0 4px; }")
+            .arg(surface.name());
+    case Look::CountBadge:
+        return QStringLiteral("background: %1; color: %2; border-radius: 20px; "
+                              "padding: 0 6px; font-weight: bold;")
+            .arg(primary.name(), onPrimary.name());
+    case Look::HomeContent:
+        return QStringLiteral("#home_content { background: %1; }").arg(surface.name());
+    case Look::SelectWebsiteContent:
+        return QStringLiteral("#select_website_content { background: %1; }").arg(surface.name());
+    case Look::CameraText:
+        return QStringLiteral("color: %1; font-size: 16px;").arg(onCamera.name());
+    case Look::CameraButton:
+        return QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
+                              "border-radius: 4px; padding: 10px 20px; font-size: 15px; }")
+            .arg(primary.name(), onPrimary.name());
+    case Look::BusyOverlay:
+        return QStringLiteral("#busy_overlay { background: rgba(%1, %2, %3, %4); }")
+            .arg(scrim.red())
+            .arg(scrim.green())
+            .arg(scrim.blue())
+            .arg(scrim.alpha());
+    case Look::CandidateRow:
+        return QStringLiteral("#candidate_row { background: %1; }").arg(rowShade.name());
+    case Look::RoundedDialog:
+        return QStringLiteral("#zqAlertDialog { background: %1; border-radius: 16px; }")
+            .arg(surface.name());
+    case Look::AlertDialog:
+        return QStringLiteral("zq--AlertDialog { background: %1; border-radius: 4px; }")
+            .arg(surface.name());
+    case Look::BottomSheet:
+        return QStringLiteral("#zqBottomSheet { background: %1; }").arg(surface.name());
+    case Look::AppBarTitle:
+        return QStringLiteral("color: %1; padding: 0 12px;").arg(onPrimary.name());
+    case Look::AppBarButton:
+        return QStringLiteral(
+            "QToolButton { border: none; border-radius: 24px; background: transparent; }"
+            "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
+            "QToolButton::menu-indicator { image: none; width: 0; }");
+    case Look::TabBar:
+        return QStringLiteral(
+            "QTabBar { background: %1; }"
+            "QTabBar::tab { background: %1; color: rgba(255, 255, 255, 180); padding: "
+            "12px 16px; border: none;"
+            "  border-bottom: 2px solid %1; font-weight: 500; }"
+            "QTabBar::tab:selected { color: %2; border-bottom: 2px solid %2; }"
+            "QTabBar QToolButton { background: %1; border: none; }")
+            .arg(primary.name(), onPrimary.name());
+    case Look::BottomNavBar:
+        return QStringLiteral("#zqBottomNavBar { background: %1; border-top: 1px solid %2; }")
+            .arg(surface.name(), divider.name());
+    case Look::BottomNavItem:
+        return QStringLiteral(
+            "QToolButton { border: none; background: transparent; color: %1; font-size: "
+            "12px; padding-top: 4px; }"
+            "QToolButton:checked { color: %2; }")
+            .arg(secondaryText.name(), primary.name());
+    }
+    return QString();
+}
+
+QString Theme::filledButtonSheet(const QColor &fill) const
+{
+    return QStringLiteral("QPushButton { background: %1; color: %2; }"
+                          "QPushButton:disabled { background: %3; color: %4; }")
+        .arg(fill.name(), onPrimary.name(), disabledFill.name(), disabledText.name());
+}
+
+QString Theme::actionTileSheet(const QColor &text) const
+{
+    return QStringLiteral("QPushButton { text-align: left; padding: 8px 16px; "
+                          "border: none; color: %1; font-size: 15px; }"
+                          "QPushButton:hover { background: rgba(0, 0, 0, 12); }")
+        .arg(text.name());
+}
+
+QString Theme::messageBarSheet(const QColor &fill) const
+{
+    return QStringLiteral("#zqMessageBar { background: %1; } QLabel { color: %2; }")
+        .arg(fill.name(), onPrimary.name());
+}
+
+void Theme::setLook(QWidget *widget, Look look)
+{
+    widget->setStyleSheet(light().styleSheet(look));
 }
 
 QStringList Theme::fontFamilies(const QString &languageCode)

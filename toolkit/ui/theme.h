@@ -32,6 +32,106 @@ public:
     QColor scrim;
     QColor grabBar;
 
+    // The colours of single elements.
+    QColor primaryPale; // table headers, the final's result bar
+    QColor primaryLight; // the rule under a table header
+    QColor disabledFill;
+    QColor disabledText;
+    QColor iconDefault; // an icon whose page gives it no colour
+    QColor failureText; // a page's error text in place of its content
+    QColor outline; // the border of a box of text
+    QColor rowShade; // every other row of a list of candidates
+    QColor mutedMark; // a mark of something that is over
+    QColor trophy;
+    QColor trophyDark;
+    QColor noticeFill;
+    QColor mapPin;
+    QColor cameraBackground;
+    QColor onCamera;
+    QColor cameraFrame;
+    QColor raisedShadow; // dialogs and floating buttons
+    QColor cardShadow;
+    QColor ratingStar;
+    QColor accentOrange;
+    QColor orangeDark;
+    QColor tableTrophy;
+    QColor winnerFill;
+    QColor trendUp;
+    QColor trendDown;
+    QColor cardShadeLight;
+    QColor matchCardShadeDark;
+    QColor playedCardShadeDark;
+    QColor pageDotCurrent;
+    QColor mapBackground;
+
+    // A colour with its shade 100 as the fill and its shade 700 for the icon.
+    struct Accent
+    {
+        QColor fill;
+        QColor icon;
+    };
+    Accent orangeAccent;
+    Accent blueAccent;
+    Accent greenAccent;
+    Accent purpleAccent;
+
+    // The looks that single widgets take over the shell's style sheet.
+    enum class Look {
+        FailureText,
+        BoldFailureText,
+        SecondaryText,
+        PrimaryText,
+        HintText,
+        LargeText,
+        BoldText,
+        HeadingText,
+        PageErrorText,
+        DividerLine,
+        DangerButton,
+        NeutralButton,
+        DoneButton,
+        TextLinkButton,
+        UnderlinedLinkButton,
+        StoreLinkButton,
+        LanguageButton,
+        LanguageEntry,
+        SheetEntry,
+        MenuTile,
+        OnPrimaryLabel,
+        TableHeader,
+        DescriptionBox,
+        NoticeBox,
+        FinalResultBar,
+        FinalCardTitle,
+        MatchHeader,
+        PositionLabel,
+        SearchBox,
+        CountBadge,
+        HomeContent,
+        SelectWebsiteContent,
+        CameraText,
+        CameraButton,
+        BusyOverlay,
+        CandidateRow,
+        RoundedDialog,
+        AlertDialog,
+        BottomSheet,
+        AppBarTitle,
+        AppBarButton,
+        TabBar,
+        BottomNavBar,
+        BottomNavItem,
+    };
+    QString styleSheet(Look look) const;
+    // A filled button of `fill`, grey while disabled.
+    QString filledButtonSheet(const QColor &fill) const;
+    // A flat tile of a list of actions, its text in `text`.
+    QString actionTileSheet(const QColor &text) const;
+    // The message bar in `fill`.
+    QString messageBarSheet(const QColor &fill) const;
+    // Gives `widget` the look, in the light theme.
+    static void setLook(QWidget *widget, Look look);
+
     QPalette palette() const;
     // The style of the widgets below the shell.
     QString styleSheet() const;

@@ -32,7 +32,7 @@ struct Rgb
 // The colour of one sample point of the picture, in unit coordinates with y
 // growing downwards; `pixel` is the size of one pixel in those units, so thin
 // lines stay at least one pixel wide in the small images.
-Rgba Sample(double x, double y, double pixel)
+Rgba sample(double x, double y, double pixel)
 {
     Rgba out;
     auto paint = [&out](double r, double g, double b) { out = Rgba{r, g, b, 1.0}; };
@@ -52,11 +52,11 @@ Rgba Sample(double x, double y, double pixel)
     // Court: outline and net in white.
     const double line = std::max(0.035, pixel);
     const double left = 0.18, right = 0.82, top = 0.26, bottom = 0.74;
-    const bool inside_outer = x >= left && x <= right && y >= top && y <= bottom;
-    const bool inside_inner
+    const bool insideOuter = x >= left && x <= right && y >= top && y <= bottom;
+    const bool insideInner
         = x > left + line && x < right - line && y > top + line && y < bottom - line;
-    const bool on_net = std::fabs(x - 0.5) <= line / 2 && y >= top && y <= bottom;
-    if ((inside_outer && !inside_inner) || on_net) {
+    const bool onNet = std::fabs(x - 0.5) <= line / 2 && y >= top && y <= bottom;
+    if ((insideOuter && !insideInner) || onNet) {
         paint(1.0, 1.0, 1.0);
     }
 
@@ -79,7 +79,7 @@ Rgba Sample(double x, double y, double pixel)
 
 // The picture at `size` pixels, antialiased with 4 by 4 samples per pixel;
 // straight (not premultiplied) colours with alpha, rows top to bottom.
-std::vector<std::array<uint8_t, 4>> Render(int size)
+std::vector<std::array<uint8_t, 4>> render(int size)
 {
     std::vector<std::array<uint8_t, 4>> pixels(static_cast<size_t>(size * size));
     const int samples = 4;
@@ -89,7 +89,7 @@ std::vector<std::array<uint8_t, 4>> Render(int size)
             Rgba sum;
             for (int sy = 0; sy < samples; ++sy) {
                 for (int sx = 0; sx < samples; ++sx) {
-                    const Rgba s = Sample((px + (sx + 0.5) / samples) * pixel,
+                    const Rgba s = sample((px + (sx + 0.5) / samples) * pixel,
                         (py + (sy + 0.5) / samples) * pixel, pixel);
                     sum.r += s.r * s.a;
                     sum.g += s.g * s.a;
@@ -111,7 +111,7 @@ std::vector<std::array<uint8_t, 4>> Render(int size)
     return pixels;
 }
 
-std::vector<Rgb> Palette(int bits)
+std::vector<Rgb> paletteOf(int bits)
 {
     std::vector<Rgb> palette;
     if (bits == 4) {
@@ -134,61 +134,61 @@ std::vector<Rgb> Palette(int bits)
     return palette;
 }
 
-int Nearest(const std::vector<Rgb> &palette, const std::array<uint8_t, 4> &colour)
+int nearestColour(const std::vector<Rgb> &palette, const std::array<uint8_t, 4> &colour)
 {
     int best = 0;
-    long best_distance = -1;
+    long bestDistance = -1;
     for (size_t i = 0; i < palette.size(); ++i) {
         const long dr = palette[i].r - colour[0];
         const long dg = palette[i].g - colour[1];
         const long db = palette[i].b - colour[2];
         const long distance = dr * dr + dg * dg + db * db;
-        if (best_distance < 0 || distance < best_distance) {
-            best_distance = distance;
+        if (bestDistance < 0 || distance < bestDistance) {
+            bestDistance = distance;
             best = static_cast<int>(i);
         }
     }
     return best;
 }
 
-void Put16(std::vector<uint8_t> &out, uint32_t value)
+void put16(std::vector<uint8_t> &out, uint32_t value)
 {
     out.push_back(static_cast<uint8_t>(value));
     out.push_back(static_cast<uint8_t>(value >> 8));
 }
 
-void Put32(std::vector<uint8_t> &out, uint32_t value)
+void put32(std::vector<uint8_t> &out, uint32_t value)
 {
-    Put16(out, value & 0xffff);
-    Put16(out, value >> 16);
+    put16(out, value & 0xffff);
+    put16(out, value >> 16);
 }
 
-size_t RowBytes(int width, int bits)
+size_t rowBytes(int width, int bits)
 {
     return static_cast<size_t>((width * bits + 31) / 32 * 4);
 }
 
 // One icon image: a bitmap header of double height, the palette, the colour
 // rows and the transparency mask, both bottom-up.
-std::vector<uint8_t> EncodeImage(int size, int bits)
+std::vector<uint8_t> encodeImage(int size, int bits)
 {
-    const auto pixels = Render(size);
-    const std::vector<Rgb> palette = bits <= 8 ? Palette(bits) : std::vector<Rgb>{};
-    const size_t colour_row = RowBytes(size, bits);
-    const size_t mask_row = RowBytes(size, 1);
+    const auto pixels = render(size);
+    const std::vector<Rgb> palette = bits <= 8 ? paletteOf(bits) : std::vector<Rgb>{};
+    const size_t colourRow = rowBytes(size, bits);
+    const size_t maskRow = rowBytes(size, 1);
 
     std::vector<uint8_t> out;
-    Put32(out, 40);
-    Put32(out, static_cast<uint32_t>(size));
-    Put32(out, static_cast<uint32_t>(size * 2));
-    Put16(out, 1);
-    Put16(out, static_cast<uint32_t>(bits));
-    Put32(out, 0);
-    Put32(out, static_cast<uint32_t>((colour_row + mask_row) * size));
-    Put32(out, 0);
-    Put32(out, 0);
-    Put32(out, 0);
-    Put32(out, 0);
+    put32(out, 40);
+    put32(out, static_cast<uint32_t>(size));
+    put32(out, static_cast<uint32_t>(size * 2));
+    put16(out, 1);
+    put16(out, static_cast<uint32_t>(bits));
+    put32(out, 0);
+    put32(out, static_cast<uint32_t>((colourRow + maskRow) * size));
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, 0);
     for (const Rgb &entry : palette) {
         out.push_back(entry.b);
         out.push_back(entry.g);
@@ -197,7 +197,7 @@ std::vector<uint8_t> EncodeImage(int size, int bits)
     }
 
     for (int y = size - 1; y >= 0; --y) {
-        std::vector<uint8_t> row(colour_row, 0);
+        std::vector<uint8_t> row(colourRow, 0);
         for (int x = 0; x < size; ++x) {
             const auto &pixel = pixels[static_cast<size_t>(y * size + x)];
             if (bits == 32) {
@@ -209,7 +209,7 @@ std::vector<uint8_t> EncodeImage(int size, int bits)
             }
             // Palette images have no alpha: transparent pixels are black under
             // the mask.
-            const int index = pixel[3] >= 128 ? Nearest(palette, pixel) : 0;
+            const int index = pixel[3] >= 128 ? nearestColour(palette, pixel) : 0;
             if (bits == 8) {
                 row[static_cast<size_t>(x)] = static_cast<uint8_t>(index);
             } else {
@@ -220,7 +220,7 @@ std::vector<uint8_t> EncodeImage(int size, int bits)
         out.insert(out.end(), row.begin(), row.end());
     }
     for (int y = size - 1; y >= 0; --y) {
-        std::vector<uint8_t> row(mask_row, 0);
+        std::vector<uint8_t> row(maskRow, 0);
         for (int x = 0; x < size; ++x) {
             if (pixels[static_cast<size_t>(y * size + x)][3] < 128) {
                 row[static_cast<size_t>(x / 8)] |= static_cast<uint8_t>(0x80 >> (x % 8));
@@ -250,13 +250,13 @@ int main(int argc, char **argv)
 
     std::vector<std::vector<uint8_t>> images;
     for (const Format &format : formats) {
-        images.push_back(EncodeImage(format.size, format.bits));
+        images.push_back(encodeImage(format.size, format.bits));
     }
 
     std::vector<uint8_t> file;
-    Put16(file, 0);
-    Put16(file, 1); // icon
-    Put16(file, static_cast<uint32_t>(count));
+    put16(file, 0);
+    put16(file, 1); // icon
+    put16(file, static_cast<uint32_t>(count));
     uint32_t offset = static_cast<uint32_t>(6 + 16 * count);
     for (size_t i = 0; i < count; ++i) {
         const Format &format = formats[i];
@@ -264,10 +264,10 @@ int main(int argc, char **argv)
         file.push_back(static_cast<uint8_t>(format.size == 256 ? 0 : format.size));
         file.push_back(static_cast<uint8_t>(format.bits == 4 ? 16 : 0));
         file.push_back(0);
-        Put16(file, 1);
-        Put16(file, static_cast<uint32_t>(format.bits));
-        Put32(file, static_cast<uint32_t>(images[i].size()));
-        Put32(file, offset);
+        put16(file, 1);
+        put16(file, static_cast<uint32_t>(format.bits));
+        put32(file, static_cast<uint32_t>(images[i].size()));
+        put32(file, offset);
         offset += static_cast<uint32_t>(images[i].size());
     }
     for (const auto &image : images) {
