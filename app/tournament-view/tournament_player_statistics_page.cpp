@@ -2,6 +2,7 @@
 
 #include "app/services/ad_service.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -16,6 +17,7 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
+#include "toolkit/ui/table_columns.h"
 
 using zq::json::Json;
 
@@ -187,15 +189,27 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
     }
 
     const QList<StatisticsRow> standings = StatisticsRow::listOf(detail);
+    // Each registered player is looked up once: the first row of their id.
+    QHash<qint64, qsizetype> rowOf;
+    rowOf.reserve(standings.size());
+    for (qsizetype i = 0; i < standings.size(); ++i) {
+        const std::optional<qint64> id = standings[i].exactPlayerId();
+        if (id && !rowOf.contains(*id))
+            rowOf.insert(*id, i);
+    }
     m_prompt->setText(l10n.please_select_a_player());
     m_choice->clearValues();
     for (qint64 id : registered) {
-        const std::optional<StatisticsRow> row = rowOfPlayer(standings, id);
-        m_choice->addValue(row ? row->displayName() : QString::number(id), id);
+        const auto row = rowOf.constFind(id);
+        m_choice->addValue(
+            row != rowOf.cend() ? standings[*row].displayName() : QString::number(id), id);
     }
     m_choice->setValue(m_selectedPlayerId);
 
-    const std::optional<StatisticsRow> chosen = rowOfPlayer(standings, m_selectedPlayerId);
+    const auto chosenRow = rowOf.constFind(m_selectedPlayerId);
+    const std::optional<StatisticsRow> chosen = chosenRow != rowOf.cend()
+        ? std::optional<StatisticsRow>(standings[*chosenRow])
+        : std::nullopt;
     if (!chosen) {
         m_content = Content::NoStatistics;
         m_heading->hide();
@@ -220,7 +234,7 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
         delete previous;
     }
     m_model->setRows(_buildStatisticRows(detail, standings, *chosen));
-    m_table->resizeColumnsToContents();
+    zq::fitColumnsToContents(m_table);
     for (int i = 0; i < int(columns.size()); ++i) {
         const int least = leastWidthOf(columns[std::size_t(i)]);
         if (m_table->columnWidth(i) < least)
