@@ -24,40 +24,42 @@
 namespace {
 
 using zq::bench::addFloor;
+using zq::bench::detailBytesOnce;
+using zq::bench::servingTournament;
+using zq::bench::sizeOf;
 
 using zq::bench::kTournamentId;
-using zq::bench::servingLargeTournament;
 const QString kDetailRoute = QStringLiteral("/zenqua/v1/tournament-detail");
 const QString kCheckRoute = QStringLiteral("/zenqua/v1/check-update");
 
 void detail_json_parse_floor(benchmark::State &state)
 {
-    const QByteArray &bytes = zq::bench::largeDetailOnce();
+    const QByteArray &bytes = detailBytesOnce(sizeOf(state));
     for (auto _ : state) {
         auto json = nlohmann::json::parse(bytes.constData(), bytes.constData() + bytes.size());
         benchmark::DoNotOptimize(json);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(detail_json_parse_floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(detail_json_parse_floor)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 
 // The same bytes read keeping the order of their keys, as the reader does:
 // the part of the read that is the decoder's, not ours.
 void detail_ordered_json_parse(benchmark::State &state)
 {
-    const QByteArray &bytes = zq::bench::largeDetailOnce();
+    const QByteArray &bytes = detailBytesOnce(sizeOf(state));
     for (auto _ : state) {
         auto json = zq::json::Json::parse(bytes.constData(), bytes.constData() + bytes.size());
         benchmark::DoNotOptimize(json);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(detail_ordered_json_parse)->Unit(benchmark::kMillisecond);
+BENCHMARK(detail_ordered_json_parse)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 
 // The read alone, without the cache write: text, reading rules, typed view.
 void detail_read(benchmark::State &state)
 {
-    const QByteArray &bytes = zq::bench::largeDetailOnce();
+    const QByteArray &bytes = detailBytesOnce(sizeOf(state));
     for (auto _ : state) {
         const QString text = QString::fromUtf8(bytes);
         const zq::json::Json detail = zq::json::decodeObject(text);
@@ -66,15 +68,15 @@ void detail_read(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(detail_read)->Unit(benchmark::kMillisecond);
+BENCHMARK(detail_read)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 const bool readFloor = addFloor({"detail_read", "detail_json_parse_floor", 0, {}});
 
 // What a fetched detail goes through: the HTTP client's text, the reader, the
 // typed view the pages take their values from, and the cache write.
 void detail_read_and_cache(benchmark::State &state)
 {
-    const auto fixture = servingLargeTournament();
-    const QByteArray &bytes = zq::bench::largeDetailOnce();
+    const auto fixture = servingTournament(sizeOf(state));
+    const QByteArray &bytes = detailBytesOnce(sizeOf(state));
     zq::Preferences &preferences = fixture->preferences();
     const QString key = TournamentDataService::cacheKey(kTournamentId);
     for (auto _ : state) {
@@ -86,13 +88,13 @@ void detail_read_and_cache(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(detail_read_and_cache)->Unit(benchmark::kMillisecond);
+BENCHMARK(detail_read_and_cache)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 const bool detailFloor = addFloor({"detail_read_and_cache", "detail_json_parse_floor", 0, {}});
 
 // The bare request for the detail on loopback: what any reload must pay.
 void reload_request_floor(benchmark::State &state)
 {
-    const auto fixture = servingLargeTournament();
+    const auto fixture = servingTournament(sizeOf(state));
     const QUrl url = QCoro::waitFor(buildApiUri(kDetailRoute + QStringLiteral("/7")));
     for (auto _ : state) {
         const zq::HttpResponse reply
@@ -100,25 +102,25 @@ void reload_request_floor(benchmark::State &state)
         benchmark::DoNotOptimize(reply.text);
     }
 }
-BENCHMARK(reload_request_floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(reload_request_floor)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 
 // One full reload of the shared state: request, reading, cache, notification.
 void reload_cycle(benchmark::State &state)
 {
-    const auto fixture = servingLargeTournament();
+    const auto fixture = servingTournament(sizeOf(state));
     TournamentProvider &provider = fixture->appState().tournament();
     for (auto _ : state) {
         if (!QCoro::waitFor(provider.reloadTournament(kTournamentId)))
             state.SkipWithError("the reload failed");
     }
 }
-BENCHMARK(reload_cycle)->Unit(benchmark::kMillisecond);
+BENCHMARK(reload_cycle)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 const bool reloadFloor = addFloor({"reload_cycle", "reload_request_floor", 0, {}});
 
 // The bare request of the change check on loopback.
 void change_check_request_floor(benchmark::State &state)
 {
-    const auto fixture = servingLargeTournament();
+    const auto fixture = servingTournament(sizeOf(state));
     const QUrl url = QCoro::waitFor(buildApiUri(kCheckRoute + QStringLiteral("/7")));
     for (auto _ : state) {
         const zq::HttpResponse reply
@@ -126,17 +128,17 @@ void change_check_request_floor(benchmark::State &state)
         benchmark::DoNotOptimize(reply.text);
     }
 }
-BENCHMARK(change_check_request_floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(change_check_request_floor)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 
 // The change check the main page runs every minute, with its reply handling.
 void change_check(benchmark::State &state)
 {
-    const auto fixture = servingLargeTournament();
+    const auto fixture = servingTournament(sizeOf(state));
     UpdateService service;
     for (auto _ : state)
         benchmark::DoNotOptimize(QCoro::waitFor(service.checkForUpdate(kTournamentId)));
 }
-BENCHMARK(change_check)->Unit(benchmark::kMillisecond);
+BENCHMARK(change_check)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 const bool checkFloor = addFloor({"change_check", "change_check_request_floor", 0, {}});
 
 } // namespace

@@ -1,10 +1,12 @@
-// What the benchmarks share: the large tournament's bytes, made once, and a
-// signed-in fixture whose stand-in site serves it.
+// What the benchmarks share: the generated tournaments' bytes, each made once,
+// and a signed-in fixture whose stand-in site serves one of them.
 #pragma once
 
 #include <QtCore/QByteArray>
 
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include "tests/app_core/core_fixture.h"
 
@@ -12,10 +14,23 @@ namespace zq::bench {
 
 inline constexpr qint64 kTournamentId = 7;
 
-// largeDetailBytes() of the default size, made on first use.
-const QByteArray &largeDetailOnce();
+// A generated tournament's size: its players and its played games.
+struct TournamentSize
+{
+    int players = 0;
+    int games = 0;
+};
 
-// Serves the large tournament's detail and a change stamp for tournament 7.
-std::unique_ptr<zq::test::CoreFixture> servingLargeTournament();
+// Runs a benchmark once on each size: the large tournament (200 players,
+// 2,000 games) and the league (1,000 players, 20,000 games). The benchmark
+// reads its size with sizeOf(state).
+void bothSizes(benchmark::internal::Benchmark *benchmark);
+TournamentSize sizeOf(const benchmark::State &state);
+
+// largeDetailBytes() of `size`, made on first use.
+const QByteArray &detailBytesOnce(TournamentSize size);
+
+// Serves the detail of `size` and a change stamp for tournament 7.
+std::unique_ptr<zq::test::CoreFixture> servingTournament(TournamentSize size);
 
 } // namespace zq::bench

@@ -22,5 +22,7 @@ bool addFloor(Floor floor);
 
 // One frame at 60 frames a second, the budget of a page's first paint.
 inline constexpr double kFrameNanoseconds = 16.0e6;
+// The budget of building a page's model: a quarter of that frame.
+inline constexpr double kQuarterFrameNanoseconds = kFrameNanoseconds / 4;
 
 } // namespace zq::bench

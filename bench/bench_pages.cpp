@@ -1,11 +1,14 @@
-// The standings and the played games of the large tournament: the models read
-// and sorted, and each page opened until its first paint, against one frame.
+// The standings, the played games and the player statistics of the generated
+// tournaments: the models read and sorted, against a quarter of a frame, and
+// each page opened until its first paint, against one frame.
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <memory>
 
@@ -15,6 +18,7 @@
 #include "app/tournament-view/played_games_model.h"
 #include "app/tournament-view/played_games_page.h"
 #include "app/tournament-view/players_table_model.h"
+#include "app/tournament-view/tournament_player_statistics_page.h"
 #include "app/tournament-view/tournament_players_page.h"
 #include "bench_fixture.h"
 #include "bench_floors.h"
@@ -26,17 +30,21 @@
 namespace {
 
 using zq::bench::addFloor;
+using zq::bench::detailBytesOnce;
 using zq::bench::kFrameNanoseconds;
+using zq::bench::kQuarterFrameNanoseconds;
+using zq::bench::servingTournament;
+using zq::bench::sizeOf;
 
 using zq::bench::kTournamentId;
 
-// A signed-in fixture whose shared state holds the large tournament.
+// A signed-in fixture whose shared state holds the generated tournament.
 std::unique_ptr<zq::test::CoreFixture> loadedFixture(benchmark::State &state)
 {
-    auto fixture = zq::bench::servingLargeTournament();
+    auto fixture = servingTournament(sizeOf(state));
     fixture->shell().resize(1280, 720);
     if (!QCoro::waitFor(fixture->appState().tournament().reloadTournament(kTournamentId)))
-        state.SkipWithError("the large tournament did not load");
+        state.SkipWithError("the tournament did not load");
     return fixture;
 }
 
@@ -44,7 +52,7 @@ void players_table_model(benchmark::State &state)
 {
     zq::test::CoreFixture::installEnglish();
     const zq::json::Json json
-        = zq::json::decodeObject(QString::fromUtf8(zq::bench::largeDetailOnce()));
+        = zq::json::decodeObject(QString::fromUtf8(detailBytesOnce(sizeOf(state))));
     const TournamentDetail detail(&json);
     for (auto _ : state) {
         PlayersTable table = readPlayersTable(detail);
@@ -54,15 +62,15 @@ void players_table_model(benchmark::State &state)
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
-BENCHMARK(players_table_model)->Unit(benchmark::kMillisecond);
+BENCHMARK(players_table_model)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 const bool tableModelFloor
-    = addFloor({"players_table_model", {}, kFrameNanoseconds, "one 16 ms frame"});
+    = addFloor({"players_table_model", {}, kQuarterFrameNanoseconds, "a quarter frame, 4 ms"});
 
 void played_games_model(benchmark::State &state)
 {
     zq::test::CoreFixture::installEnglish();
     const zq::json::Json json
-        = zq::json::decodeObject(QString::fromUtf8(zq::bench::largeDetailOnce()));
+        = zq::json::decodeObject(QString::fromUtf8(detailBytesOnce(sizeOf(state))));
     const TournamentDetail detail(&json);
     for (auto _ : state) {
         PlayedGames played = readPlayedGames(detail, 0);
@@ -71,12 +79,28 @@ void played_games_model(benchmark::State &state)
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
-BENCHMARK(played_games_model)->Unit(benchmark::kMillisecond);
+BENCHMARK(played_games_model)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 const bool playedModelFloor
-    = addFloor({"played_games_model", {}, kFrameNanoseconds, "one 16 ms frame"});
+    = addFloor({"played_games_model", {}, kQuarterFrameNanoseconds, "a quarter frame, 4 ms"});
 
-// Opens `Page` as the shell's page, waits until it has loaded and paints the
-// window once into a picture, as the first frame on screen would be painted.
+// Opens `page` as the shell's page, waits until it has loaded and paints the
+// window once into `frame`, as the first frame on screen would be painted.
+// False, with the benchmark's error, when the page does not load.
+bool openAndPaint(benchmark::State &state, zq::AppShell &shell, zq::Screen *page, QImage &frame)
+{
+    shell.setHome(page);
+    QElapsedTimer waited;
+    waited.start();
+    while (!page->isLoaded() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    if (!page->isLoaded()) {
+        state.SkipWithError("the page did not load");
+        return false;
+    }
+    shell.render(&frame);
+    return true;
+}
+
 template <typename Page>
 void openUntilFirstPaint(benchmark::State &state)
 {
@@ -84,17 +108,8 @@ void openUntilFirstPaint(benchmark::State &state)
     zq::AppShell &shell = fixture->shell();
     QImage frame(shell.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        auto *page = new Page;
-        shell.setHome(page);
-        QElapsedTimer waited;
-        waited.start();
-        while (!page->isLoaded() && waited.elapsed() < 10000)
-            QCoreApplication::processEvents();
-        if (!page->isLoaded()) {
-            state.SkipWithError("the page did not load");
+        if (!openAndPaint(state, shell, new Page, frame))
             break;
-        }
-        shell.render(&frame);
         benchmark::DoNotOptimize(frame.constBits());
         // The page left behind goes before the next one opens, outside the
         // measure's interest but inside its loop.
@@ -109,7 +124,7 @@ void players_page_first_paint(benchmark::State &state)
 {
     openUntilFirstPaint<TournamentPlayersPage>(state);
 }
-BENCHMARK(players_page_first_paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(players_page_first_paint)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 const bool playersPageFloor
     = addFloor({"players_page_first_paint", {}, kFrameNanoseconds, "one 16 ms frame"});
 
@@ -117,8 +132,47 @@ void played_games_page_first_paint(benchmark::State &state)
 {
     openUntilFirstPaint<PlayedGamesPage>(state);
 }
-BENCHMARK(played_games_page_first_paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(played_games_page_first_paint)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(zq::bench::bothSizes);
 const bool playedPageFloor
     = addFloor({"played_games_page_first_paint", {}, kFrameNanoseconds, "one 16 ms frame"});
+
+void statistics_page_first_paint(benchmark::State &state)
+{
+    openUntilFirstPaint<TournamentPlayerStatisticsPage>(state);
+}
+BENCHMARK(statistics_page_first_paint)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
+const bool statisticsPageFloor
+    = addFloor({"statistics_page_first_paint", {}, kFrameNanoseconds, "one 16 ms frame"});
+
+// The heap the tournament takes once it is loaded and shown on the players
+// page, beside the size of its JSON text: the program without it (signed in,
+// its window open) is the base. One run, so that nothing freed by an earlier
+// one is counted again.
+void players_page_memory(benchmark::State &state)
+{
+    const QByteArray &bytes = detailBytesOnce(sizeOf(state));
+    for (auto _ : state) {
+        const auto fixture = servingTournament(sizeOf(state));
+        fixture->shell().resize(1280, 720);
+        const std::size_t before = mallinfo2().uordblks;
+        if (!QCoro::waitFor(fixture->appState().tournament().reloadTournament(kTournamentId))) {
+            state.SkipWithError("the tournament did not load");
+            break;
+        }
+        QImage frame(fixture->shell().size(), QImage::Format_ARGB32_Premultiplied);
+        if (!openAndPaint(state, fixture->shell(), new TournamentPlayersPage, frame))
+            break;
+        const double grown = double(mallinfo2().uordblks) - double(before);
+        state.counters["json_MiB"] = double(bytes.size()) / (1 << 20);
+        state.counters["heap_MiB"] = grown / (1 << 20);
+        state.counters["heap_per_json"] = grown / double(bytes.size());
+    }
+}
+BENCHMARK(players_page_memory)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Apply(zq::bench::bothSizes);
 
 } // namespace

@@ -11,10 +11,20 @@ MatchRecord::MatchRecord(Json object)
 QList<MatchRecord> MatchRecord::listOf(const TournamentDetail &detail)
 {
     QList<MatchRecord> matches;
-    for (const Json &item : detail.maybeDeserialize(tournament_keys::matches_list)) {
-        if (item.is_object())
-            matches.append(MatchRecord(item));
-    }
+    auto take = [&matches](const Json &items) {
+        matches.reserve(qsizetype(items.size()));
+        for (const Json &item : items) {
+            if (item.is_object())
+                matches.append(MatchRecord(item));
+        }
+    };
+    // A list is read in place, so each match is copied once; a list sent as
+    // text is decoded first.
+    const Json *list = detail.value(tournament_keys::matches_list);
+    if (list && list->is_array())
+        take(*list);
+    else
+        take(detail.maybeDeserialize(tournament_keys::matches_list));
     return matches;
 }
 

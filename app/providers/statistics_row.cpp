@@ -11,9 +11,12 @@ StatisticsRow::StatisticsRow(Json object)
 QList<StatisticsRow> StatisticsRow::listOf(const TournamentDetail &detail)
 {
     QList<StatisticsRow> rows;
-    const Json items = detail.listOrObjectValues("statistics");
-    rows.reserve(qsizetype(items.size()));
-    for (const Json &item : items) {
+    // A list or an object is read in place: each row is copied once.
+    const Json *items = detail.value("statistics");
+    if (!items || !(items->is_array() || items->is_object()))
+        return rows;
+    rows.reserve(qsizetype(items->size()));
+    for (const Json &item : *items) {
         if (item.is_object())
             rows.append(StatisticsRow(item));
     }

@@ -4,6 +4,7 @@
 #include <QtCore/QSet>
 
 #include <algorithm>
+#include <utility>
 
 #include "app/l10n/app_localizations.h"
 #include "app/providers/statistics_row.h"
@@ -66,7 +67,9 @@ PlayedGames readPlayedGames(const TournamentDetail &detail, qint64 filterId)
     }
     played.filterId = filterId != 0 && placeOf.contains(filterId) ? filterId : 0;
 
-    for (const MatchRecord &match : MatchRecord::listOf(detail)) {
+    // Each game takes its match over from this list rather than copying it.
+    QList<MatchRecord> matches = MatchRecord::listOf(detail);
+    for (MatchRecord &match : matches) {
         if (!match.equalsInteger(match_keys::played, 1)
             || !match.equalsInteger(match_keys::hide, 0))
             continue;
@@ -75,17 +78,27 @@ PlayedGames readPlayedGames(const TournamentDetail &detail, qint64 filterId)
         if (played.filterId != 0 && !involves(match, played.filterId))
             continue;
         PlayedGame game;
-        game.record = match;
         game.matchNumber = match.matchNumber();
         game.result1 = scoreText(match, match_keys::result_1);
         game.result2 = scoreText(match, match_keys::result_2);
         const qint64 ids[4] = {match.player1(), match.player2(), match.player3(), match.player4()};
         for (int i = 0; i < 4; ++i)
             game.sides[i] = {ids[i], nameOf(ids[i]), special.contains(ids[i])};
+        game.record = std::move(match);
         played.games.push_back(std::move(game));
     }
-    std::stable_sort(played.games.begin(), played.games.end(),
-        [](const PlayedGame &a, const PlayedGame &b) { return a.matchNumber > b.matchNumber; });
+    // The order is found on the numbers alone, and each game then moves once.
+    std::vector<std::pair<qint64, std::size_t>> order;
+    order.reserve(played.games.size());
+    for (std::size_t i = 0; i < played.games.size(); ++i)
+        order.emplace_back(played.games[i].matchNumber, i);
+    std::stable_sort(
+        order.begin(), order.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    std::vector<PlayedGame> sorted;
+    sorted.reserve(played.games.size());
+    for (const auto &[number, at] : order)
+        sorted.push_back(std::move(played.games[at]));
+    played.games = std::move(sorted);
     // The filter's entries leave out id 0, the entry of "no filter".
     played.players.erase(std::remove_if(played.players.begin(), played.players.end(),
                              [](const PlayerFilterEntry &entry) { return entry.playerId == 0; }),

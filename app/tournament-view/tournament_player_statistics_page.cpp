@@ -2,6 +2,7 @@
 
 #include "app/services/ad_service.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
@@ -17,6 +18,7 @@
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/table_columns.h"
 
 using zq::json::Json;
 
@@ -166,23 +168,33 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
     if (!registered.contains(m_selectedPlayerId))
         m_selectedPlayerId = registered.isEmpty() ? 0 : registered.first();
     const QList<StatisticsRow> standings = StatisticsRow::listOf(detail);
-    const std::optional<StatisticsRow> chosen = rowOfPlayer(standings, m_selectedPlayerId);
-    if (m_selectedPlayerId == 0 || !chosen) {
+    // Each registered player is looked up once: the first row of their id.
+    QHash<qint64, qsizetype> rowOf;
+    rowOf.reserve(standings.size());
+    for (qsizetype i = 0; i < standings.size(); ++i) {
+        const std::optional<qint64> id = standings[i].exactPlayerId();
+        if (id && !rowOf.contains(*id))
+            rowOf.insert(*id, i);
+    }
+    const auto chosenRow = rowOf.constFind(m_selectedPlayerId);
+    if (m_selectedPlayerId == 0 || chosenRow == rowOf.cend()) {
         m_content = Content::NoPlayers;
         m_view->showEmpty(l10n.no_players_for_statistics());
         return;
     }
+    const StatisticsRow &chosen = standings[*chosenRow];
 
     m_prompt->setText(l10n.please_select_a_player());
     m_choice->clearValues();
     for (qint64 id : registered) {
-        const std::optional<StatisticsRow> row = rowOfPlayer(standings, id);
-        m_choice->addValue(row ? row->displayName() : QString::number(id), id);
+        const auto row = rowOf.constFind(id);
+        m_choice->addValue(
+            row != rowOf.cend() ? standings[*row].displayName() : QString::number(id), id);
     }
     m_choice->setValue(m_selectedPlayerId);
 
     m_content = Content::Table;
-    m_heading->setText(l10n.statistical_data_for_player(chosen->displayName()));
+    m_heading->setText(l10n.statistical_data_for_player(chosen.displayName()));
     m_heading->show();
     const std::vector<StatisticColumn> columns
         = buildStatisticColumns(statisticsInSingles(detail));
@@ -194,8 +206,8 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
         m_table->setSortingEnabled(true);
         delete previous;
     }
-    m_model->setRows(buildStatisticRows(detail, standings, *chosen));
-    m_table->resizeColumnsToContents();
+    m_model->setRows(buildStatisticRows(detail, standings, chosen));
+    zq::fitColumnsToContents(m_table);
     for (int i = 0; i < int(columns.size()); ++i) {
         const int least = leastWidthOf(columns[std::size_t(i)]);
         if (m_table->columnWidth(i) < least)

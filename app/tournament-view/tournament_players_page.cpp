@@ -19,6 +19,7 @@
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/table_columns.h"
 
 using zq::json::Json;
 
@@ -55,6 +56,14 @@ bool isRegistered(const TournamentDetail &detail, qint64 userId)
             return true;
     }
     return false;
+}
+
+// Whether `statistics` holds any row, a list's item or an object's value;
+// asked without copying them.
+bool hasStandings(const TournamentDetail &detail)
+{
+    const Json *rows = detail.value(tournament_keys::statistics);
+    return rows && (rows->is_array() || rows->is_object()) && !rows->empty();
 }
 
 } // namespace
@@ -197,7 +206,7 @@ void TournamentPlayersPage::render()
         m_content = Content::NoData;
         setOptionsOffered(false);
         m_view->showEmpty(l10n.no_tournament_data());
-    } else if (detail.listOrObjectValues(tournament_keys::statistics).empty()) {
+    } else if (!hasStandings(detail)) {
         m_content = Content::NoPlayers;
         setOptionsOffered(true);
         m_view->showEmpty(l10n.no_players_yet());
@@ -243,7 +252,7 @@ void TournamentPlayersPage::showTable(const TournamentDetail &detail)
         delete previous;
     }
     m_model->setRows(std::move(table.rows));
-    m_table->resizeColumnsToContents();
+    zq::fitColumnsToContents(m_table);
     for (int i = 0; i < int(table.columns.size()); ++i) {
         const int least = leastWidthOf(table.columns[std::size_t(i)]);
         if (m_table->columnWidth(i) < least)

@@ -60,6 +60,10 @@ void JsonRulesTest::textForm_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("text") << QByteArray(R"("Jiří")") << QString::fromUtf8("Jiří");
     QTest::newRow("integer") << QByteArray("-12") << "-12";
+    QTest::newRow("zero") << QByteArray("0") << "0";
+    QTest::newRow("least integer") << QByteArray("-9223372036854775808") << "-9223372036854775808";
+    QTest::newRow("integer beyond 64 signed bits")
+        << QByteArray("18446744073709551615") << "18446744073709551615";
     QTest::newRow("whole real") << QByteArray("7.0") << "7.0";
     QTest::newRow("real") << QByteArray("50.0755") << "50.0755";
     QTest::newRow("boolean") << QByteArray("true") << "true";
@@ -86,6 +90,9 @@ void JsonRulesTest::intFromTextForm_data()
     QTest::newRow("plus sign") << QByteArray(R"({"v": "+3"})") << qint64(3);
     QTest::newRow("largest") << QByteArray(R"({"v": 9223372036854775807})")
                              << qint64(9223372036854775807);
+    QTest::newRow("negative integer") << QByteArray(R"({"v": -42})") << qint64(-42);
+    QTest::newRow("integer beyond 64 bits")
+        << QByteArray(R"({"v": 9223372036854775808})") << qint64(-99);
     QTest::newRow("whole real") << QByteArray(R"({"v": 7.0})") << qint64(-99);
     QTest::newRow("fraction text") << QByteArray(R"({"v": "7.5"})") << qint64(-99);
     QTest::newRow("hexadecimal") << QByteArray(R"({"v": "0x1F"})") << qint64(-99);

@@ -64,11 +64,23 @@ QString textForm(const Json &value)
 {
     if (value.is_string())
         return QString::fromStdString(value.get_ref<const std::string &>());
+    // An integer's decimal form, written without the encoder.
+    if (value.is_number_unsigned())
+        return QString::number(value.get<std::uint64_t>());
+    if (value.is_number_integer())
+        return QString::number(value.get<std::int64_t>());
     return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 qint64 intFromTextForm(const Json &value, qint64 fallback)
 {
+    // Only an integer's text form and a text can read as a decimal integer: a
+    // real's always has a point or an exponent, and the other values' are
+    // words or brackets. An integer is taken without writing it out.
+    if (value.is_number_integer())
+        return integer64(value).value_or(fallback);
+    if (!value.is_string())
+        return fallback;
     static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
     const QString text = textForm(value).trimmed();
     if (!decimal.match(text).hasMatch())
