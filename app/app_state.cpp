@@ -7,6 +7,8 @@
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/navigator.h"
 
+namespace zq::app {
+
 AppState::AppState(QObject *shell)
     : QObject(shell)
     , m_tournament(new TournamentProvider(this))
@@ -37,3 +39,5 @@ TournamentProvider *AppState::tournamentOf(const QWidget *context)
     AppState *state = of(context);
     return state ? &state->tournament() : nullptr;
 }
+
+} // namespace zq::app

@@ -5,8 +5,11 @@
 
 #include <QObject>
 
-class LocaleProvider;
 class QWidget;
+
+namespace zq::app {
+
+class LocaleProvider;
 class TournamentProvider;
 
 class AppState : public QObject
@@ -32,3 +35,5 @@ private:
     TournamentProvider *m_tournament;
     LocaleProvider *m_locale;
 };
+
+} // namespace zq::app

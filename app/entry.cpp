@@ -4,6 +4,8 @@
 #include "app/services/ad_service.h"
 #include "engine/engine_api.h"
 
+using namespace zq::app;
+
 // The application's entry routine, which the engine runs inside its view.
 __attribute__((visibility("default"))) int main()
 {

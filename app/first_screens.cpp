@@ -2,6 +2,8 @@
 #include "app/tournament-view/home_page.h"
 #include "app/tournament-view/main_page.h"
 
+namespace zq::app {
+
 zq::Screen *createHomeScreen()
 {
     return new HomePage;
@@ -11,3 +13,5 @@ zq::Screen *createMainScreen(bool showGeneralHelp)
 {
     return new MainPage(showGeneralHelp);
 }
+
+} // namespace zq::app

@@ -17,6 +17,8 @@
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/progress_ring.h"
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcLaunch, "zq.app.launch")
@@ -144,3 +146,5 @@ void LaunchPage::build()
         setBody(createHomeScreen());
     }
 }
+
+} // namespace zq::app

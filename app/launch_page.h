@@ -10,6 +10,8 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
+namespace zq::app {
+
 class LaunchPage : public zq::Screen
 {
     Q_OBJECT
@@ -38,3 +40,5 @@ private:
     std::optional<bool> m_siteToChoose;
     bool m_tokenStored = false;
 };
+
+} // namespace zq::app

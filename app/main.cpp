@@ -14,6 +14,8 @@
 #include <QDebug>
 #include <QVBoxLayout>
 
+namespace zq::app {
+
 namespace {
 
 // Puts the catalogue of `code` in place; a language whose texts are not there
@@ -89,3 +91,5 @@ bool ensureToolkitBinding()
     zq::Assets::setFolder(QString::fromUtf8(ZqEngineGetAssetsPath(engine)));
     return true;
 }
+
+} // namespace zq::app

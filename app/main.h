@@ -4,6 +4,8 @@
 
 #include "toolkit/ui/app_shell.h"
 
+namespace zq::app {
+
 class AppState;
 
 // The application shell: the screen stack with its message bars, the title
@@ -30,3 +32,5 @@ private:
 bool ensureToolkitBinding();
 // Fills the engine's view with the shell.
 void runApp(QWidget *root);
+
+} // namespace zq::app

@@ -1,3 +1,7 @@
 #include "app/navigator_key.h"
 
+namespace zq::app {
+
 zq::NavigatorKey navigatorKey;
+
+} // namespace zq::app

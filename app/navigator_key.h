@@ -8,6 +8,8 @@ namespace zq {
 class Screen;
 }
 
+namespace zq::app {
+
 // The one handle of the application's screen stack; services without a
 // screen of their own reach the current screen's context through it.
 extern zq::NavigatorKey navigatorKey;
@@ -19,3 +21,5 @@ zq::Screen *createHomeScreen();
 // The main page, the screen a signed-in user lives in; `showGeneralHelp`
 // opens the general help guide once it shows.
 zq::Screen *createMainScreen(bool showGeneralHelp);
+
+} // namespace zq::app

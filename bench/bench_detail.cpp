@@ -21,6 +21,8 @@
 
 #include <qcoro/qcorotask.h>
 
+using namespace zq::app;
+
 namespace {
 
 using zq::bench::addFloor;

@@ -27,6 +27,8 @@
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/screen.h"
 
+using namespace zq::app;
+
 namespace {
 
 using zq::bench::addFloor;

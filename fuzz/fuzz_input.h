@@ -14,6 +14,8 @@
 #include "app/l10n/app_localizations.h"
 #include "toolkit/services/json_rules.h"
 
+using namespace zq::app;
+
 namespace zq::fuzz {
 
 inline std::string_view bytesOf(const std::uint8_t *data, std::size_t size)

@@ -6,6 +6,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZQ_BUILD_DIR:-$here/build}
 bash "$here/tools/install-deps.sh"
+# Every source is laid out as .clang-format says, before anything is built.
+bash "$here/tools/check-format.sh"
 # Line tables only: enough for a backtrace, and the ninety test programs,
 # each linked with the whole application, stay a few gigabytes on disk.
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -1,5 +1,7 @@
 #include "app/help/help_data.h"
 
+namespace zq::app {
+
 namespace {
 
 // A guide of `steps` step pages: pictures assets/help_guides/<picture base>_<i>.jpg
@@ -48,3 +50,5 @@ const QList<const HelpGuide *> &allHelpGuides()
         &example3Guide, &example4Guide, &generalGuide};
     return guides;
 }
+
+} // namespace zq::app

@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace zq::app {
+
 // One guide. Page i shows imagePaths[i] with the text of the catalogue key
 // named textKeys[i]; both lists have the guide's page count.
 struct HelpGuide
@@ -49,3 +51,5 @@ extern const HelpGuide generalGuide;
 
 // The nine guides in the order above.
 const QList<const HelpGuide *> &allHelpGuides();
+
+} // namespace zq::app

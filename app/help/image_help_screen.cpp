@@ -34,6 +34,8 @@
 #include <exception>
 #include <optional>
 
+namespace zq::app {
+
 namespace {
 
 constexpr int kArrowPx = 32;
@@ -466,3 +468,5 @@ zq::ScreenTask ImageHelpScreen::_setupExampleTournament(int exampleNumber)
     if (failure)
         showError(this, QStringLiteral("Error: ") + *failure);
 }
+
+} // namespace zq::app

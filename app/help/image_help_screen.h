@@ -22,6 +22,8 @@ class ProgressRing;
 class ZoomablePicture;
 } // namespace zq
 
+namespace zq::app {
+
 class ImageHelpScreen : public zq::Screen
 {
     Q_OBJECT
@@ -88,3 +90,5 @@ private:
     QPushButton *m_yes = nullptr;
     zq::ProgressRing *m_spinner = nullptr;
 };
+
+} // namespace zq::app

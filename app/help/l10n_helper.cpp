@@ -7,6 +7,8 @@
 
 #include <initializer_list>
 
+namespace zq::app {
+
 namespace {
 
 using l10n::Key;
@@ -107,3 +109,5 @@ QString L10nHelper::getString(const AppLocalizations &localizations, QStringView
         return QStringLiteral("Key not found: ") + name.toString();
     return localizations.text(*found);
 }
+
+} // namespace zq::app

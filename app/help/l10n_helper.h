@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace zq::app {
+
 class AppLocalizations;
 
 class L10nHelper
@@ -15,3 +17,5 @@ public:
     // exactly, gives "Key not found: " followed by the name, in every language.
     static QString getString(const AppLocalizations &localizations, QStringView name);
 };
+
+} // namespace zq::app

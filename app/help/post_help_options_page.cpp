@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zq::app {
+
 namespace {
 
 // What the dialog closes with.
@@ -94,3 +96,5 @@ zq::ScreenTask PostHelpOptionsPage::_showOptionsDialog()
         break;
     }
 }
+
+} // namespace zq::app

@@ -5,6 +5,8 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
+namespace zq::app {
+
 class PostHelpOptionsPage : public zq::Screen
 {
     Q_OBJECT
@@ -20,3 +22,5 @@ private:
     // Opens the dialog and, once it closes, does what was chosen there.
     zq::ScreenTask _showOptionsDialog();
 };
+
+} // namespace zq::app

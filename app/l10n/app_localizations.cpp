@@ -9,6 +9,8 @@
 #include <array>
 #include <utility>
 
+namespace zq::app {
+
 namespace {
 
 using Factory = std::unique_ptr<AppLocalizations> (*)();
@@ -29,7 +31,7 @@ struct LanguageClass
 constexpr Factory factoryOf(std::u16string_view code)
 {
 #define ZQ_L10N_LANGUAGE_FACTORY(language, Class)                                                  \
-    if (code == std::u16string_view(language))                                                    \
+    if (code == std::u16string_view(language))                                                     \
         return &create<Class>;
     ZQ_L10N_FOR_EACH_LANGUAGE_CLASS(ZQ_L10N_LANGUAGE_FACTORY)
 #undef ZQ_L10N_LANGUAGE_FACTORY
@@ -44,12 +46,34 @@ constexpr LanguageClass language(std::u16string_view code)
 // The catalogue's languages in the order the lookup compares them. A language
 // without a factory is refused like any unknown code until its class exists.
 constexpr std::array<LanguageClass, 28> kLanguages = {{
-    language(u"ar"), language(u"cs"), language(u"da"), language(u"de"), language(u"en"),
-    language(u"es"), language(u"fi"), language(u"fr"), language(u"he"), language(u"hi"),
-    language(u"hu"), language(u"id"), language(u"it"), language(u"ja"), language(u"ko"),
-    language(u"nl"), language(u"no"), language(u"pl"), language(u"pt"), language(u"ro"),
-    language(u"ru"), language(u"sk"), language(u"sv"), language(u"th"), language(u"tr"),
-    language(u"uk"), language(u"vi"), language(u"zh"),
+    language(u"ar"),
+    language(u"cs"),
+    language(u"da"),
+    language(u"de"),
+    language(u"en"),
+    language(u"es"),
+    language(u"fi"),
+    language(u"fr"),
+    language(u"he"),
+    language(u"hi"),
+    language(u"hu"),
+    language(u"id"),
+    language(u"it"),
+    language(u"ja"),
+    language(u"ko"),
+    language(u"nl"),
+    language(u"no"),
+    language(u"pl"),
+    language(u"pt"),
+    language(u"ro"),
+    language(u"ru"),
+    language(u"sk"),
+    language(u"sv"),
+    language(u"th"),
+    language(u"tr"),
+    language(u"uk"),
+    language(u"vi"),
+    language(u"zh"),
 }};
 
 // Of the deprecated language subtags that locales may still carry, these are
@@ -224,3 +248,5 @@ QString AppLocalizations::argumentText(l10n::Key, const QVariant &value) const
             argumentText(l10n::Key::key, first), argumentText(l10n::Key::key, second));            \
     }
 #include "app/l10n/app_localization_keys.def"
+
+} // namespace zq::app

@@ -27,6 +27,8 @@
 #include <stdexcept>
 
 class QWidget;
+namespace zq::app {
+
 class AppLocalizations;
 
 // Raised by lookupAppLocalizations for a locale whose language has no class.
@@ -117,3 +119,5 @@ private:
     QString m_localeCode;
     const l10n::LanguageTable &m_texts;
 };
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_ar.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -779,3 +781,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsAr::AppLocalizationsAr()
     : AppLocalizations(QStringLiteral("ar"), kTable)
 { }
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_cs.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -809,3 +811,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsCs::AppLocalizationsCs()
     : AppLocalizations(QStringLiteral("cs"), kTable)
 { }
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_da.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -840,3 +842,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsDa::AppLocalizationsDa()
     : AppLocalizations(QStringLiteral("da"), kTable)
 { }
+
+} // namespace zq::app

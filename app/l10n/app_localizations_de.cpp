@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_de.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -882,3 +884,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsDe::AppLocalizationsDe()
     : AppLocalizations(QStringLiteral("de"), kTable)
 { }
+
+} // namespace zq::app

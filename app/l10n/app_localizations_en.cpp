@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_en.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -271,7 +273,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {analyzing_image_message, u"Analyzing image..."},
     {no_qr_found_message, u"No QR code found in the selected image."},
     {failed_to_load_qr_message, u"Failed to load from QR code: {1}"},
-    {switch_website_confirm_message, u"This tournament is on another club website: {1}. Switch to it? Your session on the current website ends."},
+    {switch_website_confirm_message,
+        u"This tournament is on another club website: {1}. Switch to it? Your session on the "
+        u"current website ends."},
     {tournament_loaded_successfully_message, u"Tournament loaded successfully!"},
     {tournament_loaded_from_link_message, u"Tournament loaded from link!"},
     // Tournament options
@@ -558,7 +562,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {remove_player_title, u"Remove Player"},
     {search_label, u"Search"},
     {no_players_for_removal, u"No players available for removal."},
-    {selected_tournament_changed, u"Another tournament has been selected meanwhile. Nothing was saved."},
+    {selected_tournament_changed,
+        u"Another tournament has been selected meanwhile. Nothing was saved."},
     {no_tournament_selected_error, u"No tournament selected."},
     // Registration page
     {player_registration_title, u"Player registration"},
@@ -816,3 +821,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsEn::AppLocalizationsEn()
     : AppLocalizations(QStringLiteral("en"), kTable)
 { }
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_es.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -861,3 +863,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsEs::AppLocalizationsEs()
     : AppLocalizations(QStringLiteral("es"), kTable)
 { }
+
+} // namespace zq::app

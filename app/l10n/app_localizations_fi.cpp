@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_fi.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -836,3 +838,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsFi::AppLocalizationsFi()
     : AppLocalizations(QStringLiteral("fi"), kTable)
 { }
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_fr.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -873,3 +875,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsFr::AppLocalizationsFr()
     : AppLocalizations(QStringLiteral("fr"), kTable)
 { }
+
+} // namespace zq::app

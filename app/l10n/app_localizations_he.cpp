@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_he.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -753,3 +755,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsHe::AppLocalizationsHe()
     : AppLocalizations(QStringLiteral("he"), kTable)
 { }
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_hi.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -783,3 +785,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsHi::AppLocalizationsHi()
     : AppLocalizations(QStringLiteral("hi"), kTable)
 { }
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_hu.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -848,3 +850,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsHu::AppLocalizationsHu()
     : AppLocalizations(QStringLiteral("hu"), kTable)
 { }
+
+} // namespace zq::app

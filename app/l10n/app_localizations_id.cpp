@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_id.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -845,3 +847,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsId::AppLocalizationsId()
     : AppLocalizations(QStringLiteral("id"), kTable)
 { }
+
+} // namespace zq::app

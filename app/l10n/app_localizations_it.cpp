@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_it.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -865,3 +867,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsIt::AppLocalizationsIt()
     : AppLocalizations(QStringLiteral("it"), kTable)
 { }
+
+} // namespace zq::app

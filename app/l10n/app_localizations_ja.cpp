@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_ja.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -830,3 +832,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsJa::AppLocalizationsJa()
     : AppLocalizations(QStringLiteral("ja"), kTable)
 { }
+
+} // namespace zq::app

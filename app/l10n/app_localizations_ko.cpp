@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_ko.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -797,3 +799,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsKo::AppLocalizationsKo()
     : AppLocalizations(QStringLiteral("ko"), kTable)
 { }
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_nl.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -867,3 +869,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsNl::AppLocalizationsNl()
     : AppLocalizations(QStringLiteral("nl"), kTable)
 { }
+
+} // namespace zq::app

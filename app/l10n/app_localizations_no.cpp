@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_no.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -839,3 +841,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsNo::AppLocalizationsNo()
     : AppLocalizations(QStringLiteral("no"), kTable)
 { }
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_pl.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -824,3 +826,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsPl::AppLocalizationsPl()
     : AppLocalizations(QStringLiteral("pl"), kTable)
 { }
+
+} // namespace zq::app

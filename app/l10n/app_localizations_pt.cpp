@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_pt.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -854,3 +856,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsPt::AppLocalizationsPt()
     : AppLocalizations(QStringLiteral("pt"), kTable)
 { }
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_ro.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -859,3 +861,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsRo::AppLocalizationsRo()
     : AppLocalizations(QStringLiteral("ro"), kTable)
 { }
+
+} // namespace zq::app

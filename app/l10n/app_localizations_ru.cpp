@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_ru.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -832,3 +834,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsRu::AppLocalizationsRu()
     : AppLocalizations(QStringLiteral("ru"), kTable)
 { }
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_sk.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -817,3 +819,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsSk::AppLocalizationsSk()
     : AppLocalizations(QStringLiteral("sk"), kTable)
 { }
+
+} // namespace zq::app

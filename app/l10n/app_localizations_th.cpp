@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_th.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -744,3 +746,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsTh::AppLocalizationsTh()
     : AppLocalizations(QStringLiteral("th"), kTable)
 { }
+
+} // namespace zq::app

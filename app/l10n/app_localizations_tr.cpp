@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_tr.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -817,3 +819,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsTr::AppLocalizationsTr()
     : AppLocalizations(QStringLiteral("tr"), kTable)
 { }
+
+} // namespace zq::app

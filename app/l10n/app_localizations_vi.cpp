@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_vi.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -819,3 +821,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsVi::AppLocalizationsVi()
     : AppLocalizations(QStringLiteral("vi"), kTable)
 { }
+
+} // namespace zq::app

@@ -1,5 +1,7 @@
 #include "app/l10n/app_localizations_zh.h"
 
+namespace zq::app {
+
 namespace {
 
 using enum l10n::Key;
@@ -720,3 +722,5 @@ constexpr l10n::LanguageTable kTable = l10n::indexTexts(kTexts);
 AppLocalizationsZh::AppLocalizationsZh()
     : AppLocalizations(QStringLiteral("zh"), kTable)
 { }
+
+} // namespace zq::app

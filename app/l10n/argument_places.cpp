@@ -1,5 +1,7 @@
 #include "app/l10n/argument_places.h"
 
+namespace zq::app {
+
 namespace l10n {
 
 QString fillArgumentPlaces(std::u16string_view pattern, QStringView first, QStringView second)
@@ -26,3 +28,5 @@ QString fillArgumentPlaces(std::u16string_view pattern, QStringView first, QStri
 }
 
 } // namespace l10n
+
+} // namespace zq::app

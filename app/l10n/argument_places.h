@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace zq::app {
+
 namespace l10n {
 
 // The text of an operation with its arguments inserted: every "{1}" of the
@@ -14,3 +16,5 @@ namespace l10n {
 QString fillArgumentPlaces(std::u16string_view pattern, QStringView first, QStringView second = {});
 
 } // namespace l10n
+
+} // namespace zq::app

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace zq::app {
+
 namespace l10n {
 
 namespace {
@@ -88,3 +90,5 @@ QString groupedDecimal(qint64 value, QStringView languageCode)
 }
 
 } // namespace l10n
+
+} // namespace zq::app

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace zq::app {
+
 namespace l10n {
 
 // A whole number written as the decimal pattern of a catalogue language
@@ -15,3 +17,5 @@ namespace l10n {
 QString groupedDecimal(qint64 value, QStringView languageCode);
 
 } // namespace l10n
+
+} // namespace zq::app

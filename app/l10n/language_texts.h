@@ -21,6 +21,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace zq::app {
+
 namespace l10n {
 
 struct TextEntry
@@ -136,3 +138,5 @@ struct ArgumentPlacesDoNotFit<kNoKey>
 #define ZQ_L10N_CHECK_TEXTS(entries)                                                               \
     static_assert(l10n::WrongNumberOfTextsFor<l10n::firstKeyWithWrongTextCount(entries)>::passed); \
     static_assert(l10n::ArgumentPlacesDoNotFit<l10n::firstKeyWithWrongPlaces(entries)>::passed)
+
+} // namespace zq::app

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QString>
 
+namespace zq::app {
+
 namespace l10n {
 
 std::optional<Key> keyNamed(QStringView name)
@@ -23,3 +25,5 @@ std::optional<Key> keyNamed(QStringView name)
 }
 
 } // namespace l10n
+
+} // namespace zq::app

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+namespace zq::app {
+
 namespace l10n {
 
 // Read-only texts first, then the operations, each group in the order of
@@ -118,3 +120,5 @@ constexpr bool isAlias(Key key)
 }
 
 } // namespace l10n
+
+} // namespace zq::app

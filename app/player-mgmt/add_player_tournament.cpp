@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <exception>
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcAddPlayer, "zq.app.add_player")
@@ -110,3 +112,5 @@ zq::ScreenTask AddPlayerPage::_addPlayer(qint64 id)
             startShowAd();
         });
 }
+
+} // namespace zq::app

@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace zq::app {
+
 class AppLocalizations;
 
 class AddPlayerPage : public CandidateSearchPage
@@ -48,3 +50,5 @@ private:
     qint64 m_tournamentId = 0;
     QString m_searchText;
 };
+
+} // namespace zq::app

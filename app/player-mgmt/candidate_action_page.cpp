@@ -11,6 +11,8 @@
 
 #include <exception>
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcCandidatePage, "zq.app.candidate_page")
@@ -130,3 +132,5 @@ zq::ScreenTask CandidateActionPage::act(qint64 id)
     return postForRow(m_kind.actionRoute, m_kind.actionField, m_tournamentId, id,
         &AppLocalizations::request_failed_message, [this] { _loadCandidates(); });
 }
+
+} // namespace zq::app

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+namespace zq::app {
+
 class AppLocalizations;
 // What sets one candidate page apart from the others.
 struct CandidatePageKind
@@ -82,3 +84,5 @@ private:
     QString m_searchText;
     zq::LatestTicket m_loads;
 };
+
+} // namespace zq::app

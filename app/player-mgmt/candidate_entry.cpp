@@ -6,6 +6,8 @@
 #include <string>
 #include <unordered_set>
 
+namespace zq::app {
+
 using zq::json::Json;
 using zq::json::ReadError;
 
@@ -159,3 +161,5 @@ AdminCandidatesReply AdminCandidatesReply::decode(const QString &text)
 {
     return read(zq::json::decodeObject(text));
 }
+
+} // namespace zq::app

@@ -13,6 +13,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 // One user an action can apply to.
 //
 // Ids are read as integers whatever form they arrive in, so "12" and 12 are
@@ -91,3 +93,5 @@ struct AdminCandidatesReply
     static AdminCandidatesReply read(const zq::json::Json &object);
     static AdminCandidatesReply decode(const QString &text);
 };
+
+} // namespace zq::app

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+namespace zq::app {
+
 namespace {
 
 // A row's icon button: while busy its icon gives way to the progress ring.
@@ -199,3 +201,5 @@ CandidateListView::BusyRow::~BusyRow()
     if (m_view)
         m_view->setRowBusy(m_id, false);
 }
+
+} // namespace zq::app

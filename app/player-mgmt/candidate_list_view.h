@@ -20,6 +20,8 @@ class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 
+namespace zq::app {
+
 class CandidateListView : public QWidget
 {
     Q_OBJECT
@@ -81,3 +83,5 @@ private:
     std::vector<qint64> m_ids;
     std::vector<qint64> m_busyIds;
 };
+
+} // namespace zq::app

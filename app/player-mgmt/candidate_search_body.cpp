@@ -21,6 +21,8 @@
 #include <exception>
 #include <utility>
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcCandidates, "zq.app.candidates")
@@ -168,3 +170,5 @@ zq::ScreenTask CandidateSearchPage::postForRow(QString route, std::string field,
         zq::showMessageBar(this, (AppLocalizations::of(this).*failure)(describeError(error)));
     }
 }
+
+} // namespace zq::app

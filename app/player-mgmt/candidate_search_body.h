@@ -20,13 +20,15 @@
 #include <string>
 #include <vector>
 
-class AppLocalizations;
 class QLabel;
 class QPushButton;
-
 namespace zq {
 class AppBar;
 } // namespace zq
+
+namespace zq::app {
+
+class AppLocalizations;
 
 class CandidateSearchBody : public QStackedWidget
 {
@@ -137,3 +139,5 @@ void dropEntry(qint64 id, std::vector<Entry> &all, std::vector<Entry> &shown)
     std::erase_if(all, hasId);
     std::erase_if(shown, hasId);
 }
+
+} // namespace zq::app

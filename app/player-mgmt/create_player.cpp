@@ -20,6 +20,8 @@
 
 #include <exception>
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcCreatePlayer, "zq.app.create_player")
@@ -168,3 +170,5 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
             this, AppLocalizations::of(this).network_error_joining(describeError(error)));
     }
 }
+
+} // namespace zq::app

@@ -15,6 +15,8 @@ namespace zq {
 class AppBar;
 } // namespace zq
 
+namespace zq::app {
+
 class CreatePlayerPage : public zq::Screen
 {
     Q_OBJECT
@@ -41,3 +43,5 @@ private:
     QPointer<zq::BusyButton> m_create;
     QPointer<zq::Form> m_form;
 };
+
+} // namespace zq::app

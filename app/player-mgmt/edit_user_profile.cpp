@@ -21,6 +21,8 @@
 
 #include <exception>
 
+namespace zq::app {
+
 EditProfilePage::Working::Working(EditProfilePage *page)
     : m_page(page)
 {
@@ -294,3 +296,5 @@ zq::ScreenTask EditProfilePage::_deleteProfile()
         zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)));
     }
 }
+
+} // namespace zq::app

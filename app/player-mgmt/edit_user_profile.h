@@ -15,6 +15,8 @@
 
 class QPushButton;
 
+namespace zq::app {
+
 class EditProfilePage : public zq::Screen
 {
     Q_OBJECT
@@ -73,3 +75,5 @@ private:
     zq::Form *m_form = nullptr;
     int m_requests = 0;
 };
+
+} // namespace zq::app

@@ -2,6 +2,8 @@
 
 #include "app/l10n/app_localizations.h"
 
+namespace zq::app {
+
 TemporaryRemovePaymentPage::TemporaryRemovePaymentPage(QWidget *parent)
     : CandidateActionPage(
         CandidatePageKind{
@@ -18,3 +20,5 @@ TemporaryRemovePaymentPage::TemporaryRemovePaymentPage(QWidget *parent)
         },
         parent)
 { }
+
+} // namespace zq::app

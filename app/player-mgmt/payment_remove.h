@@ -3,6 +3,8 @@
 
 #include "app/player-mgmt/candidate_action_page.h"
 
+namespace zq::app {
+
 class TemporaryRemovePaymentPage : public CandidateActionPage
 {
     Q_OBJECT
@@ -12,3 +14,5 @@ public:
 
     zq::ScreenTask _removePayment(qint64 id) { return act(id); }
 };
+
+} // namespace zq::app

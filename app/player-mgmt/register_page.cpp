@@ -17,6 +17,8 @@
 
 #include <exception>
 
+namespace zq::app {
+
 namespace {
 
 const QString kShowHelpKey = QStringLiteral("show_general_help_on_next_login");
@@ -145,3 +147,5 @@ void RegisterPage::openMainPage(bool showGeneralHelp)
         stack->pop();
     stack->pushReplacement(createMainScreen(showGeneralHelp));
 }
+
+} // namespace zq::app

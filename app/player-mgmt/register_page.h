@@ -12,6 +12,8 @@
 
 #include <qcoro/qcorotask.h>
 
+namespace zq::app {
+
 struct RegisterReply;
 
 class RegisterPage : public zq::Screen
@@ -48,3 +50,5 @@ private:
     QPointer<zq::BusyButton> m_register;
     zq::Form *m_form = nullptr;
 };
+
+} // namespace zq::app

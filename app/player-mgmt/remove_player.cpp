@@ -14,6 +14,8 @@
 #include <string>
 #include <unordered_set>
 
+namespace zq::app {
+
 using zq::json::Json;
 using zq::json::ReadError;
 
@@ -172,3 +174,5 @@ zq::ScreenTask RemovePlayerPage::_removePlayer(qint64 id)
     return postForRow(QStringLiteral("/zenqua/v1/remove-player"), "player_to_remove",
         m_tournamentId, id, &AppLocalizations::network_error, [this] { _loadData(); });
 }
+
+} // namespace zq::app

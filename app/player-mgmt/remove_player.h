@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace zq::app {
+
 class AppLocalizations;
 class RemovePlayerPage : public CandidateSearchPage
 {
@@ -54,3 +56,5 @@ private:
     QString m_searchText;
     zq::LatestTicket m_loads;
 };
+
+} // namespace zq::app

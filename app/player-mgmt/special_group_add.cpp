@@ -2,6 +2,8 @@
 
 #include "app/l10n/app_localizations.h"
 
+namespace zq::app {
+
 AddToSpecialGroupPage::AddToSpecialGroupPage(QWidget *parent)
     : CandidateActionPage(
         CandidatePageKind{
@@ -18,3 +20,5 @@ AddToSpecialGroupPage::AddToSpecialGroupPage(QWidget *parent)
         },
         parent)
 { }
+
+} // namespace zq::app

@@ -2,6 +2,8 @@
 
 #include "app/l10n/app_localizations.h"
 
+namespace zq::app {
+
 RemoveFromSpecialGroupPage::RemoveFromSpecialGroupPage(QWidget *parent)
     : CandidateActionPage(
         CandidatePageKind{
@@ -18,3 +20,5 @@ RemoveFromSpecialGroupPage::RemoveFromSpecialGroupPage(QWidget *parent)
         },
         parent)
 { }
+
+} // namespace zq::app

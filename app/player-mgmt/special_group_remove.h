@@ -3,6 +3,8 @@
 
 #include "app/player-mgmt/candidate_action_page.h"
 
+namespace zq::app {
+
 class RemoveFromSpecialGroupPage : public CandidateActionPage
 {
     Q_OBJECT
@@ -13,3 +15,5 @@ public:
     zq::ScreenTask _loadRemovalCandidates() { return _loadCandidates(); }
     zq::ScreenTask _removeFromSpecialGroup(qint64 id) { return act(id); }
 };
+
+} // namespace zq::app

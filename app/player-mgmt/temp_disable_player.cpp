@@ -2,6 +2,8 @@
 
 #include "app/l10n/app_localizations.h"
 
+namespace zq::app {
+
 TemporaryDisablePlayerPage::TemporaryDisablePlayerPage(QWidget *parent)
     : CandidateActionPage(
         CandidatePageKind{
@@ -18,3 +20,5 @@ TemporaryDisablePlayerPage::TemporaryDisablePlayerPage(QWidget *parent)
         },
         parent)
 { }
+
+} // namespace zq::app

@@ -3,6 +3,8 @@
 #include "app/l10n/app_localizations.h"
 #include "toolkit/services/preferences.h"
 
+namespace zq::app {
+
 namespace {
 
 const QString kLanguageKey = QStringLiteral("selected_language_code");
@@ -30,3 +32,5 @@ QString LocaleProvider::getCurrentLanguageName(const AppLocalizations &l10n) con
 {
     return m_locale == u"cs" ? l10n.language_czech() : l10n.language_english();
 }
+
+} // namespace zq::app

@@ -6,6 +6,8 @@
 
 #include "toolkit/ui/observable.h"
 
+namespace zq::app {
+
 class AppLocalizations;
 
 class LocaleProvider : public zq::Observable
@@ -31,3 +33,5 @@ public:
 private:
     QString m_locale;
 };
+
+} // namespace zq::app

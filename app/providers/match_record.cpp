@@ -2,6 +2,8 @@
 
 #include "app/providers/tournament_detail.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 MatchRecord::MatchRecord(Json object)
@@ -42,3 +44,5 @@ bool MatchRecord::equalsInteger(std::string_view key, qint64 expected) const
 {
     return zq::json::equalsInteger(m_object, key, expected);
 }
+
+} // namespace zq::app

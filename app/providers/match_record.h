@@ -13,6 +13,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 class TournamentDetail;
 
 namespace match_keys {
@@ -66,3 +68,5 @@ private:
 
     zq::json::Json m_object;
 };
+
+} // namespace zq::app

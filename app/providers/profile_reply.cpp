@@ -1,5 +1,7 @@
 #include "app/providers/profile_reply.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 using zq::json::ReadError;
 
@@ -36,3 +38,5 @@ ProfileReply ProfileReply::decode(const QString &text)
 {
     return read(zq::json::decodeObject(text));
 }
+
+} // namespace zq::app

@@ -9,6 +9,8 @@
 #include "app/providers/user_record.h"
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 struct ProfileReply
 {
     // `success` when it is a JSON boolean; none for an absent flag or one of
@@ -30,3 +32,5 @@ struct ProfileReply
     // Decodes a reply body and reads it; throws zq::json::ReadError.
     static ProfileReply decode(const QString &text);
 };
+
+} // namespace zq::app

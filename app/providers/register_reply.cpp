@@ -1,5 +1,7 @@
 #include "app/providers/register_reply.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 using zq::json::ReadError;
 
@@ -41,3 +43,5 @@ RegisterReply RegisterReply::decode(const QString &text)
 {
     return read(zq::json::decodeObject(text));
 }
+
+} // namespace zq::app

@@ -6,6 +6,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 // A successful registration signs the new user in with what its reply
 // carries: the access token and the new user's id. A reply without them still
 // means the account exists; what it lacks is stored empty. The outcome codes
@@ -24,3 +26,5 @@ struct RegisterReply
     // Decodes a reply body and reads it; throws zq::json::ReadError.
     static RegisterReply decode(const QString &text);
 };
+
+} // namespace zq::app

@@ -2,6 +2,8 @@
 
 #include "app/providers/tournament_detail.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 StatisticsRow::StatisticsRow(Json object)
@@ -90,3 +92,5 @@ qint64 StatisticsRow::partnerCount(std::string_view list, qint64 otherId) const
     }
     return found;
 }
+
+} // namespace zq::app

@@ -17,6 +17,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 class TournamentDetail;
 
 namespace statistics_keys {
@@ -75,3 +77,5 @@ private:
 
     zq::json::Json m_object;
 };
+
+} // namespace zq::app

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+namespace zq::app {
+
 using zq::json::Json;
 
 const Json &TournamentDetail::object() const
@@ -157,3 +159,5 @@ QList<qint64> TournamentDetail::winnerIds() const
 {
     return idsOf(value(tournament_keys::winners));
 }
+
+} // namespace zq::app

@@ -20,6 +20,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 namespace tournament_keys {
 inline constexpr std::string_view id = "id";
 inline constexpr std::string_view name = "name";
@@ -206,3 +208,5 @@ private:
 
     const zq::json::Json *m_detail;
 };
+
+} // namespace zq::app

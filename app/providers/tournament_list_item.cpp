@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+namespace zq::app {
+
 using zq::json::Json;
 using zq::json::ReadError;
 
@@ -143,3 +145,5 @@ TournamentListPage TournamentListPage::decode(const QString &text)
         page.items.push_back(TournamentListItem::read(item));
     return page;
 }
+
+} // namespace zq::app

@@ -10,6 +10,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 // One tournament of the list.
 struct TournamentListItem
 {
@@ -55,3 +57,5 @@ struct TournamentListPage
     // item cannot be read.
     static TournamentListPage decode(const QString &text);
 };
+
+} // namespace zq::app

@@ -7,6 +7,8 @@
 #include "app/services/tournament_data_service.h"
 #include "toolkit/services/http_client.h"
 
+namespace zq::app {
+
 TournamentProvider::TournamentProvider(QObject *parent)
     : zq::Observable(parent)
     , m_service(TournamentDataService::instance())
@@ -69,3 +71,5 @@ void TournamentProvider::reset()
     m_isLoading = false;
     notifyListeners();
 }
+
+} // namespace zq::app

@@ -15,6 +15,8 @@
 #include "toolkit/services/latest_ticket.h"
 #include "toolkit/ui/observable.h"
 
+namespace zq::app {
+
 class TournamentDataService;
 
 class TournamentProvider : public zq::Observable
@@ -55,3 +57,5 @@ private:
     // The ticket of the newest reload that fetches; the loading flag follows it.
     zq::LatestTicket::Ticket m_latestFetch = 0;
 };
+
+} // namespace zq::app

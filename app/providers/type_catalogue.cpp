@@ -2,6 +2,8 @@
 
 #include <string>
 
+namespace zq::app {
+
 using zq::json::Json;
 using zq::json::ReadError;
 
@@ -68,3 +70,5 @@ QList<qint64> TypeCatalogue::offeredTypes() const
     }
     return offered;
 }
+
+} // namespace zq::app

@@ -11,6 +11,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 class TypeCatalogue
 {
 public:
@@ -37,3 +39,5 @@ private:
     QMap<qint64, QString> m_labels;
     zq::json::Json m_switches = zq::json::Json::object();
 };
+
+} // namespace zq::app

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace zq::app {
+
 using zq::json::Json;
 using zq::json::ReadError;
 
@@ -77,3 +79,5 @@ LoginReply LoginReply::decode(const QString &text)
 {
     return read(zq::json::decodeObject(text));
 }
+
+} // namespace zq::app

@@ -10,6 +10,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 // One user of the site. Every key is optional; a key of another type than
 // its own (an `ID` sent as text, an `email` sent as a number) makes the whole
 // record unreadable (zq::json::ReadError), so a page never acts on half a
@@ -61,3 +63,5 @@ struct LoginReply
     // Decodes a reply body and reads it; throws zq::json::ReadError.
     static LoginReply decode(const QString &text);
 };
+
+} // namespace zq::app

@@ -7,6 +7,8 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/services/settings.h"
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcAds, "zq.app.ads")
@@ -155,3 +157,5 @@ void startShowAd()
     auto shown = adMobService().showAd();
     Q_UNUSED(shown);
 }
+
+} // namespace zq::app

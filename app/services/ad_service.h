@@ -15,6 +15,8 @@
 
 #include "toolkit/platform/interstitial_ad.h"
 
+namespace zq::app {
+
 // An advertisement that the service has loaded and not yet shown.
 class HeldAd
 {
@@ -77,3 +79,5 @@ AdMobService &adMobService();
 // Asks the one service for an advertisement without waiting for it: what a
 // page does after a successful action.
 void startShowAd();
+
+} // namespace zq::app

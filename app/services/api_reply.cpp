@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+namespace zq::app {
+
 using zq::json::Json;
 using zq::json::ReadError;
 
@@ -59,3 +61,5 @@ std::optional<qint64> ApiReply::integerField(std::string_view key) const
         return number;
     throw ReadError("reply field \"" + std::string(key) + "\" is not an integer of 64 bits");
 }
+
+} // namespace zq::app

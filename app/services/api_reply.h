@@ -9,6 +9,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 // A decoded reply body. Every field is optional; a route's reply carries the
 // ones it needs. The accessors give nullopt for an absent field and throw
 // zq::json::ReadError for a field of another type, because a reply whose
@@ -49,3 +51,5 @@ private:
 
     zq::json::Json m_object;
 };
+
+} // namespace zq::app

@@ -16,6 +16,8 @@
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/screen.h"
 
+namespace zq::app {
+
 namespace {
 
 // Letters, digits and "-._~" stay; everything else travels as UTF-8 escapes,
@@ -175,3 +177,5 @@ QString describeError(const std::exception &error)
         return transport->message();
     return QString::fromUtf8(error.what());
 }
+
+} // namespace zq::app

@@ -27,6 +27,8 @@
 
 class QWidget;
 
+namespace zq::app {
+
 // Query parameters in the order they are to travel.
 using QueryParams = QList<QPair<QString, QString>>;
 
@@ -79,3 +81,5 @@ void showError(QWidget *context, const QString &message);
 // What a failed request says of its cause, for a message: a transport
 // failure's own text, otherwise the error's. Never a token or a password.
 QString describeError(const std::exception &error);
+
+} // namespace zq::app

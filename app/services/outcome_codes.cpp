@@ -6,6 +6,8 @@
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/localization_key.h"
 
+namespace zq::app {
+
 using l10n::Key;
 using zq::json::Json;
 using zq::json::ReadError;
@@ -211,3 +213,5 @@ QString translateErrorCode(const QString &code, const AppLocalizations &l10n)
     }
     return l10n.operation_failed_message();
 }
+
+} // namespace zq::app

@@ -9,6 +9,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 class AppLocalizations;
 
 // The success text of `code` from `action` or `success_code`. Six texts name
@@ -19,3 +21,5 @@ QString translateSuccessCode(
 
 // The failure text of `code` from `error_code`.
 QString translateErrorCode(const QString &code, const AppLocalizations &l10n);
+
+} // namespace zq::app

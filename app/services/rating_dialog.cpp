@@ -17,6 +17,8 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace {
 
 constexpr int kStars = 5;
@@ -108,3 +110,5 @@ QCoro::Task<void> showRatingDialog(QWidget *context)
     if (co_await prompt.isAvailable())
         co_await prompt.requestReview();
 }
+
+} // namespace zq::app

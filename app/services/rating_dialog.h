@@ -5,7 +5,11 @@
 
 class QWidget;
 
+namespace zq::app {
+
 // Asks for one to five stars over the screen of `context` (dismissed by a tap
 // outside or Esc). Five stars go on to the platform's review prompt where the
 // platform has one; fewer, or no choice, end there. Completes when done.
 QCoro::Task<void> showRatingDialog(QWidget *context);
+
+} // namespace zq::app

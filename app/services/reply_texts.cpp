@@ -6,6 +6,8 @@
 #include "app/services/api_reply.h"
 #include "app/services/outcome_codes.h"
 
+namespace zq::app {
+
 QString successReplyText(const QString &body, const AppLocalizations &l10n)
 {
     return successReplyText(ApiReply::decode(body), l10n);
@@ -32,3 +34,5 @@ QString failureReplyText(int status, const QString &body, const AppLocalizations
             + QStringLiteral(")");
     }
 }
+
+} // namespace zq::app

@@ -5,6 +5,8 @@
 
 #include <QtCore/QString>
 
+namespace zq::app {
+
 class AppLocalizations;
 class ApiReply;
 
@@ -23,3 +25,5 @@ QString successReplyText(const ApiReply &reply, const AppLocalizations &l10n);
 // text; a body that cannot be read gives the server-error text with the
 // status code. Never throws.
 QString failureReplyText(int status, const QString &body, const AppLocalizations &l10n);
+
+} // namespace zq::app

@@ -15,6 +15,8 @@
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/navigator.h"
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcSession, "zq.app.session")
@@ -156,3 +158,5 @@ bool Session::holdsTokens() const
     return !preferences.getString(kAccessToken).value_or(QString()).isEmpty()
         || !preferences.getString(kRefreshToken).value_or(QString()).isEmpty();
 }
+
+} // namespace zq::app

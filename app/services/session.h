@@ -16,6 +16,8 @@
 
 class QWidget;
 
+namespace zq::app {
+
 class Session : public QObject
 {
     Q_OBJECT
@@ -85,3 +87,5 @@ private:
 
     bool m_expiring = false;
 };
+
+} // namespace zq::app

@@ -12,6 +12,8 @@
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 
+namespace zq::app {
+
 namespace {
 Q_LOGGING_CATEGORY(lcTournamentData, "zq.app.tournament_data")
 } // namespace
@@ -146,3 +148,5 @@ QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
     co_await preferences.setInt(stampKey(tournamentId), stamp);
     co_return detail;
 }
+
+} // namespace zq::app

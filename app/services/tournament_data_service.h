@@ -12,6 +12,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 // A detail request that failed here (no screen yet, no token, a status other
 // than 200, a body that is not a JSON object). Failures of the HTTP client
 // arrive as zq::TransportError instead.
@@ -59,3 +61,5 @@ private:
     QCoro::Task<zq::json::Json> fetchAndCache(
         qint64 tournamentId, QString sessionToken, qint64 stamp);
 };
+
+} // namespace zq::app

@@ -9,6 +9,8 @@
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 
+namespace zq::app {
+
 namespace {
 Q_LOGGING_CATEGORY(lcUpdate, "zq.app.update")
 } // namespace
@@ -55,3 +57,5 @@ QCoro::Task<bool> UpdateService::checkForUpdate(qint64 tournamentId)
         co_return false;
     }
 }
+
+} // namespace zq::app

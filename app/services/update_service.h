@@ -7,6 +7,8 @@
 
 #include <qcoro/qcorotask.h>
 
+namespace zq::app {
+
 class UpdateService
 {
 public:
@@ -27,3 +29,5 @@ private:
     // screen closes meanwhile.
     std::shared_ptr<bool> m_checking;
 };
+
+} // namespace zq::app

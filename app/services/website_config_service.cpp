@@ -11,6 +11,8 @@
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcWebsiteConfig, "zq.app.website_config")
@@ -89,3 +91,5 @@ QCoro::Task<void> WebsiteConfigService::StoredAddresses::restore() const
             co_await preferences.remove(kStoredKeys[i]);
     }
 }
+
+} // namespace zq::app

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace zq::app {
+
 class WebsiteConfigService
 {
 public:
@@ -40,3 +42,5 @@ public:
         QList<std::optional<QString>> m_values;
     };
 };
+
+} // namespace zq::app

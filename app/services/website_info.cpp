@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace zq::app {
+
 namespace {
 
 // A text as it is, null or absent as empty text; none for any other type.
@@ -27,3 +29,5 @@ std::optional<WebsiteInfo> WebsiteInfo::read(const zq::json::Json &object)
         return std::nullopt;
     return WebsiteInfo{*zenquaUrl, *privacyPolicyUrl, *termsOfServiceUrl};
 }
+
+} // namespace zq::app

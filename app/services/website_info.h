@@ -8,6 +8,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 // Each address is a text or null (an absent key counts as null); null is
 // stored as empty text.
 struct WebsiteInfo
@@ -19,3 +21,5 @@ struct WebsiteInfo
     // None when one of the three is neither text nor null.
     static std::optional<WebsiteInfo> read(const zq::json::Json &object);
 };
+
+} // namespace zq::app

@@ -13,6 +13,8 @@
 
 #include <exception>
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcAddAdmin, "zq.app.add_admin")
@@ -106,3 +108,5 @@ zq::ScreenTask AddAdminPage::_addAdmin(qint64 id)
             showRows();
         });
 }
+
+} // namespace zq::app

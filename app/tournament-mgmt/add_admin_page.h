@@ -12,6 +12,8 @@
 
 #include <vector>
 
+namespace zq::app {
+
 class AddAdminPage : public CandidateSearchPage
 {
     Q_OBJECT
@@ -41,3 +43,5 @@ private:
     qint64 m_tournamentId = 0;
     QString m_searchText;
 };
+
+} // namespace zq::app

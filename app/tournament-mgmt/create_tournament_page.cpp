@@ -31,6 +31,8 @@
 #include <exception>
 #include <functional>
 
+namespace zq::app {
+
 namespace {
 
 constexpr int kSpacing = 16;
@@ -344,3 +346,5 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
         showError(this, AppLocalizations::of(this).network_error(describe(error)));
     }
 }
+
+} // namespace zq::app

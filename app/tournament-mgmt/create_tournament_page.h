@@ -16,6 +16,8 @@
 class QGridLayout;
 class QWidget;
 
+namespace zq::app {
+
 class CreateTournamentPage : public zq::Screen
 {
     Q_OBJECT
@@ -57,3 +59,5 @@ private:
     bool m_busy = false;
     bool m_loadStarted = false;
 };
+
+} // namespace zq::app

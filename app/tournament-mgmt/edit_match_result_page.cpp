@@ -31,6 +31,8 @@
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 Q_LOGGING_CATEGORY(lcEditMatchResult, "zq.app.edit_match_result")
 
 using zq::json::Json;
@@ -277,7 +279,8 @@ zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
         m_reopenAfterFailure = false;
         co_await zq::showDialog(this, builder, false);
         m_dialog = nullptr;
-    } while (m_reopenAfterFailure && provider() && provider()->tournament());
+    } while (m_reopenAfterFailure && AppState::tournamentOf(this)
+        && AppState::tournamentOf(this)->tournament());
 
     if (m_match) {
         if (zq::Navigator *navigator = zq::Navigator::of(this))
@@ -384,3 +387,5 @@ zq::ScreenTask EditMatchResultPage::_saveMatchResult(
         showError(this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
     }
 }
+
+} // namespace zq::app

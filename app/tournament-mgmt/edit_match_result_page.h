@@ -16,19 +16,21 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
-class EditableMatchesModel;
 class QLabel;
 class QListView;
 class QPushButton;
-class ScoreField;
-class TournamentDetail;
-class TournamentProvider;
-
 namespace zq {
 class AppBar;
 class LoadStateView;
 class ProgressRing;
 } // namespace zq
+
+namespace zq::app {
+
+class EditableMatchesModel;
+class ScoreField;
+class TournamentDetail;
+class TournamentProvider;
 
 class EditMatchResultPage : public zq::Screen
 {
@@ -94,3 +96,5 @@ private:
     // Set by a failed save: the dialog opens again once it has closed.
     bool m_reopenAfterFailure = false;
 };
+
+} // namespace zq::app

@@ -14,6 +14,8 @@
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -217,3 +219,5 @@ bool EditableMatchDelegate::editorEvent(QEvent *event, QAbstractItemModel *model
     }
     return QStyledItemDelegate::editorEvent(event, model, option, index);
 }
+
+} // namespace zq::app

@@ -14,6 +14,8 @@
 
 #include "app/providers/match_record.h"
 
+namespace zq::app {
+
 class TournamentDetail;
 
 // Correcting is allowed to an organiser of a tournament that is not locked:
@@ -75,3 +77,5 @@ protected:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
         const QModelIndex &index) override;
 };
+
+} // namespace zq::app

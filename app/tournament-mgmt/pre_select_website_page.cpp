@@ -13,6 +13,8 @@
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 PreSelectWebsitePage::PreSelectWebsitePage(QWidget *parent)
     : zq::Screen(parent)
 {
@@ -68,3 +70,5 @@ void PreSelectWebsitePage::build()
     scaffold->setBody(content);
     setBody(scaffold);
 }
+
+} // namespace zq::app

@@ -4,6 +4,8 @@
 
 #include "toolkit/ui/screen.h"
 
+namespace zq::app {
+
 class PreSelectWebsitePage : public zq::Screen
 {
     Q_OBJECT
@@ -14,3 +16,5 @@ public:
 protected:
     void build() override;
 };
+
+} // namespace zq::app

@@ -17,6 +17,8 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace {
 
 QrScannerPage::CameraStart &cameraStart()
@@ -226,3 +228,5 @@ zq::ScreenTask QrScannerPage::_scanPictureFile()
     if (!accept(codes))
         zq::showMessageBar(this, AppLocalizations::of(this).no_qr_found_message());
 }
+
+} // namespace zq::app

@@ -23,6 +23,8 @@ namespace zq {
 class AppBar;
 }
 
+namespace zq::app {
+
 class QrScannerPage : public zq::Screen
 {
     Q_OBJECT
@@ -70,3 +72,5 @@ private:
     QLabel *m_unavailableText = nullptr;
     QPushButton *m_pictureButton = nullptr;
 };
+
+} // namespace zq::app

@@ -43,6 +43,8 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcSiteChoice, "zq.app.site_choice")
@@ -542,3 +544,5 @@ bool SelectWebsitePage::eventFilter(QObject *watched, QEvent *event)
     }
     return zq::Screen::eventFilter(watched, event);
 }
+
+} // namespace zq::app

@@ -29,6 +29,8 @@ class DropDown;
 class ProgressRing;
 } // namespace zq
 
+namespace zq::app {
+
 class SelectWebsitePage : public zq::Screen
 {
     Q_OBJECT
@@ -89,3 +91,5 @@ private:
     QPushButton *m_details = nullptr;
     QPointer<zq::DialogRoute> m_progress;
 };
+
+} // namespace zq::app

@@ -5,6 +5,8 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/navigator.h"
 
+namespace zq::app {
+
 SelectWebsitePageWrapper::SelectWebsitePageWrapper(QWidget *parent)
     : zq::Screen(parent)
 {
@@ -27,3 +29,5 @@ QCoro::Task<void> SelectWebsitePageWrapper::_onWebsiteSelected()
     if (zq::Navigator *navigator = this->navigator())
         navigator->pushReplacement(createHomeScreen());
 }
+
+} // namespace zq::app

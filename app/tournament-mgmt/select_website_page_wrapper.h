@@ -6,6 +6,8 @@
 
 #include "toolkit/ui/screen.h"
 
+namespace zq::app {
+
 class SelectWebsitePageWrapper : public zq::Screen
 {
     Q_OBJECT
@@ -23,3 +25,5 @@ private:
     // home page.
     QCoro::Task<void> _onWebsiteSelected();
 };
+
+} // namespace zq::app

@@ -12,6 +12,8 @@
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace {
 
 constexpr int kMapHeight = 200;
@@ -101,3 +103,5 @@ QCoro::Task<QVariant> showWebsiteDetailsDialog(QWidget *context, const WebsiteEn
     // once, and nothing of it lives in a coroutine frame.
     return zq::showDialog(context, [entry] { return detailsPanel(entry); });
 }
+
+} // namespace zq::app

@@ -8,6 +8,8 @@
 
 #include "app/l10n/app_localizations.h"
 
+namespace zq::app {
+
 namespace {
 
 std::optional<QString> textOf(const zq::json::Json *value)
@@ -121,3 +123,5 @@ std::optional<QList<WebsiteEntry>> readWebsiteDirectory(const zq::json::Json &re
     }
     return entries;
 }
+
+} // namespace zq::app

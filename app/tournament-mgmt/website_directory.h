@@ -12,6 +12,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 class AppLocalizations;
 
 // The games a site may offer, in the order the details dialog lists them:
@@ -56,3 +58,5 @@ struct WebsiteEntry
 // another shape or any one entry cannot be read, so a reply is taken whole
 // or not at all.
 std::optional<QList<WebsiteEntry>> readWebsiteDirectory(const zq::json::Json &reply);
+
+} // namespace zq::app

@@ -11,6 +11,8 @@
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace {
 
 // The link's address is a setting; nothing of the texts around it is taken
@@ -66,3 +68,5 @@ QCoro::Task<void> showWebsiteHelpDialog(QWidget *context)
 {
     co_await zq::showDialog(context, &helpPanel);
 }
+
+} // namespace zq::app

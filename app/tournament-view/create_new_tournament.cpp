@@ -6,6 +6,8 @@
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
 
+namespace zq::app {
+
 zq::ScreenTask createNewTournamentDialog(QWidget *context)
 {
     if (!context || !zq::isStillShown(context))
@@ -16,3 +18,5 @@ zq::ScreenTask createNewTournamentDialog(QWidget *context)
     }
     co_await destinations::openCreateTournamentPage(zq::Navigator::of(context));
 }
+
+} // namespace zq::app

@@ -6,6 +6,10 @@
 
 class QWidget;
 
+namespace zq::app {
+
 // Opens the tournament creation page over the screen of `context` for a
 // signed-in user; asks anybody else to sign in first.
 zq::ScreenTask createNewTournamentDialog(QWidget *context);
+
+} // namespace zq::app

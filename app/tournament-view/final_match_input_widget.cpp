@@ -19,6 +19,8 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace {
 
 QLabel *plainLabel(bool bold = false)
@@ -161,3 +163,5 @@ zq::ScreenTask FinalMatchInputWidget::_submitResult()
             zq::BarColour::Failure);
     }
 }
+
+} // namespace zq::app

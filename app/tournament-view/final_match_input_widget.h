@@ -7,14 +7,16 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
-class AppLocalizations;
 class QLabel;
-class ScoreField;
-struct FinalsInputs;
-
 namespace zq {
 class BusyButton;
 }
+
+namespace zq::app {
+
+class AppLocalizations;
+class ScoreField;
+struct FinalsInputs;
 
 class FinalMatchInputWidget : public zq::Screen
 {
@@ -53,3 +55,5 @@ private:
     bool m_submitting = false;
     qint64 m_tournamentId = 0;
 };
+
+} // namespace zq::app

@@ -4,6 +4,8 @@
 
 #include "app/l10n/app_localizations.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -96,3 +98,5 @@ QString idealCoupleLine(const AppLocalizations &l10n, const QString &first, cons
         + first.toHtmlEscaped() + QStringLiteral("</b> &amp; <b>") + second.toHtmlEscaped()
         + QStringLiteral("</b>!");
 }
+
+} // namespace zq::app

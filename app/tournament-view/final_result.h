@@ -12,6 +12,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 class AppLocalizations;
 
 // The final's two pairs: pair 1 (team 1) is l1 with p1, pair 2 (team 2) is l2
@@ -68,3 +70,5 @@ std::pair<qint64, qint64> winningPair(const FinalPairing &pairing, const FinalRe
 // in bold joined by " & ", then "!". The names are escaped, so a name is
 // shown as it is written and never read as markup.
 QString idealCoupleLine(const AppLocalizations &l10n, const QString &first, const QString &second);
+
+} // namespace zq::app

@@ -13,6 +13,8 @@
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/modal_route.h"
 
+namespace zq::app {
+
 namespace {
 
 // What the user typed, kept outside the panel: the panel is made again when
@@ -95,3 +97,5 @@ QCoro::Task<std::optional<std::pair<qint64, qint64>>> showEditFinalResultDialog(
         co_return std::nullopt;
     co_return std::make_pair(scores[0].toLongLong(), scores[1].toLongLong());
 }
+
+} // namespace zq::app

@@ -8,8 +8,11 @@
 
 #include <qcoro/qcorotask.h>
 
-class FinalResult;
 class QWidget;
+
+namespace zq::app {
+
+class FinalResult;
 
 // Opens the dialog over the screen of `context`, its two fields holding the
 // stored scores. Save closes it only when both fields hold a valid score
@@ -17,3 +20,5 @@ class QWidget;
 // tap outside give none.
 QCoro::Task<std::optional<std::pair<qint64, qint64>>> showEditFinalResultDialog(
     QWidget *context, const FinalResult &stored);
+
+} // namespace zq::app

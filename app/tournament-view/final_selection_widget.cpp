@@ -18,6 +18,8 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -202,3 +204,5 @@ zq::ScreenTask FinalSelectionWidget::_submitPairings()
             zq::BarColour::Failure);
     }
 }
+
+} // namespace zq::app

@@ -15,14 +15,16 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
-class AppLocalizations;
 class QLabel;
-struct FinalsInputs;
-
 namespace zq {
 class BusyButton;
 class DropDown;
 } // namespace zq
+
+namespace zq::app {
+
+class AppLocalizations;
+struct FinalsInputs;
 
 class FinalSelectionWidget : public zq::Screen
 {
@@ -71,3 +73,5 @@ private:
     QList<qint64> m_players;
     std::array<qint64, kPositions> m_selected{};
 };
+
+} // namespace zq::app

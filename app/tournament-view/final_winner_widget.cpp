@@ -13,6 +13,8 @@
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace {
 
 // What the ideal-couple line names where the standings lack a winner: the
@@ -139,3 +141,5 @@ void FinalWinnerWidget::present(const FinalsInputs &inputs, const AppLocalizatio
     }
     m_versus->setText(l10n.versus_abbreviation());
 }
+
+} // namespace zq::app

@@ -6,9 +6,12 @@
 
 #include "app/tournament-view/final_result.h"
 
-class AppLocalizations;
 class QLabel;
 class QToolButton;
+
+namespace zq::app {
+
+class AppLocalizations;
 struct FinalsInputs;
 
 class FinalWinnerWidget : public QWidget
@@ -44,3 +47,5 @@ private:
     QLabel *m_lines[4];
     QLabel *m_versus;
 };
+
+} // namespace zq::app

@@ -6,6 +6,8 @@
 #include "app/tournament-view/final_selection_widget.h"
 #include "app/tournament-view/final_winner_widget.h"
 
+namespace zq::app {
+
 FinalsSection::FinalsSection(QWidget *parent)
     : QWidget(parent)
     , m_column(new QVBoxLayout(this))
@@ -61,3 +63,5 @@ void FinalsSection::present(const FinalsInputs &inputs, const AppLocalizations &
     else if (auto *winner = qobject_cast<FinalWinnerWidget *>(m_card))
         winner->present(inputs, l10n);
 }
+
+} // namespace zq::app

@@ -18,8 +18,11 @@
 #include "app/tournament-view/player_names.h"
 #include "toolkit/services/json_rules.h"
 
-class AppLocalizations;
 class QVBoxLayout;
+
+namespace zq::app {
+
+class AppLocalizations;
 
 // What the section is drawn from at each redraw of the page.
 struct FinalsInputs
@@ -67,3 +70,5 @@ private:
     Card m_kind = Card::None;
     QWidget *m_card = nullptr;
 };
+
+} // namespace zq::app

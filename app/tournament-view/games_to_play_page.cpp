@@ -30,6 +30,8 @@
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/progress_ring.h"
 
+namespace zq::app {
+
 Q_LOGGING_CATEGORY(lcGamesToPlay, "zq.app.games_to_play")
 
 using zq::json::Json;
@@ -433,3 +435,5 @@ zq::ScreenTask GamesToPlayPage::_saveFinalResult(qint64 result1, qint64 result2)
             this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
     }
 }
+
+} // namespace zq::app

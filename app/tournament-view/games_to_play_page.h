@@ -18,13 +18,16 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
-class EndOfRoundNotice;
-class FinalsSection;
-class MatchCard;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
+
+namespace zq::app {
+
+class EndOfRoundNotice;
+class FinalsSection;
+class MatchCard;
 class SpecialGroupNotice;
 class TournamentProvider;
 
@@ -100,3 +103,5 @@ private:
     // The id of the tournament the page shows.
     qint64 m_shownTournamentId = 0;
 };
+
+} // namespace zq::app

@@ -23,6 +23,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace zq::app {
+
 namespace {
 
 // The column's width on a wide window: the buttons span it, not the screen.
@@ -210,3 +212,5 @@ void HomePage::skip()
     if (zq::Navigator *stack = navigator())
         stack->pushReplacement(new MainPage(/*showGeneralHelp=*/false));
 }
+
+} // namespace zq::app

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace zq::app {
+
 class HomePage : public zq::Screen
 {
     Q_OBJECT
@@ -34,3 +36,5 @@ private:
     QString m_privacyUrl;
     QString m_termsUrl;
 };
+
+} // namespace zq::app

@@ -22,6 +22,8 @@
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace intro {
 
 namespace {
@@ -560,3 +562,5 @@ void IntroPage::_buildDots()
     m_continueRow->setVisible(last);
     placeArrows();
 }
+
+} // namespace zq::app

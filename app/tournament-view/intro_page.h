@@ -15,6 +15,8 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
+namespace zq::app {
+
 namespace intro {
 class SlidePager;
 class SlideDots;
@@ -66,3 +68,5 @@ private:
     QWidget *m_continueRow = nullptr;
     QToolButton *m_language = nullptr;
 };
+
+} // namespace zq::app

@@ -28,6 +28,8 @@
 
 #include <exception>
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcLogin, "zq.app.login")
@@ -240,3 +242,5 @@ zq::ScreenTask LoginPage::sendForgotPasswordRequest(QString email)
         showError(this, AppLocalizations::of(this).connection_error(describeError(error)));
     }
 }
+
+} // namespace zq::app

@@ -15,6 +15,8 @@
 
 class QLabel;
 class QPushButton;
+namespace zq::app {
+
 struct LoginReply;
 
 class LoginPage : public zq::Screen
@@ -55,3 +57,5 @@ private:
     // Kept for the reset dialog, so a change of language keeps what was typed.
     QString m_resetEmail;
 };
+
+} // namespace zq::app

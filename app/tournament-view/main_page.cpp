@@ -54,6 +54,8 @@
 
 #include <exception>
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcMainPage, "zq.app.main_page")
@@ -901,3 +903,5 @@ zq::ModalRoute::Builder MainPage::helpGuidesBuilder(QList<const HelpGuide *> gui
         return list;
     };
 }
+
+} // namespace zq::app

@@ -21,10 +21,7 @@
 
 #include <qcoro/qcorotask.h>
 
-class AppLocalizations;
 class QToolButton;
-struct HelpGuide;
-
 namespace zq {
 class AppLinks;
 class AppBar;
@@ -33,6 +30,11 @@ class FloatingButton;
 class Scaffold;
 class Timer;
 } // namespace zq
+
+namespace zq::app {
+
+class AppLocalizations;
+struct HelpGuide;
 
 class MainPage : public zq::Screen
 {
@@ -167,3 +169,5 @@ private:
     // Links that reach the program while the page lives.
     zq::AppLinks *m_appLinks = nullptr;
 };
+
+} // namespace zq::app

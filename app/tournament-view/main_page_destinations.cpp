@@ -13,6 +13,8 @@
 
 #include <QWidget>
 
+namespace zq::app {
+
 namespace destinations {
 
 namespace {
@@ -87,3 +89,5 @@ QCoro::Task<QVariant> openCreateTournamentPage(zq::Navigator *navigator)
 }
 
 } // namespace destinations
+
+} // namespace zq::app

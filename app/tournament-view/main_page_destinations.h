@@ -16,6 +16,8 @@ namespace zq {
 class Navigator;
 }
 
+namespace zq::app {
+
 namespace destinations {
 
 // What the site choice reports once the user confirmed a site.
@@ -46,3 +48,5 @@ QCoro::Task<QVariant> openProfilePage(zq::Navigator *navigator);
 QCoro::Task<QVariant> openCreateTournamentPage(zq::Navigator *navigator);
 
 } // namespace destinations
+
+} // namespace zq::app

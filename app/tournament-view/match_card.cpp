@@ -16,6 +16,8 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 MatchCard::MatchCard(qint64 matchNumber, bool hidden, QWidget *parent)
     : zq::Card(parent)
     , m_matchNumber(matchNumber)
@@ -199,3 +201,5 @@ void MatchCard::requestSave()
         return;
     emit saveRequested(m_matchNumber);
 }
+
+} // namespace zq::app

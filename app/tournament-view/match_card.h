@@ -14,18 +14,20 @@
 
 #include "toolkit/ui/card.h"
 
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+namespace zq {
+class BusyButton;
+}
+
+namespace zq::app {
+
 class AppLocalizations;
 class ElidedLabel;
 class MatchRecord;
 class PlayerNames;
-class QCheckBox;
-class QGridLayout;
-class QLabel;
 class ScoreField;
-
-namespace zq {
-class BusyButton;
-}
 
 class MatchCard : public zq::Card
 {
@@ -87,3 +89,5 @@ private:
     QCheckBox *m_hide;
     zq::BusyButton *m_save;
 };
+
+} // namespace zq::app

@@ -5,6 +5,8 @@
 #include "app/widgets/elided_label.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace match_play {
 
 QLabel *infoText(const QString &text)
@@ -69,3 +71,5 @@ QString positionLine(const QString &position, const QString &name)
 }
 
 } // namespace match_play
+
+} // namespace zq::app

@@ -3,8 +3,11 @@
 
 #include <QtCore/QString>
 
-class ElidedLabel;
 class QLabel;
+
+namespace zq::app {
+
+class ElidedLabel;
 
 namespace match_play {
 
@@ -27,3 +30,5 @@ void showPlayerName(ElidedLabel *label, const QString &name, bool special, bool 
 QString positionLine(const QString &position, const QString &name);
 
 } // namespace match_play
+
+} // namespace zq::app

@@ -13,6 +13,8 @@
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace {
 
 constexpr int kPadding = 10;
@@ -161,3 +163,5 @@ bool PlayedGameDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
     }
     return QStyledItemDelegate::helpEvent(event, view, option, index);
 }
+
+} // namespace zq::app

@@ -6,6 +6,8 @@
 
 #include <QStyledItemDelegate>
 
+namespace zq::app {
+
 class PlayedGameDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -33,3 +35,5 @@ protected:
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
         const QModelIndex &index) override;
 };
+
+} // namespace zq::app

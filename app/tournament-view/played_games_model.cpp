@@ -10,6 +10,8 @@
 #include "app/providers/statistics_row.h"
 #include "app/providers/tournament_detail.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -132,3 +134,5 @@ QVariant PlayedGamesModel::data(const QModelIndex &index, int role) const
     }
     return {};
 }
+
+} // namespace zq::app

@@ -14,6 +14,8 @@
 
 #include "app/providers/match_record.h"
 
+namespace zq::app {
+
 class TournamentDetail;
 
 // One player's line on a card: the name (empty when the standings lack the
@@ -86,3 +88,5 @@ private:
     bool m_singles = false;
     bool m_editAllowed = false;
 };
+
+} // namespace zq::app

@@ -19,6 +19,8 @@
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/navigator.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -162,3 +164,5 @@ void PlayedGamesPage::_editGame(int row)
     auto shown = navigator->push(new EditMatchResultPage(m_model->game(row).record));
     Q_UNUSED(shown);
 }
+
+} // namespace zq::app

@@ -16,16 +16,18 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
-class PlayedGameDelegate;
-class PlayedGamesModel;
 class QLabel;
 class QListView;
-class TournamentProvider;
-
 namespace zq {
 class DropDown;
 class LoadStateView;
 } // namespace zq
+
+namespace zq::app {
+
+class PlayedGameDelegate;
+class PlayedGamesModel;
+class TournamentProvider;
 
 class PlayedGamesPage : public zq::Screen
 {
@@ -73,3 +75,5 @@ private:
     Content m_content = Content::Loading;
     qint64 m_selectedPlayerId = 0;
 };
+
+} // namespace zq::app

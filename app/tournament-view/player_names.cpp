@@ -4,6 +4,8 @@
 #include "app/providers/tournament_detail.h"
 #include "app/tournament-view/final_result.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -124,3 +126,5 @@ std::optional<QString> buildIdealCoupleWinner(
         = getPlayerNameById(zq::json::find(pairing, pairOne ? "p1" : "p2"), standings, l10n);
     return idealCoupleLine(l10n, first, second);
 }
+
+} // namespace zq::app

@@ -11,6 +11,8 @@
 
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
+
 class AppLocalizations;
 class TournamentDetail;
 
@@ -58,3 +60,5 @@ QString winnersLine(const zq::json::Json &winnerIds, const zq::json::Json &stand
 // over `statistics`. None while there is no pairing or no result.
 std::optional<QString> buildIdealCoupleWinner(
     const TournamentDetail &detail, const AppLocalizations &l10n);
+
+} // namespace zq::app

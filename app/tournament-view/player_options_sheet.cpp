@@ -24,6 +24,8 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 Q_LOGGING_CATEGORY(lcPlayerOptions, "zq.app.player_options")
 
 namespace {
@@ -173,3 +175,5 @@ void pushPlayerOptionPage(QWidget *context, zq::Screen *page)
     auto shown = navigator->push(page);
     Q_UNUSED(shown);
 }
+
+} // namespace zq::app

@@ -18,6 +18,8 @@ namespace zq {
 class Screen;
 }
 
+namespace zq::app {
+
 enum class PlayerOption {
     LogInOut,
     AddPlayer,
@@ -49,3 +51,5 @@ zq::Screen *createPlayerOptionPage(PlayerOption option);
 // page changes the tournament, the tournament state's notice redraws the
 // players page. Null does nothing.
 void pushPlayerOptionPage(QWidget *context, zq::Screen *page);
+
+} // namespace zq::app

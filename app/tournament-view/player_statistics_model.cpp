@@ -7,6 +7,8 @@
 #include "app/providers/tournament_detail.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -146,3 +148,5 @@ PlayerStatisticsModel::PlayerStatisticsModel(std::vector<StatisticColumn> column
     : zq::TableModel<StatisticLine>(columnsFor(columns), parent)
     , m_kinds(std::move(columns))
 { }
+
+} // namespace zq::app

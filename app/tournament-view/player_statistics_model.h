@@ -15,6 +15,8 @@
 #include "app/providers/statistics_row.h"
 #include "toolkit/ui/table_model.h"
 
+namespace zq::app {
+
 class AppLocalizations;
 class TournamentDetail;
 
@@ -70,3 +72,5 @@ public:
 private:
     std::vector<StatisticColumn> m_kinds;
 };
+
+} // namespace zq::app

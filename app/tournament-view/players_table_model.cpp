@@ -10,6 +10,8 @@
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -295,3 +297,5 @@ int PlayersTableModel::columnOf(PlayersColumn kind) const
     const auto it = std::find(m_kinds.begin(), m_kinds.end(), kind);
     return it == m_kinds.end() ? -1 : int(it - m_kinds.begin());
 }
+
+} // namespace zq::app

@@ -13,6 +13,8 @@
 
 #include "toolkit/ui/table_model.h"
 
+namespace zq::app {
+
 class AppLocalizations;
 class TournamentDetail;
 
@@ -107,3 +109,5 @@ public:
 private:
     std::vector<PlayersColumn> m_kinds;
 };
+
+} // namespace zq::app

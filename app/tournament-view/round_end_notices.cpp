@@ -8,6 +8,8 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace {
 
 zq::BusyButton *actionButton(const QString &action, const QColor &background)
@@ -124,3 +126,5 @@ void SpecialGroupNotice::present(const AppLocalizations &l10n)
     m_option1->setText(l10n.special_group_notice_option1());
     m_option2->setText(l10n.special_group_notice_option2());
 }
+
+} // namespace zq::app

@@ -9,12 +9,14 @@
 #include <QtCore/QtGlobal>
 #include <QWidget>
 
-class AppLocalizations;
 class QLabel;
-
 namespace zq {
 class BusyButton;
 }
+
+namespace zq::app {
+
+class AppLocalizations;
 
 namespace round_end_actions {
 inline const QString next = QStringLiteral("next");
@@ -69,3 +71,5 @@ private:
     QLabel *m_option1;
     QLabel *m_option2;
 };
+
+} // namespace zq::app

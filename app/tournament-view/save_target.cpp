@@ -7,6 +7,8 @@
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 
+namespace zq::app {
+
 Q_LOGGING_CATEGORY(lcSaveTarget, "zq.app.match_play")
 
 std::optional<qint64> tournamentToSave(QWidget *context, qint64 shownId)
@@ -30,3 +32,5 @@ void startReload(QWidget *context, qint64 id)
         Q_UNUSED(reload);
     }
 }
+
+} // namespace zq::app

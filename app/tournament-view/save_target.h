@@ -14,6 +14,8 @@
 
 class QWidget;
 
+namespace zq::app {
+
 // The id to save to: `shownId`, when it is the stored selection. Otherwise
 // none; then the stored selection (when there is one) is reloaded into the
 // application state of `context`, not awaited.
@@ -22,3 +24,5 @@ std::optional<qint64> tournamentToSave(QWidget *context, qint64 shownId);
 // Starts a reload of tournament `id` in the application state of `context`;
 // nobody waits for it, the state's change redraws the screens.
 void startReload(QWidget *context, qint64 id);
+
+} // namespace zq::app

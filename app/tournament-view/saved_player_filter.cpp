@@ -4,6 +4,8 @@
 
 #include "toolkit/services/preferences.h"
 
+namespace zq::app {
+
 SavedPlayerFilter::SavedPlayerFilter(QString key)
     : m_key(std::move(key))
 { }
@@ -17,3 +19,5 @@ QCoro::Task<void> SavedPlayerFilter::save(qint64 playerId) const
 {
     co_await zq::Preferences::instance().setInt(m_key, playerId);
 }
+
+} // namespace zq::app

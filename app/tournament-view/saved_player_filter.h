@@ -7,6 +7,8 @@
 
 #include <qcoro/qcorotask.h>
 
+namespace zq::app {
+
 class SavedPlayerFilter
 {
 public:
@@ -19,3 +21,5 @@ public:
 private:
     QString m_key;
 };
+
+} // namespace zq::app

@@ -28,6 +28,8 @@
 #include <exception>
 #include <functional>
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcPicker, "zq.app.tournament_picker")
@@ -495,3 +497,5 @@ zq::ScreenTask TablePage::_handleTournamentSelection(qint64 id)
         zq::BarColour::Default, kSelectionMessageMs);
     zq::Navigator::closeEntryOf(this, true);
 }
+
+} // namespace zq::app

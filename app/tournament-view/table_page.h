@@ -19,13 +19,16 @@
 #include <optional>
 #include <vector>
 
-class AppLocalizations;
 class QLabel;
 class QPushButton;
 class QScrollArea;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
+
+namespace zq::app {
+
+class AppLocalizations;
 
 class TablePage : public zq::Screen
 {
@@ -101,3 +104,5 @@ private:
     QPointer<zq::ProgressRing> m_moreRing;
     QPointer<QPushButton> m_moreButton;
 };
+
+} // namespace zq::app

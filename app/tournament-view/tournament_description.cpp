@@ -11,6 +11,8 @@
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 namespace {
 
 const QString kCollapsedStyles
@@ -106,3 +108,5 @@ void TournamentDescription::updateButton()
     const AppLocalizations &texts = AppLocalizations::of(this);
     m_button->setText(m_expanded ? texts.read_less_button() : texts.read_more_button());
 }
+
+} // namespace zq::app

@@ -13,6 +13,8 @@ namespace zq {
 class HtmlView;
 }
 
+namespace zq::app {
+
 class TournamentDescription : public QWidget
 {
     Q_OBJECT
@@ -39,3 +41,5 @@ private:
     QVariantAnimation *m_fade;
     bool m_expanded = false;
 };
+
+} // namespace zq::app

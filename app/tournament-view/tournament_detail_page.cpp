@@ -34,6 +34,8 @@
 #include "toolkit/ui/tabs.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 namespace keys = tournament_keys;
 
@@ -554,3 +556,5 @@ zq::ScreenTask TournamentDetailPage::_saveLocation(double latitude, double longi
     // Then the whole set, which the site writes from the body it gets.
     _saveTournament(m_locationTab);
 }
+
+} // namespace zq::app

@@ -22,14 +22,17 @@ class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
-class TournamentDescription;
-class TournamentProvider;
-class TournamentSetupWizard;
 
 namespace zq {
 class AppBar;
 class Tabs;
 } // namespace zq
+
+namespace zq::app {
+
+class TournamentDescription;
+class TournamentProvider;
+class TournamentSetupWizard;
 
 class TournamentDetailPage : public zq::Screen
 {
@@ -134,3 +137,5 @@ private:
     // The detail the tabs last took their values from.
     std::shared_ptr<zq::json::Json> m_loadedDetail;
 };
+
+} // namespace zq::app

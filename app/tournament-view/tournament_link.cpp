@@ -6,6 +6,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
 
+namespace zq::app {
+
 namespace {
 
 Q_LOGGING_CATEGORY(lcLinks, "zq.app.links")
@@ -131,3 +133,5 @@ QString webLinkFor(QString zenquaUrl, qint64 id)
         zenquaUrl.chop(1);
     return zenquaUrl + QStringLiteral("/?tournament_id=") + QString::number(id);
 }
+
+} // namespace zq::app

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace zq::app {
+
 // Where a link came from: the two readers differ in how strict they are.
 enum class LinkSource {
     // A scanned QR text: any path that ends in "/tournament" (a site in a
@@ -56,3 +58,5 @@ QString tournamentLinkFor(const QString &site, qint64 id);
 // The tournament's page on the site's web pages: `zenquaUrl` without one
 // trailing "/", then "/?tournament_id=" and the id.
 QString webLinkFor(QString zenquaUrl, qint64 id);
+
+} // namespace zq::app

@@ -20,6 +20,8 @@
 #include "toolkit/ui/theme.h"
 #include "toolkit/ui/table_columns.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -196,8 +198,7 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
     m_content = Content::Table;
     m_heading->setText(l10n.statistical_data_for_player(chosen.displayName()));
     m_heading->show();
-    const std::vector<StatisticColumn> columns
-        = buildStatisticColumns(statisticsInSingles(detail));
+    const std::vector<StatisticColumn> columns = buildStatisticColumns(statisticsInSingles(detail));
     if (!m_model || m_model->columnKinds() != columns) {
         PlayerStatisticsModel *previous = m_model;
         m_model = new PlayerStatisticsModel(columns, this);
@@ -216,3 +217,5 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
     m_table->show();
     m_view->showContent();
 }
+
+} // namespace zq::app

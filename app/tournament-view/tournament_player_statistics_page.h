@@ -15,17 +15,19 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
-class PlayerStatisticsModel;
 class QLabel;
 class QTableView;
 class QWidget;
-class TournamentDetail;
-class TournamentProvider;
-
 namespace zq {
 class DropDown;
 class LoadStateView;
 } // namespace zq
+
+namespace zq::app {
+
+class PlayerStatisticsModel;
+class TournamentDetail;
+class TournamentProvider;
 
 class TournamentPlayerStatisticsPage : public zq::Screen
 {
@@ -75,3 +77,5 @@ private:
     Content m_content = Content::Loading;
     qint64 m_selectedPlayerId = 0;
 };
+
+} // namespace zq::app

@@ -21,6 +21,8 @@
 #include "toolkit/ui/theme.h"
 #include "toolkit/ui/table_columns.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -286,3 +288,5 @@ zq::ScreenTask TournamentPlayersPage::_showPlayerOptions()
     if (chosen)
         pushPlayerOptionPage(this, createPlayerOptionPage(*chosen));
 }
+
+} // namespace zq::app

@@ -17,18 +17,20 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
-class PlayersTableModel;
 class QLabel;
 class QTableView;
 class QWidget;
-class TournamentDetail;
-class TournamentProvider;
-
 namespace zq {
 class FloatingButton;
 class LoadStateView;
 class Scaffold;
 } // namespace zq
+
+namespace zq::app {
+
+class PlayersTableModel;
+class TournamentDetail;
+class TournamentProvider;
 
 // The winners line shows while there are winners and the tournament is
 // closed (`close_tournament` the integer 1): winners are only known then.
@@ -91,3 +93,5 @@ private:
     std::shared_ptr<zq::json::Json> m_shown;
     bool m_sheetOpen = false;
 };
+
+} // namespace zq::app

@@ -24,6 +24,8 @@
 #include "toolkit/ui/screen_task.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 namespace keys = tournament_keys;
 
@@ -1036,3 +1038,5 @@ void TestDeleteTab::applyEditable(bool editable)
     m_resetBox->setEnabled(editable);
     m_deleteBox->setEnabled(editable);
 }
+
+} // namespace zq::app

@@ -29,6 +29,8 @@ class DropDown;
 class MapView;
 } // namespace zq
 
+namespace zq::app {
+
 // What became of a value the user changed. A change stays through reloads of
 // the same tournament until a save sends it; a sent one stays on screen until
 // the next load brings the server's value in its place.
@@ -315,3 +317,5 @@ ChoicesTab *buildPlayerRightsTab(QWidget *parent = nullptr);
 ChoicesTab *buildSpecialGroupTab(QWidget *parent = nullptr);
 ChoicesTab *buildWinnerTab(QWidget *parent = nullptr);
 ChoicesTab *buildOtherSettingsTab(QWidget *parent = nullptr);
+
+} // namespace zq::app

@@ -21,6 +21,8 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -345,3 +347,5 @@ zq::ScreenTask TournamentSetupWizard::_closeRegistration()
         zq::showMessageBar(this, texts().wizard_error_msg(QString::fromUtf8(error.what())));
     }
 }
+
+} // namespace zq::app

@@ -20,6 +20,8 @@ namespace zq {
 class Card;
 }
 
+namespace zq::app {
+
 class TournamentSetupWizard : public QWidget
 {
     Q_OBJECT
@@ -69,3 +71,5 @@ private:
     qint64 m_stateTournament = -1;
     bool m_closing = false;
 };
+
+} // namespace zq::app

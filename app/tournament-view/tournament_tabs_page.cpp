@@ -12,6 +12,8 @@
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/tabs.h"
 
+namespace zq::app {
+
 TournamentTabsPage::TournamentTabsPage(QWidget *parent)
     : zq::Screen(parent)
 {
@@ -93,3 +95,5 @@ void TournamentTabsPage::showState()
         m_view->showEmpty(l10n.no_tournament_selected_message());
     }
 }
+
+} // namespace zq::app

@@ -13,6 +13,8 @@ class AppBar;
 class LoadStateView;
 } // namespace zq
 
+namespace zq::app {
+
 class TournamentTabsPage : public zq::Screen
 {
     Q_OBJECT
@@ -44,3 +46,5 @@ private:
     QPointer<zq::LoadStateView> m_view;
     QPointer<zq::Tabs> m_tabs;
 };
+
+} // namespace zq::app

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zq::app {
+
 namespace {
 
 QPointer<UpdateDialog> &openDialog()
@@ -111,3 +113,5 @@ void UpdateDialog::keyPressEvent(QKeyEvent *event)
     }
     zq::DialogRoute::keyPressEvent(event);
 }
+
+} // namespace zq::app

@@ -12,6 +12,8 @@ namespace zq {
 class Timer;
 }
 
+namespace zq::app {
+
 // A dialog entry of the stack that closes with true when the tournament is to
 // be reloaded (the reload button, Enter, or the count-down running out) and
 // with false for later (the later button or Esc). A tap outside does not
@@ -46,3 +48,5 @@ private:
     int m_countdown = kCountdownStart;
     QPointer<QLabel> m_number;
 };
+
+} // namespace zq::app

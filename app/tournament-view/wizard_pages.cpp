@@ -4,6 +4,8 @@
 #include "app/player-mgmt/create_player.h"
 #include "app/widgets/tournament_log_in_out_page.h"
 
+namespace zq::app {
+
 zq::Screen *createTournamentLogInOutPage()
 {
     return new TournamentLogInOutPage;
@@ -18,3 +20,5 @@ zq::Screen *createCreatePlayerPage()
 {
     return new CreatePlayerPage;
 }
+
+} // namespace zq::app

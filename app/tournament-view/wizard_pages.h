@@ -8,6 +8,10 @@ namespace zq {
 class Screen;
 }
 
+namespace zq::app {
+
 zq::Screen *createTournamentLogInOutPage();
 zq::Screen *createAddPlayerPage();
 zq::Screen *createCreatePlayerPage();
+
+} // namespace zq::app

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
+namespace zq::app {
+
 ElidedLabel::ElidedLabel(const QString &text, QWidget *parent)
     : QLabel(parent)
 {
@@ -28,3 +30,5 @@ void ElidedLabel::paintEvent(QPaintEvent *)
     style()->drawItemText(&painter, room, QStyle::visualAlignment(layoutDirection(), alignment()),
         palette(), isEnabled(), shown, foregroundRole());
 }
+
+} // namespace zq::app

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+namespace zq::app {
+
 class ElidedLabel : public QLabel
 {
     Q_OBJECT
@@ -17,3 +19,5 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
+
+} // namespace zq::app

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace zq::app {
+
 const QList<LanguageOption> &languageOptions()
 {
     static const QList<LanguageOption> options = {
@@ -72,3 +74,5 @@ QCoro::Task<void> showLanguageSelectionDialog(QWidget *context)
     if (state && chosen.isValid())
         state->locale().setLocale(chosen.toString());
 }
+
+} // namespace zq::app

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace zq::app {
+
 struct LanguageOption
 {
     QString label; // the language's own name, the same in every interface language
@@ -22,3 +24,5 @@ const QList<LanguageOption> &languageOptions();
 // outside or Esc); a chosen language becomes the locale of the shell that
 // holds `context`. Completes when the dialog has closed, chosen or not.
 QCoro::Task<void> showLanguageSelectionDialog(QWidget *context);
+
+} // namespace zq::app

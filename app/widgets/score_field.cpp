@@ -4,6 +4,8 @@
 
 #include "app/l10n/app_localizations.h"
 
+namespace zq::app {
+
 std::optional<qint64> parseScore(const QString &text)
 {
     const QString digits = text.trimmed();
@@ -32,3 +34,5 @@ ScoreField::ScoreField(QWidget *parent)
                                 : AppLocalizations::of(this).please_enter_valid_scores();
     });
 }
+
+} // namespace zq::app

@@ -10,6 +10,8 @@
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/progress_ring.h"
 
+namespace zq::app {
+
 // The largest score a request carries: what a server's integer column holds.
 inline constexpr qint64 kMaxScore = 2147483647;
 
@@ -31,3 +33,5 @@ public:
     // The score typed, or none (see parseScore()).
     std::optional<qint64> score() const { return parseScore(text()); }
 };
+
+} // namespace zq::app

@@ -18,6 +18,8 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
 
+namespace zq::app {
+
 TournamentLogInOutPage::TournamentLogInOutPage(QWidget *parent)
     : zq::Screen(parent)
 {
@@ -111,3 +113,5 @@ void TournamentLogInOutPage::closeSelf()
     if (zq::Navigator *navigator = this->navigator())
         navigator->popEntry(this);
 }
+
+} // namespace zq::app

@@ -10,6 +10,8 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
+namespace zq::app {
+
 class TournamentLogInOutPage : public zq::Screen
 {
     Q_OBJECT
@@ -41,3 +43,5 @@ private:
     bool m_working = true;
     std::optional<QString> m_message;
 };
+
+} // namespace zq::app

@@ -20,6 +20,8 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
+namespace zq::app {
+
 using zq::json::Json;
 
 namespace {
@@ -362,3 +364,5 @@ void TournamentToggleButton::endPoll(Poll &poll)
         poll.timer->deleteLater();
     }
 }
+
+} // namespace zq::app

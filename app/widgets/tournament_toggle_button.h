@@ -19,14 +19,16 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
-class AppLocalizations;
 class QPushButton;
-class TournamentProvider;
-
 namespace zq {
 class Navigator;
 class Timer;
 } // namespace zq
+
+namespace zq::app {
+
+class AppLocalizations;
+class TournamentProvider;
 
 class TournamentToggleButton : public zq::Screen
 {
@@ -82,3 +84,5 @@ private:
     QPushButton *m_registrationTile = nullptr;
     QPushButton *m_tournamentTile = nullptr;
 };
+
+} // namespace zq::app

@@ -5,6 +5,8 @@
 #include "app/tournament-view/final_result.h"
 #include "fuzz_input.h"
 
+using namespace zq::app;
+
 namespace {
 
 void readFinal(const zq::json::Json &value)

@@ -5,6 +5,8 @@
 #include "app/providers/user_record.h"
 #include "fuzz_input.h"
 
+using namespace zq::app;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view bytes = zq::fuzz::bytesOf(data, size);

@@ -3,6 +3,8 @@
 #include "app/providers/tournament_detail.h"
 #include "fuzz_input.h"
 
+using namespace zq::app;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const zq::json::Json value = zq::fuzz::valueOf(zq::fuzz::bytesOf(data, size));

@@ -7,6 +7,8 @@
 #include "fuzz_input.h"
 #include "toolkit/services/reply_text.h"
 
+using namespace zq::app;
+
 namespace {
 
 void readFields(const QString &text)

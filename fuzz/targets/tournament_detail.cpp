@@ -2,6 +2,8 @@
 #include "app/providers/tournament_detail.h"
 #include "fuzz_input.h"
 
+using namespace zq::app;
+
 namespace {
 
 constexpr std::string_view kKeys[] = {tournament_keys::id, tournament_keys::name,

@@ -12,6 +12,8 @@
 #include "app/tournament-view/tournament_link.h"
 #include "fuzz_input.h"
 
+using namespace zq::app;
+
 namespace {
 
 void check(bool holds)

@@ -5,6 +5,8 @@
 #include "fuzz_input.h"
 #include "toolkit/services/reply_text.h"
 
+using namespace zq::app;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const zq::fuzz::Reply reply = zq::fuzz::replyOf(zq::fuzz::bytesOf(data, size));

@@ -10,6 +10,8 @@
 #include "app/tournament-mgmt/website_directory.h"
 #include "fuzz_input.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 
 namespace {

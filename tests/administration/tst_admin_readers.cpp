@@ -6,6 +6,8 @@
 #include "app/providers/register_reply.h"
 #include "app/providers/type_catalogue.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 
 Q_DECLARE_METATYPE(QList<qint64>)

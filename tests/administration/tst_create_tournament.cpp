@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+using namespace zq::app;
+
 using zq::test::CoreFixture;
 
 Q_DECLARE_METATYPE(QList<qint64>)

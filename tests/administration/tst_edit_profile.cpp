@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace zq::app;
+
 using zq::test::CoreFixture;
 
 namespace {

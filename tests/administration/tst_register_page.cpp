@@ -14,6 +14,8 @@
 
 #include <QLineEdit>
 
+using namespace zq::app;
+
 using zq::test::CoreFixture;
 
 namespace {

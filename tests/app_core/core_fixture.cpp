@@ -8,6 +8,8 @@
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
 
+using namespace zq::app;
+
 namespace zq::test {
 
 CoreFixture::CoreFixture()

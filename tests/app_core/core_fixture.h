@@ -21,7 +21,11 @@
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/screen.h"
 
+namespace zq::app {
 class AppState;
+}
+
+using namespace zq::app;
 
 namespace zq::test {
 

@@ -5,6 +5,8 @@
 #include "core_fixture.h"
 #include "toolkit/services/http_client.h"
 
+using namespace zq::app;
+
 using zq::test::CoreFixture;
 
 Q_DECLARE_METATYPE(QueryParams)

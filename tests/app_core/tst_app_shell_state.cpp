@@ -16,6 +16,8 @@
 
 #include <qcoro/qcorotask.h>
 
+using namespace zq::app;
+
 class AppShellStateTest : public QObject
 {
     Q_OBJECT

@@ -14,6 +14,8 @@
 #include "toolkit/services/reply_text.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 using zq::BarColour;
 using zq::HttpResponse;
 using zq::test::CoreFixture;

@@ -10,6 +10,8 @@
 #include "core_fixture.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 using zq::test::CoreFixture;
 
 namespace {

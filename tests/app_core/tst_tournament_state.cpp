@@ -12,6 +12,8 @@
 #include "app/services/update_service.h"
 #include "core_fixture.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 using zq::test::CoreFixture;
 using zq::test::ScriptedReply;

@@ -4,6 +4,8 @@
 #include "app/services/website_config_service.h"
 #include "core_fixture.h"
 
+using namespace zq::app;
+
 using zq::test::CoreFixture;
 using zq::test::ScriptedReply;
 

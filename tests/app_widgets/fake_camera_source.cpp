@@ -8,6 +8,8 @@
 #include "app/tournament-mgmt/qr_scanner_page.h"
 #include "toolkit/platform/qr_camera_scanner.h"
 
+using namespace zq::app;
+
 namespace zq::test {
 
 namespace {

@@ -26,6 +26,8 @@
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 using zq::test::CoreFixture;
 using zq::test::FakeCameraSource;
 

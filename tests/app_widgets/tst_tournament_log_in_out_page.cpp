@@ -17,6 +17,8 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
+using namespace zq::app;
+
 using zq::test::CoreFixture;
 using zq::test::ScriptedReply;
 

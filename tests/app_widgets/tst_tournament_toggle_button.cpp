@@ -15,6 +15,8 @@
 #include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 using zq::test::CoreFixture;
 using zq::test::ScriptedReply;

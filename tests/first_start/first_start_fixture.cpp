@@ -7,6 +7,8 @@
 #include "app/navigator_key.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 namespace zq::test {
 
 FirstStartFixture::FirstStartFixture()

@@ -16,12 +16,16 @@
 #include "tests/support/stand_in_server.h"
 #include "tests/support/test_preferences.h"
 
+namespace zq::app {
 class MyApp;
+}
 
 namespace zq {
 class Navigator;
 class Screen;
 } // namespace zq
+
+using namespace zq::app;
 
 namespace zq::test {
 

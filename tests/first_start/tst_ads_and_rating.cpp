@@ -18,6 +18,8 @@
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 using zq::test::FirstStartFixture;
 
 namespace {

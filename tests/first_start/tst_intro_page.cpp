@@ -17,6 +17,8 @@
 #include "toolkit/platform/assets.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 using zq::test::FirstStartFixture;
 
 namespace {

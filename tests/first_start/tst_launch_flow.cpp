@@ -26,6 +26,8 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
+using namespace zq::app;
+
 using zq::MethodReply;
 using zq::test::FirstStartFixture;
 

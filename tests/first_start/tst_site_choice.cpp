@@ -30,6 +30,8 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
+using namespace zq::app;
+
 using zq::MethodReply;
 using zq::test::FirstStartFixture;
 using zq::test::LoggedRequest;

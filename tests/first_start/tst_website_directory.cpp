@@ -6,6 +6,8 @@
 #include "app/tournament-mgmt/select_website_page.h"
 #include "app/tournament-mgmt/website_directory.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 
 class WebsiteDirectoryTest : public QObject

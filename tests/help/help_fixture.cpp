@@ -13,6 +13,8 @@
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 namespace zq::test {
 
 namespace {

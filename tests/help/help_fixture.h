@@ -15,15 +15,23 @@
 #include "tests/support/stand_in_server.h"
 #include "tests/support/test_preferences.h"
 
+namespace zq::app {
 class ImageHelpScreen;
+}
+namespace zq::app {
 class MyApp;
+}
+namespace zq::app {
 struct HelpGuide;
+}
 
 namespace zq {
 class MessageBarHost;
 class Navigator;
 class Screen;
 } // namespace zq
+
+using namespace zq::app;
 
 namespace zq::test {
 

@@ -5,6 +5,8 @@
 
 #include "app/help/help_data.h"
 
+using namespace zq::app;
+
 class HelpGuideAssetsTest : public QObject
 {
     Q_OBJECT

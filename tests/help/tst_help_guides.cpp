@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using namespace zq::app;
+
 namespace {
 
 struct ExpectedGuide

@@ -24,6 +24,8 @@
 
 #include <nlohmann/json.hpp>
 
+using namespace zq::app;
+
 using zq::BarColour;
 using zq::test::HelpFixture;
 

@@ -16,6 +16,8 @@
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 using zq::test::HelpFixture;
 
 namespace {

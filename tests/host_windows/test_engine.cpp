@@ -282,8 +282,8 @@ ZqEngineRef ZqEngineCreate(const ZqEngineProject *project)
             RecordF("argument %d=%s", i, project->arguments[i]);
         }
     }
-    RecordF(
-        "options=%d,%d", static_cast<int>(project->reserved_option_1), static_cast<int>(project->reserved_option_2));
+    RecordF("options=%d,%d", static_cast<int>(project->reserved_option_1),
+        static_cast<int>(project->reserved_option_2));
     return new ZqEngine_();
 }
 

@@ -20,6 +20,8 @@
 #include "row_runner.h"
 #include "version_entries.h"
 
+using namespace zq::app;
+
 using zq::test::JourneyFixture;
 using zq::test::JourneySite;
 using zq::test::ScriptedReply;
@@ -110,12 +112,14 @@ void addFaultRows(
         QTest::newRow("a second site") << Fault::SecondSite << QString();
 }
 
-// The store after the expired session's sign-out: the user's traces and the
-// cached tournament gone, signed out, everything else as it was.
+// The store after the expired session's sign-out: the user's traces, the
+// tokens (kept in the store where no credential store answers) and the cached
+// tournament gone, signed out, everything else as it was.
 QVariantMap signedOut(QVariantMap store)
 {
     for (const QString &key : store.keys()) {
         if (key == "int/user_id" || key == "string/user_email" || key == "string/token_site"
+            || key == "string/access_token" || key == "string/refresh_token"
             || key.contains("_tournament_detail_")) {
             store.remove(key);
         }

@@ -6,6 +6,8 @@
 
 #include <set>
 
+using namespace zq::app;
+
 using l10n::Key;
 
 class CatalogueTest : public QObject

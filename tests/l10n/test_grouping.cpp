@@ -8,6 +8,8 @@
 
 #include <limits>
 
+using namespace zq::app;
+
 class GroupingTest : public QObject
 {
     Q_OBJECT

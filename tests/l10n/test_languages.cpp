@@ -12,6 +12,8 @@
 #include <optional>
 #include <type_traits>
 
+using namespace zq::app;
+
 using l10n::Key;
 
 namespace {

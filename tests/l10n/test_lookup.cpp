@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QtTest/QtTest>
 
+using namespace zq::app;
+
 namespace {
 
 // Every catalogue language has its class in the build.

@@ -8,6 +8,8 @@
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 namespace zq::test {
 
 const QString MatchPlayFixture::kDetailRoute = QStringLiteral("/zenqua/v1/tournament-detail");

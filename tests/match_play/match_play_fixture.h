@@ -14,7 +14,11 @@
 
 #include <nlohmann/json.hpp>
 
+namespace zq::app {
 class GamesToPlayPage;
+}
+
+using namespace zq::app;
 
 namespace zq::test {
 

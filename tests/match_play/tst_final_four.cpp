@@ -23,6 +23,8 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
+using namespace zq::app;
+
 using zq::test::FinalStage;
 using zq::test::LoggedRequest;
 using zq::test::MatchPlayFixture;

@@ -22,6 +22,8 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
+using namespace zq::app;
+
 using zq::test::LoggedRequest;
 using zq::test::MatchPlayFixture;
 using Json = nlohmann::ordered_json;

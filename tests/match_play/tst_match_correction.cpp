@@ -18,6 +18,8 @@
 #include "match_play_fixture.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 using zq::test::LoggedRequest;
 using zq::test::MatchPlayFixture;
 using Json = nlohmann::ordered_json;

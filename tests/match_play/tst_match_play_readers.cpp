@@ -10,6 +10,8 @@
 #include "app/tournament-view/player_names.h"
 #include "app/widgets/score_field.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 
 Q_DECLARE_METATYPE(std::optional<qint64>)

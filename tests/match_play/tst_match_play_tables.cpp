@@ -15,6 +15,8 @@
 #include "tests/support/stand_in_server.h"
 #include "toolkit/ui/theme.h"
 
+using namespace zq::app;
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -415,8 +417,7 @@ void MatchPlayTablesTest::statisticsLinesByLayout()
     // Singles neither show nor add the opponents.
     QCOMPARE(lines[0].opponent, singles ? qint64(0) : qint64(5));
     QCOMPARE(lines[0].total, singles ? qint64(3) : qint64(8));
-    QCOMPARE(
-        buildStatisticColumns(statisticsInSingles(view)).size(), std::size_t(singles ? 4 : 5));
+    QCOMPARE(buildStatisticColumns(statisticsInSingles(view)).size(), std::size_t(singles ? 4 : 5));
 }
 
 void MatchPlayTablesTest::playedGamesFromTheDemo()

@@ -21,6 +21,8 @@
 #include "tests/support/match_play_details.h"
 #include "toolkit/ui/progress_ring.h"
 
+using namespace zq::app;
+
 using zq::test::FinalStage;
 using zq::test::LoggedRequest;
 using zq::test::MatchPlayFixture;

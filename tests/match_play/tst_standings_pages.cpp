@@ -22,6 +22,8 @@
 #include "toolkit/ui/floating_button.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 using zq::test::MatchPlayFixture;
 using Json = nlohmann::ordered_json;
 using PlayersContent = TournamentPlayersPage::Content;

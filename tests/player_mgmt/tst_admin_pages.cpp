@@ -30,6 +30,8 @@
 #include <functional>
 #include <memory>
 
+using namespace zq::app;
+
 using zq::BarColour;
 using zq::test::CoreFixture;
 using zq::test::LoggedRequest;

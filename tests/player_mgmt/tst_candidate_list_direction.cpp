@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QtTest>
 
+using namespace zq::app;
+
 using namespace zq;
 using zq::test::inkBox;
 using zq::test::picture;

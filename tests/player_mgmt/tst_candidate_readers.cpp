@@ -5,6 +5,8 @@
 #include "app/player-mgmt/candidate_entry.h"
 #include "app/player-mgmt/remove_player.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 using zq::json::ReadError;
 

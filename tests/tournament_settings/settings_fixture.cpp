@@ -7,6 +7,8 @@
 #include "app/tournament-view/tournament_detail_page.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 namespace zq::test {
 
 zq::json::Json SettingsFixture::demo()

@@ -10,7 +10,11 @@
 #include "tests/app_core/core_fixture.h"
 #include "toolkit/services/json_rules.h"
 
+namespace zq::app {
 class TournamentDetailPage;
+}
+
+using namespace zq::app;
 
 namespace zq::test {
 

@@ -5,6 +5,8 @@
 
 #include "app/providers/tournament_detail.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 
 namespace {

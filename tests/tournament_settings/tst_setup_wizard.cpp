@@ -15,6 +15,8 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 using Step = TournamentSetupWizard::Step;
 

@@ -12,6 +12,8 @@
 #include "toolkit/platform/static_html_document.h"
 #include "toolkit/ui/tabs.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 using zq::test::SettingsFixture;
 

@@ -26,6 +26,8 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/tabs.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 using zq::test::SettingsFixture;
 

@@ -7,6 +7,8 @@
 #include "app/providers/user_record.h"
 #include "app/tournament-view/table_page.h"
 
+using namespace zq::app;
+
 using zq::json::Json;
 
 class HubReadersTest : public QObject

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace zq::app;
+
 using zq::test::CoreFixture;
 
 namespace {

@@ -30,6 +30,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+using namespace zq::app;
+
 using zq::test::CoreFixture;
 using zq::test::StandInServer;
 

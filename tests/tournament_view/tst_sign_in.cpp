@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+using namespace zq::app;
+
 using zq::json::Json;
 using zq::test::CoreFixture;
 using zq::test::ScriptedReply;

@@ -12,6 +12,8 @@
 
 #include <QTabBar>
 
+using namespace zq::app;
+
 using zq::test::CoreFixture;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "app/tournament-view/tournament_link.h"
 
+using namespace zq::app;
+
 Q_DECLARE_METATYPE(LinkSource)
 
 namespace {

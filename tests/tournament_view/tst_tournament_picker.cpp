@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+using namespace zq::app;
+
 using zq::json::Json;
 using zq::test::CoreFixture;
 using zq::test::ScriptedReply;

@@ -195,8 +195,9 @@ private:
         using Type = std::remove_cv_t<First>;
         if constexpr (std::is_base_of_v<QWidget, Type>)
             return &first;
-        else if constexpr (std::is_pointer_v<Type>
-            && std::is_base_of_v<QWidget, std::remove_cv_t<std::remove_pointer_t<Type>>>)
+        else if constexpr (
+            std::is_pointer_v<
+                Type> && std::is_base_of_v<QWidget, std::remove_cv_t<std::remove_pointer_t<Type>>>)
             return first;
         else
             return contextOf(rest...);

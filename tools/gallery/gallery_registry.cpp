@@ -11,6 +11,8 @@
 
 #include <QPointer>
 
+using namespace zq::app;
+
 namespace zq::gallery {
 
 GalleryRegistry &GalleryRegistry::instance()

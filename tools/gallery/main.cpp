@@ -35,6 +35,8 @@
 
 #include <sys/resource.h>
 
+using namespace zq::app;
+
 using namespace zq;
 using namespace zq::gallery;
 

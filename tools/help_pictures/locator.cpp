@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace zq::app;
+
 namespace zq::pictures {
 
 namespace {

@@ -55,6 +55,8 @@
 #include <cstdio>
 #include <memory>
 
+using namespace zq::app;
+
 using namespace zq;
 using namespace zq::pictures;
 

@@ -11,6 +11,8 @@
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 namespace zq::gallery {
 
 namespace {

@@ -17,6 +17,8 @@
 
 #include <chrono>
 
+using namespace zq::app;
+
 namespace zq::gallery {
 
 namespace {

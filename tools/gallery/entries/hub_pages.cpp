@@ -24,6 +24,8 @@
 
 #include <nlohmann/json.hpp>
 
+using namespace zq::app;
+
 namespace zq::gallery {
 
 namespace {

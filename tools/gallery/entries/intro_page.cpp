@@ -14,6 +14,8 @@
 #include "toolkit/platform/assets.h"
 #include "toolkit/ui/app_shell.h"
 
+using namespace zq::app;
+
 namespace {
 
 using zq::gallery::GalleryContext;

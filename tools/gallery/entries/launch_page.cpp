@@ -16,6 +16,8 @@
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 namespace {
 
 using zq::gallery::GalleryContext;

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QToolButton>
 
+using namespace zq::app;
+
 namespace zq::gallery {
 
 namespace {

@@ -23,6 +23,8 @@
 
 #include <functional>
 
+using namespace zq::app;
+
 namespace zq::gallery {
 
 namespace {

@@ -7,6 +7,8 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/screen.h"
 
+using namespace zq::app;
+
 namespace zq::gallery {
 
 namespace {

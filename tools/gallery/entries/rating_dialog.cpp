@@ -13,6 +13,8 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/screen.h"
 
+using namespace zq::app;
+
 namespace {
 
 QCoro::Task<void> until(std::function<bool()> done)

@@ -19,6 +19,8 @@
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/navigator.h"
 
+using namespace zq::app;
+
 namespace {
 
 using zq::gallery::GalleryContext;

@@ -19,6 +19,8 @@
 
 #include <chrono>
 
+using namespace zq::app;
+
 namespace zq::gallery {
 namespace {
 

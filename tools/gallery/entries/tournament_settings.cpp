@@ -13,6 +13,8 @@
 
 #include <QVBoxLayout>
 
+using namespace zq::app;
+
 namespace zq::gallery {
 
 namespace {

@@ -17,6 +17,8 @@
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/screen.h"
 
+using namespace zq::app;
+
 namespace zq::gallery {
 
 namespace {
