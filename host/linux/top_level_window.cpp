@@ -4,6 +4,8 @@
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 
+#include <xcb/xcb.h>
+
 #include "engine/engine_api.h"
 #include "system_theme.h"
 #include "window_geometry.h"
@@ -45,6 +47,7 @@ bool TopLevelWindow::createWindow(const QString &title, QPoint origin, QSize siz
     move(qRound(physical.x / ratio), qRound(physical.y / ratio));
     m_outerSize = QSize(qRound(physical.width / ratio), qRound(physical.height / ratio));
     resize(m_outerSize);
+    placeNatively(QPoint(physical.x, physical.y));
     m_created = true;
     applySystemTheme(this);
     return onCreate();
@@ -92,6 +95,25 @@ void TopLevelWindow::applyOuterSize()
     const QSize frame = frameGeometry().size() - geometry().size();
     if (!frame.isEmpty())
         resize(m_outerSize - frame);
+}
+
+void TopLevelWindow::placeNatively(QPoint physicalOrigin)
+{
+    // Qt keeps a window's position in whole logical pixels and multiplies it
+    // by the screen's ratio when it places the native window, so a physical
+    // origin that is no multiple of the ratio comes out rounded a second time
+    // (12 becomes 9.6, then 10, then 12.5 and 13 at 125 %). On X the native
+    // window goes to the physical origin itself; elsewhere Qt's place stays.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection())
+        return;
+    xcb_connection_t *connection = x11->connection();
+    // X carries the signed coordinates in 32-bit value slots.
+    const uint32_t origin[]
+        = {static_cast<uint32_t>(physicalOrigin.x()), static_cast<uint32_t>(physicalOrigin.y())};
+    xcb_configure_window(connection, static_cast<xcb_window_t>(winId()),
+        XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, origin);
+    xcb_flush(connection);
 }
 
 bool TopLevelWindow::handleMessage(QEvent *event)

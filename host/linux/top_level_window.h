@@ -37,6 +37,8 @@ protected:
 private:
     void tearDown(bool runHooks);
     void applyOuterSize();
+    // Puts the native window at `physicalOrigin`, in the screen's own pixels.
+    void placeNatively(QPoint physicalOrigin);
 
     bool m_quitOnDestroy = false;
     bool m_created = false;

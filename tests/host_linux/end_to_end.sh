@@ -1,47 +1,80 @@
 #!/usr/bin/env bash
-# Starts the program on its own X server, waits for its window, closes it and
-# checks the exit code.
+# Starts the program on its own X server once per screen scale, waits for its
+# window, checks where the window lies, closes it and checks the exit code.
 set -u
 program=$1
 close_window=$2
 
+# Screen scale, then the window's native origin and size: (10,10) and
+# 1280 by 720 logical pixels, each times the scale and truncated once.
+cases=(
+  "1    10 10 1280 720"
+  "1.25 12 12 1600 900"
+  "1.5  15 15 1920 1080"
+  "1.75 17 17 2240 1260"
+)
+
 # The server picks a free display number itself, so parallel runs never clash.
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 home=$(mktemp -d)
-cleanup() { kill "$xvfb" 2>/dev/null; kill "${app:-0}" 2>/dev/null; rm -rf "$home" "$fifo"; }
+app=""
+cleanup() {
+  kill "$xvfb" 2>/dev/null
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  rm -rf "$home" "$fifo"
+}
 trap cleanup EXIT
 read -r -t 20 number <"$fifo" || { echo "the X server did not start"; exit 1; }
 display=":$number"
 
 export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home
-unset QT_QPA_PLATFORM
-"$program" &
-app=$!
+unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
 
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^zenqua$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  kill -0 "$app" 2>/dev/null || { echo "program ended before its window showed"; exit 1; }
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no visible window titled zenqua"; exit 1; }
-echo "window $window: $(xdotool getwindowname "$window")"
+failed=0
+for entry in "${cases[@]}"; do
+  read -r scale want_x want_y want_width want_height <<<"$entry"
+  QT_SCALE_FACTOR=$scale "$program" &
+  app=$!
 
-# Closes the window as a window manager would. Under load Qt's X11 platform
-# now and then drops a close request that arrives while it is busy, so the
-# request is repeated while the program runs; the window must end the
-# program within that time.
-for _ in $(seq 10); do
-  "$close_window" "$window" 2>/dev/null
-  for _ in $(seq 10); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$app" 2>/dev/null || break
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^zenqua$' 2>/dev/null | head -n 1)
+    [ -n "$window" ] && break
+    kill -0 "$app" 2>/dev/null || { echo "scale $scale: program ended before its window showed"; exit 1; }
+    sleep 0.1
+  done
+  [ -n "$window" ] || { echo "scale $scale: no visible window titled zenqua"; exit 1; }
+  echo "scale $scale: window $window: $(xdotool getwindowname "$window")"
+
+  # No window manager runs here: the window is a child of the root, placed
+  # exactly where the program put it.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  got="$X,$Y ${WIDTH}x$HEIGHT"
+  want="$want_x,$want_y ${want_width}x$want_height"
+  if [ "$got" = "$want" ]; then
+    echo "scale $scale: window at $got"
+  else
+    echo "scale $scale: window at $got, expected $want"
+    failed=1
+  fi
+
+  # Closes the window as a window manager would. Under load Qt's X11 platform
+  # now and then drops a close request that arrives while it is busy, so the
+  # request is repeated while the program runs; the window must end the
+  # program within that time.
+  for _ in $(seq 10); do
+    "$close_window" "$window" 2>/dev/null
+    for _ in $(seq 10); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app" 2>/dev/null || break
+  done
+  if kill -0 "$app" 2>/dev/null; then echo "scale $scale: program still running after its window closed"; exit 1; fi
+  wait "$app"
+  code=$?
+  app=""
+  echo "scale $scale: exit code $code"
+  [ "$code" -eq 0 ] || failed=1
 done
-if kill -0 "$app" 2>/dev/null; then echo "program still running after its window closed"; exit 1; fi
-wait "$app"
-code=$?
-echo "exit code $code"
-[ "$code" -eq 0 ]
+exit "$failed"
