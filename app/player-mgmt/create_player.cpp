@@ -29,10 +29,10 @@ Q_LOGGING_CATEGORY(lcCreatePlayer, "zq.app.create_player")
 // The id of the user a registration reply names; none when the reply names
 // no user that can be added (a reply that is no object, no `user`, an `ID`
 // that is missing, no integer, or not above 0).
-std::optional<qint64> registeredUserId(const QString &text)
+std::optional<qint64> registeredUserId(const zq::HttpResponse &response)
 {
     try {
-        const zq::json::Json reply = zq::json::decodeObject(text);
+        const zq::json::Json reply = readReply(response).object();
         const zq::json::Json *user = zq::json::find(reply, "user");
         if (!user || !user->is_object())
             return std::nullopt;
@@ -142,7 +142,7 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
         co_await handleHttpError(registered, this);
         co_return;
     }
-    const std::optional<qint64> userId = registeredUserId(registered.text);
+    const std::optional<qint64> userId = registeredUserId(registered);
     if (!userId) {
         zq::showMessageBar(
             this, AppLocalizations::of(this).error_google_login_user_creation_failed());

@@ -130,7 +130,7 @@ zq::ScreenTask RemovePlayerPage::_loadData()
             if (!m_loads.isLatest(ticket))
                 co_return;
             if (response.status == 200) {
-                _processTournamentData(zq::json::decodeObject(response.text));
+                _processTournamentData(readReply(response).object());
             } else {
                 co_await handleHttpError(response, this);
             }

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "toolkit/services/json_rules.h"
 
@@ -22,7 +23,10 @@ public:
     static ApiReply decode(const QString &text);
     explicit ApiReply(zq::json::Json object);
 
-    const zq::json::Json &object() const { return m_object; }
+    const zq::json::Json &object() const & { return m_object; }
+    // A reply read only to be kept hands its object over without a copy (a
+    // tournament's detail runs to megabytes).
+    zq::json::Json object() && { return std::move(m_object); }
 
     // The outcome texts. Servers written in PHP send null for a text they
     // have not got, so null counts as absent here; any other type throws.

@@ -132,7 +132,7 @@ QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
 
     zq::json::Json detail;
     try {
-        detail = zq::json::decodeObject(response.text);
+        detail = readReply(response).object();
     } catch (const zq::json::ReadError &error) {
         throw TournamentDataError(QString::fromUtf8(error.what()));
     }

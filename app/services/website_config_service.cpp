@@ -46,7 +46,7 @@ QCoro::Task<bool> WebsiteConfigService::fetchAndSaveConfig(QString baseAddress)
             co_return false;
         }
 
-        const zq::json::Json object = zq::json::decodeObject(response.text);
+        const zq::json::Json object = readReply(response).object();
         for (const std::string_view key :
             {"zenqua_url", "privacy_policy_url", "terms_of_service_url"}) {
             const zq::json::Json *value = zq::json::find(object, key);

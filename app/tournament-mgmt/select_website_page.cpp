@@ -350,7 +350,7 @@ zq::ScreenTask SelectWebsitePage::fetchWebsites(QString search)
         // The directory is public: no token goes with it.
         const zq::HttpResponse response = co_await zq::HttpClient::get(url);
         if (response.status == 200) {
-            directory = readWebsiteDirectory(zq::json::decodeObject(response.text));
+            directory = readWebsiteDirectory(readReply(response).object());
             if (!directory)
                 qCDebug(lcSiteChoice) << "the directory's reply has another shape; list kept";
         } else {
@@ -443,7 +443,7 @@ zq::ScreenTask SelectWebsitePage::validateAndSaveWebsite(QString address)
         closeProgressDialog();
 
         // Whatever its status, the reply must be a JSON object.
-        const zq::json::Json reply = zq::json::decodeObject(response.text);
+        const zq::json::Json reply = readReply(response).object();
         const zq::json::Json *success = zq::json::find(reply, "success");
         if (configured && success && success->is_boolean() && success->get<bool>()) {
             // Through the session: a change of site drops what belonged to the

@@ -138,7 +138,7 @@ zq::ScreenTask LoginPage::loginPlayer()
         // The sign-in carries no token: it is what fetches one.
         const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, body);
         // Read whole, whatever the status, before anything is stored.
-        const LoginReply reply = LoginReply::decode(response.text);
+        const LoginReply reply = LoginReply::read(readReply(response).object());
         const AppLocalizations &l10n = AppLocalizations::of(this);
         if (response.status != 200 || !reply.success) {
             setStatus(l10n.error_prefix() + reply.message.value_or(l10n.failed_to_log_in()));
@@ -225,7 +225,7 @@ zq::ScreenTask LoginPage::sendForgotPasswordRequest(QString email)
         const QByteArray body = zq::json::requestBody({{"email", email}});
         const QUrl url = co_await buildApiUri(QStringLiteral("/player/forgot-password"));
         const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, body);
-        const zq::json::Json reply = zq::json::decodeObject(response.text);
+        const zq::json::Json reply = readReply(response).object();
         const zq::json::Json *success = zq::json::find(reply, "success");
         const zq::json::Json *message = zq::json::find(reply, "message");
         const AppLocalizations &l10n = AppLocalizations::of(this);

@@ -362,12 +362,13 @@ void TournamentStateTest::damagedCacheIsFetchedAgain()
 void TournamentStateTest::failedFetchLeavesTheCache_data()
 {
     QTest::addColumn<ScriptedReply>("detailReply");
-    QTest::addColumn<QString>("message"); // empty: the decoder's message
+    QTest::addColumn<QString>("message");
     QTest::newRow("404") << ScriptedReply{.status = 404, .body = "{}"}
                          << en().failed_to_load_tournament_details(404);
-    QTest::newRow("a JSON list") << ScriptedReply{.body = "[]"} << QString();
+    QTest::newRow("a JSON list") << ScriptedReply{.body = "[]"}
+                                 << QStringLiteral("the reply is not a JSON object (status 200)");
     QTest::newRow("not JSON") << ScriptedReply{.contentType = "text/html", .body = "<p>"}
-                              << QString();
+                              << QStringLiteral("the reply is not JSON (status 200)");
 }
 
 void TournamentStateTest::failedFetchLeavesTheCache()
@@ -382,11 +383,7 @@ void TournamentStateTest::failedFetchLeavesTheCache()
     const auto failure = caught<TournamentDataError>(QCoro::waitFor(
         zq::test::failureOf(TournamentDataService::instance().getTournamentDetail(6, true))));
     QVERIFY(failure);
-    if (message.isEmpty()) {
-        QVERIFY(!failure->message().isEmpty());
-    } else {
-        QCOMPARE(failure->message(), message);
-    }
+    QCOMPARE(failure->message(), message);
     QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(6)),
         std::optional<qint64>(5));
     QCOMPARE(m_fixture->preferences().getString(TournamentDataService::cacheKey(6)),

@@ -413,6 +413,9 @@ void AdminPagesTest::actionOutcomes()
 void AdminPagesTest::loadOutcomes_data()
 {
     actionOutcomes_data();
+    // The page shows a failure's text as it is: the reply's status with it.
+    QTest::addRow("remove player, not JSON") << "remove player"
+                                             << "not JSON";
 }
 
 void AdminPagesTest::loadOutcomes()
@@ -427,6 +430,8 @@ void AdminPagesTest::loadOutcomes()
         server.script(kind.listRoute, json(401, R"({"message":"expired"})"));
     else if (outcome == "time-out")
         server.script(kind.listRoute, json(200, kind.listReply, 20000));
+    else if (outcome == "not JSON")
+        server.script(kind.listRoute, json(200, "<html>Bad gateway</html>"));
     else
         server.script(kind.listRoute, json(200, kind.brokenListReply));
 
@@ -449,6 +454,8 @@ void AdminPagesTest::loadOutcomes()
         QCOMPARE(m_fixture->bars().currentColour(), std::optional<BarColour>(BarColour::Default));
         if (kind.loadFailurePrefix.isEmpty())
             QVERIFY(!text.startsWith(en().network_error(QString())));
+        if (outcome == "not JSON")
+            QCOMPARE(text, QStringLiteral("the reply is not JSON (status 200)"));
     }
     QCOMPARE(kind.list(screen)->rowCount(), 0);
     QVERIFY(kind.list(screen)->isVisibleTo(screen));

@@ -192,7 +192,8 @@ void SignInTest::failedSignInStoresNothing_data()
         << 200 << QByteArray(R"({"success":true,"access_token":"a1","user":{"ID":1,"email":[]}})")
         << "Connection error: " << true;
     QTest::newRow("an error page")
-        << 502 << QByteArray("<html>Bad gateway</html>") << "Connection error: " << true;
+        << 502 << QByteArray("<html>Bad gateway</html>")
+        << "Connection error: the reply is not JSON (status 502)" << false;
 }
 
 void SignInTest::failedSignInStoresNothing()
@@ -309,7 +310,8 @@ void SignInTest::passwordReset_data()
     QTest::newRow("401 signs nobody out")
         << 401 << QByteArray(R"({"message":"No"})") << "Error: No" << int(zq::BarColour::Failure);
     QTest::newRow("no usable reply")
-        << 200 << QByteArray("<html>") << "Connection error: " << int(zq::BarColour::Failure);
+        << 502 << QByteArray("<html>Bad gateway</html>")
+        << "Connection error: the reply is not JSON (status 502)" << int(zq::BarColour::Failure);
 }
 
 void SignInTest::passwordReset()
@@ -333,11 +335,7 @@ void SignInTest::passwordReset()
 
     QTRY_COMPARE(navigator->current(), page);
     QTRY_VERIFY(m_fixture->bars().isShowing());
-    if (shown.endsWith(": ")) {
-        QVERIFY(m_fixture->bars().currentText().startsWith(shown));
-    } else {
-        QCOMPARE(m_fixture->bars().currentText(), shown);
-    }
+    QCOMPARE(m_fixture->bars().currentText(), shown);
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour(colour)));
     const auto resets = requestsOf(kResetRoute);
     QCOMPARE(resets.size(), 1);
