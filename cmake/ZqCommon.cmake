@@ -37,18 +37,29 @@ function(zq_add_test_fixture name)
   zq_share_test_pch(${name} ${ARG_LIBS})
 endfunction()
 
-# zq_add_test(NAME SOURCES src... [LIBS lib...] [ENV VAR=VALUE...])
-# A Qt Test executable run by CTest with the offscreen platform.
+# zq_add_test(NAME SOURCES src... [LIBS lib...] [ENV VAR=VALUE...] [SHARDS COUNT])
+# A Qt Test executable run by CTest with the offscreen platform. With SHARDS,
+# CTest runs it as COUNT entries NAME_1 ... NAME_COUNT, which can run side by
+# side; entry K has ZQ_TEST_SHARD=K/COUNT in its environment, and the program
+# (see tests/journeys/row_runner.h) runs its K-th share of its cases.
 function(zq_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   zq_share_test_pch(${name} ${ARG_LIBS})
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;ZQ_TEST_BUNDLE_DIR=${ZQ_BUNDLE_DIR};${ARG_ENV}"
-    TIMEOUT 300)
+  set(environment
+      "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;ZQ_TEST_BUNDLE_DIR=${ZQ_BUNDLE_DIR};${ARG_ENV}")
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 300)
+    return()
+  endif()
+  foreach(shard RANGE 1 ${ARG_SHARDS})
+    add_test(NAME ${name}_${shard} COMMAND ${name})
+    set_tests_properties(${name}_${shard} PROPERTIES
+      ENVIRONMENT "${environment};ZQ_TEST_SHARD=${shard}/${ARG_SHARDS}" TIMEOUT 300)
+  endforeach()
 endfunction()
 
 # zq_code_objects(TARGET)
