@@ -22,6 +22,10 @@ function(zq_share_test_pch target)
   foreach(lib IN LISTS ARGN)
     if(lib MATCHES "^zq_(test_support|app_core|toolkit|l10n)$|^zq_.*_fixture$")
       target_precompile_headers(${target} REUSE_FROM zq_test_pch)
+      # Not for the file of moc's output, in most test programs an empty one:
+      # loading the headers would cost it more than it parses.
+      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
       return()
     endif()
   endforeach()
