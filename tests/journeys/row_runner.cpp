@@ -8,17 +8,21 @@
 #include <QtCore/QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace zq::test {
 namespace {
 
 constexpr auto kChildMarker = "ZQ_JOURNEY_ROW";
+constexpr auto kShareVariable = "ZQ_TEST_SHARD";
 constexpr int kRowLimitMs = 240000;
 
 QProcessEnvironment childEnvironment(const QString &home)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QString::fromLatin1(kChildMarker), QStringLiteral("1"));
+    env.remove(QString::fromLatin1(kShareVariable));
     env.insert(QStringLiteral("HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
@@ -55,6 +59,23 @@ QStringList listRows(const QString &program)
     return rows;
 }
 
+// The share of the rows this run takes: K of N (1-based), or 1 of 1 when
+// ZQ_TEST_SHARD is not set; nothing when it says something else.
+std::optional<std::pair<int, int>> shareOfRows()
+{
+    const QString text = qEnvironmentVariable(kShareVariable);
+    if (text.isEmpty())
+        return std::pair{1, 1};
+    const QStringList parts = text.split(QLatin1Char('/'));
+    bool okShare = false;
+    bool okCount = false;
+    const int share = parts.size() == 2 ? parts[0].toInt(&okShare) : 0;
+    const int count = parts.size() == 2 ? parts[1].toInt(&okCount) : 0;
+    if (!okShare || !okCount || count < 1 || share < 1 || share > count)
+        return std::nullopt;
+    return std::pair{share, count};
+}
+
 bool chosen(const QString &row, const QStringList &names)
 {
     if (names.isEmpty())
@@ -76,14 +97,23 @@ int runRowsApart(int argc, char **argv, const std::function<int(int, char **)> &
     QCoreApplication application(argc, argv);
     const QString program = QCoreApplication::applicationFilePath();
     QStringList names = QCoreApplication::arguments().mid(1);
+    const std::optional<std::pair<int, int>> share = shareOfRows();
+    if (!share) {
+        std::fprintf(stderr, "%s takes K/N, 1 <= K <= N\n", kShareVariable);
+        return 1;
+    }
+    const auto [shareNumber, shareCount] = *share;
     const QStringList rows = listRows(program);
     if (rows.isEmpty())
         return 1;
 
     int failed = 0;
     int ran = 0;
+    int matching = 0;
     for (const QString &row : rows) {
         if (!chosen(row, names))
+            continue;
+        if (matching++ % shareCount != shareNumber - 1)
             continue;
         ++ran;
         QTemporaryDir home;
@@ -105,6 +135,9 @@ int runRowsApart(int argc, char **argv, const std::function<int(int, char **)> &
         }
         std::fflush(stdout);
     }
+    if (shareCount > 1)
+        std::fprintf(
+            stdout, "Journeys: share %d of %d of %d rows\n", shareNumber, shareCount, matching);
     std::fprintf(stdout, "Journeys: %d rows run apart, %d failed\n", ran, failed);
     return ran == 0 ? 1 : failed;
 }

@@ -2,27 +2,53 @@
 # Renders every gallery entry in each language given, off screen, into a
 # folder; fails naming every entry that errors, does not settle or renders
 # nothing, so no entry can rot unnoticed.
-#   render_all.sh GALLERY OUT_DIR LANG...
+#   render_all.sh [--dialogs FILE] GALLERY OUT_DIR LANG...
+# With --dialogs every render also checks that each dialog button shows its
+# whole label (see check_dialog_buttons.sh), and the entries that showed a
+# dialog in the first language are written to FILE, one a line, for
+# check_dialog_buttons.sh --entries.
 set -u
+dialogs=
+if [ "${1:-}" = "--dialogs" ]; then
+  dialogs=$2
+  shift 2
+fi
 gallery=$1
 out=$2
 shift 2
 mkdir -p "$out"
+check=()
+if [ -n "$dialogs" ]; then
+  check=(--check-dialog-buttons)
+  rm -f "$dialogs"
+  : >"$dialogs.part"
+fi
 failed=()
 for lang in "$@"; do
   while IFS= read -r entry; do
     [ -n "$entry" ] || continue
+    log="$out/$entry-$lang.log"
     # An entry that hangs (a crash report that never ends, say) fails alone
     # instead of using up the time of the whole check.
     if ! QT_QPA_PLATFORM=offscreen timeout --kill-after=10 300 "$gallery" --screen "$entry" \
-        --lang "$lang" --out "$out/$entry-$lang.png" >"$out/$entry-$lang.log" 2>&1; then
+        --lang "$lang" "${check[@]}" --out "$out/$entry-$lang.png" >"$log" 2>&1; then
       failed+=("$entry ($lang)")
-      cat "$out/$entry-$lang.log" >&2
+      cat "$log" >&2
+    elif [ -n "$dialogs" ] && [ "$lang" = "$1" ] && ! grep -q '^dialog buttons: 0$' "$log"; then
+      echo "$entry" >>"$dialogs.part"
     fi
   done < <("$gallery" --list)
 done
 if [ "${#failed[@]}" -gt 0 ]; then
   printf 'gallery entries that failed: %s\n' "${failed[*]}" >&2
   exit 1
+fi
+if [ -n "$dialogs" ]; then
+  if [ ! -s "$dialogs.part" ]; then
+    echo "no gallery entry shows a dialog" >&2
+    exit 1
+  fi
+  mv "$dialogs.part" "$dialogs"
+  echo "every dialog button shows its label ($(paste -sd " " "$dialogs")) in: $1"
 fi
 echo "every gallery entry rendered in: $*"
