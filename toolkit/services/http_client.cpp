@@ -1,5 +1,6 @@
 #include "toolkit/services/http_client.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -154,6 +155,21 @@ QCoro::Task<HttpResponse> HttpClient::send(
             reply->abort();
         });
 
+    // A request still waiting when the application ends is given up then.
+    // Each manager runs a thread of its own; left waiting, that thread goes
+    // on while the application and Qt's own tables are taken down, and what
+    // it hands over afterwards reaches objects that are gone (the program
+    // then dies on its way out). Given up, the request ends as a failed
+    // connection once the posted events are delivered after the loop (the
+    // host does it before it returns), and its manager and thread go then.
+    bool givenUp = false;
+    if (const QCoreApplication *application = QCoreApplication::instance()) {
+        QObject::connect(application, &QCoreApplication::aboutToQuit, reply, [&givenUp, reply] {
+            givenUp = true;
+            reply->abort();
+        });
+    }
+
     bool timedOut = false;
     const std::unique_ptr<Timer> timer(Clock::instance().createTimer());
     timer->setSingleShot(true);
@@ -177,6 +193,13 @@ QCoro::Task<HttpResponse> HttpClient::send(
                                             "read.")
                                  .arg(originOf(url))
                                  .arg(kMaxReplyBytes / (1024 * 1024)),
+            false);
+    }
+    if (givenUp) {
+        qCDebug(lcHttp).noquote() << method << shownUrl << "given up: the application ends";
+        throw TransportError(
+            QStringLiteral("The request to %1 was given up: the application is closing.")
+                .arg(originOf(url)),
             false);
     }
     if (timedOut) {
