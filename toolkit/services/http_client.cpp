@@ -111,7 +111,11 @@ QCoro::Task<HttpResponse> HttpClient::send(
 
     // A manager of its own keeps this request off every other request's
     // connections; its connection closes when the manager goes at the end.
-    std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
+    // It belongs to the application too: a manager whose deletion is still
+    // pending when the event loop is over goes, with its thread, as the
+    // application goes, and not after it.
+    std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(
+        new QNetworkAccessManager(QCoreApplication::instance()));
     QNetworkRequest request(url);
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
@@ -161,7 +165,7 @@ QCoro::Task<HttpResponse> HttpClient::send(
     // it hands over afterwards reaches objects that are gone (the program
     // then dies on its way out). Given up, the request ends as a failed
     // connection once the posted events are delivered after the loop (the
-    // host does it before it returns), and its manager and thread go then.
+    // host does it before it returns).
     bool givenUp = false;
     if (const QCoreApplication *application = QCoreApplication::instance()) {
         QObject::connect(application, &QCoreApplication::aboutToQuit, reply, [&givenUp, reply] {
