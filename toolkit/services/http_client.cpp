@@ -201,6 +201,11 @@ QCoro::Task<HttpResponse> HttpClient::send(
     }
     if (givenUp) {
         qCDebug(lcHttp).noquote() << method << shownUrl << "given up: the application ends";
+        // After the event loop no deletion posted now would be carried out
+        // before the application goes. Resumed through the event queue, not
+        // from inside a signal of the reply, the manager can go at once, and
+        // its thread stops while everything it reaches is still there.
+        delete manager.release();
         throw TransportError(
             QStringLiteral("The request to %1 was given up: the application is closing.")
                 .arg(originOf(url)),
