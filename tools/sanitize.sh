@@ -4,11 +4,28 @@
 # under them. Any report fails the test that made it.
 #   bash tools/sanitize.sh            # build-sanitize/ beside the sources
 #   ZQ_SANITIZE_BUILD_DIR=/tmp/b bash tools/sanitize.sh
+#   ZQ_JOBS=3 ZQ_LAUNCHER=ccache bash tools/sanitize.sh
+# ZQ_JOBS sets the parallel build and test jobs (all cores by default; each
+# sanitized compile holds about 0.6 GB). ZQ_LAUNCHER is put before every
+# compiler call (ccache, with CCACHE_DIR set, to reuse earlier builds).
+# ZQ_CMAKE_ARGS adds arguments to the cmake configure step.
 # Extra arguments go to ctest (for instance -R json_rules).
+#
+# How long: the build is the long part, about 741 steps from an empty
+# compiler cache. On the 8-core, 24 GB development machine, shared with seven
+# other builds (load near 40), ZQ_JOBS=3 built 32 steps in 25 minutes; at
+# that rate a cold build takes about nine hours, so start it early or on a
+# quiet machine. With a warm cache only what changed is compiled again. The
+# test run's own length is not measured yet.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZQ_SANITIZE_BUILD_DIR:-$here/build-sanitize}
 jobs=${ZQ_JOBS:-$(nproc)}
+launcher=()
+if [ -n "${ZQ_LAUNCHER:-}" ]; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER="$ZQ_LAUNCHER" -DCMAKE_C_COMPILER_LAUNCHER="$ZQ_LAUNCHER")
+fi
+read -r -a extra <<<"${ZQ_CMAKE_ARGS:-}"
 bash "$here/tools/install-deps.sh"
 
 flags="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
@@ -16,7 +33,8 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=g++ -DCMAKE_C_COMPILER=gcc \
     -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
     -DCMAKE_EXE_LINKER_FLAGS="$flags" -DCMAKE_SHARED_LINKER_FLAGS="$flags" \
-    -DCMAKE_MODULE_LINKER_FLAGS="$flags" -DZQ_SANITIZED_TESTS=ON >/dev/null
+    -DCMAKE_MODULE_LINKER_FLAGS="$flags" -DZQ_SANITIZED_TESTS=ON \
+    "${launcher[@]}" "${extra[@]}" >/dev/null
 cmake --build "$build" --parallel "$jobs"
 
 # Leaks are reported too; what Qt and the system libraries keep until the

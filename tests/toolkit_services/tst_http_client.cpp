@@ -5,6 +5,7 @@
 #include <QtTest/QtTest>
 
 #include <memory>
+#include <optional>
 
 #include <qcoro/qcorotask.h>
 
@@ -116,6 +117,8 @@ private slots:
     void diagnosticsCarryNoSecrets();
     void redactedText_data();
     void redactedText();
+    // Last: it ends the application's event loop.
+    void requestWaitingAtTheEndIsGivenUp();
 
 private:
     std::unique_ptr<StandInServer> m_server;
@@ -584,6 +587,36 @@ void HttpClientTest::redactedText()
     QFETCH(QString, text);
     QFETCH(QString, redacted);
     QCOMPARE(zq::redactedText(text), redacted);
+}
+
+void HttpClientTest::requestWaitingAtTheEndIsGivenUp()
+{
+    m_server->script("/zenqua/v1/check-update", {.body = "{}", .delayMs = 600000});
+    QSignalSpy arrived(m_server.get(), &StandInServer::requestLogged);
+    bool finished = false;
+    std::optional<TransportError> failure;
+    auto request = [&]() -> QCoro::Task<void> {
+        try {
+            co_await HttpClient::get(siteUrl(*m_server, "/zenqua/v1/check-update"));
+        } catch (const TransportError &error) {
+            failure = error;
+        }
+        finished = true;
+    };
+    auto running = request();
+    QVERIFY(arrived.wait());
+
+    // The application's own end: its event loop returns with the reply still
+    // owed, and the events posted by then are delivered, as the host does
+    // before it returns.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+    QCoreApplication::sendPostedEvents();
+
+    QVERIFY(finished);
+    QVERIFY(failure);
+    QVERIFY(!failure->isTimeout());
+    QVERIFY(failure->message().contains("closing"));
 }
 
 QTEST_GUILESS_MAIN(HttpClientTest)

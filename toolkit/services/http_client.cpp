@@ -1,5 +1,6 @@
 #include "toolkit/services/http_client.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -110,7 +111,11 @@ QCoro::Task<HttpResponse> HttpClient::send(
 
     // A manager of its own keeps this request off every other request's
     // connections; its connection closes when the manager goes at the end.
-    std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(new QNetworkAccessManager);
+    // It belongs to the application too: a manager whose deletion is still
+    // pending when the event loop is over goes, with its thread, as the
+    // application goes, and not after it.
+    std::unique_ptr<QNetworkAccessManager, DeleteLater> manager(
+        new QNetworkAccessManager(QCoreApplication::instance()));
     QNetworkRequest request(url);
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value);
@@ -154,6 +159,21 @@ QCoro::Task<HttpResponse> HttpClient::send(
             reply->abort();
         });
 
+    // A request still waiting when the application ends is given up then.
+    // Each manager runs a thread of its own; left waiting, that thread goes
+    // on while the application and Qt's own tables are taken down, and what
+    // it hands over afterwards reaches objects that are gone (the program
+    // then dies on its way out). Given up, the request ends as a failed
+    // connection once the posted events are delivered after the loop (the
+    // host does it before it returns).
+    bool givenUp = false;
+    if (const QCoreApplication *application = QCoreApplication::instance()) {
+        QObject::connect(application, &QCoreApplication::aboutToQuit, reply, [&givenUp, reply] {
+            givenUp = true;
+            reply->abort();
+        });
+    }
+
     bool timedOut = false;
     const std::unique_ptr<Timer> timer(Clock::instance().createTimer());
     timer->setSingleShot(true);
@@ -177,6 +197,18 @@ QCoro::Task<HttpResponse> HttpClient::send(
                                             "read.")
                                  .arg(originOf(url))
                                  .arg(kMaxReplyBytes / (1024 * 1024)),
+            false);
+    }
+    if (givenUp) {
+        qCDebug(lcHttp).noquote() << method << shownUrl << "given up: the application ends";
+        // After the event loop no deletion posted now would be carried out
+        // before the application goes. Resumed through the event queue, not
+        // from inside a signal of the reply, the manager can go at once, and
+        // its thread stops while everything it reaches is still there.
+        delete manager.release();
+        throw TransportError(
+            QStringLiteral("The request to %1 was given up: the application is closing.")
+                .arg(originOf(url)),
             false);
     }
     if (timedOut) {

@@ -62,7 +62,8 @@ public:
     // TransportError: no connection, the time-out ran out (measured on the
     // application's clock, over the whole reply), a redirect that is not
     // followed (followsRedirect), a body larger than kMaxReplyBytes, or no
-    // final status (what redirects that go round in a circle end in).
+    // final status (what redirects that go round in a circle end in), or the
+    // application ending (its event loop returning) while the reply is awaited.
     static QCoro::Task<HttpResponse> get(
         QUrl url, HttpHeaders headers = {}, int timeoutMs = kDefaultTimeout);
     static QCoro::Task<HttpResponse> post(
