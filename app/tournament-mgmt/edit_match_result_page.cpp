@@ -275,12 +275,14 @@ zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
     };
     // A save that fails closes the dialog, and it opens again with what the
     // user typed, so a correction is not lost to a failed request.
+    bool reopen = false;
     do {
         m_reopenAfterFailure = false;
         co_await zq::showDialog(this, builder, false);
         m_dialog = nullptr;
-    } while (m_reopenAfterFailure && AppState::tournamentOf(this)
-        && AppState::tournamentOf(this)->tournament());
+        TournamentProvider *current = AppState::tournamentOf(this);
+        reopen = m_reopenAfterFailure && current && current->tournament();
+    } while (reopen);
 
     if (m_match) {
         if (zq::Navigator *navigator = zq::Navigator::of(this))

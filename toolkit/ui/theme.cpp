@@ -49,6 +49,7 @@ const Theme &Theme::light()
         t.cardShadow = QColor(0, 0, 0, 60);
         t.ratingStar = QColor(0xFF, 0xC1, 0x07);
         t.accentOrange = QColor(0xFF, 0x98, 0x00);
+        t.accentOrangeLight = QColor(0xFF, 0xCC, 0x80);
         t.orangeDark = QColor(0xF5, 0x7C, 0x00);
         t.tableTrophy = QColor(0xF9, 0xA8, 0x25);
         t.winnerFill = QColor(0xFF, 0xE0, 0xB2);
@@ -147,6 +148,8 @@ QString Theme::styleSheet(Look look) const
         return colour(primary);
     case Look::HintText:
         return QStringLiteral("color: grey;");
+    case Look::NoteText:
+        return QStringLiteral("color: grey; font-style: italic;");
     case Look::LargeText:
         return QStringLiteral("font-size: 16px;");
     case Look::BoldText:
@@ -159,6 +162,11 @@ QString Theme::styleSheet(Look look) const
         return colour(divider);
     case Look::DangerButton:
         return QStringLiteral("QPushButton { color: %1; }").arg(failure.name());
+    case Look::SaveButton:
+        return QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                              " border-radius: 18px; padding: 8px 20px; }"
+                              "QPushButton:disabled { background: %3; }")
+            .arg(accentOrange.name(), onPrimary.name(), accentOrangeLight.name());
     case Look::NeutralButton:
         return QStringLiteral("QPushButton { background: %1; color: %2; }"
                               "QPushButton:hover { background: %3; }")

@@ -38,7 +38,7 @@ public:
     QColor disabledFill;
     QColor disabledText;
     QColor iconDefault; // an icon whose page gives it no colour
-    QColor failureText; // a page's error text in place of its content
+    QColor failureText; // a page's error text in place of its content, a refusal
     QColor outline; // the border of a box of text
     QColor rowShade; // every other row of a list of candidates
     QColor mutedMark; // a mark of something that is over
@@ -53,6 +53,7 @@ public:
     QColor cardShadow;
     QColor ratingStar;
     QColor accentOrange;
+    QColor accentOrangeLight; // a filled orange button while disabled
     QColor orangeDark;
     QColor tableTrophy;
     QColor winnerFill;
@@ -82,12 +83,14 @@ public:
         SecondaryText,
         PrimaryText,
         HintText,
+        NoteText,
         LargeText,
         BoldText,
         HeadingText,
         PageErrorText,
         DividerLine,
         DangerButton,
+        SaveButton,
         NeutralButton,
         DoneButton,
         TextLinkButton,
