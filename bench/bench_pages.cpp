@@ -50,12 +50,18 @@ std::unique_ptr<zq::test::CoreFixture> loadedFixture(benchmark::State &state)
     return fixture;
 }
 
+// The detail as the tournament state holds it, shared, so that what the
+// pages read from it can share it too.
+std::shared_ptr<const zq::json::Json> heldDetail(benchmark::State &state)
+{
+    return std::make_shared<const zq::json::Json>(
+        zq::json::decodeObject(QString::fromUtf8(detailBytesOnce(sizeOf(state)))));
+}
+
 void players_table_model(benchmark::State &state)
 {
     zq::test::CoreFixture::installEnglish();
-    const zq::json::Json json
-        = zq::json::decodeObject(QString::fromUtf8(detailBytesOnce(sizeOf(state))));
-    const TournamentDetail detail(&json);
+    const TournamentDetail detail(heldDetail(state));
     for (auto _ : state) {
         PlayersTable table = readPlayersTable(detail);
         PlayersTableModel model(table.columns);
@@ -71,9 +77,7 @@ const bool tableModelFloor
 void played_games_model(benchmark::State &state)
 {
     zq::test::CoreFixture::installEnglish();
-    const zq::json::Json json
-        = zq::json::decodeObject(QString::fromUtf8(detailBytesOnce(sizeOf(state))));
-    const TournamentDetail detail(&json);
+    const TournamentDetail detail(heldDetail(state));
     for (auto _ : state) {
         PlayedGames played = readPlayedGames(detail, 0);
         PlayedGamesModel model;

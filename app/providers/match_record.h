@@ -9,6 +9,7 @@
 #include <QtCore/QList>
 #include <QtCore/QtGlobal>
 
+#include <memory>
 #include <string_view>
 
 #include "toolkit/services/json_rules.h"
@@ -29,17 +30,22 @@ inline constexpr std::string_view played = "played";
 inline constexpr std::string_view hide = "hide";
 } // namespace match_keys
 
+// A match keeps its object alive: a page may hold it after the detail it
+// came from has been replaced. Copies share the one object.
 class MatchRecord
 {
 public:
+    // An empty object.
+    MatchRecord();
     explicit MatchRecord(zq::json::Json object);
 
     // The matches of the detail's `matches_list`, taken through the rule for
     // a list that may arrive serialised; items that are not objects are no
-    // matches. In the order the server sent them.
+    // matches. In the order the server sent them. From a detail with its
+    // holder each match shares the detail instead of copying its object.
     static QList<MatchRecord> listOf(const TournamentDetail &detail);
 
-    const zq::json::Json &object() const { return m_object; }
+    const zq::json::Json &object() const { return *m_object; }
 
     // The number of the match in the tournament, the key it is saved under.
     qint64 matchNumber() const { return read(match_keys::match_number); }
@@ -64,9 +70,13 @@ public:
     bool equalsInteger(std::string_view key, qint64 expected) const;
 
 private:
+    explicit MatchRecord(std::shared_ptr<const zq::json::Json> object)
+        : m_object(std::move(object))
+    { }
+
     qint64 read(std::string_view key) const;
 
-    zq::json::Json m_object;
+    std::shared_ptr<const zq::json::Json> m_object;
 };
 
 } // namespace zq::app

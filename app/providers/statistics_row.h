@@ -1,6 +1,11 @@
 // One player's row of the standings (an item of the detail's `statistics`)
 // and the partner and opponent counts inside it.
 //
+// The rows of listOf() are views into the detail they were read from, as
+// TournamentDetail is: they copy nothing, so the detail must outlive them. A
+// standings of a thousand rows, each with its partner lists, is then read
+// without a copy.
+//
 // The server sends the rows in ranking order; listOf() keeps that order.
 // JSON integers are the canonical form of the ids and counts. The standings
 // screens read the counts from their text form (not an integer: 0), so a
@@ -8,10 +13,12 @@
 // as it arrives, for the readers that compare it with JSON integers.
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -39,6 +46,7 @@ inline constexpr std::string_view count = "count";
 class StatisticsRow
 {
 public:
+    // A row of its own copy of `object`.
     explicit StatisticsRow(zq::json::Json object);
 
     // The rows of the detail's `statistics`: a list as it is, an object's
@@ -46,7 +54,7 @@ public:
     // out. In the server's order.
     static QList<StatisticsRow> listOf(const TournamentDetail &detail);
 
-    const zq::json::Json &object() const { return m_object; }
+    const zq::json::Json &object() const { return *m_object; }
 
     // The player's id from its text form (not an integer: 0).
     qint64 playerId() const;
@@ -70,12 +78,33 @@ public:
     qint64 leftCountWith(qint64 otherId) const;
     qint64 rightCountWith(qint64 otherId) const;
     qint64 opponentCountWith(qint64 otherId) const;
+    // The same counts for every other player at once, by id (one absent: 0),
+    // so that a table of all players reads each list once.
+    QHash<qint64, qint64> leftCounts() const { return partnerCounts(statistics_keys::playmates_L); }
+    QHash<qint64, qint64> rightCounts() const
+    {
+        return partnerCounts(statistics_keys::playmates_P);
+    }
+    QHash<qint64, qint64> opponentCounts() const
+    {
+        return partnerCounts(statistics_keys::opponents);
+    }
 
 private:
     qint64 count(std::string_view key) const;
     qint64 partnerCount(std::string_view list, qint64 otherId) const;
+    QHash<qint64, qint64> partnerCounts(std::string_view list) const;
 
-    zq::json::Json m_object;
+    // A view of `object`, which must outlive the row.
+    struct View
+    { };
+    StatisticsRow(View, const zq::json::Json &object)
+        : m_object(&object)
+    { }
+
+    const zq::json::Json *m_object;
+    // Only a row made from a value of its own holds it.
+    std::shared_ptr<const zq::json::Json> m_own;
 };
 
 } // namespace zq::app

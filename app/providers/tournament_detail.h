@@ -14,6 +14,8 @@
 #include <QtCore/QList>
 #include <QtCore/QStringList>
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -101,14 +103,26 @@ struct OfferedType
 
 // A read-only view of a detail; it does not copy the object, which must
 // outlive the view. A missing detail (null) reads like an empty object.
+//
+// A view made from the detail's shared holder also offers that holder, so
+// what is read from it can keep a part of the detail alive without a copy.
 class TournamentDetail
 {
 public:
     explicit TournamentDetail(const zq::json::Json *detail)
         : m_detail(detail)
     { }
+    explicit TournamentDetail(std::nullptr_t)
+        : m_detail(nullptr)
+    { }
+    explicit TournamentDetail(std::shared_ptr<const zq::json::Json> detail)
+        : m_detail(detail.get())
+        , m_holder(std::move(detail))
+    { }
 
     bool isPresent() const { return m_detail != nullptr; }
+    // The shared holder of the detail; null for a view of a plain pointer.
+    const std::shared_ptr<const zq::json::Json> &holder() const { return m_holder; }
     // The value of `key`, or null when it is absent.
     const zq::json::Json *value(std::string_view key) const;
     bool has(std::string_view key) const { return value(key) != nullptr; }
@@ -207,6 +221,7 @@ private:
     const zq::json::Json &object() const;
 
     const zq::json::Json *m_detail;
+    std::shared_ptr<const zq::json::Json> m_holder;
 };
 
 } // namespace zq::app

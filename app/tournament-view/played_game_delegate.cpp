@@ -50,6 +50,13 @@ QRect PlayedGameDelegate::pencilRect(const QRect &cardRect, Qt::LayoutDirection 
     return QStyle::visualRect(direction, cardRect, logical);
 }
 
+const QIcon &PlayedGameDelegate::pencil() const
+{
+    if (m_pencil.isNull())
+        m_pencil = zq::icon(QStringLiteral("edit"), kPencilSize, zq::Theme::light().primaryDark);
+    return m_pencil;
+}
+
 void PlayedGameDelegate::paint(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -82,9 +89,7 @@ void PlayedGameDelegate::paint(
     painter->setPen(zq::Theme::light().onSurface);
     int end = card.right() - kPadding;
     if (model->editAllowed()) {
-        const QRect pencil = pencilRect(card, direction);
-        zq::icon(QStringLiteral("edit"), kPencilSize, zq::Theme::light().primaryDark)
-            .paint(painter, pencil);
+        pencil().paint(painter, pencilRect(card, direction));
         end -= kPencilSize + 6;
     }
     const int half = card.width() / 2;

@@ -4,6 +4,7 @@
 // so a list of thousands of games costs no widgets.
 #pragma once
 
+#include <QIcon>
 #include <QStyledItemDelegate>
 
 namespace zq::app {
@@ -34,6 +35,12 @@ protected:
         const QModelIndex &index) override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
         const QModelIndex &index) override;
+
+private:
+    // Drawn at its first card, then shared by every card.
+    const QIcon &pencil() const;
+
+    mutable QIcon m_pencil;
 };
 
 } // namespace zq::app

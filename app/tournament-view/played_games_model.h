@@ -29,7 +29,7 @@ struct PlayedGameSide
 
 struct PlayedGame
 {
-    MatchRecord record{zq::json::Json::object()};
+    MatchRecord record;
     qint64 matchNumber = 0;
     // The scores as they arrive, in their text form.
     QString result1;

@@ -133,7 +133,8 @@ void PlayedGamesPage::render()
         m_view->showEmpty(l10n.no_tournament_data());
         return;
     }
-    const TournamentDetail detail(held.get());
+    // From the holder, so that each game shares its match with the detail.
+    const TournamentDetail detail{std::shared_ptr<const Json>(held)};
     PlayedGames played = readPlayedGames(detail, m_selectedPlayerId);
     if (played.nothingPlayed) {
         m_content = Content::NothingPlayed;

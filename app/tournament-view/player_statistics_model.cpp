@@ -94,6 +94,11 @@ std::vector<StatisticLine> buildStatisticRows(const TournamentDetail &detail,
         special.insert(zq::json::intFromTextForm(item, 0));
     const bool singles = statisticsInSingles(detail);
     const std::optional<qint64> chosenId = chosen.exactPlayerId();
+    // The chosen player's lists are read once for the whole table.
+    const QHash<qint64, qint64> left = chosen.leftCounts();
+    const QHash<qint64, qint64> right = chosen.rightCounts();
+    const QHash<qint64, qint64> opponents
+        = singles ? QHash<qint64, qint64>() : chosen.opponentCounts();
 
     std::vector<StatisticLine> lines;
     lines.reserve(std::size_t(standings.size()));
@@ -105,22 +110,25 @@ std::vector<StatisticLine> buildStatisticRows(const TournamentDetail &detail,
         line.playerId = *id;
         line.name = row.displayName();
         line.special = special.contains(*id);
-        line.left = chosen.leftCountWith(*id);
-        line.right = chosen.rightCountWith(*id);
-        line.opponent = singles ? 0 : chosen.opponentCountWith(*id);
+        line.left = left.value(*id, 0);
+        line.right = right.value(*id, 0);
+        line.opponent = opponents.value(*id, 0);
         line.total = line.left + line.right + line.opponent;
         lines.push_back(std::move(line));
     }
     return lines;
 }
 
-std::optional<StatisticsRow> rowOfPlayer(const QList<StatisticsRow> &standings, qint64 playerId)
+QHash<qint64, qsizetype> firstRowOfPlayers(const QList<StatisticsRow> &standings)
 {
-    for (const StatisticsRow &row : standings) {
-        if (row.exactPlayerId() == playerId)
-            return row;
+    QHash<qint64, qsizetype> rowOf;
+    rowOf.reserve(standings.size());
+    for (qsizetype i = 0; i < standings.size(); ++i) {
+        const std::optional<qint64> id = standings[i].exactPlayerId();
+        if (id && !rowOf.contains(*id))
+            rowOf.insert(*id, i);
     }
-    return std::nullopt;
+    return rowOf;
 }
 
 QString columnHeading(StatisticColumn column, const AppLocalizations &l10n)

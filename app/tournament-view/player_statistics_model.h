@@ -5,6 +5,7 @@
 // so the table can be built, and measured, without a screen.
 #pragma once
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -57,8 +58,9 @@ std::vector<StatisticColumn> buildStatisticColumns(bool singles);
 std::vector<StatisticLine> buildStatisticRows(const TournamentDetail &detail,
     const QList<StatisticsRow> &standings, const StatisticsRow &chosen);
 
-// The first standings row of `playerId` (its id a JSON integer), if any.
-std::optional<StatisticsRow> rowOfPlayer(const QList<StatisticsRow> &standings, qint64 playerId);
+// Where each player's first standings row is in `standings`, by the id it
+// arrives with as a JSON integer; a row with any other id is in no entry.
+QHash<qint64, qsizetype> firstRowOfPlayers(const QList<StatisticsRow> &standings);
 
 QString columnHeading(StatisticColumn column, const AppLocalizations &l10n);
 

@@ -3,6 +3,12 @@
 #include <QtGui/QBrush>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <QtGui/QIcon>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/l10n/app_localizations.h"
 #include "app/providers/statistics_row.h"
@@ -28,10 +34,24 @@ QSet<qint64> idsOf(const TournamentDetail &detail, std::string_view key)
     return ids;
 }
 
-qint64 trendOf(const Json &trends, qint64 playerId)
+// The trend entries by player id as the server writes the key: one search
+// of the object, not one per row.
+std::unordered_map<std::string_view, const Json *> trendsByKey(const TournamentDetail &detail)
 {
-    const Json *entry = zq::json::find(trends, QString::number(playerId).toStdString());
-    return entry ? zq::json::integerOr(*entry, "trend", 0) : 0;
+    std::unordered_map<std::string_view, const Json *> byKey;
+    const Json *trends = detail.value(tournament_keys::trend);
+    if (!trends || !trends->is_object())
+        return byKey;
+    byKey.reserve(trends->size());
+    for (const auto &[key, entry] : trends->get_ref<const Json::object_t &>())
+        byKey.emplace(key, &entry);
+    return byKey;
+}
+
+qint64 trendOf(const std::unordered_map<std::string_view, const Json *> &trends, qint64 playerId)
+{
+    const auto entry = trends.find(std::to_string(playerId));
+    return entry != trends.end() ? zq::json::integerOr(*entry->second, "trend", 0) : 0;
 }
 
 const AppLocalizations &catalogue()
@@ -68,6 +88,28 @@ QVariant background(const PlayersTableRow &row, int role)
         return QBrush(zq::Theme::light().winnerFill);
     return {};
 }
+
+// The arrows of the trend cells, drawn once per model at their first use
+// rather than for every cell a view asks for.
+struct TrendArrows
+{
+    const QIcon &up()
+    {
+        if (m_up.isNull())
+            m_up = zq::icon(QStringLiteral("arrow_upward"), 16, zq::Theme::light().trendUp);
+        return m_up;
+    }
+    const QIcon &down()
+    {
+        if (m_down.isNull())
+            m_down = zq::icon(QStringLiteral("arrow_downward"), 16, zq::Theme::light().trendDown);
+        return m_down;
+    }
+
+private:
+    QIcon m_up;
+    QIcon m_down;
+};
 
 Column columnFor(PlayersColumn kind)
 {
@@ -117,17 +159,16 @@ Column columnFor(PlayersColumn kind)
     case PlayersColumn::Trend:
         return Column(
             heading,
-            [](const PlayersTableRow &row, int role) -> QVariant {
+            [arrows = std::make_shared<TrendArrows>()](
+                const PlayersTableRow &row, int role) -> QVariant {
                 switch (role) {
                 case Qt::DisplayRole:
                     return trendText(row.trend, catalogue());
                 case Qt::DecorationRole:
                     if (row.trend > 0)
-                        return zq::icon(
-                            QStringLiteral("arrow_upward"), 16, zq::Theme::light().trendUp);
+                        return arrows->up();
                     if (row.trend < 0)
-                        return zq::icon(
-                            QStringLiteral("arrow_downward"), 16, zq::Theme::light().trendDown);
+                        return arrows->down();
                     return {};
                 case Qt::TextAlignmentRole:
                     return int(
@@ -198,7 +239,7 @@ std::vector<PlayersTableRow> buildRows(
     const QSet<qint64> winners = idsOf(detail, tournament_keys::winners);
     const QSet<qint64> special = idsOf(detail, tournament_keys::special_group);
     const QSet<qint64> paid = idsOf(detail, tournament_keys::payment_done);
-    const Json trends = detail.objectOrEmpty(tournament_keys::trend);
+    const auto trends = trendsByKey(detail);
     const qint64 minimumMatches = detail.integerOr("minimum_matches", 0);
     const qint64 currentUser = detail.currentUserId();
 

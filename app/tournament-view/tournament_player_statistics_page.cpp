@@ -171,13 +171,7 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
         m_selectedPlayerId = registered.isEmpty() ? 0 : registered.first();
     const QList<StatisticsRow> standings = StatisticsRow::listOf(detail);
     // Each registered player is looked up once: the first row of their id.
-    QHash<qint64, qsizetype> rowOf;
-    rowOf.reserve(standings.size());
-    for (qsizetype i = 0; i < standings.size(); ++i) {
-        const std::optional<qint64> id = standings[i].exactPlayerId();
-        if (id && !rowOf.contains(*id))
-            rowOf.insert(*id, i);
-    }
+    const QHash<qint64, qsizetype> rowOf = firstRowOfPlayers(standings);
     const auto chosenRow = rowOf.constFind(m_selectedPlayerId);
     if (m_selectedPlayerId == 0 || chosenRow == rowOf.cend()) {
         m_content = Content::NoPlayers;

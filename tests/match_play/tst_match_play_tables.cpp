@@ -92,10 +92,14 @@ private slots:
     void statisticsLines();
     void statisticsLinesByLayout_data();
     void statisticsLinesByLayout();
+    void firstRowOfEachPlayer();
 
     void playedGamesFromTheDemo();
     void playedTest_data();
     void playedTest();
+    void playedOrder_data();
+    void playedOrder();
+    void playedGameOutlivesItsDetail();
     void filterByPlayer();
     void editPermission_data();
     void editPermission();
@@ -177,6 +181,10 @@ void MatchPlayTablesTest::partnerCountsTakeTheLastItem()
     QCOMPARE(row.rightCountWith(7), qint64(0));
     // Ids and counts are JSON integers; the last matching item counts.
     QCOMPARE(row.opponentCountWith(7), qint64(0));
+    // The counts of every player at once follow the same rules.
+    QCOMPARE(row.leftCounts(), (QHash<qint64, qint64>{{7, 3}, {8, 5}}));
+    QVERIFY(row.rightCounts().isEmpty());
+    QCOMPARE(row.opponentCounts(), (QHash<qint64, qint64>{{7, 0}}));
 }
 
 void MatchPlayTablesTest::demoRowsAndCells()
@@ -370,15 +378,16 @@ void MatchPlayTablesTest::statisticsLines()
     const Json detail = demo();
     const TournamentDetail view(&detail);
     const QList<StatisticsRow> standings = StatisticsRow::listOf(view);
-    const std::optional<StatisticsRow> chosen = rowOfPlayer(standings, 101);
-    QVERIFY(chosen);
-    const std::vector<StatisticLine> lines = buildStatisticRows(view, standings, *chosen);
+    const QHash<qint64, qsizetype> rowOf = firstRowOfPlayers(standings);
+    QVERIFY(rowOf.contains(101));
+    const StatisticsRow &chosen = standings[rowOf.value(101)];
+    const std::vector<StatisticLine> lines = buildStatisticRows(view, standings, chosen);
     QCOMPARE(lines.size(), std::size_t(7));
     for (const StatisticLine &line : lines) {
         QVERIFY(line.playerId != 101);
-        QCOMPARE(line.left, chosen->leftCountWith(line.playerId));
-        QCOMPARE(line.right, chosen->rightCountWith(line.playerId));
-        QCOMPARE(line.opponent, chosen->opponentCountWith(line.playerId));
+        QCOMPARE(line.left, chosen.leftCountWith(line.playerId));
+        QCOMPARE(line.right, chosen.rightCountWith(line.playerId));
+        QCOMPARE(line.opponent, chosen.opponentCountWith(line.playerId));
         QCOMPARE(line.total, line.left + line.right + line.opponent);
     }
     // 102 was 101's partner once (demo) and is listed first after 101.
@@ -418,6 +427,16 @@ void MatchPlayTablesTest::statisticsLinesByLayout()
     QCOMPARE(lines[0].opponent, singles ? qint64(0) : qint64(5));
     QCOMPARE(lines[0].total, singles ? qint64(3) : qint64(8));
     QCOMPARE(buildStatisticColumns(statisticsInSingles(view)).size(), std::size_t(singles ? 4 : 5));
+}
+
+void MatchPlayTablesTest::firstRowOfEachPlayer()
+{
+    const Json detail = parsed(R"({"statistics": [{"player_id": 5, "display_name": "first"},
+        {"player_id": "6"}, {"player_id": 5, "display_name": "second"}, {"player_id": 7}]})");
+    const QList<StatisticsRow> standings = StatisticsRow::listOf(TournamentDetail(&detail));
+    const QHash<qint64, qsizetype> rowOf = firstRowOfPlayers(standings);
+    // An id sent as text is no id here.
+    QCOMPARE(rowOf, (QHash<qint64, qsizetype>{{5, 0}, {7, 3}}));
 }
 
 void MatchPlayTablesTest::playedGamesFromTheDemo()
@@ -467,6 +486,49 @@ void MatchPlayTablesTest::playedTest()
     const PlayedGames played = readPlayedGames(TournamentDetail(&detail), 0);
     QFETCH(bool, listed);
     QCOMPARE(played.games.size(), std::size_t(listed ? 1 : 0));
+}
+
+void MatchPlayTablesTest::playedOrder_data()
+{
+    // The match numbers as the server sends them; each game is told by its
+    // place in that list, its first score.
+    QTest::addColumn<QList<int>>("numbers");
+    QTest::addColumn<QList<int>>("places");
+    QTest::newRow("oldest first") << QList<int>{1, 2, 3} << QList<int>{2, 1, 0};
+    QTest::newRow("newest first") << QList<int>{3, 2, 1} << QList<int>{0, 1, 2};
+    QTest::newRow("mixed") << QList<int>{2, 3, 1} << QList<int>{1, 0, 2};
+    QTest::newRow("a number twice, oldest first")
+        << QList<int>{1, 2, 2, 3} << QList<int>{3, 1, 2, 0};
+    QTest::newRow("a number twice, apart") << QList<int>{2, 1, 2} << QList<int>{0, 2, 1};
+    QTest::newRow("one number") << QList<int>{4, 4, 4} << QList<int>{0, 1, 2};
+}
+
+void MatchPlayTablesTest::playedOrder()
+{
+    QFETCH(QList<int>, numbers);
+    QFETCH(QList<int>, places);
+    Json detail = {{"matches_played_count", numbers.size()}, {"matches_list", Json::array()}};
+    for (int place = 0; place < numbers.size(); ++place) {
+        detail["matches_list"].push_back({{"match_number", numbers[place]}, {"played", 1},
+            {"hide", 0}, {"result_1", place + 1}, {"result_2", 0}});
+    }
+    const PlayedGames played = readPlayedGames(TournamentDetail(&detail), 0);
+    QList<int> shown;
+    for (const PlayedGame &game : played.games)
+        shown.append(game.result1.toInt() - 1);
+    QCOMPARE(shown, places);
+}
+
+void MatchPlayTablesTest::playedGameOutlivesItsDetail()
+{
+    auto held = std::make_shared<const Json>(demo());
+    PlayedGames played = readPlayedGames(TournamentDetail(held), 0);
+    QVERIFY(!played.games.empty());
+    const qint64 number = played.games.front().matchNumber;
+    // The games keep their matches when the detail is replaced by a newer one.
+    held.reset();
+    QCOMPARE(played.games.front().record.matchNumber(), number);
+    QVERIFY(played.games.front().record.player1() != 0);
 }
 
 void MatchPlayTablesTest::filterByPlayer()
