@@ -1,13 +1,46 @@
 #include "app/providers/tournament_provider.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QCoreApplication>
 
 #include <exception>
 
 #include "app/services/tournament_data_service.h"
 #include "toolkit/services/http_client.h"
 
+#include <coroutine>
+
 namespace zq::app {
+
+namespace {
+
+struct BehindQueuedEvents
+{
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const
+    {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept { }
+};
+
+// The fetched body goes to the cache after the screens have painted the new
+// detail, before the reload completes. Free of the state: the write outlives
+// a state that goes while the fetch runs.
+QCoro::Task<void> writeAfterShown(CacheWrite write)
+{
+    if (!write.pending)
+        co_return;
+    // The screens rebuilt on the notification paint when their queued update
+    // requests are handled; the synced write of the body is queued behind
+    // them. A queued call, not a timer: the calls still queued when the loop
+    // ends are run before the program does, so the write is never dropped.
+    co_await BehindQueuedEvents{};
+    co_await TournamentDataService::instance().writeCache(std::move(write));
+}
+
+} // namespace
 
 TournamentProvider::TournamentProvider(QObject *parent)
     : zq::Observable(parent)
@@ -33,9 +66,10 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
     const QPointer<TournamentProvider> self(this);
     std::shared_ptr<zq::json::Json> detail;
     std::optional<QString> failure;
+    CacheWrite cacheWrite;
     try {
-        detail = std::make_shared<zq::json::Json>(
-            co_await m_service.getTournamentDetail(tournamentId, /*forceRefresh=*/true));
+        detail = std::make_shared<zq::json::Json>(co_await m_service.getTournamentDetail(
+            tournamentId, /*forceRefresh=*/true, &cacheWrite));
     } catch (const zq::TransportError &error) {
         failure = error.message();
     } catch (const TournamentDataError &error) {
@@ -44,8 +78,10 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
         failure = QStringLiteral("Exception: ") + QString::fromUtf8(error.what());
     }
 
-    if (!self)
+    if (!self) {
+        co_await writeAfterShown(std::move(cacheWrite));
         co_return false;
+    }
 
     // A reply older than the newest reload (or a reset) must not overwrite the
     // newer detail or its error text.
@@ -60,6 +96,7 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
     if (change == m_latestFetch)
         m_isLoading = false;
     notifyListeners();
+    co_await writeAfterShown(std::move(cacheWrite));
     co_return !failure;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QRegularExpression>
+#include <QtConcurrent/QtConcurrent>
 
 #include <exception>
 
@@ -11,6 +12,8 @@
 #include "app/services/session.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
+
+#include <qcoro/qcorofuture.h>
 
 namespace zq::app {
 
@@ -73,8 +76,17 @@ QCoro::Task<qint64> TournamentDataService::serverStamp(qint64 tournamentId)
     co_return readStamp(response.text).value_or(0);
 }
 
+zq::json::Json TournamentDataService::readBody(const zq::HttpResponse &response)
+{
+    try {
+        return readReply(response).object();
+    } catch (const zq::json::ReadError &error) {
+        throw TournamentDataError(QString::fromUtf8(error.what()));
+    }
+}
+
 QCoro::Task<zq::json::Json> TournamentDataService::getTournamentDetail(
-    qint64 tournamentId, bool forceRefresh)
+    qint64 tournamentId, bool forceRefresh, CacheWrite *deferredWrite)
 {
     QWidget *context = navigatorKey.currentContext();
     if (!context)
@@ -106,11 +118,11 @@ QCoro::Task<zq::json::Json> TournamentDataService::getTournamentDetail(
             }
         }
     }
-    co_return co_await fetchAndCache(tournamentId, token, stamp);
+    co_return co_await fetchAndCache(tournamentId, token, stamp, deferredWrite);
 }
 
 QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
-    qint64 tournamentId, QString sessionToken, qint64 stamp)
+    qint64 tournamentId, QString sessionToken, qint64 stamp, CacheWrite *deferredWrite)
 {
     QWidget *context = navigatorKey.currentContext();
     if (!context) {
@@ -130,23 +142,72 @@ QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
                                       .failed_to_load_tournament_details(response.status));
     }
 
-    zq::json::Json detail;
-    try {
-        detail = readReply(response).object();
-    } catch (const zq::json::ReadError &error) {
-        throw TournamentDataError(QString::fromUtf8(error.what()));
-    }
-    // A sign-out or a change of site while the reply was on its way has dropped
-    // the cache; this body must not bring it back.
-    if (Session::instance().accessTokenFor(url) != sessionToken) {
-        qCDebug(lcTournamentData) << "tournament detail" << tournamentId
+    CacheWrite write{tournamentId, response.text, stamp, url, sessionToken, false, true};
+    std::optional<zq::json::Json> detail = co_await readAgain(tournamentId, response.text);
+    write.bodyCached = detail.has_value();
+    if (!detail)
+        detail = readBody(response);
+    if (deferredWrite)
+        *deferredWrite = std::move(write);
+    else
+        co_await writeCache(std::move(write));
+    co_return std::move(*detail);
+}
+
+QCoro::Task<void> TournamentDataService::writeCache(CacheWrite write)
+{
+    if (!write.pending)
+        co_return;
+    // A sign-out or a change of site while the reply was on its way (or
+    // before this write) has dropped the cache; this body must not bring it
+    // back.
+    if (Session::instance().accessTokenFor(write.url) != write.sessionToken) {
+        qCDebug(lcTournamentData) << "tournament detail" << write.tournamentId
                                   << "arrived after the session changed; not cached";
-        co_return detail;
+        co_return;
     }
     zq::Preferences &preferences = zq::Preferences::instance();
-    co_await preferences.setString(cacheKey(tournamentId), response.text);
-    co_await preferences.setInt(stampKey(tournamentId), stamp);
-    co_return detail;
+    const QString bodyKey = cacheKey(write.tournamentId);
+    const QString numberKey = stampKey(write.tournamentId);
+    // The same text again needs no write: the cache holds it already.
+    if (!write.bodyCached || !preferences.contains(bodyKey))
+        co_await preferences.setString(bodyKey, write.body);
+    if (preferences.getInt(numberKey) != write.stamp)
+        co_await preferences.setInt(numberKey, write.stamp);
+    rememberBody(write.tournamentId, write.body);
+}
+
+void TournamentDataService::rememberBody(qint64 tournamentId, const QString &body)
+{
+    if (m_last && m_last->tournamentId == tournamentId && m_last->body == body)
+        return;
+    // Read on a worker from text that nobody changes; the screens never see
+    // this detail, only copies of it.
+    m_last = LastBody{tournamentId, body, QtConcurrent::run([body] {
+                          try {
+                              return std::make_shared<const zq::json::Json>(
+                                  zq::json::decodeObject(body));
+                          } catch (const zq::json::ReadError &) {
+                              return std::shared_ptr<const zq::json::Json>();
+                          }
+                      })};
+}
+
+QCoro::Task<std::optional<zq::json::Json>> TournamentDataService::readAgain(
+    qint64 tournamentId, QString body)
+{
+    if (!m_last || m_last->tournamentId != tournamentId || m_last->body != body)
+        co_return std::nullopt;
+    // Only while the cache still holds that very text: a sign-out, another
+    // store or a damaged file mean it is read afresh.
+    if (zq::Preferences::instance().getString(cacheKey(tournamentId)) != body)
+        co_return std::nullopt;
+    // Named: see QrCodeReader::analyzeFile on awaiting a temporary future.
+    QFuture<std::shared_ptr<const zq::json::Json>> reading = m_last->detail;
+    const std::shared_ptr<const zq::json::Json> detail = co_await reading;
+    if (!detail)
+        co_return std::nullopt;
+    co_return *detail;
 }
 
 } // namespace zq::app

@@ -3,14 +3,22 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QUrl>
 #include <QtCore/QtGlobal>
 
+#include <QtCore/QFuture>
+
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
 #include <qcoro/qcorotask.h>
 
 #include "toolkit/services/json_rules.h"
+
+namespace zq {
+struct HttpResponse;
+}
 
 namespace zq::app {
 
@@ -27,6 +35,21 @@ private:
     QString m_message;
 };
 
+// A fetched body that still has to go to the cache, with the stamp asked for
+// just before its fetch. Made by a detail request that leaves the write to
+// its caller (see getTournamentDetail); empty when there is nothing to write.
+struct CacheWrite
+{
+    qint64 tournamentId = 0;
+    QString body;
+    qint64 stamp = 0;
+    QUrl url;
+    QString sessionToken;
+    // The body is the one the cache already holds: only the stamp may differ.
+    bool bodyCached = false;
+    bool pending = false;
+};
+
 class TournamentDataService
 {
 public:
@@ -39,7 +62,22 @@ public:
     // the stamp. Id 0 gives the type catalogue alone. A body that arrives after
     // a sign-out or a change of site is not cached: it belongs to a session
     // that has gone. Throws TournamentDataError or zq::TransportError.
-    QCoro::Task<zq::json::Json> getTournamentDetail(qint64 tournamentId, bool forceRefresh = false);
+    //
+    // With `deferredWrite`, a fetched body is not written here but described
+    // there, so that the caller can show the detail first and write it with
+    // writeCache() afterwards (the synced write of a large body takes longer
+    // than a frame). A body that is the same text as the one fetched last for
+    // this tournament, and still in the cache, is not read again: the detail
+    // is a fresh copy of what it read to.
+    QCoro::Task<zq::json::Json> getTournamentDetail(
+        qint64 tournamentId, bool forceRefresh = false, CacheWrite *deferredWrite = nullptr);
+    // Writes what getTournamentDetail left to write, body first, then the
+    // stamp; nothing when the session that fetched it has gone since.
+    QCoro::Task<void> writeCache(CacheWrite write);
+
+    // The detail of a reply's body; throws TournamentDataError, naming the
+    // reply's status, when it is no JSON object.
+    static zq::json::Json readBody(const zq::HttpResponse &response);
 
     static QString cacheKey(qint64 tournamentId);
     static QString stampKey(qint64 tournamentId);
@@ -56,10 +94,26 @@ public:
     static std::optional<qint64> readStamp(const QString &body);
 
 private:
+    // The body fetched and cached last, and its detail as read on a worker
+    // thread from the same text, never handed out: copies of it stand in for
+    // reading that text again. Kept for one tournament, the one last fetched.
+    struct LastBody
+    {
+        qint64 tournamentId = 0;
+        QString body;
+        QFuture<std::shared_ptr<const zq::json::Json>> detail;
+    };
+
     TournamentDataService() = default;
     // `sessionToken`: the chosen site's token when the request began.
     QCoro::Task<zq::json::Json> fetchAndCache(
-        qint64 tournamentId, QString sessionToken, qint64 stamp);
+        qint64 tournamentId, QString sessionToken, qint64 stamp, CacheWrite *deferredWrite);
+    // A copy of the detail of `body` when it is the last body of that
+    // tournament and the cache still holds it; none otherwise.
+    QCoro::Task<std::optional<zq::json::Json>> readAgain(qint64 tournamentId, QString body);
+    void rememberBody(qint64 tournamentId, const QString &body);
+
+    std::optional<LastBody> m_last;
 };
 
 } // namespace zq::app

@@ -1,6 +1,5 @@
 #include <QtCore/QTimer>
 #include <QtGui/QPaintEvent>
-#include <QtGui/QPixmap>
 #include <QtWidgets/QLayout>
 
 #include "engine_internal.h"
@@ -21,8 +20,11 @@ void ZqViewWidget::renderFrame()
         update();
         return;
     }
-    // Hidden views paint nothing on their own: render one frame off screen.
-    (void)grab();
+    // A hidden view is ready once it is polished and laid out: the system
+    // paints a window when it is first exposed, and nothing it could draw
+    // before that reaches the screen. A frame rendered off screen here was
+    // thrown away and drawn again, a whole window's paint and pixmap, before
+    // the window could show.
     if (m_engine)
         m_engine->frameRendered();
 }

@@ -2,6 +2,8 @@
 // change check.
 #include <QtTest/QtTest>
 
+#include <sys/stat.h>
+
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
@@ -45,6 +47,8 @@ private slots:
     void cleanup() { m_fixture.reset(); }
 
     void reloadReplacesTheDetailAndNotifiesOnce();
+    void reloadOfTheSameBody_data();
+    void reloadOfTheSameBody();
     void reloadFailures_data();
     void reloadFailures();
     void newestReloadWins_data();
@@ -71,6 +75,7 @@ private:
     // Counts the detail and check-update requests.
     int requestsOf(const QString &route) const;
     void seedCache(qint64 id, const QByteArray &body, qint64 stamp);
+    QString ownFilePath(const QString &key) const;
 
     std::unique_ptr<CoreFixture> m_fixture;
 };
@@ -96,6 +101,79 @@ void TournamentStateTest::seedCache(qint64 id, const QByteArray &body, qint64 st
     CoreFixture::wait(
         m_fixture->preferences().setString(TournamentDataService::cacheKey(id), body));
     CoreFixture::wait(m_fixture->preferences().setInt(TournamentDataService::stampKey(id), stamp));
+}
+
+QString TournamentStateTest::ownFilePath(const QString &key) const
+{
+    const QFileInfo settings(m_fixture->settingsFile());
+    return settings.absolutePath() + "/" + settings.completeBaseName() + ".values/" + key + ".txt";
+}
+
+void TournamentStateTest::reloadOfTheSameBody_data()
+{
+    QTest::addColumn<QString>("between"); // what happens between the two reloads
+    QTest::addColumn<QByteArray>("secondStamp");
+
+    QTest::newRow("unchanged") << "" << QByteArray("7");
+    QTest::newRow("unchanged, newer stamp") << "" << QByteArray("8");
+    QTest::newRow("changed on the site") << "change" << QByteArray("8");
+    QTest::newRow("changed, same stamp") << "change" << QByteArray("7");
+    QTest::newRow("cache dropped") << "drop" << QByteArray("7");
+}
+
+// A forced reload always fetches; a body that is the text already cached is
+// neither read nor written again, yet the state gets a map of its own.
+void TournamentStateTest::reloadOfTheSameBody()
+{
+    QFETCH(QString, between);
+    QFETCH(QByteArray, secondStamp);
+    auto longBody = [](const char *name) {
+        return QByteArray::fromStdString(
+            Json{{"id", 6}, {"name", name}, {"notes", std::string(6000, 'n')}}.dump());
+    };
+    const QString key = TournamentDataService::cacheKey(6);
+    auto fileId = [&] {
+        struct stat status
+        { };
+        return ::stat(QFile::encodeName(ownFilePath(key)).constData(), &status) == 0
+            ? qint64(status.st_ino)
+            : qint64(-1);
+    };
+    zq::test::StandInServer &server = m_fixture->server();
+    zq::Preferences &preferences = m_fixture->preferences();
+    server.script(kCheckRoute, {.body = "7"});
+    server.script(kDetailRoute, {.body = longBody("first")});
+    TournamentProvider provider;
+    QVERIFY(QCoro::waitFor(provider.reloadTournament(6)));
+    const std::shared_ptr<Json> first = provider.tournament();
+    QVERIFY(first);
+    const qint64 firstFile = fileId();
+    QVERIFY(firstFile >= 0);
+    // The settings tabs edit the map in place; a reload must not keep it.
+    (*first)["name"] = "edited";
+    (*first)["delete_tournament"] = true;
+
+    if (between == "change")
+        server.script(kDetailRoute, {.body = longBody("second")});
+    if (between == "drop")
+        CoreFixture::wait(preferences.remove(key));
+    server.script(kCheckRoute, {.body = secondStamp});
+    QVERIFY(QCoro::waitFor(provider.reloadTournament(6)));
+
+    const bool changed = between == "change";
+    QCOMPARE(requestsOf(kDetailRoute), 2);
+    QVERIFY(provider.tournament());
+    QVERIFY(provider.tournament() != first);
+    QCOMPARE(
+        *provider.tournament(), Json::parse(longBody(changed ? "second" : "first").toStdString()));
+    QCOMPARE(preferences.getString(key),
+        std::optional<QString>(QString::fromUtf8(longBody(changed ? "second" : "first"))));
+    QCOMPARE(preferences.getInt(TournamentDataService::stampKey(6)),
+        std::optional<qint64>(secondStamp.toLongLong()));
+    if (between.isEmpty())
+        QCOMPARE(fileId(), firstFile); // not written again
+    if (changed)
+        QVERIFY(fileId() != firstFile);
 }
 
 void TournamentStateTest::reloadReplacesTheDetailAndNotifiesOnce()
@@ -327,12 +405,10 @@ void TournamentStateTest::damagedCacheIsFetchedAgain()
     Json cached{{"id", 6}, {"name", "cached"}, {"notes", std::string(ownFile ? 6000 : 10, 'n')}};
     seedCache(6, QByteArray::fromStdString(cached.dump()), 5);
 
-    const QFileInfo settings(m_fixture->settingsFile());
-    const QString ownFilePath
-        = settings.absolutePath() + "/" + settings.completeBaseName() + ".values/" + key + ".txt";
-    QCOMPARE(QFileInfo::exists(ownFilePath), ownFile);
+    const QString path = ownFilePath(key);
+    QCOMPARE(QFileInfo::exists(path), ownFile);
     if (ownFile) {
-        QFile file(ownFilePath);
+        QFile file(path);
         if (damage == "gone") {
             QVERIFY(file.remove());
         } else {

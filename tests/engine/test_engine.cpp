@@ -238,7 +238,7 @@ void EngineTest::nextFrameCallbackFiresOnce()
     int calls = 0;
     ZqEngineSetNextFrameCallback(
         engine, [](void *c) { ++*static_cast<int *>(c); }, &calls);
-    ZqViewControllerForceRedraw(controller); // hidden view: rendered off screen
+    ZqViewControllerForceRedraw(controller); // hidden view: laid out, ready to paint
     QTRY_COMPARE(calls, 1);
     ZqViewControllerForceRedraw(controller);
     auto *view = static_cast<QWidget *>(ZqViewGetWindow(ZqViewControllerGetView(controller)));
