@@ -141,25 +141,37 @@ private slots:
         QVERIFY(changedShare(withMarks, without, QRect(200, 740, 270, 60)) < 0.001);
     }
 
-    void aTickBoxIsMarkedInItsOwnRow()
+    void aCellIsMarkedInItsOwnRow_data()
     {
-        // The players' table: the tick box of one player's row is ringed, and
-        // its number stands beside it in that row, not over the row above or
-        // below, where it would read as another player's.
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("widest"); // the ring and its number, at most
+        // The players' table: the little tick box of a player's row, and a
+        // name whose row has a longer name above it, where a number would
+        // otherwise find room.
+        QTest::newRow("a tick box") << "tick_box.jpg" << 90;
+        QTest::newRow("a name") << "name_cell.jpg" << 170;
+    }
+
+    void aCellIsMarkedInItsOwnRow()
+    {
+        // The cell is ringed, and its number stands beside it in that row,
+        // not over the row above or below, where it would read as another
+        // player's.
+        QFETCH(QString, picture);
+        QFETCH(int, widest);
         QTemporaryDir markedFolder;
         QTemporaryDir rawFolder;
-        const QString picture = QStringLiteral("tick_box.jpg");
         QCOMPARE(make(picture, markedFolder.path()), 0);
         QCOMPARE(make(picture, rawFolder.path(), true), 0);
         const QRect marked = changedBox(
             QImage(markedFolder.filePath(picture)), QImage(rawFolder.filePath(picture)));
         QVERIFY(!marked.isEmpty());
-        // A row is about 30 pixels high: the small ring and its number stay
-        // in it (give or take the few pixels JPEG blurs about them); a number
-        // above or below would reach into the next row.
+        // A row is about 30 pixels high: the ring and its number stay in it
+        // (give or take the few pixels JPEG blurs about them); a number above
+        // or below would reach into the next row.
         QVERIFY2(marked.height() <= 48, qPrintable(QStringLiteral("%1 high").arg(marked.height())));
-        // A ring round the little box with its number, not round the name.
-        QVERIFY2(marked.width() <= 90, qPrintable(QStringLiteral("%1 wide").arg(marked.width())));
+        QVERIFY2(
+            marked.width() <= widest, qPrintable(QStringLiteral("%1 wide").arg(marked.width())));
     }
 
     void aTournamentMadeOnTheWayIsShown()
