@@ -31,6 +31,14 @@ int make(const QString &picture, const QString &folder, bool raw = false)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
+// Whether the pixel at (x, y) differs clearly between two pictures.
+bool differs(const QImage &a, const QImage &b, int x, int y)
+{
+    const QColor p = a.pixelColor(x, y);
+    const QColor q = b.pixelColor(x, y);
+    return qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue()) > 90;
+}
+
 // The share of pixels in `area` that differ clearly between two pictures.
 double changedShare(const QImage &a, const QImage &b, const QRect &area)
 {
@@ -38,15 +46,24 @@ double changedShare(const QImage &a, const QImage &b, const QRect &area)
     int all = 0;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            const int difference
-                = qAbs(p.red() - q.red()) + qAbs(p.green() - q.green()) + qAbs(p.blue() - q.blue());
-            changed += difference > 90 ? 1 : 0;
+            changed += differs(a, b, x, y) ? 1 : 0;
             ++all;
         }
     }
     return all ? double(changed) / all : 0;
+}
+
+// The box round the pixels that differ clearly between two pictures.
+QRect changedBox(const QImage &a, const QImage &b)
+{
+    QRect box;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (differs(a, b, x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
 }
 
 } // namespace
@@ -122,6 +139,49 @@ private slots:
         const QImage without(rawFolder.filePath(picture));
         QVERIFY(changedShare(withMarks, without, QRect(40, 794, 60, 4)) > 0.3);
         QVERIFY(changedShare(withMarks, without, QRect(200, 740, 270, 60)) < 0.001);
+    }
+
+    void aCellIsMarkedInItsOwnRow_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("widest"); // the ring and its number, at most
+        // The players' table: the little tick box of a player's row, and a
+        // name whose row has a longer name above it, where a number would
+        // otherwise find room.
+        QTest::newRow("a tick box") << "tick_box.jpg" << 90;
+        QTest::newRow("a name") << "name_cell.jpg" << 170;
+    }
+
+    void aCellIsMarkedInItsOwnRow()
+    {
+        // The cell is ringed, and its number stands beside it in that row,
+        // not over the row above or below, where it would read as another
+        // player's.
+        QFETCH(QString, picture);
+        QFETCH(int, widest);
+        QTemporaryDir markedFolder;
+        QTemporaryDir rawFolder;
+        QCOMPARE(make(picture, markedFolder.path()), 0);
+        QCOMPARE(make(picture, rawFolder.path(), true), 0);
+        const QRect marked = changedBox(
+            QImage(markedFolder.filePath(picture)), QImage(rawFolder.filePath(picture)));
+        QVERIFY(!marked.isEmpty());
+        // A row is about 30 pixels high: the ring and its number stay in it
+        // (give or take the few pixels JPEG blurs about them); a number above
+        // or below would reach into the next row.
+        QVERIFY2(marked.height() <= 48, qPrintable(QStringLiteral("%1 high").arg(marked.height())));
+        QVERIFY2(
+            marked.width() <= widest, qPrintable(QStringLiteral("%1 wide").arg(marked.width())));
+    }
+
+    void aTournamentMadeOnTheWayIsShown()
+    {
+        // The picture's way creates a tournament, which the stand-in server
+        // answers as the list says; the picture shows the new tournament.
+        QTemporaryDir folder;
+        const QString picture = QStringLiteral("made_on_the_way.jpg");
+        QCOMPARE(make(picture, folder.path()), 0);
+        QVERIFY(QFileInfo::exists(folder.filePath(picture)));
     }
 
     void aControlThatIsNotThereFails()

@@ -37,6 +37,7 @@ struct Candidate
     QWidget *widget;
     QRect local;
     QString text;
+    bool inRow = false;
 };
 
 // What a label shows, without its markup.
@@ -133,7 +134,7 @@ void collectTexts(QWidget *widget, std::vector<Candidate> &out)
                 if (!cell.intersects(view->viewport()->rect()))
                     continue;
                 out.push_back(
-                    {view->viewport(), cell, model->data(index, Qt::DisplayRole).toString()});
+                    {view->viewport(), cell, model->data(index, Qt::DisplayRole).toString(), true});
             }
         }
     }
@@ -170,6 +171,35 @@ void collectTooltipSpots(
         }
     }
     QToolTip::hideText();
+}
+
+// The tick box of each row of `view` that shows a text `matches` takes: the
+// row's first cell that carries a check state.
+template <typename Matches>
+void collectTickBoxes(QAbstractItemView *view, const Matches &matches, std::vector<Candidate> &out)
+{
+    QAbstractItemModel *model = view->model();
+    if (!model)
+        return;
+    const int columns = model->columnCount(view->rootIndex());
+    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+        bool named = false;
+        for (int column = 0; column < columns && !named; ++column) {
+            named = matches(
+                model->index(row, column, view->rootIndex()).data(Qt::DisplayRole).toString());
+        }
+        if (!named)
+            continue;
+        for (int column = 0; column < columns; ++column) {
+            const QModelIndex index = model->index(row, column, view->rootIndex());
+            if (!index.data(Qt::CheckStateRole).isValid())
+                continue;
+            const QRect cell = view->visualRect(index);
+            if (cell.intersects(view->viewport()->rect()))
+                out.push_back({view->viewport(), cell, {}, true});
+            break;
+        }
+    }
 }
 
 // Whether `button` shows the Material icon `name`: their shapes (drawn at the
@@ -213,7 +243,7 @@ QRect inRoot(const QWidget *widget, const QRect &local, const QWidget *root)
 std::optional<Locator> Locator::parse(const QString &pattern, QString *error)
 {
     static const QRegularExpression syntax(
-        QStringLiteral("^(key|tip|text|name|class|icon)(~?):(.+?)(?:#(\\d+))?$"));
+        QStringLiteral("^(key|tip|text|name|class|icon|tick)(~?):(.+?)(?:#(\\d+))?$"));
     const QRegularExpressionMatch match = syntax.match(pattern);
     if (!match.hasMatch()) {
         *error = QStringLiteral("\"%1\" is no locator (kind:value[#n])").arg(pattern);
@@ -243,6 +273,8 @@ std::optional<Locator> Locator::parse(const QString &pattern, QString *error)
         locator.m_kind = kind == QLatin1String("key") ? Kind::Text : Kind::Tooltip;
     } else if (kind == QLatin1String("text")) {
         locator.m_kind = Kind::Text;
+    } else if (kind == QLatin1String("tick")) {
+        locator.m_kind = Kind::Tick;
     } else if (kind == QLatin1String("name")) {
         locator.m_kind = Kind::ObjectName;
     } else if (kind == QLatin1String("icon")) {
@@ -294,6 +326,13 @@ std::optional<Found> Locator::find(QWidget *root, Reach reach) const
                      view && !qobject_cast<QHeaderView *>(view))
                 collectTooltipSpots(view, m_value, hits);
             break;
+        case Kind::Tick:
+            if (auto *view = qobject_cast<QAbstractItemView *>(widget);
+                view && !qobject_cast<QHeaderView *>(view)) {
+                collectTickBoxes(
+                    view, [this](const QString &text) { return matches(text); }, hits);
+            }
+            break;
         case Kind::Text: {
             if (auto *open = qobject_cast<QMenu *>(widget)) {
                 for (QAction *action : open->actions()) {
@@ -326,7 +365,7 @@ std::optional<Found> Locator::find(QWidget *root, Reach reach) const
         if (where.isEmpty())
             continue;
         placed.push_back({layerOf(candidate.widget, navigator),
-            Found{candidate.widget, candidate.local, where}});
+            Found{candidate.widget, candidate.local, where, candidate.inRow}});
     }
     if (placed.empty())
         return std::nullopt;

@@ -9,6 +9,8 @@
 //   name:next_page                  its object name
 //   class:zq::FloatingButton        its class
 //   icon:info                       a button showing that Material icon
+//   tick:Mila Varenko               the tick box in the row of a table that
+//                                   shows exactly this text (tick~: contains)
 //
 // key~: on a key with arguments looks for its text up to the first argument.
 // A "#2" at the end takes the second match in reading order (top to bottom,
@@ -42,6 +44,9 @@ struct Found
     QRect local;
     // The same in the coordinates of the picture's root.
     QRect inRoot;
+    // A cell of a table or list: a mark's number stays in its row, where it
+    // cannot be read as the row's above or below.
+    bool inRow = false;
 };
 
 class Locator
@@ -71,7 +76,8 @@ private:
         Tooltip,
         ObjectName,
         ClassName,
-        Icon
+        Icon,
+        Tick
     };
 
     bool matches(const QString &text) const;

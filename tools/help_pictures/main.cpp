@@ -206,6 +206,27 @@ std::optional<Failure> runStep(const QJsonObject &step, AppShell &shell)
         if (!found)
             return failure;
         QTest::keyClicks(found->widget, step.value(QStringLiteral("type")).toString());
+    } else if (step.contains(QStringLiteral("until"))) {
+        // What a click started and ends later than the screen it opened (a
+        // tournament that loads): the control that shows once it has, or
+        // with a leading "!" one that is gone once it has (a message bar).
+        QString pattern = step.value(QStringLiteral("until")).toString();
+        const bool gone = pattern.startsWith(QLatin1Char('!'));
+        if (gone)
+            pattern.remove(0, 1);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        std::optional<Failure> failure;
+        while (locate(pattern, &shell, &failure).has_value() == gone) {
+            if (failure && failure->code != kExitNotFound)
+                return failure;
+            if (elapsed.elapsed() > kSettleLimitMs) {
+                return Failure{kExitNotSettled,
+                    QStringLiteral("%1 did not %2")
+                        .arg(pattern, gone ? QStringLiteral("go") : QStringLiteral("show"))};
+            }
+            QTest::qWait(50);
+        }
     } else if (step.contains(QStringLiteral("page"))) {
         // A page of the guide screen that is open.
         auto *pager = shell.navigator()->current()
@@ -311,9 +332,19 @@ QCoro::Task<std::optional<Failure>> makePicture(QJsonObject list, QJsonObject pi
         server.script(QStringLiteral("/zenqua/v1/tournament-detail"),
             {.body = QByteArray::fromStdString(detail->dump())});
     }
+    // What the server answers besides on the way to the picture's screen (a
+    // tournament it creates, say).
+    const QJsonObject replies = picture.value(QStringLiteral("replies")).toObject();
+    for (auto it = replies.constBegin(); it != replies.constEnd(); ++it) {
+        server.script(
+            it.key(), {.body = QJsonDocument(it->toObject()).toJson(QJsonDocument::Compact)});
+    }
     if (picture.value(QStringLiteral("signedIn")).toBool(true))
         co_await context.signInWithDemoTournament();
-    if (picture.value(QStringLiteral("tournament")).toString() == QLatin1String("none")) {
+    // A picture of the first steps starts with no tournament chosen, also one
+    // whose tournament is made on the way.
+    if (picture.value(QStringLiteral("tournament")).toString() == QLatin1String("none")
+        || !picture.value(QStringLiteral("selected")).toBool(true)) {
         co_await Preferences::instance().remove(QStringLiteral("selected_tournament_id"));
         if (AppState *state = AppState::of(&shell))
             state->tournament().reset();
@@ -364,7 +395,8 @@ QCoro::Task<std::optional<Failure>> makePicture(QJsonObject list, QJsonObject pi
                 shownPart(shot, found->inRoot.intersected(shot.rect())),
                 mark.value(QStringLiteral("shape")).toString() == QLatin1String("arrow")
                     ? MarkShape::Arrow
-                    : MarkShape::Ring});
+                    : MarkShape::Ring,
+                found->inRow});
         }
         drawMarks(shot, marks);
     }
@@ -449,8 +481,9 @@ int main(int argc, char **argv)
     QDir().mkpath(parser.value(outOption));
 
     const QJsonObject sizes = list->value(QStringLiteral("sizes")).toObject();
-    const QString sizeName
-        = picture.value(QStringLiteral("size")).toString(QStringLiteral("phone"));
+    // The size a picture has unless it names another: the list's "size".
+    const QString sizeName = picture.value(QStringLiteral("size"))
+                                 .toString(list->value(QStringLiteral("size")).toString());
     const QSize size = parseSize(sizes.value(sizeName).toString(sizeName));
     if (!size.isValid() || size.isEmpty()) {
         say(QStringLiteral("no size \"%1\"").arg(sizeName));

@@ -248,6 +248,12 @@ void drawRing(QPainter &painter, const Mark &mark, const QRectF &bounds, std::ve
             QPointF(frame.right(), below), QPointF(centre.x(), below),
             QPointF(target.left() - kBadgeReach, centre.y())};
     }
+    // Above or below a cell, a number stands in the neighbouring row and
+    // reads as that row's: beside the cell it stays in its own.
+    if (mark.inRow) {
+        places = {QPointF(target.right() + kBadgeReach, centre.y()),
+            QPointF(target.left() - kBadgeReach, centre.y())};
+    }
     const QPointF badge = placeBadge(
         places, placesWithin(target), target, bounds, clearOf(taken, target), unmarked);
     drawBadge(painter, badge, mark.number);

@@ -21,6 +21,8 @@ struct Mark
     // The control, in the picture's pixels.
     QRect target;
     MarkShape shape = MarkShape::Ring;
+    // A cell of a table's row: its number stands beside it in the row.
+    bool inRow = false;
 };
 
 // What of `control` (in the picture's pixels) shows something: for a control
