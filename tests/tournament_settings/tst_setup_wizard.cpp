@@ -124,7 +124,8 @@ private slots:
             Json::parse(R"({"tournament_id":7,"action_type":"registration"})"));
         wizard->setTournament(provider.tournament());
         QCOMPARE(wizard->step(), Step::StartGames);
-        QVERIFY(!wizard->isClosing());
+        // The reload ends after its detail was shown, once the cache is written.
+        QVERIFY(zq::test::SettingsFixture::waitUntil([&] { return !wizard->isClosing(); }));
     }
 
     void goingToTheMatchesLandsOnTheMainScreen()

@@ -235,7 +235,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    GalleryContext context{shell, server, server.baseUrl(), shell.localeCode()};
+    GalleryContext context{shell, server, server.baseUrl(), shell.localeCode(), {}};
     int exitCode = 1;
     QTimer limit;
     limit.setSingleShot(true);

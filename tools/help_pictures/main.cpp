@@ -321,7 +321,7 @@ QCoro::Task<void> storePreferences(QJsonObject values)
 QCoro::Task<std::optional<Failure>> makePicture(QJsonObject list, QJsonObject picture,
     QString listFolder, AppShell &shell, test::StandInServer &server, QString outFolder, bool raw)
 {
-    gallery::GalleryContext context{shell, server, server.baseUrl(), QStringLiteral("en")};
+    gallery::GalleryContext context{shell, server, server.baseUrl(), QStringLiteral("en"), {}};
 
     QString error;
     const std::optional<nlohmann::ordered_json> detail
