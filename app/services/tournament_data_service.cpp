@@ -2,7 +2,6 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QRegularExpression>
-#include <QtConcurrent/QtConcurrent>
 
 #include <exception>
 
@@ -12,8 +11,6 @@
 #include "app/services/session.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
-
-#include <qcoro/qcorofuture.h>
 
 namespace zq::app {
 
@@ -143,15 +140,15 @@ QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
     }
 
     CacheWrite write{tournamentId, response.text, stamp, url, sessionToken, false, true};
-    std::optional<zq::json::Json> detail = co_await readAgain(tournamentId, response.text);
-    write.bodyCached = detail.has_value();
-    if (!detail)
-        detail = readBody(response);
+    // The same text as the one cached last for this tournament is not
+    // written again.
+    write.bodyCached = isLastCachedBody(tournamentId, response.text);
+    zq::json::Json detail = readBody(response);
     if (deferredWrite)
         *deferredWrite = std::move(write);
     else
         co_await writeCache(std::move(write));
-    co_return std::move(*detail);
+    co_return detail;
 }
 
 QCoro::Task<void> TournamentDataService::writeCache(CacheWrite write)
@@ -179,35 +176,17 @@ QCoro::Task<void> TournamentDataService::writeCache(CacheWrite write)
 
 void TournamentDataService::rememberBody(qint64 tournamentId, const QString &body)
 {
-    if (m_last && m_last->tournamentId == tournamentId && m_last->body == body)
-        return;
-    // Read on a worker from text that nobody changes; the screens never see
-    // this detail, only copies of it.
-    m_last = LastBody{tournamentId, body, QtConcurrent::run([body] {
-                          try {
-                              return std::make_shared<const zq::json::Json>(
-                                  zq::json::decodeObject(body));
-                          } catch (const zq::json::ReadError &) {
-                              return std::shared_ptr<const zq::json::Json>();
-                          }
-                      })};
+    // The text shares its data with the one the preference store keeps.
+    m_last = LastBody{tournamentId, body};
 }
 
-QCoro::Task<std::optional<zq::json::Json>> TournamentDataService::readAgain(
-    qint64 tournamentId, QString body)
+bool TournamentDataService::isLastCachedBody(qint64 tournamentId, const QString &body) const
 {
     if (!m_last || m_last->tournamentId != tournamentId || m_last->body != body)
-        co_return std::nullopt;
+        return false;
     // Only while the cache still holds that very text: a sign-out, another
-    // store or a damaged file mean it is read afresh.
-    if (zq::Preferences::instance().getString(cacheKey(tournamentId)) != body)
-        co_return std::nullopt;
-    // Named: see QrCodeReader::analyzeFile on awaiting a temporary future.
-    QFuture<std::shared_ptr<const zq::json::Json>> reading = m_last->detail;
-    const std::shared_ptr<const zq::json::Json> detail = co_await reading;
-    if (!detail)
-        co_return std::nullopt;
-    co_return *detail;
+    // store or a damaged file mean it is written afresh.
+    return zq::Preferences::instance().getString(cacheKey(tournamentId)) == body;
 }
 
 } // namespace zq::app

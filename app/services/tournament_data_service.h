@@ -6,8 +6,6 @@
 #include <QtCore/QUrl>
 #include <QtCore/QtGlobal>
 
-#include <QtCore/QFuture>
-
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -67,8 +65,7 @@ public:
     // there, so that the caller can show the detail first and write it with
     // writeCache() afterwards (the synced write of a large body takes longer
     // than a frame). A body that is the same text as the one fetched last for
-    // this tournament, and still in the cache, is not read again: the detail
-    // is a fresh copy of what it read to.
+    // this tournament, and still in the cache, is not written again.
     QCoro::Task<zq::json::Json> getTournamentDetail(
         qint64 tournamentId, bool forceRefresh = false, CacheWrite *deferredWrite = nullptr);
     // Writes what getTournamentDetail left to write, body first, then the
@@ -94,23 +91,21 @@ public:
     static std::optional<qint64> readStamp(const QString &body);
 
 private:
-    // The body fetched and cached last, and its detail as read on a worker
-    // thread from the same text, never handed out: copies of it stand in for
-    // reading that text again. Kept for one tournament, the one last fetched.
+    // The body fetched and cached last, for one tournament: the one last
+    // fetched.
     struct LastBody
     {
         qint64 tournamentId = 0;
         QString body;
-        QFuture<std::shared_ptr<const zq::json::Json>> detail;
     };
 
     TournamentDataService() = default;
     // `sessionToken`: the chosen site's token when the request began.
     QCoro::Task<zq::json::Json> fetchAndCache(
         qint64 tournamentId, QString sessionToken, qint64 stamp, CacheWrite *deferredWrite);
-    // A copy of the detail of `body` when it is the last body of that
-    // tournament and the cache still holds it; none otherwise.
-    QCoro::Task<std::optional<zq::json::Json>> readAgain(qint64 tournamentId, QString body);
+    // Whether `body` is the last body of that tournament and the cache still
+    // holds it.
+    bool isLastCachedBody(qint64 tournamentId, const QString &body) const;
     void rememberBody(qint64 tournamentId, const QString &body);
 
     std::optional<LastBody> m_last;
