@@ -24,7 +24,6 @@ AppBar::AppBar(const QString &title, QWidget *parent)
     , m_trailing(new QHBoxLayout)
     , m_title(new QLabel(title))
 {
-    const Theme &theme = Theme::light();
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(4, 0, 4, 0);
     row->setSpacing(4);

@@ -24,7 +24,6 @@ BottomNavBar::BottomNavBar(QWidget *parent)
     column->addWidget(m_pages, 1);
     column->addWidget(m_bar);
 
-    const Theme &theme = Theme::light();
     m_bar->setObjectName(QStringLiteral("zqBottomNavBar"));
     m_bar->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_bar, Theme::Look::BottomNavBar);
