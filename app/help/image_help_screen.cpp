@@ -112,13 +112,20 @@ QToolButton *arrowButton(const QString &objectName, QWidget *parent)
     return button;
 }
 
-// The page text: centred, in the medium title style, lines 1.4 times the
-// font size apart.
+// The page text's size, in the medium title style.
+constexpr int kTextPx = 16;
+
+// The page text: centred, lines 1.4 times the font size apart. A height in
+// pixels, not a percentage: Qt takes a percentage of the font's own line
+// spacing, which for the Arabic and Hebrew faces is far taller than for the
+// Latin ones, and their pages then left the picture little room.
 QString pageTextHtml(const QString &text)
 {
     QString html = text.toHtmlEscaped();
     html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
-    return QStringLiteral("<div style=\"line-height:140%\">%1</div>").arg(html);
+    return QStringLiteral("<div style=\"line-height:%1px; -qt-line-height-type:fixed\">%2</div>")
+        .arg(qRound(kTextPx * 1.4))
+        .arg(html);
 }
 
 // The example request's headers: the signed-in user's access token for the
@@ -234,7 +241,7 @@ QWidget *ImageHelpScreen::buildPage(int index)
     page.text->setAlignment(Qt::AlignCenter);
     page.text->setTextInteractionFlags(Qt::NoTextInteraction);
     QFont font = page.text->font();
-    font.setPixelSize(16);
+    font.setPixelSize(kTextPx);
     font.setWeight(QFont::Medium);
     page.text->setFont(font);
     column->addWidget(page.text);

@@ -90,6 +90,8 @@ private slots:
     void thePictureZoomsAndTheNextPageResetsIt();
     void aMissingPictureShowsItsPath();
     void aNewLanguageKeepsThePage();
+    void textLinesStandByTheFontSizeInEveryScript_data();
+    void textLinesStandByTheFontSizeInEveryScript();
     void noClosesTheGuide();
 
     void theRequestAsksForTheGuidesExample();
@@ -355,6 +357,36 @@ void ImageHelpScreenTest::aNewLanguageKeepsThePage()
     for (const QLabel *label : view.screen->findChildren<QLabel *>())
         titleShown = titleShown || label->text() == catalogue().help_example2_title();
     QVERIFY(titleShown);
+}
+
+void ImageHelpScreenTest::textLinesStandByTheFontSizeInEveryScript_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Latin") << QStringLiteral("en");
+    QTest::newRow("Arabic") << QStringLiteral("ar");
+    QTest::newRow("Hebrew") << QStringLiteral("he");
+}
+
+// The lines of a page's text stand 1.4 times the font size apart, whatever
+// the script's own line spacing: tall Arabic lines would take the picture's
+// room.
+void ImageHelpScreenTest::textLinesStandByTheFontSizeInEveryScript()
+{
+    QFETCH(QString, language);
+    m_fixture->shell().state().locale().setLocale(language);
+    GuideView view{m_fixture->openGuide(example2Guide)};
+    view.pager()->jumpToPage(4);
+    const auto *label = view.page(4)->findChild<QLabel *>(QStringLiteral("page_text"));
+    QVERIFY(label);
+    const int lines = int(label->text().count(QStringLiteral("<br>"))) + 1;
+    QVERIFY(lines >= 3);
+    const int fontPx = label->font().pixelSize();
+    QVERIFY(fontPx > 0);
+    // Wide enough that no line wraps.
+    const int height = label->heightForWidth(4000);
+    QVERIFY2(height <= qRound(lines * fontPx * 1.4) + 4,
+        qPrintable(QStringLiteral("%1 lines take %2 px").arg(lines).arg(height)));
+    QVERIFY(height >= qRound(lines * fontPx * 1.4) - 4);
 }
 
 void ImageHelpScreenTest::noClosesTheGuide()
