@@ -10,8 +10,10 @@
 //     countdown;
 //   - the resident memory at the end is less than 5 % above the one after
 //     the first sixth of the run (ten minutes of an hour);
-//   - no state of the tournament was fetched twice and no change check came
-//     sooner than half a minute after the one before.
+//   - no changed state of the tournament was fetched twice and no change
+//     check came sooner than half a minute after the one before (the state
+//     at the start is fetched by each page that reloads it when made; the
+//     count is printed).
 //
 // The program starts signed in on the main page: the preference file is
 // seeded where the host's organisation and application names put it under
@@ -115,6 +117,7 @@ public:
     {
         if (!seedPreferences(home))
             return false;
+        m_startStamp = servedStamp();
 
         QObject::connect(&m_site.server(), &zq::test::StandInServer::requestLogged,
             &m_site.server(), [this](const LoggedRequest &request) { onRequest(request); });
@@ -165,7 +168,7 @@ public:
         QObject::connect(&m_endTimer, &QTimer::timeout, [this] { finish(); });
         m_endTimer.start(int(qint64(m_minutes) * kMinuteMs));
         QTimer::singleShot(kFirstRequestWithinMs, Qt::PreciseTimer, [this] {
-            if (m_requestCount == 0) {
+            if (!m_finished && m_requestCount == 0) {
                 std::fprintf(stderr,
                     "soak: no request in the first minute: the program is not on the main "
                     "page with the seeded preferences (%s)\n",
@@ -229,36 +232,37 @@ private:
 
         const qint64 stamp = servedStamp();
         if (route == kDetailRoute.arg(JourneySite::kTournamentId)) {
-            if (++m_fetchesOfStamp[stamp] > 1)
-                ++m_doubledFetches;
-            // The stamp this fetch's reload asked for just before is not a
-            // change check.
-            if (m_lastCheck && !m_lastCheck->pairedWithFetch
-                && now - m_lastCheck->atMs <= kStampAskBeforeFetchMs) {
-                m_lastCheck->pairedWithFetch = true;
-                --m_periodicChecks;
-                if (m_lastCheck->wasEarly)
-                    --m_earlyChecks;
-                m_lastPeriodicCheckMs = m_lastCheck->previousPeriodicMs;
-            }
+            ++m_fetchesOfStamp[stamp];
+            m_fetchTimes.append(now);
             for (Change &change : m_changes) {
                 if (change.stamp <= stamp && !change.takenAfterMs)
                     change.takenAfterMs = now - change.atMs;
             }
         } else if (route == kCheckRoute.arg(JourneySite::kTournamentId)) {
-            // Counted as a change check until a detail fetch follows at once.
-            const bool early
-                = m_lastPeriodicCheckMs && now - *m_lastPeriodicCheckMs < kMinuteMs / 2;
-            m_lastCheck = Check{now, m_lastPeriodicCheckMs, false, early};
-            ++m_periodicChecks;
-            if (early)
-                ++m_earlyChecks;
-            m_lastPeriodicCheckMs = now;
+            m_checkTimes.append(now);
             for (Change &change : m_changes) {
                 if (change.stamp <= stamp && !change.noticedAfterMs)
                     change.noticedAfterMs = now - change.atMs;
             }
         }
+    }
+
+    // The change checks among the stamp requests: each reload asks the stamp
+    // right before its detail fetch, so the latest stamp request before a
+    // fetch belongs to that fetch. Gives the times of the others.
+    QList<qint64> changeChecks() const
+    {
+        QList<qint64> checks = m_checkTimes;
+        for (const qint64 fetch : m_fetchTimes) {
+            for (qsizetype i = checks.size() - 1; i >= 0; --i) {
+                if (checks[i] <= fetch) {
+                    if (fetch - checks[i] <= kStampAskBeforeFetchMs)
+                        checks.removeAt(i);
+                    break;
+                }
+            }
+        }
+        return checks;
     }
 
     void change()
@@ -333,6 +337,19 @@ private:
             ? 100.0 * double(last.kib - baseline->kib) / double(baseline->kib)
             : 0.0;
 
+        // The state the run starts with is fetched by every page that
+        // reloads the tournament when it is made; each later state is
+        // fetched once, after its change.
+        int doubledFetches = 0;
+        for (const Change &change : std::as_const(m_changes))
+            doubledFetches += qMax(0, m_fetchesOfStamp.value(change.stamp) - 1);
+        const QList<qint64> checks = changeChecks();
+        int earlyChecks = 0;
+        for (qsizetype i = 1; i < checks.size(); ++i) {
+            if (checks[i] - checks[i - 1] < kMinuteMs / 2)
+                ++earlyChecks;
+        }
+
         std::printf("soak: ran %.1f min\n", double(endMs) / double(kMinuteMs));
         std::printf("soak: changes made %lld, taken %d (noticed by the check after at most "
                     "%.1f s, detail fetched after at most %.1f s), late %d, missed %d\n",
@@ -346,21 +363,26 @@ private:
         } else {
             std::printf("soak: resident memory: no sample after the first sixth of the run\n");
         }
+        // Every sample of a short run, one in five minutes of a long one.
+        const qint64 every = m_minutes >= 10 ? 5 * kMinuteMs : kSampleEveryMs;
         QStringList series;
         for (const Sample &each : std::as_const(m_samples)) {
-            if (each.atMs % (5 * kMinuteMs) < kSampleEveryMs)
+            if (each.atMs % every < kSampleEveryMs)
                 series << QStringLiteral("%1").arg(mib(each.kib), 0, 'f', 1);
         }
-        std::printf("soak: resident MiB every 5 min: %s\n", qPrintable(series.join(' ')));
-        std::printf("soak: %d states fetched more than once, %d change checks (%d sooner than "
-                    "30 s after the one before), %d requests without the sign-in\n",
-            m_doubledFetches, m_periodicChecks, m_earlyChecks, m_withoutToken);
+        std::printf("soak: resident MiB every %lld s: %s\n", qlonglong(every / 1000),
+            qPrintable(series.join(' ')));
+        std::printf("soak: the state at the start fetched %d times; %d changed states fetched "
+                    "more than once; %d change checks, %d of them sooner than 30 s after the one "
+                    "before; %d requests without the sign-in\n",
+            m_fetchesOfStamp.value(m_startStamp), doubledFetches, int(checks.size()), earlyChecks,
+            m_withoutToken);
         printRequestsPerMinute();
         std::fflush(stdout);
 
         const bool held = !m_endedEarly && m_requestCount > 0 && baseline && late == 0
-            && missed == 0 && taken > 0 && growth < 5.0 && m_doubledFetches == 0
-            && m_earlyChecks == 0 && m_withoutToken == 0;
+            && missed == 0 && taken > 0 && growth < 5.0 && doubledFetches == 0 && earlyChecks == 0
+            && m_withoutToken == 0;
         std::printf("soak: %s\n", held ? "every goal held" : "a goal was missed");
         std::fflush(stdout);
         QCoreApplication::exit(held ? 0 : 1);
@@ -390,14 +412,6 @@ private:
         std::printf("\n");
     }
 
-    struct Check
-    {
-        qint64 atMs = 0;
-        std::optional<qint64> previousPeriodicMs;
-        bool pairedWithFetch = false;
-        bool wasEarly = false;
-    };
-
     int m_minutes;
     qint64 m_changeMs;
     QString m_program;
@@ -413,13 +427,11 @@ private:
     QMap<qint64, int> m_fetchesOfStamp;
     QMap<int, QMap<QString, int>> m_perMinute;
     QMap<QString, bool> m_routes;
-    std::optional<Check> m_lastCheck;
-    std::optional<qint64> m_lastPeriodicCheckMs;
+    QList<qint64> m_checkTimes;
+    QList<qint64> m_fetchTimes;
+    qint64 m_startStamp = 0;
     int m_requestCount = 0;
     int m_withoutToken = 0;
-    int m_doubledFetches = 0;
-    int m_periodicChecks = 0;
-    int m_earlyChecks = 0;
     bool m_endedEarly = false;
     bool m_finished = false;
 };
