@@ -11,11 +11,12 @@
 # ZQ_CMAKE_ARGS adds arguments to the cmake configure step.
 # Extra arguments go to ctest (for instance -R json_rules).
 #
-# How long: the build is the long part, about 741 steps from an empty
-# compiler cache. On the 8-core, 24 GB development machine, shared with seven
-# other builds (load near 40), ZQ_JOBS=3 built 32 steps in 25 minutes; at
-# that rate a cold build takes about nine hours, so start it early or on a
-# quiet machine. With a warm cache only what changed is compiled again. The
+# How long: the build is the long part, about 725 steps from an empty
+# compiler cache, and a sanitized compile takes several times a plain one.
+# Measured only on a busy 8-core, 24 GB machine: with ZQ_JOBS=3 beside seven
+# other builds (load near 40), 32 steps in 25 minutes; with ZQ_JOBS=6, niced,
+# beside one other build, 152 steps in 17 minutes. Start it early or on a
+# quiet machine; with a warm cache only what changed is compiled again. The
 # test run's own length is not measured yet.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
