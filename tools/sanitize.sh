@@ -12,7 +12,7 @@
 # Extra arguments go to ctest (for instance -R json_rules).
 #
 # How long: the build is the long part, about 725 steps from an empty
-# compiler cache, and a sanitized compile takes several times a plain one.
+# compiler cache.
 # Measured only on a busy 8-core, 24 GB machine: with ZQ_JOBS=3 beside seven
 # other builds (load near 40), 32 steps in 25 minutes; with ZQ_JOBS=6, niced,
 # beside one other build, 152 steps in 17 minutes. Start it early or on a
