@@ -27,7 +27,7 @@ QList<MatchRecord> MatchRecord::listOf(const TournamentDetail &detail)
             if (!item.is_object())
                 continue;
             if (holder)
-                matches.append(MatchRecord(std::shared_ptr<const Json>(holder, &item)));
+                matches.append(sharing(holder, item));
             else
                 matches.append(MatchRecord(item));
         }

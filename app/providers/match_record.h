@@ -44,6 +44,12 @@ public:
     // matches. In the order the server sent them. From a detail with its
     // holder each match shares the detail instead of copying its object.
     static QList<MatchRecord> listOf(const TournamentDetail &detail);
+    // The match `item`, which `holder` keeps alive, sharing it.
+    static MatchRecord sharing(
+        const std::shared_ptr<const zq::json::Json> &holder, const zq::json::Json &item)
+    {
+        return MatchRecord(std::shared_ptr<const zq::json::Json>(holder, &item));
+    }
 
     const zq::json::Json &object() const { return *m_object; }
 

@@ -71,35 +71,13 @@ qint64 idOf(const Json *value)
     return value ? zq::json::intFromTextForm(*value, 0) : 0;
 }
 
-// The text forms of the scores. The usual ones, small integers, are made
-// once and shared by every game that has them.
-class ScoreTexts
+// The text form of a score; an absent one is 0.
+QString scoreText(const Json *score)
 {
-public:
-    QString of(const Json *score)
-    {
-        if (!score)
-            return m_zero;
-        const std::optional<qint64> number = zq::json::integer64(*score);
-        if (!number || *number < 0 || *number >= qint64(std::size(m_small)))
-            return zq::json::textForm(*score);
-        QString &text = m_small[std::size_t(*number)];
-        if (text.isNull())
-            text = QString::number(*number);
-        return text;
-    }
-
-private:
-    const QString m_zero = QStringLiteral("0");
-    QString m_small[100];
-};
-
-// A player's name and group, shared by every game of theirs.
-struct SideOfPlayer
-{
-    QString name;
-    bool special = false;
-};
+    if (!score)
+        return QStringLiteral("0");
+    return zq::json::textForm(*score);
+}
 
 } // namespace
 
@@ -131,68 +109,65 @@ PlayedGames readPlayedGames(const TournamentDetail &detail, qint64 filterId)
             special.insert(*id);
     }
     // One look-up per player on a card: the name and the group together.
-    QHash<qint64, SideOfPlayer> sideOf;
-    sideOf.reserve(qsizetype(played.players.size()) + special.size());
+    auto sides = std::make_shared<QHash<qint64, PlayedGameList::Side>>();
+    sides->reserve(qsizetype(played.players.size()) + special.size());
     for (const PlayerFilterEntry &entry : played.players)
-        sideOf.insert(entry.playerId, {entry.name, special.contains(entry.playerId)});
+        sides->insert(entry.playerId, {entry.name, special.contains(entry.playerId)});
     for (const qint64 id : std::as_const(special)) {
-        if (!sideOf.contains(id))
-            sideOf.insert(id, {QString(), true});
+        if (!sides->contains(id))
+            sides->insert(id, {QString(), true});
     }
+    played.games.m_sides = std::move(sides);
     played.filterId = filterId != 0 && placeOf.contains(filterId) ? filterId : 0;
 
+    // The matches, read in place from a detail with its holder. A list sent
+    // as text is decoded once, and from a plain view the list is copied
+    // once, so that the games outlive the view.
+    const Json *list = detail.value(tournament_keys::matches_list);
+    std::shared_ptr<const Json> matches;
+    if (list && list->is_array())
+        matches = detail.holder() ? std::shared_ptr<const Json>(detail.holder(), list)
+                                  : std::make_shared<const Json>(*list);
+    else
+        matches
+            = std::make_shared<const Json>(detail.maybeDeserialize(tournament_keys::matches_list));
+
     // The played matches by number, newest first; equal numbers keep the
-    // server's order. The games are then made once each, in that order.
-    const QList<MatchRecord> matches = MatchRecord::listOf(detail);
-    struct Chosen
-    {
-        qint64 number;
-        qsizetype at;
-        MatchValues values;
-    };
-    std::vector<Chosen> chosen;
-    chosen.reserve(std::size_t(matches.size()));
-    for (qsizetype at = 0; at < matches.size(); ++at) {
-        const MatchValues values = valuesOf(matches[at].object());
+    // server's order.
+    std::vector<PlayedGameList::Row> &rows = played.games.m_rows;
+    rows.reserve(matches->size());
+    for (const Json &match : *matches) {
+        if (!match.is_object())
+            continue;
+        const MatchValues values = valuesOf(match);
         if (!isInteger(values.played, 1) || !isInteger(values.hide, 0))
             continue;
         if (isNoScore(values.result1) && isNoScore(values.result2))
             continue;
-        if (played.filterId != 0
-            && std::none_of(std::begin(values.players), std::end(values.players),
-                [&](const Json *player) { return idOf(player) == played.filterId; }))
-            continue;
-        chosen.push_back({idOf(values.number), at, values});
+        PlayedGameList::Row row{&match, idOf(values.number), values.result1, values.result2, {}};
+        bool hasFiltered = played.filterId == 0;
+        for (int k = 0; k < 4; ++k) {
+            row.playerIds[k] = idOf(values.players[k]);
+            hasFiltered = hasFiltered || row.playerIds[k] == played.filterId;
+        }
+        if (hasFiltered)
+            rows.push_back(row);
     }
-    const auto newerFirst = [](const Chosen &a, const Chosen &b) { return a.number > b.number; };
+    played.games.m_matches = std::move(matches);
+    using Row = PlayedGameList::Row;
+    const auto newerFirst
+        = [](const Row &a, const Row &b) { return a.matchNumber > b.matchNumber; };
     // Matches mostly arrive oldest first, each number once: then the newest
     // first is that order backwards, and nothing needs sorting.
     const bool ascending
-        = std::adjacent_find(chosen.begin(), chosen.end(),
-              [](const Chosen &a, const Chosen &b) { return a.number >= b.number; })
-        == chosen.end();
+        = std::adjacent_find(rows.begin(), rows.end(),
+              [](const Row &a, const Row &b) { return a.matchNumber >= b.matchNumber; })
+        == rows.end();
     if (ascending)
-        std::reverse(chosen.begin(), chosen.end());
-    else if (!std::is_sorted(chosen.begin(), chosen.end(), newerFirst))
-        std::stable_sort(chosen.begin(), chosen.end(), newerFirst);
+        std::reverse(rows.begin(), rows.end());
+    else if (!std::is_sorted(rows.begin(), rows.end(), newerFirst))
+        std::stable_sort(rows.begin(), rows.end(), newerFirst);
 
-    ScoreTexts scores;
-    const SideOfPlayer nobody;
-    played.games.resize(chosen.size());
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        const Chosen &match = chosen[i];
-        PlayedGame &game = played.games[i];
-        game.record = matches[match.at];
-        game.matchNumber = match.number;
-        game.result1 = scores.of(match.values.result1);
-        game.result2 = scores.of(match.values.result2);
-        for (int k = 0; k < 4; ++k) {
-            const qint64 id = idOf(match.values.players[k]);
-            const auto side = sideOf.constFind(id);
-            const SideOfPlayer &of = side == sideOf.cend() ? nobody : *side;
-            game.sides[k] = {id, of.name, of.special};
-        }
-    }
     // The filter's entries leave out id 0, the entry of "no filter".
     played.players.erase(std::remove_if(played.players.begin(), played.players.end(),
                              [](const PlayerFilterEntry &entry) { return entry.playerId == 0; }),
@@ -200,7 +175,25 @@ PlayedGames readPlayedGames(const TournamentDetail &detail, qint64 filterId)
     return played;
 }
 
-void PlayedGamesModel::setGames(std::vector<PlayedGame> games, bool singles, bool editAllowed)
+PlayedGame PlayedGameList::operator[](std::size_t at) const
+{
+    const Row &row = m_rows[at];
+    PlayedGame game;
+    game.record = MatchRecord::sharing(m_matches, *row.match);
+    game.matchNumber = row.matchNumber;
+    game.result1 = scoreText(row.result1);
+    game.result2 = scoreText(row.result2);
+    for (int k = 0; k < 4; ++k) {
+        const auto side = m_sides->constFind(row.playerIds[k]);
+        if (side == m_sides->cend())
+            game.sides[k] = {row.playerIds[k], QString(), false};
+        else
+            game.sides[k] = {row.playerIds[k], side->name, side->special};
+    }
+    return game;
+}
+
+void PlayedGamesModel::setGames(PlayedGameList games, bool singles, bool editAllowed)
 {
     beginResetModel();
     m_games = std::move(games);
@@ -218,8 +211,8 @@ QVariant PlayedGamesModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const PlayedGame &played = game(index.row());
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
+        const PlayedGame played = game(index.row());
         const AppLocalizations *l10n = AppLocalizations::current();
         const QString title = l10n ? l10n->match_id_display(played.matchNumber) : QString();
         return QStringLiteral("%1 %2\u2013%3").arg(title, played.result1, played.result2);

@@ -99,6 +99,7 @@ private slots:
     void playedTest();
     void playedOrder_data();
     void playedOrder();
+    void playedGameOutlivesItsDetail_data();
     void playedGameOutlivesItsDetail();
     void filterByPlayer();
     void editPermission_data();
@@ -519,16 +520,33 @@ void MatchPlayTablesTest::playedOrder()
     QCOMPARE(shown, places);
 }
 
+void MatchPlayTablesTest::playedGameOutlivesItsDetail_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::newRow("from the shared holder") << QStringLiteral("held");
+    QTest::newRow("from a plain view") << QStringLiteral("plain");
+    QTest::newRow("a list sent as text") << QStringLiteral("text");
+}
+
 void MatchPlayTablesTest::playedGameOutlivesItsDetail()
 {
-    auto held = std::make_shared<const Json>(demo());
-    PlayedGames played = readPlayedGames(TournamentDetail(held), 0);
+    QFETCH(QString, form);
+    auto detail = std::make_shared<Json>(demo());
+    if (form == QLatin1String("text"))
+        (*detail)["matches_list"] = (*detail)["matches_list"].dump();
+    const PlayedGames played = form == QLatin1String("plain")
+        ? readPlayedGames(TournamentDetail(detail.get()), 0)
+        : readPlayedGames(TournamentDetail(std::shared_ptr<const Json>(detail)), 0);
     QVERIFY(!played.games.empty());
-    const qint64 number = played.games.front().matchNumber;
+    const PlayedGame before = played.games.front();
+    QVERIFY(!before.sides[0].name.isEmpty());
     // The games keep their matches when the detail is replaced by a newer one.
-    held.reset();
-    QCOMPARE(played.games.front().record.matchNumber(), number);
-    QVERIFY(played.games.front().record.player1() != 0);
+    detail.reset();
+    const PlayedGame after = played.games.front();
+    QCOMPARE(after.record.matchNumber(), before.matchNumber);
+    QCOMPARE(after.record.player1(), before.sides[0].playerId);
+    QCOMPARE(after.result1, before.result1);
+    QCOMPARE(after.sides[0].name, before.sides[0].name);
 }
 
 void MatchPlayTablesTest::filterByPlayer()
