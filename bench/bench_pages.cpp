@@ -152,25 +152,34 @@ BENCHMARK(statistics_page_first_paint)->Unit(benchmark::kMillisecond)->Apply(zq:
 const bool statisticsPageFloor
     = addFloor({"statistics_page_first_paint", {}, kFrameNanoseconds, "one 16 ms frame"});
 
+// The heap in use: the small blocks of the arena and the large ones the
+// allocator maps on their own (a detail's text, a frame), which the arena's
+// count leaves out.
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
+}
+
 // The heap the tournament takes once it is loaded and shown on the players
 // page, beside the size of its JSON text: the program without it (signed in,
-// its window open) is the base. One run, so that nothing freed by an earlier
-// one is counted again.
+// its window open, its frame buffer made) is the base. One run, so that
+// nothing freed by an earlier one is counted again.
 void players_page_memory(benchmark::State &state)
 {
     const QByteArray &bytes = detailBytesOnce(sizeOf(state));
     for (auto _ : state) {
         const auto fixture = servingTournament(sizeOf(state));
         fixture->shell().resize(1280, 720);
-        const std::size_t before = mallinfo2().uordblks;
+        QImage frame(fixture->shell().size(), QImage::Format_ARGB32_Premultiplied);
+        const double before = heapInUse();
         if (!QCoro::waitFor(fixture->appState().tournament().reloadTournament(kTournamentId))) {
             state.SkipWithError("the tournament did not load");
             break;
         }
-        QImage frame(fixture->shell().size(), QImage::Format_ARGB32_Premultiplied);
         if (!openAndPaint(state, fixture->shell(), new TournamentPlayersPage, frame))
             break;
-        const double grown = double(mallinfo2().uordblks) - double(before);
+        const double grown = heapInUse() - before;
         state.counters["json_MiB"] = double(bytes.size()) / (1 << 20);
         state.counters["heap_MiB"] = grown / (1 << 20);
         state.counters["heap_per_json"] = grown / double(bytes.size());

@@ -176,13 +176,15 @@ QCoro::Task<void> TournamentDataService::writeCache(CacheWrite write)
 
 void TournamentDataService::rememberBody(qint64 tournamentId, const QString &body)
 {
-    // The text shares its data with the one the preference store keeps.
-    m_last = LastBody{tournamentId, body};
+    m_last = LastBody{tournamentId, body.size(), qHash(body)};
 }
 
 bool TournamentDataService::isLastCachedBody(qint64 tournamentId, const QString &body) const
 {
-    if (!m_last || m_last->tournamentId != tournamentId || m_last->body != body)
+    // Another length or hash is another text; the same ones are confirmed
+    // against the cache itself.
+    if (!m_last || m_last->tournamentId != tournamentId || m_last->length != body.size()
+        || m_last->hash != qHash(body))
         return false;
     // Only while the cache still holds that very text: a sign-out, another
     // store or a damaged file mean it is written afresh.

@@ -6,6 +6,7 @@
 #include <QtCore/QUrl>
 #include <QtCore/QtGlobal>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -91,12 +92,14 @@ public:
     static std::optional<qint64> readStamp(const QString &body);
 
 private:
-    // The body fetched and cached last, for one tournament: the one last
-    // fetched.
+    // What tells the body cached last apart, for one tournament: the one
+    // last fetched. Its length and hash, not the text itself: a league's
+    // detail is megabytes, and the cache holds the text already.
     struct LastBody
     {
         qint64 tournamentId = 0;
-        QString body;
+        qsizetype length = 0;
+        std::size_t hash = 0;
     };
 
     TournamentDataService() = default;
