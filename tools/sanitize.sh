@@ -41,7 +41,14 @@ cmake --build "$build" --parallel "$jobs"
 # Leaks are reported too; what Qt and the system libraries keep until the
 # process ends is listed in tools/lsan.supp, and what the system libraries do
 # that the strict checks misread, in tools/asan.supp.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:suppressions=$here/tools/asan.supp${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+# libjpeg keeps thread-local data, and Qt's JPEG plugin loads it late; the
+# leak checker of GCC 12 then misreads that library's piece of the thread's
+# storage and dies while it looks for leaks ("Tracer caught signal 11", "DTLS
+# ... at 0x...39..."). Loaded at the start, its storage is part of the
+# thread's own block and is read right. The sanitizer runtime is then no
+# longer the first library of the process, which it would otherwise refuse.
+export LD_PRELOAD="libjpeg.so.62${LD_PRELOAD:+ $LD_PRELOAD}"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:verify_asan_link_order=0:suppressions=$here/tools/asan.supp${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 export LSAN_OPTIONS="suppressions=$here/tools/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 cd "$build"

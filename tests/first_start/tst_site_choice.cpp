@@ -20,6 +20,7 @@
 #include "app/services/session.h"
 #include "app/tournament-mgmt/select_website_page.h"
 #include "first_start_fixture.h"
+#include "tests/support/leftover_work.h"
 #include "toolkit/platform/map_view.h"
 #include "toolkit/platform/platform_channels.h"
 #include "toolkit/services/settings.h"
@@ -124,6 +125,8 @@ void SiteChoiceTest::cleanup()
     m_fixture.reset();
     m_club.reset();
     qunsetenv("ZQ_DIRECTORY_REGISTRATION_ENDPOINT");
+    // A search typed last may still be on its way.
+    QVERIFY(zq::test::endLeftoverWork());
 }
 
 SelectWebsitePage *SiteChoiceTest::openPage()

@@ -609,7 +609,7 @@ void HttpClientTest::requestWaitingAtTheEndIsGivenUp()
     // The application's own end: its event loop returns with the reply still
     // owed, and the events posted by then are delivered, as the host does
     // before it returns.
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
     QCoreApplication::exec();
     QCoreApplication::sendPostedEvents();
 

@@ -1,5 +1,6 @@
 // Widgets with rules of their own: icons by name, the drop-down's choice,
 // the heights of bottom sheets, the busy button.
+#include "tests/support/leftover_work.h"
 #include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/drop_down.h"
@@ -51,6 +52,11 @@ class WidgetsTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup()
+    {
+        // A dialog left open on a stack that went completes its waiter.
+        QVERIFY(zq::test::endLeftoverWork());
+    }
     void iconsAreDrawnByName()
     {
         QVERIFY(MaterialIcons::instance().isAvailable());

@@ -6,6 +6,7 @@
 #include <QtNetwork/QNetworkRequest>
 
 #include <memory>
+#include <vector>
 #include <optional>
 
 #include <qcoro/qcoronetworkreply.h>
@@ -31,6 +32,26 @@ bool isConnectionFailure(QNetworkReply::NetworkError error)
 struct DeleteLater
 {
     void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+// The connections a request makes to handlers that reach into its own frame.
+// They go with the frame: the reply and the application outlive it, and the
+// application's end may still be signalled after the request is over.
+class FrameConnections
+{
+public:
+    FrameConnections() = default;
+    FrameConnections(const FrameConnections &) = delete;
+    FrameConnections &operator=(const FrameConnections &) = delete;
+    ~FrameConnections()
+    {
+        for (const QMetaObject::Connection &connection : m_connections)
+            QObject::disconnect(connection);
+    }
+    void add(QMetaObject::Connection connection) { m_connections.push_back(std::move(connection)); }
+
+private:
+    std::vector<QMetaObject::Connection> m_connections;
 };
 
 int defaultPort(const QString &scheme)
@@ -127,8 +148,9 @@ QCoro::Task<HttpResponse> HttpClient::send(
 
     QNetworkReply *reply = method == "POST" ? manager->post(request, body) : manager->get(request);
 
+    FrameConnections connections;
     std::optional<QString> refusedRedirect;
-    QObject::connect(reply, &QNetworkReply::redirected, reply,
+    connections.add(QObject::connect(reply, &QNetworkReply::redirected, reply,
         [&refusedRedirect, &method, &url, reply](const QUrl &location) {
             const QUrl target = reply->url().resolved(location);
             if (followsRedirect(method, url, target)) {
@@ -146,18 +168,18 @@ QCoro::Task<HttpResponse> HttpClient::send(
                                       .arg(originOf(target));
             }
             reply->abort();
-        });
+        }));
 
     // The size is judged as the body arrives, from its announced length and
     // from what came so far, so an oversized body is never held whole.
     bool tooLarge = false;
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+    connections.add(QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
         [&tooLarge, reply](qint64 received, qint64 total) {
             if (tooLarge || (received <= kMaxReplyBytes && total <= kMaxReplyBytes))
                 return;
             tooLarge = true;
             reply->abort();
-        });
+        }));
 
     // A request still waiting when the application ends is given up then.
     // Each manager runs a thread of its own; left waiting, that thread goes
@@ -168,10 +190,11 @@ QCoro::Task<HttpResponse> HttpClient::send(
     // host does it before it returns).
     bool givenUp = false;
     if (const QCoreApplication *application = QCoreApplication::instance()) {
-        QObject::connect(application, &QCoreApplication::aboutToQuit, reply, [&givenUp, reply] {
-            givenUp = true;
-            reply->abort();
-        });
+        connections.add(
+            QObject::connect(application, &QCoreApplication::aboutToQuit, reply, [&givenUp, reply] {
+                givenUp = true;
+                reply->abort();
+            }));
     }
 
     bool timedOut = false;

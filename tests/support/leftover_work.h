@@ -1,0 +1,36 @@
+// The end of a test: what it left running ends before the next test starts,
+// as it would in the program's own event loop. Requests still under way fail
+// once their stand-in sites are gone, and the completions queued for screens
+// that went are delivered, so no coroutine is left waiting when the test
+// program ends (the leak check would count it).
+#pragma once
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QEventLoop>
+#include <QtNetwork/QNetworkAccessManager>
+
+namespace zq::test {
+
+// True once no request is under way; false when one still is after
+// `timeoutMs`.
+inline bool endLeftoverWork(int timeoutMs = 5000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Each request has a manager of its own, a child of the application,
+        // which goes when the request is over.
+        if (QCoreApplication::instance()
+                ->findChildren<QNetworkAccessManager *>(Qt::FindDirectChildrenOnly)
+                .isEmpty())
+            return true;
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
+} // namespace zq::test
