@@ -59,11 +59,11 @@ QCoro::Task<void> showLanguageSelectionDialog(QWidget *context)
         auto *column = new QVBoxLayout(list);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
+        zq::Theme::setLook(list, zq::Theme::Look::LanguageList);
         for (const LanguageOption &option : languageOptions()) {
             auto *entry = new QPushButton(option.label);
             entry->setFlat(true);
             entry->setObjectName(QStringLiteral("language_") + option.code);
-            zq::Theme::setLook(entry, zq::Theme::Look::LanguageEntry);
             QObject::connect(entry, &QPushButton::clicked, entry,
                 [entry, code = option.code] { zq::closeModalRoute(entry, code); });
             column->addWidget(entry);

@@ -187,8 +187,8 @@ QString Theme::styleSheet(Look look) const
     case Look::LanguageButton:
         return QStringLiteral("QToolButton { color: %1; font-weight: 500; padding: 6px 8px; }")
             .arg(primary.name());
-    case Look::LanguageEntry:
-        return QStringLiteral("padding: 10px 8px;");
+    case Look::LanguageList:
+        return QStringLiteral("QPushButton { padding: 10px 8px; }");
     case Look::SheetEntry:
         return QStringLiteral("QPushButton { text-align: left; padding: 12px 16px; border: none; }"
                               "QPushButton:hover { background: rgba(0, 0, 0, 0.06); }");

@@ -97,7 +97,8 @@ public:
         UnderlinedLinkButton,
         StoreLinkButton,
         LanguageButton,
-        LanguageEntry,
+        // The entries of the language list, one sheet for all of them.
+        LanguageList,
         SheetEntry,
         MenuTile,
         OnPrimaryLabel,
