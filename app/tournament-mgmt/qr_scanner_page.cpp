@@ -111,7 +111,7 @@ void QrScannerPage::build()
     m_cameraView = new QWidget;
     auto *cameraGrid = new QGridLayout(m_cameraView);
     cameraGrid->setContentsMargins(0, 0, 0, 0);
-    m_scanner = new zq::QrCameraScanner;
+    m_scanner = zq::QrScanner::create();
     cameraGrid->addWidget(m_scanner, 0, 0);
     auto *frame = new AimingFrame;
     cameraGrid->addWidget(frame, 0, 0);
@@ -153,8 +153,8 @@ void QrScannerPage::build()
     grid->addWidget(m_appBar, 0, 0, Qt::AlignTop);
     m_appBar->raise();
 
-    connect(m_scanner, &zq::QrCameraScanner::detected, this, &QrScannerPage::onDetected);
-    connect(m_scanner, &zq::QrCameraScanner::errorOccurred, this, &QrScannerPage::onScannerError);
+    connect(m_scanner, &zq::QrScanner::detected, this, &QrScannerPage::onDetected);
+    connect(m_scanner, &zq::QrScanner::errorOccurred, this, &QrScannerPage::onScannerError);
     setTexts();
     setBody(body);
 
@@ -174,13 +174,12 @@ void QrScannerPage::setTexts()
 {
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_appBar->setTitle(l10n.point_camera_at_qr_code());
-    m_unavailableText->setText(m_error == zq::QrCameraScanner::Error::NoCamera
-            ? l10n.no_camera_available()
-            : m_errorString);
+    m_unavailableText->setText(
+        m_error == zq::QrScanner::Error::NoCamera ? l10n.no_camera_available() : m_errorString);
     m_pictureButton->setText(l10n.scan_qr_gallery_menu());
 }
 
-void QrScannerPage::onScannerError(zq::QrCameraScanner::Error error, const QString &errorString)
+void QrScannerPage::onScannerError(zq::QrScanner::Error error, const QString &errorString)
 {
     m_error = error;
     m_errorString = errorString;

@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "toolkit/platform/qr_camera_scanner.h"
+#include "toolkit/platform/qr_scanner.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
@@ -39,10 +39,10 @@ public:
     // start(). Machines without a camera (tests, the gallery) put a camera
     // source of their own in its place, which reports through the scanner's
     // detected() signal. Null restores the default.
-    using CameraStart = std::function<void(zq::QrCameraScanner *scanner)>;
+    using CameraStart = std::function<void(zq::QrScanner *scanner)>;
     static void setCameraStart(CameraStart start);
 
-    zq::QrCameraScanner *scanner() const { return m_scanner; }
+    zq::QrScanner *scanner() const { return m_scanner; }
     bool handled() const { return m_handled; }
     // Whether the page shows that no camera can be used.
     bool showsUnavailable() const;
@@ -54,15 +54,15 @@ protected:
 
 private:
     void onDetected(const QList<zq::ScannedCode> &codes);
-    void onScannerError(zq::QrCameraScanner::Error error, const QString &errorString);
+    void onScannerError(zq::QrScanner::Error error, const QString &errorString);
     // Accepts the first code's text, once; false when it has none.
     bool accept(const QList<zq::ScannedCode> &codes);
     zq::ScreenTask _scanPictureFile();
     void setTexts();
 
-    zq::QrCameraScanner *m_scanner = nullptr;
+    zq::QrScanner *m_scanner = nullptr;
     bool m_handled = false;
-    zq::QrCameraScanner::Error m_error = zq::QrCameraScanner::Error::None;
+    zq::QrScanner::Error m_error = zq::QrScanner::Error::None;
     QString m_errorString;
 
     zq::AppBar *m_appBar = nullptr;

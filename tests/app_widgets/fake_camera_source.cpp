@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "app/tournament-mgmt/qr_scanner_page.h"
-#include "toolkit/platform/qr_camera_scanner.h"
+#include "toolkit/platform/qr_scanner.h"
 
 using namespace zq::app;
 
@@ -34,10 +34,10 @@ FakeCameraSource::FakeCameraSource()
 {
     m_frames.setInterval(20);
     connect(&m_frames, &QTimer::timeout, this, &FakeCameraSource::offerFrame);
-    QrScannerPage::setCameraStart([this](QrCameraScanner *scanner) {
+    QrScannerPage::setCameraStart([this](QrScanner *scanner) {
         m_scanner = scanner;
         m_reader.setActive(true);
-        connect(&m_reader, &QrFrameReader::detected, scanner, &QrCameraScanner::detected);
+        connect(&m_reader, &QrFrameReader::detected, scanner, &QrScanner::detected);
         // A stopped scanner sees nothing more, as with a real camera.
         connect(scanner, &QObject::destroyed, this, &FakeCameraSource::stopLooking);
     });

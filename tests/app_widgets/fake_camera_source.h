@@ -9,7 +9,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 
-#include "toolkit/platform/qr_camera_scanner.h"
+#include "toolkit/platform/qr_scanner.h"
 #include "toolkit/platform/qr_frame_reader.h"
 
 namespace zq::test {
@@ -24,7 +24,7 @@ public:
     ~FakeCameraSource() override;
 
     // The scanner of the last page that started its camera.
-    QrCameraScanner *scanner() const { return m_scanner; }
+    QrScanner *scanner() const { return m_scanner; }
     int framesOffered() const { return m_framesOffered; }
 
     // From now on the camera sees `picture` (a frame every 20 ms).
@@ -37,7 +37,7 @@ private:
     QrFrameReader m_reader;
     QTimer m_frames;
     QImage m_picture;
-    QPointer<QrCameraScanner> m_scanner;
+    QPointer<QrScanner> m_scanner;
     int m_framesOffered = 0;
 };
 

@@ -177,7 +177,7 @@ void QrScannerPageTest::codesWithoutTextAreIgnored()
 {
     m_camera = std::make_unique<FakeCameraSource>();
     open();
-    zq::QrCameraScanner *scanner = m_page->scanner();
+    zq::QrScanner *scanner = m_page->scanner();
     emit scanner->detected({});
     emit scanner->detected({zq::ScannedCode{std::nullopt, QByteArray("\x01\x02\xff", 3)},
         zq::ScannedCode{QStringLiteral("second"), "second"}});
@@ -204,7 +204,7 @@ void QrScannerPageTest::onlyTheFirstDetectionCounts()
         result = value;
         ++completions;
     });
-    zq::QrCameraScanner *scanner = page->scanner();
+    zq::QrScanner *scanner = page->scanner();
     emit scanner->detected({zq::ScannedCode{QStringLiteral("one"), "one"}});
     emit scanner->detected({zq::ScannedCode{QStringLiteral("two"), "two"}});
     QTRY_VERIFY(result);
@@ -241,7 +241,7 @@ void QrScannerPageTest::withoutACameraThePageSaysSo()
         QSKIP("this machine has a camera");
     open();
     QVERIFY(m_page->showsUnavailable());
-    QCOMPARE(m_page->scanner()->error(), zq::QrCameraScanner::Error::NoCamera);
+    QCOMPARE(m_page->scanner()->error(), zq::QrScanner::Error::NoCamera);
     auto *text = m_page->findChild<QLabel *>("camera_unavailable_text");
     QVERIFY(text && text->isVisible());
     QCOMPARE(text->text(), en().no_camera_available());
@@ -282,8 +282,8 @@ void QrScannerPageTest::pictureFiles()
     broken.close();
 
     // The machine has no camera; the picture road is the way.
-    QrScannerPage::setCameraStart([](zq::QrCameraScanner *scanner) {
-        emit scanner->errorOccurred(zq::QrCameraScanner::Error::NoCamera, "none");
+    QrScannerPage::setCameraStart([](zq::QrScanner *scanner) {
+        emit scanner->errorOccurred(zq::QrScanner::Error::NoCamera, "none");
     });
     m_plugins->setValue("zenqua/file_selector", "openFile", m_dir->filePath(file));
     open();
@@ -305,8 +305,8 @@ void QrScannerPageTest::pictureFiles()
 
 void QrScannerPageTest::cancelledPictureChoiceChangesNothing()
 {
-    QrScannerPage::setCameraStart([](zq::QrCameraScanner *scanner) {
-        emit scanner->errorOccurred(zq::QrCameraScanner::Error::NoCamera, "none");
+    QrScannerPage::setCameraStart([](zq::QrScanner *scanner) {
+        emit scanner->errorOccurred(zq::QrScanner::Error::NoCamera, "none");
     });
     open();
     QrScannerPage::setCameraStart(nullptr);

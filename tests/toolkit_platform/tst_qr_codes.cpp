@@ -1,5 +1,7 @@
 // QR codes: what the renderer draws reads back as the same text, from a
-// picture, a picture file and camera frames; a missing camera is reported.
+// picture, a picture file and camera frames; a missing camera is reported;
+// the camera module is loaded from beside the toolkit, and where it cannot be
+// the scanner reports that the camera failed.
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QPainter>
 #include <QtMultimedia/QCameraDevice>
@@ -19,6 +21,7 @@
 #include "toolkit/platform/qr_code_reader.h"
 #include "toolkit/platform/qr_code_renderer.h"
 #include "toolkit/platform/qr_frame_reader.h"
+#include "toolkit/platform/qr_scanner.h"
 
 Q_DECLARE_METATYPE(zq::QrErrorLevel)
 
@@ -79,6 +82,8 @@ private slots:
     void analyzesPictureFiles();
     void readsCameraFrames();
     void reportsAMissingCamera();
+    void createLoadsTheCameraModule();
+    void withoutTheCameraModuleTheCameraFails();
 };
 
 void QrCodesTest::renderedCodesReadBack_data()
@@ -247,6 +252,33 @@ void QrCodesTest::reportsAMissingCamera()
     QVERIFY(std::any_of(labels.begin(), labels.end(), [&](QLabel *label) {
         return label->isVisible() && label->text() == scanner.errorString();
     }));
+}
+
+void QrCodesTest::createLoadsTheCameraModule()
+{
+    std::unique_ptr<zq::QrScanner> scanner(zq::QrScanner::create());
+    QVERIFY(qobject_cast<zq::QrCameraScanner *>(scanner.get()));
+}
+
+void QrCodesTest::withoutTheCameraModuleTheCameraFails()
+{
+    zq::setQrCameraModuleFileNameForTests(QStringLiteral("libzq_no_such_camera.so"));
+    QTest::ignoreMessage(QtWarningMsg,
+        QRegularExpression("^QR scanner: the camera module is not loaded: .*libzq_no_such_camera"));
+    std::unique_ptr<zq::QrScanner> scanner(zq::QrScanner::create());
+    zq::setQrCameraModuleFileNameForTests({});
+    QVERIFY(scanner);
+    QVERIFY(!qobject_cast<zq::QrCameraScanner *>(scanner.get()));
+    QSignalSpy failed(scanner.get(), &zq::QrScanner::errorOccurred);
+    scanner->start();
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed[0][0].value<zq::QrScanner::Error>(), zq::QrScanner::Error::CameraFailed);
+    QCOMPARE(scanner->error(), zq::QrScanner::Error::CameraFailed);
+    QVERIFY(!scanner->errorString().isEmpty());
+    QCOMPARE(failed[0][1].toString(), scanner->errorString());
+    QVERIFY(!scanner->isScanning());
+    scanner->stop();
+    QCOMPARE(scanner->error(), zq::QrScanner::Error::CameraFailed);
 }
 
 QTEST_MAIN(QrCodesTest)

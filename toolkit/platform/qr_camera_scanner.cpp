@@ -18,7 +18,7 @@
 namespace zq {
 
 QrCameraScanner::QrCameraScanner(QWidget *parent)
-    : QWidget(parent)
+    : QrScanner(parent)
 {
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
@@ -100,3 +100,10 @@ void QrCameraScanner::fail(Error error, const QString &errorString)
 }
 
 } // namespace zq
+
+// What QrScanner::create() calls once it has loaded this module.
+extern "C" __attribute__((visibility("default"))) zq::QrScanner *zq_create_qr_camera_scanner(
+    QWidget *parent)
+{
+    return new zq::QrCameraScanner(parent);
+}

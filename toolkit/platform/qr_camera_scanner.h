@@ -1,12 +1,11 @@
 // A camera view that looks for QR codes in the frames it shows. Where no
 // camera can be used it shows its error display in place of the view and
-// reports the error, and no code is ever detected.
+// reports the error, and no code is ever detected. It lives in the camera
+// module (libzq_camera.so); the application makes it through
+// QrScanner::create().
 #pragma once
 
-#include <QtCore/QList>
-#include <QtWidgets/QWidget>
-
-#include "toolkit/platform/qr_code_reader.h"
+#include "toolkit/platform/qr_scanner.h"
 
 class QCamera;
 class QLabel;
@@ -18,35 +17,23 @@ namespace zq {
 
 class QrFrameReader;
 
-class QrCameraScanner : public QWidget
+class QrCameraScanner : public QrScanner
 {
     Q_OBJECT
 
 public:
-    enum class Error {
-        None,
-        NoCamera,
-        CameraFailed
-    };
-    Q_ENUM(Error)
-
     explicit QrCameraScanner(QWidget *parent = nullptr);
     ~QrCameraScanner() override;
 
     // Opens the default camera and starts looking; an error instead when there
     // is none or it fails.
-    void start();
+    void start() override;
     // Stops the camera; frames that are still being read report nothing.
-    void stop();
-    bool isScanning() const { return m_scanning; }
+    void stop() override;
+    bool isScanning() const override { return m_scanning; }
 
-    Error error() const { return m_error; }
-    QString errorString() const { return m_errorString; }
-
-signals:
-    // One picture's codes, never empty, in the order the reader found them.
-    void detected(const QList<zq::ScannedCode> &codes);
-    void errorOccurred(zq::QrCameraScanner::Error error, const QString &errorString);
+    Error error() const override { return m_error; }
+    QString errorString() const override { return m_errorString; }
 
 private:
     void fail(Error error, const QString &errorString);

@@ -25,7 +25,7 @@ const GalleryEntry noCamera("qr_scanner_page", [](GalleryContext &context) -> QC
 
 const GalleryEntry scanning(
     "qr_scanner_page_scanning", [](GalleryContext &context) -> QCoro::Task<void> {
-        QrScannerPage::setCameraStart([](QrCameraScanner *) {});
+        QrScannerPage::setCameraStart([](QrScanner *) {});
         context.shell.setHome(new Opener);
         context.shell.navigator()->push(new QrScannerPage);
         co_return;
