@@ -1,14 +1,16 @@
 // The end of a test: what it left running ends before the next test starts,
-// as it would in the program's own event loop. Requests still under way fail
-// once their stand-in sites are gone, and the completions queued for screens
-// that went are delivered, so no coroutine is left waiting when the test
-// program ends (the leak check would count it).
+// as it would in the program's own event loop. Requests still under way are
+// given up (nobody waits for them now; one to an unreachable site could run
+// until its time-out), and the completions queued for screens that went are
+// delivered, so no coroutine is left waiting when the test program ends (the
+// leak check would count it).
 #pragma once
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
 #include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
 
 namespace zq::test {
 
@@ -16,16 +18,24 @@ namespace zq::test {
 // `timeoutMs`.
 inline bool endLeftoverWork(int timeoutMs = 5000)
 {
+    // Each request has a manager of its own, a child of the application,
+    // which goes when the request is over.
+    const auto managers = [] {
+        return QCoreApplication::instance()->findChildren<QNetworkAccessManager *>(
+            Qt::FindDirectChildrenOnly);
+    };
+    for (QNetworkAccessManager *manager : managers()) {
+        for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>()) {
+            if (reply->isRunning())
+                reply->abort();
+        }
+    }
     QElapsedTimer waited;
     waited.start();
     for (;;) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // Each request has a manager of its own, a child of the application,
-        // which goes when the request is over.
-        if (QCoreApplication::instance()
-                ->findChildren<QNetworkAccessManager *>(Qt::FindDirectChildrenOnly)
-                .isEmpty())
+        if (managers().isEmpty())
             return true;
         if (waited.elapsed() > timeoutMs)
             return false;
