@@ -8,6 +8,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-mgmt/create_tournament_page.h"
 #include "tests/app_core/core_fixture.h"
+#include "tests/support/leftover_work.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/modal_route.h"
@@ -37,7 +38,12 @@ class CreateTournamentTest : public QObject
 private slots:
     void initTestCase() { CoreFixture::installEnglish(); }
     void init();
-    void cleanup() { m_fixture.reset(); }
+    void cleanup()
+    {
+        m_fixture.reset();
+        // The main page opened last may still be loading its tournament.
+        QVERIFY(zq::test::endLeftoverWork());
+    }
 
     void offersTheSiteTypes();
     void failingTypesOfferARetry_data();

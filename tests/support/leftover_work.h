@@ -35,8 +35,16 @@ inline bool endLeftoverWork(int timeoutMs = 5000)
     for (;;) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (managers().isEmpty())
-            return true;
+        if (managers().isEmpty()) {
+            // What the last replies started (a cache write queued behind the
+            // screens' paint) runs to its end.
+            for (int round = 0; round < 10; ++round) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            if (managers().isEmpty())
+                return true;
+        }
         if (waited.elapsed() > timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

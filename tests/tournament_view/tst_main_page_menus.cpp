@@ -214,8 +214,9 @@ void MainPageMenusTest::signOutRemovesTheSession()
     MainPage *page = openMainPage();
     QVERIFY(page);
     QTRY_VERIFY(m_fixture->appState().tournament().tournament());
-    QVERIFY(!preferences.keysWithPrefix(TournamentDataService::cacheKeyPrefix()).isEmpty());
-    QVERIFY(!preferences.keysWithPrefix(TournamentDataService::stampKeyPrefix()).isEmpty());
+    // The body is cached after the screens have shown it.
+    QTRY_VERIFY(!preferences.keysWithPrefix(TournamentDataService::cacheKeyPrefix()).isEmpty());
+    QTRY_VERIFY(!preferences.keysWithPrefix(TournamentDataService::stampKeyPrefix()).isEmpty());
     QVERIFY(page->isSignedIn());
 
     page->_onSettingsSelected(QStringLiteral("sign_out"));
