@@ -117,34 +117,10 @@ TestDeleteTab::TestDeleteTab(QWidget *parent)
     m_resetBox = addWarningBox(m_column, QStringLiteral("empty_tournament"), &resetText);
     m_deleteBox = addWarningBox(m_column, QStringLiteral("delete_tournament"), &deleteText);
 
-    connect(m_resetBox, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (!ticked) {
-            m_reset = SettingEdit::None;
-            userChanged();
-            return;
-        }
-        confirmDangerousChange(
-            texts(this).confirm_reset_title(), texts(this).confirm_reset_content(),
-            [this] {
-                m_reset = SettingEdit::Changed;
-                userChanged();
-            },
-            m_resetBox);
-    });
-    connect(m_deleteBox, &QCheckBox::toggled, this, [this](bool ticked) {
-        if (!ticked) {
-            m_delete = SettingEdit::None;
-            userChanged();
-            return;
-        }
-        confirmDangerousChange(
-            texts(this).confirm_deletion_title(), texts(this).confirm_deletion_content(),
-            [this] {
-                m_delete = SettingEdit::Changed;
-                userChanged();
-            },
-            m_deleteBox);
-    });
+    armAfterConfirmation(m_resetBox, &m_reset, &AppLocalizations::confirm_reset_title,
+        &AppLocalizations::confirm_reset_content);
+    armAfterConfirmation(m_deleteBox, &m_delete, &AppLocalizations::confirm_deletion_title,
+        &AppLocalizations::confirm_deletion_content);
 
     setRefusalTexts([this] { return texts(this).not_authorized_generic(); },
         [this] { return texts(this).cannot_change_params_after_closing(); });
@@ -158,10 +134,24 @@ TestDeleteTab::TestDeleteTab(QWidget *parent)
     });
 }
 
-void TestDeleteTab::confirmDangerousChange(
-    QString title, QString content, std::function<void()> onConfirmed, QCheckBox *box)
+void TestDeleteTab::armAfterConfirmation(
+    QCheckBox *box, SettingEdit *request, CatalogueText title, CatalogueText content)
 {
-    askThenArm(this, std::move(title), std::move(content), std::move(onConfirmed), box);
+    connect(box, &QCheckBox::toggled, this, [this, box, request, title, content](bool ticked) {
+        if (!ticked) {
+            *request = SettingEdit::None;
+            userChanged();
+            return;
+        }
+        const AppLocalizations &l10n = texts(this);
+        askThenArm(
+            this, (l10n.*title)(), (l10n.*content)(),
+            [this, request] {
+                *request = SettingEdit::Changed;
+                userChanged();
+            },
+            box);
+    });
 }
 
 void TestDeleteTab::load(const TournamentDetail &, bool keepEdits)

@@ -29,9 +29,11 @@ protected:
     void applyEditable(bool editable) override;
 
 private:
-    // Asks in a dialog; runs `onConfirmed` only for the confirm button.
-    void confirmDangerousChange(
-        QString title, QString content, std::function<void()> onConfirmed, QCheckBox *box);
+    using CatalogueText = QString (AppLocalizations::*)() const;
+    // Ticking `box` asks in a dialog with these texts, and arms `request` only
+    // for the confirm button; unticking disarms it.
+    void armAfterConfirmation(
+        QCheckBox *box, SettingEdit *request, CatalogueText title, CatalogueText content);
 
     QCheckBox *m_resetBox;
     QCheckBox *m_deleteBox;
