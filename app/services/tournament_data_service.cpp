@@ -139,10 +139,11 @@ QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
                                       .failed_to_load_tournament_details(response.status));
     }
 
-    CacheWrite write{tournamentId, response.text, stamp, url, sessionToken, false, true};
+    CacheWrite write{
+        tournamentId, response.text, stamp, url, sessionToken, false, true, qHash(response.text)};
     // The same text as the one cached last for this tournament is not
     // written again.
-    write.bodyCached = isLastCachedBody(tournamentId, response.text);
+    write.bodyCached = isLastCachedBody(tournamentId, response.text, write.bodyHash);
     zq::json::Json detail = readBody(response);
     if (deferredWrite)
         *deferredWrite = std::move(write);
@@ -171,20 +172,21 @@ QCoro::Task<void> TournamentDataService::writeCache(CacheWrite write)
         co_await preferences.setString(bodyKey, write.body);
     if (preferences.getInt(numberKey) != write.stamp)
         co_await preferences.setInt(numberKey, write.stamp);
-    rememberBody(write.tournamentId, write.body);
+    rememberBody(write.tournamentId, write.body, write.bodyHash);
 }
 
-void TournamentDataService::rememberBody(qint64 tournamentId, const QString &body)
+void TournamentDataService::rememberBody(qint64 tournamentId, const QString &body, std::size_t hash)
 {
-    m_last = LastBody{tournamentId, body.size(), qHash(body)};
+    m_last = LastBody{tournamentId, body.size(), hash};
 }
 
-bool TournamentDataService::isLastCachedBody(qint64 tournamentId, const QString &body) const
+bool TournamentDataService::isLastCachedBody(
+    qint64 tournamentId, const QString &body, std::size_t hash) const
 {
     // Another length or hash is another text; the same ones are confirmed
     // against the cache itself.
     if (!m_last || m_last->tournamentId != tournamentId || m_last->length != body.size()
-        || m_last->hash != qHash(body))
+        || m_last->hash != hash)
         return false;
     // Only while the cache still holds that very text: a sign-out, another
     // store or a damaged file mean it is written afresh.

@@ -47,6 +47,8 @@ struct CacheWrite
     // The body is the one the cache already holds: only the stamp may differ.
     bool bodyCached = false;
     bool pending = false;
+    // qHash of the body, taken once for the check above and kept for the next.
+    std::size_t bodyHash = 0;
 };
 
 class TournamentDataService
@@ -108,8 +110,8 @@ private:
         qint64 tournamentId, QString sessionToken, qint64 stamp, CacheWrite *deferredWrite);
     // Whether `body` is the last body of that tournament and the cache still
     // holds it.
-    bool isLastCachedBody(qint64 tournamentId, const QString &body) const;
-    void rememberBody(qint64 tournamentId, const QString &body);
+    bool isLastCachedBody(qint64 tournamentId, const QString &body, std::size_t hash) const;
+    void rememberBody(qint64 tournamentId, const QString &body, std::size_t hash);
 
     std::optional<LastBody> m_last;
 };
