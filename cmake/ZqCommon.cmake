@@ -1,36 +1,5 @@
 # Shared helpers of the build.
 
-# Qt headers most of our code includes; precompiled once per target kind (the
-# tests, tools and benchmarks share those of zq_test_pch, tests/support).
-set(ZQ_PCH_HEADERS
-  <QtCore/QtCore>
-  <QtGui/QtGui>
-  <QtWidgets/QtWidgets>
-  <QtNetwork/QtNetwork>
-  <nlohmann/json.hpp>)
-
-# zq_share_test_pch(TARGET lib...)
-# A test program or fixture built against the application's code (one of
-# `lib` brings it) is compiled with the flags of the tests' precompiled
-# headers (zq_test_pch), so it takes those instead of parsing Qt's headers
-# again in each of its files. The others (the engine's, the host's and the
-# plugins' tests) build without them.
-function(zq_share_test_pch target)
-  if(NOT TARGET zq_test_pch)
-    return()
-  endif()
-  foreach(lib IN LISTS ARGN)
-    if(lib MATCHES "^zq_(test_support|app_core|toolkit|l10n)$|^zq_.*_fixture$")
-      target_precompile_headers(${target} REUSE_FROM zq_test_pch)
-      # Not for the file of moc's output, in most test programs an empty one:
-      # loading the headers would cost it more than it parses.
-      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-      return()
-    endif()
-  endforeach()
-endfunction()
-
 # zq_add_test_fixture(NAME SOURCES src... [LIBS lib...])
 # What several test programs of an area share, compiled once as a static
 # library that each of them links.
@@ -38,7 +7,6 @@ function(zq_add_test_fixture name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC Qt6::Test ${ARG_LIBS})
-  zq_share_test_pch(${name} ${ARG_LIBS})
 endfunction()
 
 # zq_add_test(NAME SOURCES src... [LIBS lib...] [ENV VAR=VALUE...] [SHARDS COUNT])
@@ -51,7 +19,6 @@ function(zq_add_test name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
-  zq_share_test_pch(${name} ${ARG_LIBS})
   set(environment
       "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;ZQ_TEST_BUNDLE_DIR=${ZQ_BUNDLE_DIR};${ARG_ENV}")
   if(NOT ARG_SHARDS)
