@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "app/l10n/app_localizations.h"
+#include "app/providers/player_names.h"
 #include "app/providers/tournament_detail.h"
-#include "app/tournament-view/player_names.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/theme.h"
 

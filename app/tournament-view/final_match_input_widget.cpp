@@ -7,10 +7,10 @@
 #include <QVBoxLayout>
 
 #include "app/l10n/app_localizations.h"
+#include "app/save_target.h"
 #include "app/services/common_functions.h"
 #include "app/tournament-view/finals_section.h"
 #include "app/tournament-view/match_play_labels.h"
-#include "app/tournament-view/save_target.h"
 #include "app/widgets/score_field.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/ui/card.h"

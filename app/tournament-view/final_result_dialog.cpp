@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/l10n/app_localizations.h"
-#include "app/tournament-view/final_result.h"
+#include "app/providers/final_result.h"
 #include "app/widgets/score_field.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/modal_route.h"

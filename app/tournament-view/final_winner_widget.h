@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "app/tournament-view/final_result.h"
+#include "app/providers/final_result.h"
 
 class QLabel;
 class QToolButton;

@@ -14,8 +14,8 @@
 
 #include <optional>
 
-#include "app/tournament-view/final_result.h"
-#include "app/tournament-view/player_names.h"
+#include "app/providers/final_result.h"
+#include "app/providers/player_names.h"
 #include "toolkit/services/json_rules.h"
 
 class QVBoxLayout;

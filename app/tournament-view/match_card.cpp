@@ -9,8 +9,8 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/providers/match_record.h"
+#include "app/providers/player_names.h"
 #include "app/tournament-view/match_play_labels.h"
-#include "app/tournament-view/player_names.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/score_field.h"
 #include "toolkit/ui/progress_ring.h"

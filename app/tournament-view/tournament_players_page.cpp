@@ -8,9 +8,9 @@
 
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
+#include "app/providers/player_names.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
-#include "app/tournament-view/player_names.h"
 #include "app/tournament-view/player_options_sheet.h"
 #include "app/tournament-view/players_table_model.h"
 #include "toolkit/services/preferences.h"

@@ -2,7 +2,7 @@
 // the bytes decode to and as a text holding the bytes.
 #include <cstdlib>
 
-#include "app/tournament-view/final_result.h"
+#include "app/providers/final_result.h"
 #include "fuzz_input.h"
 
 using namespace zq::app;

@@ -9,8 +9,8 @@
 #include <QToolButton>
 
 #include "app/l10n/app_localizations.h"
+#include "app/providers/final_result.h"
 #include "app/tournament-view/final_match_input_widget.h"
-#include "app/tournament-view/final_result.h"
 #include "app/tournament-view/final_selection_widget.h"
 #include "app/tournament-view/final_winner_widget.h"
 #include "app/tournament-view/finals_section.h"

@@ -4,10 +4,10 @@
 #include <QtTest/QtTest>
 
 #include "app/l10n/app_localizations.h"
+#include "app/providers/final_result.h"
 #include "app/providers/match_record.h"
+#include "app/providers/player_names.h"
 #include "app/providers/tournament_detail.h"
-#include "app/tournament-view/final_result.h"
-#include "app/tournament-view/player_names.h"
 #include "app/widgets/score_field.h"
 
 using namespace zq::app;

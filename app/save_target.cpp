@@ -1,4 +1,4 @@
-#include "app/tournament-view/save_target.h"
+#include "app/save_target.h"
 
 #include <QtCore/QLoggingCategory>
 

@@ -1,8 +1,8 @@
-#include "app/tournament-view/player_names.h"
+#include "app/providers/player_names.h"
 
 #include "app/l10n/app_localizations.h"
+#include "app/providers/final_result.h"
 #include "app/providers/tournament_detail.h"
-#include "app/tournament-view/final_result.h"
 
 namespace zq::app {
 

@@ -1,4 +1,4 @@
-#include "app/tournament-view/final_result.h"
+#include "app/providers/final_result.h"
 
 #include <QtCore/QRegularExpression>
 
