@@ -1,5 +1,31 @@
 # Shared helpers of the build.
 
+# zq_generated_code_warnings([DIRECTORY])
+# What moc writes is Qt's code, not ours: where the build treats warnings as
+# errors (ZQ_WERROR), a warning in it is still shown but stops nothing. Called
+# once, at the end of the top folder, for every target below it. (Qt's headers
+# come in as system headers and do not warn at all.)
+function(zq_generated_code_warnings)
+  set(directory ${ARGV0})
+  if(NOT directory)
+    set(directory ${PROJECT_SOURCE_DIR})
+  endif()
+  get_property(targets DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(automoc ${target} AUTOMOC)
+    if(automoc AND NOT type STREQUAL "INTERFACE_LIBRARY" AND NOT type STREQUAL "UTILITY")
+      get_target_property(binary_dir ${target} BINARY_DIR)
+      set_source_files_properties(${binary_dir}/${target}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS -Wno-error)
+    endif()
+  endforeach()
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    zq_generated_code_warnings(${subdirectory})
+  endforeach()
+endfunction()
+
 # zq_add_test_fixture(NAME SOURCES src... [LIBS lib...])
 # What several test programs of an area share, compiled once as a static
 # library that each of them links.

@@ -4,6 +4,8 @@
 # tree of their own, and runs each for a bounded time.
 #   bash tools/fuzz.sh [SECONDS]     # each target SECONDS long (default 120)
 #   ZQ_FUZZ_BUILD_DIR=/tmp/f bash tools/fuzz.sh 30
+# ZQ_WERROR=ON (as tools/test.sh sets it) treats the compiler's warnings as
+# errors here too.
 # Without clang++ and libFuzzer it says so and stops with success. A target
 # that crashes, hangs, leaks or trips a sanitizer fails the run; the input is
 # kept under <build>/fuzz/crashes/.
@@ -25,8 +27,13 @@ fi
 
 started=$(date +%s)
 cmake -S "$here" -B "$build" -G Ninja -DZQ_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZQ_WERROR="${ZQ_WERROR:-OFF}" \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
-cmake --build "$build" --parallel "$jobs" >/dev/null
+if ! cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1; then
+    tail -n 40 "$build/build.log"
+    echo "fuzz: the targets did not build (whole log: $build/build.log)"
+    exit 1
+fi
 built=$(date +%s)
 echo "fuzz: targets built in $((built - started)) s"
 

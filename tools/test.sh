@@ -8,11 +8,12 @@ build=${ZQ_BUILD_DIR:-$here/build}
 bash "$here/tools/install-deps.sh"
 # Every source is laid out as .clang-format says, before anything is built.
 bash "$here/tools/check-format.sh"
-# Line tables only: enough for a backtrace, and the ninety test programs,
-# each linked with the whole application, stay a few gigabytes on disk.
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# Line tables only: enough for a backtrace, and the build tree stays a few
+# gigabytes on disk.
+# Warnings are errors here; a developer's own tree may leave ZQ_WERROR off.
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_WERROR=ON \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 (cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
-ZQ_FUZZ_BUILD_DIR=${ZQ_FUZZ_BUILD_DIR:-$build-fuzz} bash "$here/tools/fuzz.sh" 10
+ZQ_WERROR=ON ZQ_FUZZ_BUILD_DIR=${ZQ_FUZZ_BUILD_DIR:-$build-fuzz} bash "$here/tools/fuzz.sh" 10

@@ -75,8 +75,8 @@ protected:
         QString title; // also the rows' button tooltip
         QString done; // with a "done" button
         QString searchHint;
-        QString loading; // under the ring; none when empty
-        QString empty; // in the list when it has no row
+        QString loading = {}; // under the ring; none when empty
+        QString empty = {}; // in the list when it has no row
     };
 
     CandidateSearchPage(
