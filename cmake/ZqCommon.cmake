@@ -32,6 +32,7 @@ endfunction()
 function(zq_add_test_fixture name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Test ${ARG_LIBS})
 endfunction()
 
@@ -44,6 +45,9 @@ function(zq_add_test name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # A test includes what it tests and tests/support by their paths from the
+  # top of the tree; it links only the libraries of what it tests.
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   set(environment
       "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;ZQ_TEST_BUNDLE_DIR=${ZQ_BUNDLE_DIR};${ARG_ENV}")
@@ -63,9 +67,10 @@ endfunction()
 # The application's code (the text catalogue, the toolkit and the application
 # itself) is compiled once, as object libraries, and linked twice: into the
 # shipped data/app.so, which hides everything but its entry routine, and into
-# libzq_app.so, the one shared library that the tests, the tools and the
-# benchmarks link. So each test program links against it instead of carrying
-# its own copy of the whole application.
+# three shared libraries that the tests, the tools and the benchmarks link,
+# each only those it needs: libzq_l10n.so (the texts), libzq_toolkit.so and
+# libzq_app.so (the application, on the other two). So no test program carries
+# its own copy of the code it tests.
 function(zq_code_objects target)
   set_target_properties(${target} PROPERTIES
     CXX_VISIBILITY_PRESET default
@@ -73,4 +78,29 @@ function(zq_code_objects target)
   # Nothing interposes our symbols: calls inside the code stay direct and
   # inlinable, as in a library built with hidden symbols.
   target_compile_options(${target} PRIVATE -fno-semantic-interposition)
+endfunction()
+
+# zq_include_root(VAR NAME PATH)
+# A folder of the build tree, returned in VAR, that holds nothing but a link
+# to PATH of the source tree, at the same place: a library that takes it as
+# its include root includes "PATH/..." as everyone does, and nothing else of
+# the source tree. So a library sees only the parts it may use; a file of it
+# that includes another part does not compile.
+function(zq_include_root var name path)
+  set(root ${PROJECT_BINARY_DIR}/include/${name})
+  get_filename_component(parent ${root}/${path} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${path} ${root}/${path} SYMBOLIC)
+  set(${var} ${root} PARENT_SCOPE)
+endfunction()
+
+# zq_shared_library(NAME OBJECTS)
+# The shared library NAME made of the object library OBJECTS, for the tests,
+# the tools and the benchmarks; whatever links it compiles with what OBJECTS
+# needs. Each piece of code lies in one such library, so a program that links
+# several holds one copy of each piece of state.
+function(zq_shared_library name objects)
+  add_library(${name} SHARED)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  target_link_libraries(${name} PUBLIC ${objects})
 endfunction()

@@ -26,7 +26,7 @@ void locator()
 { }
 
 // The file of the library this code was loaded from (data/app.so in the
-// program, libzq_app.so in the tests and tools): the module lies beside it,
+// program, libzq_toolkit.so in the tests and tools): the module lies beside it,
 // wherever the program was started from.
 QString ownFile()
 {
@@ -51,7 +51,7 @@ QrCameraFactory loadFactory(QString &why)
     // The module takes the scanner's interface, the code reader and the log
     // category from this library. The engine loads data/app.so for itself
     // alone; made global, the few names it exports (app/app.map) serve the
-    // module. libzq_app.so, which the programs link, is global already.
+    // module. libzq_toolkit.so, which the programs link, is global already.
     if (!dlopen(QFile::encodeName(own).constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_GLOBAL)) {
         why = QString::fromLocal8Bit(dlerror());
         return nullptr;
