@@ -12,6 +12,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -53,10 +54,13 @@ std::string Narrow(const std::wstring &text)
     return result;
 }
 
-std::string Format(const char *format, long a, long b)
+[[gnu::format(printf, 1, 2)]] std::string Format(const char *format, ...)
 {
     char text[128];
-    std::snprintf(text, sizeof(text), format, a, b);
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof(text), format, arguments);
+    va_end(arguments);
     return text;
 }
 
