@@ -36,6 +36,9 @@ function(zq_add_test_fixture name)
   target_link_libraries(${name} PUBLIC Qt6::Test ${ARG_LIBS})
 endfunction()
 
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=gold ZQ_TESTS_LINK_WITH_GOLD)
+
 # zq_add_test(NAME SOURCES src... [LIBS lib...] [ENV VAR=VALUE...] [SHARDS COUNT])
 # A Qt Test executable run by CTest with the offscreen platform. With SHARDS,
 # CTest runs it as COUNT entries NAME_1 ... NAME_COUNT, which can run side by
@@ -49,6 +52,11 @@ function(zq_add_test name)
   # top of the tree; it links only the libraries of what it tests.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  # gold links a test program in about a third of the default linker's time;
+  # what ships keeps the default linker.
+  if(ZQ_TESTS_LINK_WITH_GOLD)
+    target_link_options(${name} PRIVATE -fuse-ld=gold)
+  endif()
   set(environment
       "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;ZQ_TEST_BUNDLE_DIR=${ZQ_BUNDLE_DIR};${ARG_ENV}")
   if(NOT ARG_SHARDS)
