@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/services/common_functions.h"
 #include "app/tournament-view/finals_section.h"
@@ -192,11 +193,7 @@ zq::ScreenTask FinalSelectionWidget::_submitPairings()
     } done{this};
 
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-save"));
-        const QByteArray body = zq::json::requestBody({{"tournament_id", *tournamentId},
-            {"l1", chosen[0]}, {"p1", chosen[1]}, {"l2", chosen[2]}, {"p2", chosen[3]}});
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        const api::Response reply = co_await api::postFinalPairing(*tournamentId, chosen);
         if (co_await handleApiResponse(this, reply))
             startReload(this, *tournamentId);
     } catch (const std::exception &error) {
