@@ -163,6 +163,10 @@ zq::ScreenTask CandidateSearchPage::postForRow(QString route, std::string field,
         qCDebug(lcCandidates) << objectName() << "request for" << route
                               << "failed:" << error.what();
         zq::showMessageBar(this, (AppLocalizations::of(this).*failure)(describeError(error)));
+        if (outcomeUnknown(error)) {
+            if (TournamentProvider *state = AppState::tournamentOf(this))
+                state->reloadTournament(tournamentId);
+        }
     }
 }
 

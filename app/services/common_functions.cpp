@@ -181,6 +181,11 @@ void showError(QWidget *context, const QString &message)
     zq::showMessageBar(context, message, zq::BarColour::Failure);
 }
 
+bool outcomeUnknown(const std::exception &error)
+{
+    return dynamic_cast<const zq::TransportError *>(&error) != nullptr;
+}
+
 QString describeError(const std::exception &error)
 {
     if (const auto *transport = dynamic_cast<const zq::TransportError *>(&error))

@@ -82,6 +82,11 @@ QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context);
 // `message` in a red message bar of the window that holds `context`.
 void showError(QWidget *context, const QString &message);
 
+// True when `error` ended a request without a reply (no connection, a
+// connection that closed, the time-out): the site may or may not have carried
+// it out, so a screen that shows tournament state reloads it.
+bool outcomeUnknown(const std::exception &error);
+
 // What a failed request says of its cause, for a message: a transport
 // failure's own text, otherwise the error's. Never a token or a password.
 QString describeError(const std::exception &error);

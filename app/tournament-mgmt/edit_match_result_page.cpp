@@ -384,6 +384,10 @@ zq::ScreenTask EditMatchResultPage::_saveMatchResult(
     } catch (const std::exception &error) {
         m_reopenAfterFailure = true;
         showError(this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
+        if (outcomeUnknown(error)) {
+            if (TournamentProvider *state = AppState::tournamentOf(this))
+                state->reloadTournament(target);
+        }
     }
 }
 

@@ -158,6 +158,8 @@ zq::ScreenTask FinalMatchInputWidget::_submitResult()
     } catch (const std::exception &error) {
         zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)),
             zq::BarColour::Failure);
+        if (outcomeUnknown(error))
+            startReload(this, *tournamentId);
     }
 }
 

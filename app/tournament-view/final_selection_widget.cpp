@@ -199,6 +199,8 @@ zq::ScreenTask FinalSelectionWidget::_submitPairings()
     } catch (const std::exception &error) {
         zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)),
             zq::BarColour::Failure);
+        if (outcomeUnknown(error))
+            startReload(this, *tournamentId);
     }
 }
 

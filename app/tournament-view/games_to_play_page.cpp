@@ -361,6 +361,8 @@ zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 to
     } catch (const std::exception &error) {
         zq::showMessageBar(
             this, AppLocalizations::of(this).error_during_request(describeError(error)));
+        if (outcomeUnknown(error))
+            startReload(this, *target);
     }
 }
 
@@ -390,6 +392,8 @@ zq::ScreenTask GamesToPlayPage::_roundEndAction(QString action)
     } catch (const std::exception &error) {
         zq::showMessageBar(
             this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
+        if (outcomeUnknown(error))
+            startReload(this, *target);
     }
 }
 
@@ -423,6 +427,8 @@ zq::ScreenTask GamesToPlayPage::_saveFinalResult(qint64 result1, qint64 result2)
     } catch (const std::exception &error) {
         zq::showMessageBar(
             this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
+        if (outcomeUnknown(error))
+            startReload(this, *target);
     }
 }
 

@@ -509,6 +509,9 @@ zq::ScreenTask TournamentDetailPage::_saveTournament(SettingsTab *tab)
             co_return;
     } catch (const zq::TransportError &error) {
         zq::showMessageBar(this, texts().network_error(error.message()));
+        // Whether the site wrote the set is not known: the page shows what
+        // it holds, and the edits stay.
+        m_provider->reloadTournament(*id);
         co_return;
     } catch (const zq::json::ReadError &error) {
         zq::showMessageBar(this, texts().network_error(QString::fromUtf8(error.what())));
@@ -541,6 +544,7 @@ zq::ScreenTask TournamentDetailPage::_saveLocation(double latitude, double longi
                 m_provider->reloadTournament(id);
         } catch (const zq::TransportError &error) {
             zq::showMessageBar(this, texts().network_error(error.message()));
+            m_provider->reloadTournament(id);
         } catch (const zq::json::ReadError &error) {
             zq::showMessageBar(this, texts().network_error(QString::fromUtf8(error.what())));
         }

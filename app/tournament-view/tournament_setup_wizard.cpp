@@ -335,6 +335,9 @@ zq::ScreenTask TournamentSetupWizard::_closeRegistration()
             co_await AppState::of(this)->tournament().reloadTournament(id);
     } catch (const zq::TransportError &error) {
         zq::showMessageBar(this, texts().wizard_error_msg(error.message()));
+        // Whether registration changed is not known: the wizard shows what
+        // the site holds.
+        AppState::of(this)->tournament().reloadTournament(id);
     } catch (const zq::json::ReadError &error) {
         zq::showMessageBar(this, texts().wizard_error_msg(QString::fromUtf8(error.what())));
     }

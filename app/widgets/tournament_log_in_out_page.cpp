@@ -90,6 +90,9 @@ zq::ScreenTask TournamentLogInOutPage::_logInOut()
         }
     } catch (const zq::TransportError &error) {
         failure = error.message();
+        // Whether the site signed the user in or out is not known.
+        if (AppState *app = AppState::of(this))
+            app->tournament().reloadTournament(tournamentId);
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }
