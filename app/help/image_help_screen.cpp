@@ -1,12 +1,12 @@
 #include "app/help/image_help_screen.h"
 
+#include "app/api/tournament_routes.h"
 #include "app/help/l10n_helper.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/services/api_reply.h"
 #include "app/services/common_functions.h"
 #include "toolkit/platform/assets.h"
-#include "toolkit/services/http_client.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
@@ -43,8 +43,6 @@ constexpr int kArrowInset = 8;
 constexpr int kPageSideMargin = 48;
 constexpr int kPageTopBottomMargin = 16;
 constexpr int kGap = 24;
-
-const QString kExampleRoute = QStringLiteral("/zenqua/v1/setup-example-tournament");
 
 // One dot per page, the current one orange; in the reading direction.
 class PageDots : public QWidget
@@ -126,21 +124,6 @@ QString pageTextHtml(const QString &text)
     return QStringLiteral("<div style=\"line-height:%1px; -qt-line-height-type:fixed\">%2</div>")
         .arg(qRound(kTextPx * 1.4))
         .arg(html);
-}
-
-// The example request's headers: the signed-in user's access token for the
-// site the request goes to, and JSON.
-zq::HttpHeaders exampleHeaders(const QUrl &url)
-{
-    return {bearerHeader(url), jsonContentType()};
-}
-
-// {"example_number": n}
-QByteArray exampleBody(int exampleNumber)
-{
-    zq::json::Json body = zq::json::Json::object();
-    body["example_number"] = exampleNumber;
-    return QByteArray::fromStdString(body.dump());
 }
 
 } // namespace
@@ -443,9 +426,7 @@ zq::ScreenTask ImageHelpScreen::_setupExampleTournament(int exampleNumber)
     // reader; a refusal reads "Exception: " and the server's text.
     std::optional<QString> failure;
     try {
-        const QUrl url = co_await buildApiUri(kExampleRoute);
-        const zq::HttpResponse response
-            = co_await zq::HttpClient::post(url, exampleHeaders(url), exampleBody(exampleNumber));
+        const api::Response response = co_await api::postSetupExampleTournament(exampleNumber);
 
         // Read whatever the status: a refusal, a 401 included, is the server's
         // own text (the session stays; the guide is no place to sign out).

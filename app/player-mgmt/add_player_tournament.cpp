@@ -1,5 +1,6 @@
 #include "app/player-mgmt/add_player_tournament.h"
 
+#include "app/api/player_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_list_view.h"
 #include "app/services/ad_service.h"
@@ -72,12 +73,8 @@ zq::ScreenTask AddPlayerPage::_loadData()
     m_tournamentId
         = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
     try {
-        const QueryParams params{{QStringLiteral("tournament_id"), QString::number(m_tournamentId)},
-            {QStringLiteral("_"), QString::number(zq::Clock::instance().nowMs())}};
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/users-all"), params);
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
-        if (response.status == 200) {
+        const api::Response response = co_await api::getUsersAll(m_tournamentId);
+        if (response.delivered) {
             m_allUsers = UsersAllReply::decode(response.text).usersToAdd();
             m_shownUsers = m_allUsers;
         } else {

@@ -1,5 +1,6 @@
 #include "app/player-mgmt/candidate_action_page.h"
 
+#include "app/api/player_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_search_body.h"
 #include "app/services/common_functions.h"
@@ -86,14 +87,11 @@ zq::ScreenTask CandidateActionPage::_loadCandidates()
     m_tournamentId
         = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
     try {
-        const QueryParams params{
-            {QStringLiteral("tournament_id"), QString::number(m_tournamentId)}};
-        const QUrl url = co_await buildApiUri(m_kind.candidatesRoute, params);
-        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
-        const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+        const api::Response response
+            = co_await api::getCandidates(m_kind.candidatesRoute, m_tournamentId);
         if (!m_loads.isLatest(ticket))
             co_return;
-        if (response.status == 200) {
+        if (response.delivered) {
             CandidateListReply reply = CandidateListReply::decode(response.text, m_kind.reading);
             std::vector<CandidateEntry> entries = std::move(reply.candidates);
             if (m_kind.offersAllPlayers && reply.isAdmin && !entries.empty())

@@ -1,10 +1,10 @@
 #include "app/player-mgmt/candidate_search_body.h"
 
+#include "app/api/player_routes.h"
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
-#include "toolkit/services/http_client.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/message_bar.h"
@@ -152,13 +152,8 @@ zq::ScreenTask CandidateSearchPage::postForRow(QString route, std::string field,
     // One request per press: the row stays busy until its reply is handled.
     CandidateListView::BusyRow busy(list(), id);
     try {
-        const QUrl url = co_await buildApiUri(route);
-        zq::json::Json body = zq::json::Json::object();
-        body["tournament_id"] = tournamentId;
-        body[field] = id;
-        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
-        const zq::HttpResponse response
-            = co_await zq::HttpClient::post(url, headers, QByteArray::fromStdString(body.dump()));
+        const api::Response response
+            = co_await api::postCandidateAction(route, field, tournamentId, id);
         if (!co_await handleApiResponse(this, response))
             co_return;
         if (TournamentProvider *state = AppState::tournamentOf(this))
@@ -168,6 +163,10 @@ zq::ScreenTask CandidateSearchPage::postForRow(QString route, std::string field,
         qCDebug(lcCandidates) << objectName() << "request for" << route
                               << "failed:" << error.what();
         zq::showMessageBar(this, (AppLocalizations::of(this).*failure)(describeError(error)));
+        if (outcomeUnknown(error)) {
+            if (TournamentProvider *state = AppState::tournamentOf(this))
+                state->reloadTournament(tournamentId);
+        }
     }
 }
 

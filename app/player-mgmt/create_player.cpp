@@ -1,5 +1,7 @@
 #include "app/player-mgmt/create_player.h"
 
+#include "app/api/account_routes.h"
+#include "app/api/player_routes.h"
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
@@ -121,16 +123,12 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
     // end of the joining.
     zq::BusyScope busy(m_create);
 
-    zq::json::Json registration = zq::json::Json::object();
-    registration["name"] = m_firstName->text().trimmed().toStdString();
-    registration["surname"] = m_lastName->text().trimmed().toStdString();
-    registration["email"] = m_email->text().trimmed().toStdString();
-    zq::HttpResponse registered;
+    const QString name = m_firstName->text().trimmed();
+    const QString surname = m_lastName->text().trimmed();
+    const QString email = m_email->text().trimmed();
+    api::Response registered;
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/player/register"));
-        const zq::HttpHeaders headers{jsonContentType()};
-        registered = co_await zq::HttpClient::post(
-            url, headers, QByteArray::fromStdString(registration.dump()));
+        registered = co_await api::postRegisterPlayer(name, surname, email);
     } catch (const std::exception &error) {
         qCDebug(lcCreatePlayer) << "the registration failed:" << error.what();
         zq::showMessageBar(
@@ -138,7 +136,7 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
         co_return;
     }
     // Any 2xx that names the new user is a registration (a 201 Created too).
-    if (registered.status < 200 || registered.status > 299) {
+    if (!registered.delivered) {
         co_await handleHttpError(registered, this);
         co_return;
     }
@@ -152,13 +150,7 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
     const qint64 tournamentId
         = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/add-player"));
-        zq::json::Json join = zq::json::Json::object();
-        join["tournament_id"] = tournamentId;
-        join["player_to_add"] = *userId;
-        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
-        const zq::HttpResponse response
-            = co_await zq::HttpClient::post(url, headers, QByteArray::fromStdString(join.dump()));
+        const api::Response response = co_await api::postAddPlayer(tournamentId, *userId);
         if (!co_await handleApiResponse(this, response))
             co_return;
         if (AppState *state = AppState::of(this))

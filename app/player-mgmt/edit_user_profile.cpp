@@ -1,5 +1,6 @@
 #include "app/player-mgmt/edit_user_profile.h"
 
+#include "app/api/account_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/providers/profile_reply.h"
@@ -176,10 +177,8 @@ zq::ScreenTask EditProfilePage::_loadProfile()
     try {
         // Without a token there is nobody to ask about.
         if (!Session::instance().accessToken().isEmpty()) {
-            const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/get-profile"));
-            const zq::HttpHeaders headers{bearerHeader(url)};
-            const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
-            if (response.status == 200) {
+            const api::Response response = co_await api::getProfile();
+            if (response.delivered) {
                 const ProfileReply reply = ProfileReply::decode(response.text);
                 if (reply.succeeded() && reply.profile) {
                     m_email->setText(reply.profile->emailOrUserEmail());
@@ -206,20 +205,16 @@ zq::ScreenTask EditProfilePage::_submit()
     zq::BusyScope busy(m_save);
     Working working(this);
     // Names as typed; each password only when typed, and never trimmed.
-    zq::json::Json fields = zq::json::Json::object();
-    fields["first_name"] = m_firstName->text();
-    fields["last_name"] = m_lastName->text();
-    fields["display_name"] = m_displayName->text();
+    std::optional<QString> password;
     if (!m_newPassword->text().isEmpty())
-        fields["password"] = m_newPassword->text();
+        password = m_newPassword->text();
+    std::optional<QString> passwordRepeat;
     if (!m_repeatPassword->text().isEmpty())
-        fields["password_repeat"] = m_repeatPassword->text();
+        passwordRepeat = m_repeatPassword->text();
     try {
-        const QByteArray body = zq::json::toBytes(fields);
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/edit-profile"));
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, body);
-        if (response.status != 200) {
+        const api::Response response = co_await api::postEditProfile(m_firstName->text(),
+            m_lastName->text(), m_displayName->text(), password, passwordRepeat);
+        if (!response.delivered) {
             co_await handleHttpError(response, this);
             co_return;
         }
@@ -273,10 +268,8 @@ zq::ScreenTask EditProfilePage::_deleteProfile()
     if (Session::instance().accessToken().isEmpty())
         co_return;
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/delete-profile"));
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, QByteArray());
-        if (response.status != 200) {
+        const api::Response response = co_await api::postDeleteProfile();
+        if (!response.delivered) {
             co_await handleHttpError(response, this);
             co_return;
         }

@@ -1,5 +1,6 @@
 #include "app/player-mgmt/register_page.h"
 
+#include "app/api/account_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/providers/register_reply.h"
@@ -103,12 +104,9 @@ zq::ScreenTask RegisterPage::registerPlayer()
     const QString surname = m_surname->text().trimmed();
     const QString password = m_password->text();
     try {
-        const zq::HttpHeaders headers{jsonContentType()};
-        const QByteArray body = zq::json::requestBody(
-            {{"email", email}, {"name", name}, {"surname", surname}, {"password", password}});
-        const QUrl url = co_await buildApiUri(QStringLiteral("/player/register"));
         // No token: the registration is what makes one.
-        const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, body);
+        const api::Response response = co_await api::postRegister(email, name, surname, password);
+        const QUrl url = response.url;
 
         if (!co_await handleApiResponse(this, response))
             co_return;

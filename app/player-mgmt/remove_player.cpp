@@ -1,5 +1,6 @@
 #include "app/player-mgmt/remove_player.h"
 
+#include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/tournament_detail.h"
@@ -123,13 +124,10 @@ zq::ScreenTask RemovePlayerPage::_loadData()
         zq::showMessageBar(this, AppLocalizations::of(this).no_tournament_selected_error());
     } else {
         try {
-            const QUrl url = co_await buildApiUri(
-                QStringLiteral("/zenqua/v1/tournament-detail/") + QString::number(m_tournamentId));
-            const zq::HttpHeaders headers{bearerHeader(url)};
-            const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+            const api::Response response = co_await api::getTournamentDetail(m_tournamentId);
             if (!m_loads.isLatest(ticket))
                 co_return;
-            if (response.status == 200) {
+            if (response.delivered) {
                 _processTournamentData(readReply(response).object());
             } else {
                 co_await handleHttpError(response, this);

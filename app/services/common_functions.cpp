@@ -112,6 +112,16 @@ QPair<QByteArray, QByteArray> jsonContentType()
     return {QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")};
 }
 
+bool isSuccessStatus(int status)
+{
+    return status >= 200 && status <= 299;
+}
+
+bool isSessionExpired(const zq::HttpResponse &response)
+{
+    return response.status == 401;
+}
+
 ApiReply readReply(const zq::HttpResponse &response)
 {
     try {
@@ -129,7 +139,7 @@ QCoro::Task<bool> handleApiResponse(QWidget *context, zq::HttpResponse response)
         co_return false;
     zq::Screen *screen = guard.screen();
 
-    if (response.status < 200 || response.status > 299) {
+    if (!isSuccessStatus(response.status)) {
         co_await handleHttpError(std::move(response), screen);
         co_return false;
     }
@@ -150,7 +160,7 @@ QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context)
     if (!guard)
         co_return;
 
-    if (response.status == 401) {
+    if (isSessionExpired(response)) {
         // The token is gone on the server's side: the sign-out runs to its end
         // whatever happens to this screen meanwhile, so that no signed-in
         // screen stays up without a token.
@@ -169,6 +179,11 @@ QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context)
 void showError(QWidget *context, const QString &message)
 {
     zq::showMessageBar(context, message, zq::BarColour::Failure);
+}
+
+bool outcomeUnknown(const std::exception &error)
+{
+    return dynamic_cast<const zq::TransportError *>(&error) != nullptr;
 }
 
 QString describeError(const std::exception &error)

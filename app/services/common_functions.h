@@ -1,10 +1,8 @@
 // How every call of the tournament interface is addressed, authorised,
 // judged and reported.
 //
-// A typical action request:
-//   const QUrl url = co_await buildApiUri("/zenqua/v1/match-result");
-//   const auto reply = co_await zq::HttpClient::post(
-//       url, {bearerHeader(url), jsonContentType()}, body);
+// A typical action request, through its route function (app/api/):
+//   const auto reply = co_await api::postMatchResult(id, match, 6, 2, false);
 //   if (!guard) co_return;
 //   if (co_await handleApiResponse(this, reply)) { ...follow-up... }
 // handleApiResponse throws zq::json::ReadError for a success reply it cannot
@@ -58,6 +56,12 @@ QPair<QByteArray, QByteArray> bearerHeader(const QUrl &request);
 // "Content-Type" "application/json", for a request with a JSON body.
 QPair<QByteArray, QByteArray> jsonContentType();
 
+// The shared rules of a reply's status. A success is any 2xx; a route whose
+// rule differs (a read that takes 200 alone) says so in its route function.
+bool isSuccessStatus(int status);
+// The site no longer knows the session: the user is signed out.
+bool isSessionExpired(const zq::HttpResponse &response);
+
 // The reply of any route, decoded. A body that cannot be read throws
 // zq::json::ReadError with one short sentence that names the reply's status,
 // e.g. "the reply is not JSON (status 502)".
@@ -77,6 +81,11 @@ QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context);
 
 // `message` in a red message bar of the window that holds `context`.
 void showError(QWidget *context, const QString &message);
+
+// True when `error` ended a request without a reply (no connection, a
+// connection that closed, the time-out): the site may or may not have carried
+// it out, so a screen that shows tournament state reloads it.
+bool outcomeUnknown(const std::exception &error);
 
 // What a failed request says of its cause, for a message: a transport
 // failure's own text, otherwise the error's. Never a token or a password.

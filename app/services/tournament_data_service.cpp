@@ -5,11 +5,11 @@
 
 #include <exception>
 
+#include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
-#include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 
 namespace zq::app {
@@ -64,11 +64,8 @@ std::optional<qint64> TournamentDataService::readStamp(const QString &body)
 
 QCoro::Task<qint64> TournamentDataService::serverStamp(qint64 tournamentId)
 {
-    const QUrl url = co_await buildApiUri(
-        QStringLiteral("/zenqua/v1/check-update/") + QString::number(tournamentId));
-    const zq::HttpHeaders headers{bearerHeader(url)};
-    const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
-    if (response.status != 200 || response.text.isEmpty())
+    const api::Response response = co_await api::getCheckUpdate(tournamentId);
+    if (!response.delivered || response.text.isEmpty())
         co_return 0;
     co_return readStamp(response.text).value_or(0);
 }
@@ -126,11 +123,9 @@ QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
         throw TournamentDataError(
             QStringLiteral("Failed to load tournament details (status code: 500)"));
     }
-    const QUrl url = co_await buildApiUri(
-        QStringLiteral("/zenqua/v1/tournament-detail/") + QString::number(tournamentId));
-    const zq::HttpHeaders headers{bearerHeader(url)};
-    const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
-    if (response.status != 200) {
+    const api::Response response = co_await api::getTournamentDetail(tournamentId);
+    const QUrl &url = response.url;
+    if (!response.delivered) {
         qCDebug(lcTournamentData) << "tournament detail" << tournamentId << "answered"
                                   << response.status;
         // The screen that was current may be gone by now; the catalogue is the

@@ -3,10 +3,10 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QScopeGuard>
 
+#include "app/api/tournament_routes.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
 #include "app/services/tournament_data_service.h"
-#include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 
 namespace zq::app {
@@ -40,11 +40,8 @@ QCoro::Task<bool> UpdateService::checkForUpdate(qint64 tournamentId)
     const qint64 storedStamp = preferences.getInt(stampKey).value_or(0);
 
     try {
-        const QUrl url = co_await buildApiUri(
-            QStringLiteral("/zenqua/v1/check-update/") + QString::number(tournamentId));
-        const zq::HttpHeaders headers{bearerHeader(url)};
-        const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
-        if (response.status != 200 || response.text.isEmpty())
+        const api::Response response = co_await api::getCheckUpdate(tournamentId);
+        if (!response.delivered || response.text.isEmpty())
             co_return false;
         const auto serverStamp = TournamentDataService::readStamp(response.text);
         if (!serverStamp || *serverStamp <= storedStamp)

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/api/site_routes.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/diagnostic_text.h"
-#include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 
 namespace zq::app {
@@ -28,16 +28,10 @@ QCoro::Task<bool> WebsiteConfigService::fetchAndSaveConfig(QString baseAddress)
 {
     QString shownUrl = zq::redactedText(baseAddress);
     try {
-        // Built like every other request of the site, so that a "?" or "#" in
-        // the address cannot move the route into the query or the fragment
-        // and have the site's front page taken for its configuration.
-        const QUrl url = apiUriOn(baseAddress, QStringLiteral("/zenqua/v1/website-info"));
-        shownUrl = zq::redactedUrl(url);
-        const zq::HttpResponse response = co_await zq::HttpClient::get(url);
-        qCDebug(lcWebsiteConfig) << "website configuration" << shownUrl << "status"
-                                 << response.status;
-        if (response.status != 200) {
-            qCDebug(lcWebsiteConfig) << "no configuration: status" << response.status;
+        const api::Response response = co_await api::getWebsiteInfo(baseAddress);
+        shownUrl = zq::redactedUrl(response.url);
+        if (!response.delivered) {
+            qCDebug(lcWebsiteConfig) << "no configuration from" << shownUrl;
             co_return false;
         }
         const QByteArray contentType = response.header("Content-Type");

@@ -1,5 +1,6 @@
 #include "app/tournament-mgmt/add_admin_page.h"
 
+#include "app/api/player_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_search_body.h"
 #include "app/services/common_functions.h"
@@ -55,13 +56,8 @@ zq::ScreenTask AddAdminPage::_loadCandidates()
     m_tournamentId
         = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
     try {
-        const QueryParams params{{QStringLiteral("tournament_id"), QString::number(m_tournamentId)},
-            {QStringLiteral("_"), QString::number(zq::Clock::instance().nowMs())}};
-        const QUrl url
-            = co_await buildApiUri(QStringLiteral("/zenqua/v1/admin-candidates"), params);
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
-        if (response.status == 200) {
+        const api::Response response = co_await api::getAdminCandidates(m_tournamentId);
+        if (response.delivered) {
             AdminCandidatesReply reply = AdminCandidatesReply::decode(response.text);
             if (!reply.success) {
                 zq::showMessageBar(this,

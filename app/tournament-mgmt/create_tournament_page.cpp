@@ -1,5 +1,6 @@
 #include "app/tournament-mgmt/create_tournament_page.h"
 
+#include "app/api/tournament_routes.h"
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
@@ -322,14 +323,11 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
             page->setBusy(false);
     });
     try {
-        const QByteArray body = zq::json::requestBody({{"tournament_type", typeId}});
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/add-tournament"));
-        const zq::HttpHeaders headers{jsonContentType(), bearerHeader(url)};
-        const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, body);
+        const api::Response response = co_await api::postAddTournament(typeId);
         // A success must name the new tournament; one that does not is a
         // failure, reported once, before any success text shows.
         std::optional<qint64> tournamentId;
-        if (response.status >= 200 && response.status <= 299) {
+        if (response.delivered) {
             tournamentId = ApiReply::decode(response.text).tournamentId();
             if (!tournamentId)
                 throw zq::json::ReadError("the reply names no new tournament");

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/api/match_routes.h"
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/player_names.h"
@@ -39,7 +40,6 @@ using zq::json::Json;
 
 namespace {
 
-const QString kRoute = QStringLiteral("/zenqua/v1/change-match-result");
 const QString kMissingName = QStringLiteral("...");
 
 const Json &valueOrNull(const Json *value)
@@ -372,21 +372,22 @@ zq::ScreenTask EditMatchResultPage::_saveMatchResult(
     setSaving(true);
 
     try {
-        const QUrl url = co_await buildApiUri(kRoute);
-        const QByteArray body = zq::json::requestBody({{"tournament_id", target},
-            {"match_number", matchNumber}, {"result_1", result1}, {"result_2", result2}});
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        const api::Response reply
+            = co_await api::postChangeMatchResult(target, matchNumber, result1, result2);
         if (co_await handleApiResponse(this, reply)) {
             if (TournamentProvider *state = AppState::tournamentOf(this))
                 co_await state->reloadTournament(target);
-        } else if (reply.status != 401) {
+        } else if (!isSessionExpired(reply)) {
             // An expired session has signed out: there is nothing to retry.
             m_reopenAfterFailure = true;
         }
     } catch (const std::exception &error) {
         m_reopenAfterFailure = true;
         showError(this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
+        if (outcomeUnknown(error)) {
+            if (TournamentProvider *state = AppState::tournamentOf(this))
+                state->reloadTournament(target);
+        }
     }
 }
 

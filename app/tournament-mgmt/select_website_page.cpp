@@ -14,6 +14,7 @@
 #include <exception>
 #include <memory>
 
+#include "app/api/site_routes.h"
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/locale_provider.h"
@@ -26,7 +27,6 @@
 #include "toolkit/platform/assets.h"
 #include "toolkit/platform/geolocation.h"
 #include "toolkit/platform/platform_error.h"
-#include "toolkit/services/http_client.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/services/preferences.h"
@@ -126,16 +126,6 @@ QCoro::Task<bool> chooseDefaultSite(QPointer<QWidget> context)
 
 // The registration's body; built outside the coroutine, where a braced list
 // cannot live across a suspension.
-QByteArray registrationBody(const QString &address, const QString &oldAddress)
-{
-    return zq::json::requestBody({{"url", address}, {"old_url", oldAddress}});
-}
-
-zq::HttpHeaders registrationHeaders()
-{
-    return {jsonContentType()};
-}
-
 QString textOfNumber(double number)
 {
     // Shortest exact form, whole numbers with ".0" ("50.0").
@@ -340,21 +330,15 @@ zq::ScreenTask SelectWebsitePage::fetchWebsites(QString search)
     const zq::LatestTicket::Ticket ticket = m_searches.take();
     std::optional<QList<WebsiteEntry>> directory;
     try {
-        const QUrl url = apiUriOn(zq::Settings::defaultSite(),
-            QStringLiteral("/zenqua/v1/websites"),
-            {{QStringLiteral("search"), search},
-                {QStringLiteral("latitude"), textOfNumber(m_latitude.value_or(kFallbackLatitude))},
-                {QStringLiteral("longitude"),
-                    textOfNumber(m_longitude.value_or(kFallbackLongitude))},
-                {QStringLiteral("limit"), QStringLiteral("100")}});
-        // The directory is public: no token goes with it.
-        const zq::HttpResponse response = co_await zq::HttpClient::get(url);
-        if (response.status == 200) {
+        const api::Response response = co_await api::getWebsites(search,
+            textOfNumber(m_latitude.value_or(kFallbackLatitude)),
+            textOfNumber(m_longitude.value_or(kFallbackLongitude)));
+        if (response.delivered) {
             directory = readWebsiteDirectory(readReply(response).object());
             if (!directory)
                 qCDebug(lcSiteChoice) << "the directory's reply has another shape; list kept";
         } else {
-            qCDebug(lcSiteChoice) << "the directory answered" << response.status;
+            qCDebug(lcSiteChoice) << "the directory's reply carries no list";
         }
     } catch (const std::exception &error) {
         qCDebug(lcSiteChoice) << "the directory could not be read:" << error.what();
@@ -436,10 +420,7 @@ zq::ScreenTask SelectWebsitePage::validateAndSaveWebsite(QString address)
     const auto inUse = WebsiteConfigService::StoredAddresses::current();
     const bool configured = co_await WebsiteConfigService::fetchAndSaveConfig(address);
     try {
-        const QByteArray body = registrationBody(address, oldAddress);
-        const QUrl endpoint(zq::Settings::directoryRegistrationEndpoint());
-        const zq::HttpResponse response
-            = co_await zq::HttpClient::post(endpoint, registrationHeaders(), body);
+        const api::Response response = co_await api::postAddWebsite(address, oldAddress);
         closeProgressDialog();
 
         // Whatever its status, the reply must be a JSON object.

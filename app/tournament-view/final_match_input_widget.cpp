@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/save_target.h"
 #include "app/services/common_functions.h"
@@ -151,16 +152,14 @@ zq::ScreenTask FinalMatchInputWidget::_submitResult()
     } done{this};
 
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-save"));
-        const QByteArray body = zq::json::requestBody(
-            {{"tournament_id", *tournamentId}, {"result_1", result1}, {"result_2", result2}});
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        const api::Response reply = co_await api::postFinalResult(*tournamentId, result1, result2);
         if (co_await handleApiResponse(this, reply))
             startReload(this, *tournamentId);
     } catch (const std::exception &error) {
         zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)),
             zq::BarColour::Failure);
+        if (outcomeUnknown(error))
+            startReload(this, *tournamentId);
     }
 }
 

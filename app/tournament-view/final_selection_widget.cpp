@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/save_target.h"
 #include "app/services/common_functions.h"
@@ -192,16 +193,14 @@ zq::ScreenTask FinalSelectionWidget::_submitPairings()
     } done{this};
 
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-save"));
-        const QByteArray body = zq::json::requestBody({{"tournament_id", *tournamentId},
-            {"l1", chosen[0]}, {"p1", chosen[1]}, {"l2", chosen[2]}, {"p2", chosen[3]}});
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        const api::Response reply = co_await api::postFinalPairing(*tournamentId, chosen);
         if (co_await handleApiResponse(this, reply))
             startReload(this, *tournamentId);
     } catch (const std::exception &error) {
         zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)),
             zq::BarColour::Failure);
+        if (outcomeUnknown(error))
+            startReload(this, *tournamentId);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "app/api/match_routes.h"
+#include "app/api/tournament_routes.h"
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/final_result.h"
@@ -350,12 +352,8 @@ zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 to
     SavingScope saving(this, [this](bool on) { setSaving(on); });
 
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/match-result"));
-        const QByteArray body
-            = zq::json::requestBody({{"tournament_id", *target}, {"match_number", matchNumber},
-                {"result_1", scores->first}, {"result_2", scores->second}, {"hide", hide ? 1 : 0}});
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        const api::Response reply = co_await api::postMatchResult(
+            *target, matchNumber, scores->first, scores->second, hide);
         if (co_await handleApiResponse(this, reply)) {
             startReload(this, *target);
             startShowAd();
@@ -363,6 +361,8 @@ zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 to
     } catch (const std::exception &error) {
         zq::showMessageBar(
             this, AppLocalizations::of(this).error_during_request(describeError(error)));
+        if (outcomeUnknown(error))
+            startReload(this, *target);
     }
 }
 
@@ -386,16 +386,14 @@ zq::ScreenTask GamesToPlayPage::_roundEndAction(QString action)
     } done{notice};
 
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/round-end-action"));
-        const QByteArray body
-            = zq::json::requestBody({{"tournament_id", *target}, {"action", action}});
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        const api::Response reply = co_await api::postRoundEndAction(*target, action);
         if (co_await handleApiResponse(this, reply))
             startReload(this, *target);
     } catch (const std::exception &error) {
         zq::showMessageBar(
             this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
+        if (outcomeUnknown(error))
+            startReload(this, *target);
     }
 }
 
@@ -423,16 +421,14 @@ zq::ScreenTask GamesToPlayPage::_saveFinalResult(qint64 result1, qint64 result2)
     SavingScope saving(this, [this](bool on) { setSaving(on); });
 
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-save"));
-        const QByteArray body = zq::json::requestBody(
-            {{"tournament_id", *target}, {"result_1", result1}, {"result_2", result2}});
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse reply = co_await zq::HttpClient::post(url, headers, body);
+        const api::Response reply = co_await api::postFinalResult(*target, result1, result2);
         if (co_await handleApiResponse(this, reply))
             startReload(this, *target);
     } catch (const std::exception &error) {
         zq::showMessageBar(
             this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
+        if (outcomeUnknown(error))
+            startReload(this, *target);
     }
 }
 

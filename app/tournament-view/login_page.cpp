@@ -1,5 +1,6 @@
 #include "app/tournament-view/login_page.h"
 
+#include "app/api/account_routes.h"
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
@@ -132,15 +133,13 @@ zq::ScreenTask LoginPage::loginPlayer()
     const QString email = m_email->text();
     const QString password = m_password->text();
     try {
-        const zq::HttpHeaders headers{jsonContentType()};
-        const QByteArray body = zq::json::requestBody({{"email", email}, {"password", password}});
-        const QUrl url = co_await buildApiUri(QStringLiteral("/player/login"));
         // The sign-in carries no token: it is what fetches one.
-        const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, body);
+        const api::Response response = co_await api::postLogin(email, password);
+        const QUrl url = response.url;
         // Read whole, whatever the status, before anything is stored.
         const LoginReply reply = LoginReply::read(readReply(response).object());
         const AppLocalizations &l10n = AppLocalizations::of(this);
-        if (response.status != 200 || !reply.success) {
+        if (!response.delivered || !reply.success) {
             setStatus(l10n.error_prefix() + reply.message.value_or(l10n.failed_to_log_in()));
             co_return;
         }
@@ -221,15 +220,12 @@ void LoginPage::showForgotPasswordDialog()
 zq::ScreenTask LoginPage::sendForgotPasswordRequest(QString email)
 {
     try {
-        const zq::HttpHeaders headers{jsonContentType()};
-        const QByteArray body = zq::json::requestBody({{"email", email}});
-        const QUrl url = co_await buildApiUri(QStringLiteral("/player/forgot-password"));
-        const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, body);
+        const api::Response response = co_await api::postForgotPassword(email);
         const zq::json::Json reply = readReply(response).object();
         const zq::json::Json *success = zq::json::find(reply, "success");
         const zq::json::Json *message = zq::json::find(reply, "message");
         const AppLocalizations &l10n = AppLocalizations::of(this);
-        if (response.status == 200 && success && success->is_boolean() && success->get<bool>()) {
+        if (response.delivered && success && success->is_boolean() && success->get<bool>()) {
             zq::showMessageBar(
                 this, l10n.forgot_password_success_message(), zq::BarColour::Success);
             co_return;

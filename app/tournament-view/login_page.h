@@ -2,7 +2,6 @@
 // offers a password reset.
 #pragma once
 
-#include "toolkit/services/http_client.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/screen.h"

@@ -1,5 +1,6 @@
 #include "app/tournament-view/table_page.h"
 
+#include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/preferences.h"
@@ -402,17 +403,12 @@ zq::ScreenTask TablePage::fetchTournaments(QString search)
     const zq::LatestTicket::Ticket ticket = m_requests.take();
     qCDebug(lcPicker) << "tournaments of filter" << m_filter << "from" << m_offset;
     try {
-        const QueryParams params{{QStringLiteral("filter"), QString::number(m_filter)},
-            {QStringLiteral("offset"), QString::number(m_offset)},
-            {QStringLiteral("limit"), QString::number(kPageSize)},
-            {QStringLiteral("search"), search}};
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournaments"), params);
-        const zq::HttpHeaders headers{bearerHeader(url)};
-        const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+        const api::Response response
+            = co_await api::getTournaments(m_filter, m_offset, kPageSize, search);
         // A newer search, filter or page asks for the list now.
         if (!m_requests.isLatest(ticket))
             co_return;
-        if (response.status == 200) {
+        if (response.delivered) {
             TournamentListPage page = TournamentListPage::decode(response.text);
             if (page.total)
                 m_total = *page.total;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/api/tournament_routes.h"
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
@@ -503,14 +504,14 @@ zq::ScreenTask TournamentDetailPage::_saveTournament(SettingsTab *tab)
     const bool deletion = body.at(std::string(keys::delete_tournament)) == Json(1);
 
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-save"));
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse reply
-            = co_await zq::HttpClient::post(url, headers, zq::json::toBytes(body));
+        const api::Response reply = co_await api::postTournamentSettings(body);
         if (!co_await handleApiResponse(this, reply))
             co_return;
     } catch (const zq::TransportError &error) {
         zq::showMessageBar(this, texts().network_error(error.message()));
+        // Whether the site wrote the set is not known: the page shows what
+        // it holds, and the edits stay.
+        m_provider->reloadTournament(*id);
         co_return;
     } catch (const zq::json::ReadError &error) {
         zq::showMessageBar(this, texts().network_error(QString::fromUtf8(error.what())));
@@ -536,19 +537,14 @@ zq::ScreenTask TournamentDetailPage::_saveLocation(double latitude, double longi
         zq::BusyScope busy(m_locationTab->saveButton());
         zq::Preferences &preferences = zq::Preferences::instance();
         const qint64 id = preferences.getInt(QStringLiteral("selected_tournament_id")).value_or(0);
-        Json body = Json::object();
-        body[std::string("tournament_id")] = id;
-        body[std::string(keys::latitude)] = latitude;
-        body[std::string(keys::longitude)] = longitude;
         try {
-            const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-save"));
-            const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-            const zq::HttpResponse reply
-                = co_await zq::HttpClient::post(url, headers, zq::json::toBytes(body));
+            const api::Response reply
+                = co_await api::postTournamentLocation(id, latitude, longitude);
             if (co_await handleApiResponse(this, reply))
                 m_provider->reloadTournament(id);
         } catch (const zq::TransportError &error) {
             zq::showMessageBar(this, texts().network_error(error.message()));
+            m_provider->reloadTournament(id);
         } catch (const zq::json::ReadError &error) {
             zq::showMessageBar(this, texts().network_error(QString::fromUtf8(error.what())));
         }

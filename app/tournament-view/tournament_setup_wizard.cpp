@@ -5,13 +5,13 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "app/api/tournament_routes.h"
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/tournament-view/wizard_pages.h"
-#include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/card.h"
 #include "toolkit/ui/language_notifier.h"
@@ -64,12 +64,6 @@ StepLook lookOf(TournamentSetupWizard::Step step)
 }
 
 // The toggle of registration; sent only while registration is open, it closes it.
-QByteArray registrationToggle(qint64 tournamentId)
-{
-    return zq::json::requestBody(
-        {{"tournament_id", tournamentId}, {"action_type", "registration"}});
-}
-
 QPushButton *actionButton(const QString &name, const QString &iconName)
 {
     auto *button = new QPushButton;
@@ -335,14 +329,15 @@ zq::ScreenTask TournamentSetupWizard::_closeRegistration()
     if (id == 0)
         co_return;
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-toggle"));
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse reply
-            = co_await zq::HttpClient::post(url, headers, registrationToggle(id));
+        const api::Response reply
+            = co_await api::postTournamentToggle(id, QStringLiteral("registration"));
         if (co_await handleApiResponse(this, reply))
             co_await AppState::of(this)->tournament().reloadTournament(id);
     } catch (const zq::TransportError &error) {
         zq::showMessageBar(this, texts().wizard_error_msg(error.message()));
+        // Whether registration changed is not known: the wizard shows what
+        // the site holds.
+        AppState::of(this)->tournament().reloadTournament(id);
     } catch (const zq::json::ReadError &error) {
         zq::showMessageBar(this, texts().wizard_error_msg(QString::fromUtf8(error.what())));
     }

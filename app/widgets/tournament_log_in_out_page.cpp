@@ -3,6 +3,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
+#include "app/api/tournament_routes.h"
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
@@ -10,7 +11,6 @@
 #include "app/services/api_reply.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/clock.h"
-#include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/message_bar.h"
@@ -80,10 +80,7 @@ zq::ScreenTask TournamentLogInOutPage::_logInOut()
 
     std::optional<QString> failure;
     try {
-        const QUrl url = co_await buildApiUri(
-            QStringLiteral("/zenqua/v1/tournament-register/") + QString::number(tournamentId));
-        const zq::HttpHeaders headers{bearerHeader(url), jsonContentType()};
-        const zq::HttpResponse response = co_await zq::HttpClient::post(url, headers, QByteArray());
+        const api::Response response = co_await api::postTournamentRegister(tournamentId);
         if (co_await handleApiResponse(this, response)) {
             if (AppState *app = AppState::of(this))
                 app->tournament().reloadTournament(tournamentId); // runs on after the page
@@ -93,6 +90,9 @@ zq::ScreenTask TournamentLogInOutPage::_logInOut()
         }
     } catch (const zq::TransportError &error) {
         failure = error.message();
+        // Whether the site signed the user in or out is not known.
+        if (AppState *app = AppState::of(this))
+            app->tournament().reloadTournament(tournamentId);
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }

@@ -5,6 +5,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include "app/api/tournament_routes.h"
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
@@ -13,7 +14,6 @@
 #include "app/services/common_functions.h"
 #include "app/services/tournament_data_service.h"
 #include "toolkit/services/clock.h"
-#include "toolkit/services/http_client.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/navigator.h"
@@ -66,14 +66,6 @@ QString tournamentLabel(const TournamentDetail &detail, const AppLocalizations &
         return closed ? l10n.back_to_drawn_matches_button() : l10n.start_final_match_button();
     }
     return closed ? l10n.reopen_tournament_button() : l10n.end_tournament_button();
-}
-
-QByteArray toggleBody(qint64 tournamentId, const QString &actionType)
-{
-    Json body = Json::object();
-    body["tournament_id"] = tournamentId;
-    body["action_type"] = actionType.toStdString();
-    return QByteArray::fromStdString(body.dump());
 }
 
 // The stamp a successful toggle reply carries; throws zq::json::ReadError when
@@ -237,13 +229,10 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
 
     std::optional<QString> failure;
     try {
-        const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/tournament-toggle"));
-        const QPair<QByteArray, QByteArray> authorization = bearerHeader(url);
-        // The header list is built outside the awaited call: g++ 12 cannot keep
-        // an initializer list in a coroutine frame.
-        const zq::HttpHeaders headers{authorization, jsonContentType()};
-        const zq::HttpResponse response = co_await zq::HttpClient::post(
-            url, headers, toggleBody(tournamentId, actionType), kToggleTimeoutMs);
+        const api::Response response
+            = co_await api::postTournamentToggle(tournamentId, actionType, kToggleTimeoutMs);
+        // The poll reads the stamp with the token the toggle went with.
+        const QPair<QByteArray, QByteArray> authorization = bearerHeader(response.url);
         if (!co_await handleApiResponse(this, response)) {
             // Refused: the server's state is the one the tiles show.
             m_busy = false;
@@ -318,13 +307,11 @@ zq::ScreenTask TournamentToggleButton::_readStamp(std::shared_ptr<Poll> poll)
 {
     bool failed = false;
     try {
-        const QUrl url = co_await buildApiUri(
-            QStringLiteral("/zenqua/v1/check-update/") + QString::number(poll->tournamentId));
-        const zq::HttpHeaders headers{{QByteArrayLiteral("Authorization"), poll->authorization}};
-        const zq::HttpResponse response = co_await zq::HttpClient::get(url, headers);
+        const api::Response response
+            = co_await api::getCheckUpdate(poll->tournamentId, poll->authorization);
         if (poll->ended)
             co_return;
-        if (response.status != 200)
+        if (!response.delivered)
             co_return; // the next tick reads again
         const qint64 stamp = TournamentDataService::readStamp(response.text).value_or(0);
         if (stamp > poll->lastStamp) {

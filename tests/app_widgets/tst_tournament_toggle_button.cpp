@@ -74,6 +74,7 @@ private slots:
 
     void refusalBringsTheTilesBackAtOnce();
     void timeOutReloadsBeforeTheNextPress();
+    void aDroppedConnectionTogglesOnceAndReloads();
     void successWithoutAUsableStampSaysBothAndReloads_data();
     void successWithoutAUsableStampSaysBothAndReloads();
     void failedPollReadReportsWithoutReload();
@@ -464,6 +465,32 @@ void ToggleButtonTest::timeOutReloadsBeforeTheNextPress()
     server.script(kToggleRoute, {.status = 400, .body = R"({"error_code":"bad"})"});
     press(m_button->registrationTile());
     QVERIFY(!m_button->errorText());
+}
+
+void ToggleButtonTest::aDroppedConnectionTogglesOnceAndReloads()
+{
+    openSheet(organiserDetail());
+    zq::test::StandInServer &server = m_fixture->server();
+    // The request arrives and the connection closes before any reply: the
+    // toggle may or may not have happened, and must not happen twice.
+    server.script(kToggleRoute, {.dropConnection = true});
+    Json closed = organiserDetail();
+    closed["open_registration"] = 0;
+    server.script(kDetailRoute, {.body = bodyOf(closed)});
+
+    press(m_button->registrationTile());
+    QTRY_VERIFY(m_button->errorText());
+    const QString shown = *m_button->errorText();
+    QVERIFY2(shown.startsWith(en().network_error(QString())), qPrintable(shown));
+    QVERIFY(shown.size() > en().network_error(QString()).size());
+    QTRY_VERIFY(reloaded());
+    QTRY_VERIFY(!m_button->isBusy());
+    QCOMPARE(requestsTo(kToggleRoute).size(), 1);
+    QVERIFY(server.requests().first().dropped);
+    QVERIFY(m_fixture->bars().currentColour() != std::optional(zq::BarColour::Success));
+    // The tiles show what the site holds now.
+    QCOMPARE(m_button->registrationTile()->text(), en().reopen_registration_button());
+    QVERIFY(m_sheet);
 }
 
 void ToggleButtonTest::successWithoutAUsableStampSaysBothAndReloads_data()

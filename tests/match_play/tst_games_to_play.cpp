@@ -121,6 +121,7 @@ private slots:
     void aRefusedSaveKeepsTheScores();
     void expiredSessionSignsOut();
     void timeOutIsReported();
+    void aDroppedConnectionSavesOnceAndReloads();
     void savesOnlyToTheTournamentShown();
     void aChangeOfLanguageKeepsWhatWasTyped();
 
@@ -482,6 +483,35 @@ void GamesToPlayTest::timeOutIsReported()
     QVERIFY2(shown.startsWith(catalogue().error_during_request(QString())), qPrintable(shown));
     QVERIFY(shown.size() > catalogue().error_during_request(QString()).size());
     QCOMPARE(page->cardOf(7)->team1Field()->text(), QStringLiteral("6"));
+    QVERIFY(page->cardOf(7)->saveButton()->isEnabled());
+}
+
+void GamesToPlayTest::aDroppedConnectionSavesOnceAndReloads()
+{
+    GamesToPlayPage *page = openWith(demo());
+    // The result arrives and the connection closes before any reply: it may
+    // have been entered, and must not be entered twice.
+    m_fixture->server().script(kMatchResult, {.dropConnection = true});
+    const qsizetype readsBefore
+        = m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size();
+    type(page->cardOf(7), "6", "3");
+    page->cardOf(7)->saveButton()->click();
+
+    QVERIFY(MatchPlayFixture::waitUntil([page] { return !page->isSaving(); }));
+    const QString shown = m_fixture->bars().currentText();
+    QVERIFY2(shown.startsWith(catalogue().error_during_request(QString())), qPrintable(shown));
+    QVERIFY(shown.size() > catalogue().error_during_request(QString()).size());
+    QVERIFY(m_fixture->bars().currentColour() != std::optional(zq::BarColour::Success));
+    QCOMPARE(saves().size(), 1);
+    QVERIFY(saves().first().dropped);
+    // The page shows what the site holds now, and the scores stay typed.
+    QVERIFY(MatchPlayFixture::waitUntil([this, readsBefore] {
+        return m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > readsBefore;
+    }));
+    QVERIFY(MatchPlayFixture::waitUntil(
+        [this] { return !m_fixture->core().appState().tournament().isLoading(); }));
+    QCOMPARE(page->cardOf(7)->team1Field()->text(), QStringLiteral("6"));
+    QCOMPARE(page->cardOf(7)->team2Field()->text(), QStringLiteral("3"));
     QVERIFY(page->cardOf(7)->saveButton()->isEnabled());
 }
 

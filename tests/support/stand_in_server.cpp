@@ -222,6 +222,19 @@ bool StandInServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     m_requests.append(logged);
 
     const ScriptedReply reply = replyFor(logged.route());
+    if (reply.dropConnection) {
+        // Read and logged, then the connection closes without a byte back.
+        logged.dropped = true;
+        m_requests.last().dropped = true;
+        emit requestLogged(logged);
+        QTimer::singleShot(
+            reply.delayMs, this, [this, socket = QPointer<QTcpSocket>(socket), logged] {
+                if (socket)
+                    socket->disconnectFromHost();
+                emit replySent(logged, 0, false);
+            });
+        return true;
+    }
     const QByteArray bytes = encodeReply(reply);
     emit requestLogged(logged);
 

@@ -31,6 +31,10 @@ struct ScriptedReply
     int delayMs = 0;
     // More headers of the reply, such as "Location" for a redirect.
     QList<QPair<QByteArray, QByteArray>> headers = {};
+    // No reply at all: the connection is closed once the request has been
+    // read, as a connection that drops between the request and its reply.
+    // The request stays in the log, marked `dropped`.
+    bool dropConnection = false;
 };
 
 struct LoggedRequest
@@ -41,6 +45,8 @@ struct LoggedRequest
     QList<QPair<QString, QString>> query;
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
+    // The connection was closed instead of answering (dropConnection).
+    bool dropped = false;
 
     // The first query value or header of that name (headers without regard to
     // case); empty when there is none.

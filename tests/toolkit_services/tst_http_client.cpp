@@ -102,6 +102,8 @@ private slots:
     void requestCarriesHeadersAndBody();
     void failureStatusIsAReply();
     void timeoutIsToldApartFromOtherFailures();
+    void postOnADroppedConnectionGoesOnce_data();
+    void postOnADroppedConnectionGoesOnce();
     void timeoutRunsOnTheApplicationClock_data();
     void timeoutRunsOnTheApplicationClock();
     void timeoutRunsUntilTheReplyIsHandedOn();
@@ -239,6 +241,43 @@ void HttpClientTest::timeoutIsToldApartFromOtherFailures()
         QVERIFY(!error.isTimeout());
         QVERIFY(!error.message().isEmpty());
     }
+}
+
+void HttpClientTest::postOnADroppedConnectionGoesOnce_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("dropAfterMs");
+
+    QTest::newRow("empty body, dropped at once") << QByteArray() << 0;
+    QTest::newRow("JSON body, dropped at once")
+        << QByteArray(R"({"tournament_id":7,"match_number":3,"result_1":6,"result_2":2})") << 0;
+    QTest::newRow("JSON body, dropped after 500 ms")
+        << QByteArray(R"({"tournament_id":7,"match_number":3,"result_1":6,"result_2":2})") << 500;
+    // Large enough to leave in several writes.
+    QTest::newRow("large body, dropped at once")
+        << ("{\"announcement\":\"" + QByteArray(300 * 1024, 'x') + "\"}") << 0;
+}
+
+void HttpClientTest::postOnADroppedConnectionGoesOnce()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, dropAfterMs);
+    m_server->script(
+        "/zenqua/v1/tournament-toggle", {.delayMs = dropAfterMs, .dropConnection = true});
+
+    std::optional<TransportError> failure;
+    try {
+        zq::test::awaitTask(HttpClient::post(siteUrl(*m_server, "/zenqua/v1/tournament-toggle"),
+            {{"Content-Type", "application/json"}}, body));
+    } catch (const TransportError &error) {
+        failure = error;
+    }
+    QVERIFY2(failure, "a dropped connection passed for a reply");
+    QVERIFY(!failure->isTimeout());
+    QVERIFY(!failure->message().isEmpty());
+    QCOMPARE(m_server->requests().size(), 1);
+    QVERIFY(m_server->requests().first().dropped);
+    QCOMPARE(m_server->requests().first().body, body);
 }
 
 void HttpClientTest::timeoutRunsOnTheApplicationClock_data()

@@ -369,6 +369,44 @@ private slots:
         QVERIFY(tab->saveButton()->isEnabled());
     }
 
+    void aDroppedConnectionSavesOnceAndReloads()
+    {
+        SettingsFixture fixture;
+        TournamentDetailPage *page = fixture.openPage();
+        // The save arrives and the connection closes before any reply: the
+        // site may have written it, and must not write it twice.
+        fixture.server().script(kSave, {.dropConnection = true});
+        Json onTheSite = SettingsFixture::demo();
+        onTheSite["games_hour"] = 6;
+        fixture.serve(onTheSite);
+        const QString detailRoute = QStringLiteral("/zenqua/v1/tournament-detail/7");
+        const qsizetype readsBefore = fixture.requestsOf(detailRoute).size();
+        QPlainTextEdit *name = page->nameTypeCourtsTab()->nameField();
+        page->tabs()->setCurrentIndex(1);
+        name->moveCursor(QTextCursor::End);
+        QTest::keyClicks(name, QStringLiteral(" MORE"));
+        zq::BusyButton *save = page->settingsTab(1)->saveButton();
+        save->click();
+
+        QVERIFY(SettingsFixture::waitUntil([save] { return !save->isBusy(); }));
+        QCOMPARE(fixture.requestsOf(kSave).size(), 1);
+        QVERIFY(fixture.requestsOf(kSave).first().dropped);
+        const AppLocalizations &l10n = *AppLocalizations::current();
+        const QString message = fixture.core().bars().currentText();
+        QVERIFY2(message.startsWith(l10n.network_error(QString())), qPrintable(message));
+        QVERIFY(message.size() > l10n.network_error(QString()).size());
+        QVERIFY(fixture.core().bars().currentColour() != std::optional(zq::BarColour::Success));
+        // The page shows what the site holds now; what was typed stays.
+        TournamentProvider &provider = fixture.core().appState().tournament();
+        QVERIFY(SettingsFixture::waitUntil([&] {
+            return fixture.requestsOf(detailRoute).size() > readsBefore && !provider.isLoading();
+        }));
+        QCoreApplication::processEvents();
+        QCOMPARE(shown(page, "games_hour"), 6);
+        QCOMPARE(name->toPlainText(), QStringLiteral("Spring Doubles Cup MORE"));
+        QVERIFY(save->isEnabled());
+    }
+
     void aNonAdministratorSeesEverythingReadOnly_data()
     {
         QTest::addColumn<QString>("key");

@@ -5,9 +5,11 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include <qcoro/qcoronetworkreply.h>
 
@@ -52,6 +54,48 @@ public:
 
 private:
     std::vector<QMetaObject::Connection> m_connections;
+};
+
+// The body of a request that must not be repeated. Qt's HTTP layer sends a
+// request again by itself when the connection closes before the first byte of
+// the reply, and it does so only after rewinding the body. This body cannot be
+// rewound, so the request ends there with ContentReSendError instead: it went
+// out once, and whether the site carried it out is not known.
+class OnceOnlyBody : public QIODevice
+{
+public:
+    OnceOnlyBody(QByteArray data, QObject *parent)
+        : QIODevice(parent)
+        , m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+    bool isSequential() const override { return true; }
+    bool reset() override { return false; }
+    bool seek(qint64) override { return false; }
+    qint64 bytesAvailable() const override
+    {
+        return m_data.size() - m_read + QIODevice::bytesAvailable();
+    }
+    qint64 size() const override { return m_data.size(); }
+    bool atEnd() const override { return m_read >= m_data.size(); }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 count = std::min(maxSize, qint64(m_data.size()) - m_read);
+        if (count <= 0)
+            return m_read >= m_data.size() ? -1 : 0;
+        std::memcpy(data, m_data.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qint64 m_read = 0;
 };
 
 int defaultPort(const QString &scheme)
@@ -146,7 +190,17 @@ QCoro::Task<HttpResponse> HttpClient::send(
     request.setAttribute(
         QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
 
-    QNetworkReply *reply = method == "POST" ? manager->post(request, body) : manager->get(request);
+    QNetworkReply *reply = nullptr;
+    if (method == "POST") {
+        // Streamed as it stands, never buffered by Qt: a buffered copy is what
+        // Qt would send again after a dropped connection.
+        request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+        request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto *upload = new OnceOnlyBody(std::move(body), manager.get());
+        reply = manager->post(request, upload);
+    } else {
+        reply = manager->get(request);
+    }
 
     FrameConnections connections;
     std::optional<QString> refusedRedirect;
@@ -240,6 +294,16 @@ QCoro::Task<HttpResponse> HttpClient::send(
             QStringLiteral("No reply within %1 ms from %2").arg(limitMs).arg(shownUrl), true);
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (reply->error() == QNetworkReply::ContentReSendError) {
+        // Qt wanted to send the body again; see OnceOnlyBody.
+        qCDebug(lcHttp).noquote() << method << shownUrl
+                                  << "connection closed before the reply; not sent again";
+        throw TransportError(QStringLiteral("The connection to %1 closed before the site "
+                                            "replied. The request was not sent again; whether "
+                                            "it was carried out is not known.")
+                                 .arg(originOf(url)),
+            false);
+    }
     if (isConnectionFailure(reply->error()) || !status.isValid()) {
         const QString reason = redactedText(reply->errorString());
         qCDebug(lcHttp).noquote() << method << shownUrl << "failed:" << reason;

@@ -1,0 +1,87 @@
+#include "app/api/account_routes.h"
+
+#include <utility>
+
+#include "toolkit/services/json_body.h"
+
+namespace zq::app::api {
+namespace {
+
+// The routes that make a token carry none.
+QCoro::Task<Response> postWithoutToken(QString route, QByteArray body)
+{
+    const QUrl url = co_await buildApiUri(std::move(route));
+    Request request{.method = Method::Post, .url = url, .bearer = false, .body = std::move(body)};
+    co_return co_await send(std::move(request));
+}
+
+QCoro::Task<Response> deliveredOn200(QCoro::Task<Response> request)
+{
+    Response response = co_await std::move(request);
+    response.delivered = response.status == 200;
+    co_return response;
+}
+
+} // namespace
+
+QCoro::Task<Response> postLogin(QString email, QString password)
+{
+    return deliveredOn200(postWithoutToken(QStringLiteral("/player/login"),
+        zq::json::requestBody({{"email", email}, {"password", password}})));
+}
+
+QCoro::Task<Response> postForgotPassword(QString email)
+{
+    return deliveredOn200(postWithoutToken(
+        QStringLiteral("/player/forgot-password"), zq::json::requestBody({{"email", email}})));
+}
+
+QCoro::Task<Response> postRegister(QString email, QString name, QString surname, QString password)
+{
+    return postWithoutToken(QStringLiteral("/player/register"),
+        zq::json::requestBody(
+            {{"email", email}, {"name", name}, {"surname", surname}, {"password", password}}));
+}
+
+QCoro::Task<Response> postRegisterPlayer(QString name, QString surname, QString email)
+{
+    zq::json::Json registration = zq::json::Json::object();
+    registration["name"] = name.toStdString();
+    registration["surname"] = surname.toStdString();
+    registration["email"] = email.toStdString();
+    return postWithoutToken(
+        QStringLiteral("/player/register"), QByteArray::fromStdString(registration.dump()));
+}
+
+QCoro::Task<Response> getProfile()
+{
+    const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/get-profile"));
+    Request request{.url = url, .json = false};
+    co_return co_await deliveredOn200(send(std::move(request)));
+}
+
+QCoro::Task<Response> postEditProfile(QString firstName, QString lastName, QString displayName,
+    std::optional<QString> password, std::optional<QString> passwordRepeat)
+{
+    zq::json::Json fields = zq::json::Json::object();
+    fields["first_name"] = firstName;
+    fields["last_name"] = lastName;
+    fields["display_name"] = displayName;
+    if (password)
+        fields["password"] = *password;
+    if (passwordRepeat)
+        fields["password_repeat"] = *passwordRepeat;
+    const QByteArray body = zq::json::toBytes(fields);
+    const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/edit-profile"));
+    Request request{.method = Method::Post, .url = url, .body = body};
+    co_return co_await deliveredOn200(send(std::move(request)));
+}
+
+QCoro::Task<Response> postDeleteProfile()
+{
+    const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/delete-profile"));
+    Request request{.method = Method::Post, .url = url};
+    co_return co_await deliveredOn200(send(std::move(request)));
+}
+
+} // namespace zq::app::api

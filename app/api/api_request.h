@@ -1,0 +1,62 @@
+// How a route function sends its request: the address it built, the headers
+// the route takes, and its body, through the one HTTP client.
+//
+// A route function (see the *_routes.h beside this file) builds the address
+// with buildApiUri (or apiUriOn for a route of another site), the body from
+// its typed arguments, and says by its own rule whether the reply carries
+// what the route delivers. Pages call route functions; they never send a
+// request or look at a status themselves.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QUrl>
+
+#include <optional>
+
+#include <qcoro/qcorotask.h>
+
+#include "app/services/common_functions.h"
+#include "toolkit/services/http_client.h"
+
+namespace zq::app::api {
+
+enum class Method {
+    Get,
+    Post
+};
+
+struct Request
+{
+    Method method = Method::Get;
+    QUrl url = {};
+    // "Authorization: Bearer <token>", the token only when `url` goes to the
+    // site that issued it (bearerHeader).
+    bool bearer = true;
+    // "Content-Type: application/json".
+    bool json = true;
+    // The routes of the player pages name "Content-Type" before
+    // "Authorization"; the others the other way round.
+    bool contentTypeFirst = false;
+    // The bearer header's value fixed by the caller (a poll that keeps the
+    // token of the press that started it); `bearer` is then ignored.
+    std::optional<QByteArray> authorization = std::nullopt;
+    // The body of a POST, sent exactly once (see HttpClient::post).
+    QByteArray body = {};
+    int timeoutMs = zq::HttpClient::kDefaultTimeout;
+};
+
+// The reply of a route, with the address the request went to (a sign-in
+// stores its tokens with that site, the detail cache its address).
+struct Response : zq::HttpResponse
+{
+    QUrl url = {};
+    // The route's own rule says the reply carries what the route delivers
+    // (most: any 2xx; a read of a list or a profile: 200 alone).
+    bool delivered = false;
+};
+
+// Sends `request`; a reply of any status is a Response (delivered by the
+// shared rule, isSuccessStatus), a missing one throws zq::TransportError.
+QCoro::Task<Response> send(Request request);
+
+} // namespace zq::app::api

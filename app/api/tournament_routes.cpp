@@ -1,0 +1,117 @@
+#include "app/api/tournament_routes.h"
+
+#include <utility>
+
+#include "toolkit/services/json_body.h"
+
+namespace zq::app::api {
+namespace {
+
+QCoro::Task<Response> postJson(
+    QString route, QByteArray body, int timeoutMs, bool contentTypeFirst = false)
+{
+    const QUrl url = co_await buildApiUri(std::move(route));
+    Request request{.method = Method::Post,
+        .url = url,
+        .contentTypeFirst = contentTypeFirst,
+        .body = std::move(body),
+        .timeoutMs = timeoutMs};
+    co_return co_await send(std::move(request));
+}
+
+QCoro::Task<Response> getRead(QString route, QueryParams query = {}, bool json = false,
+    std::optional<QByteArray> authorization = std::nullopt)
+{
+    const QUrl url = co_await buildApiUri(std::move(route), std::move(query));
+    Request request{.url = url, .json = json, .authorization = std::move(authorization)};
+    Response response = co_await send(std::move(request));
+    // A read carries its value with a 200 alone.
+    response.delivered = response.status == 200;
+    co_return response;
+}
+
+} // namespace
+
+QCoro::Task<Response> getTournamentDetail(qint64 tournamentId)
+{
+    return getRead(QStringLiteral("/zenqua/v1/tournament-detail/") + QString::number(tournamentId));
+}
+
+QCoro::Task<Response> getCheckUpdate(qint64 tournamentId, std::optional<QByteArray> authorization)
+{
+    return getRead(QStringLiteral("/zenqua/v1/check-update/") + QString::number(tournamentId), {},
+        false, std::move(authorization));
+}
+
+QCoro::Task<Response> getTournaments(qint64 filter, qint64 offset, qint64 limit, QString search)
+{
+    const QueryParams params{{QStringLiteral("filter"), QString::number(filter)},
+        {QStringLiteral("offset"), QString::number(offset)},
+        {QStringLiteral("limit"), QString::number(limit)}, {QStringLiteral("search"), search}};
+    return getRead(QStringLiteral("/zenqua/v1/tournaments"), params);
+}
+
+QCoro::Task<Response> postTournamentSettings(zq::json::Json settings)
+{
+    return postJson(QStringLiteral("/zenqua/v1/tournament-save"), zq::json::toBytes(settings),
+        zq::HttpClient::kDefaultTimeout);
+}
+
+QCoro::Task<Response> postTournamentLocation(qint64 tournamentId, double latitude, double longitude)
+{
+    zq::json::Json body = zq::json::Json::object();
+    body[std::string("tournament_id")] = tournamentId;
+    body[std::string("latitude")] = latitude;
+    body[std::string("longitude")] = longitude;
+    return postJson(QStringLiteral("/zenqua/v1/tournament-save"), zq::json::toBytes(body),
+        zq::HttpClient::kDefaultTimeout);
+}
+
+QCoro::Task<Response> postFinalPairing(qint64 tournamentId, std::array<qint64, 4> players)
+{
+    return postJson(QStringLiteral("/zenqua/v1/tournament-save"),
+        zq::json::requestBody({{"tournament_id", tournamentId}, {"l1", players[0]},
+            {"p1", players[1]}, {"l2", players[2]}, {"p2", players[3]}}),
+        zq::HttpClient::kDefaultTimeout);
+}
+
+QCoro::Task<Response> postFinalResult(qint64 tournamentId, qint64 result1, qint64 result2)
+{
+    return postJson(QStringLiteral("/zenqua/v1/tournament-save"),
+        zq::json::requestBody(
+            {{"tournament_id", tournamentId}, {"result_1", result1}, {"result_2", result2}}),
+        zq::HttpClient::kDefaultTimeout);
+}
+
+QCoro::Task<Response> postTournamentToggle(qint64 tournamentId, QString actionType, int timeoutMs)
+{
+    zq::json::Json body = zq::json::Json::object();
+    body["tournament_id"] = tournamentId;
+    body["action_type"] = actionType.toStdString();
+    return postJson(QStringLiteral("/zenqua/v1/tournament-toggle"),
+        QByteArray::fromStdString(body.dump()), timeoutMs);
+}
+
+QCoro::Task<Response> postTournamentRegister(qint64 tournamentId)
+{
+    return postJson(
+        QStringLiteral("/zenqua/v1/tournament-register/") + QString::number(tournamentId),
+        QByteArray(), zq::HttpClient::kDefaultTimeout);
+}
+
+QCoro::Task<Response> postAddTournament(qint64 typeId)
+{
+    return postJson(QStringLiteral("/zenqua/v1/add-tournament"),
+        zq::json::requestBody({{"tournament_type", typeId}}), zq::HttpClient::kDefaultTimeout,
+        true);
+}
+
+QCoro::Task<Response> postSetupExampleTournament(int exampleNumber)
+{
+    zq::json::Json body = zq::json::Json::object();
+    body["example_number"] = exampleNumber;
+    return postJson(QStringLiteral("/zenqua/v1/setup-example-tournament"),
+        QByteArray::fromStdString(body.dump()), zq::HttpClient::kDefaultTimeout);
+}
+
+} // namespace zq::app::api
