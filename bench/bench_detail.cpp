@@ -1,10 +1,14 @@
 // The tournament detail: read from the bytes a server sends and cached, then
 // fetched whole in one reload, and the change check that asks whether to.
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QTimer>
 #include <QtCore/QUrl>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "app/app_state.h"
@@ -141,6 +145,50 @@ void reload_cycle(benchmark::State &state)
 }
 BENCHMARK(reload_cycle)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 const bool reloadFloor = addFloor({"reload_cycle", "reload_request_floor", 0, {}});
+
+// The longest stretch in which the window's thread did not get to its event
+// loop during one reload, against one frame: a 1 ms timer on that thread
+// notes the gaps between its ticks, from the reload's start to its end. A
+// round's time is its longest gap; `worst_ms` is the longest of all rounds.
+// The stand-in site runs on the same thread, so its sending of the body
+// counts here too.
+void reload_window_stall(benchmark::State &state)
+{
+    const auto fixture = servingTournament(sizeOf(state));
+    TournamentProvider &provider = fixture->appState().tournament();
+    qint64 worst = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        qint64 lastTick = 0;
+        qint64 longest = 0;
+        QTimer ticks;
+        ticks.setTimerType(Qt::PreciseTimer);
+        ticks.setInterval(1);
+        QObject::connect(&ticks, &QTimer::timeout, [&] {
+            const qint64 now = clock.nsecsElapsed();
+            longest = std::max(longest, now - lastTick);
+            lastTick = now;
+        });
+        clock.start();
+        ticks.start();
+        const bool reloaded = QCoro::waitFor(provider.reloadTournament(kTournamentId));
+        longest = std::max(longest, clock.nsecsElapsed() - lastTick);
+        ticks.stop();
+        if (!reloaded) {
+            state.SkipWithError("the reload failed");
+            break;
+        }
+        state.SetIterationTime(double(longest) / 1e9);
+        worst = std::max(worst, longest);
+    }
+    state.counters["worst_ms"] = double(worst) / 1e6;
+}
+BENCHMARK(reload_window_stall)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(zq::bench::bothSizes);
+const bool stallFloor
+    = addFloor({"reload_window_stall", {}, zq::bench::kFrameNanoseconds, "one 16 ms frame"});
 
 // The bare request of the change check on loopback.
 void change_check_request_floor(benchmark::State &state)

@@ -4,6 +4,8 @@
 #include <QtCore/QCoreApplication>
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "app/services/tournament_data_service.h"
 #include "toolkit/services/http_client.h"
@@ -38,6 +40,17 @@ QCoro::Task<void> writeAfterShown(CacheWrite write)
     // ends are run before the program does, so the write is never dropped.
     co_await BehindQueuedEvents{};
     co_await TournamentDataService::instance().writeCache(std::move(write));
+}
+
+// Lets go of a detail in a step of its own, once the screens have painted:
+// freeing a league's tree of JSON takes longer than a screen's rebuild, and
+// the window should not wait for both at once.
+QCoro::Task<void> releaseAfterShown(std::shared_ptr<zq::json::Json> detail)
+{
+    if (!detail)
+        co_return;
+    co_await BehindQueuedEvents{};
+    detail.reset();
 }
 
 } // namespace
@@ -87,7 +100,7 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
     // newer detail or its error text.
     if (m_changes.isLatest(change)) {
         if (detail) {
-            m_tournament = std::move(detail);
+            detail = std::exchange(m_tournament, std::move(detail));
             m_errorMessage.reset();
         } else {
             m_errorMessage = failure;
@@ -97,6 +110,8 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
         m_isLoading = false;
     notifyListeners();
     co_await writeAfterShown(std::move(cacheWrite));
+    // What is let go now: the detail replaced, or one that came too late.
+    co_await releaseAfterShown(std::move(detail));
     co_return !failure;
 }
 

@@ -4,12 +4,14 @@
 #include <QtCore/QRegularExpression>
 
 #include <exception>
+#include <functional>
 
 #include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
+#include "toolkit/services/elsewhere.h"
 #include "toolkit/services/preferences.h"
 
 namespace zq::app {
@@ -135,11 +137,14 @@ QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
     }
 
     CacheWrite write{
-        tournamentId, response.text, stamp, url, sessionToken, false, true, qHash(response.text)};
-    // The same text as the one cached last for this tournament is not
-    // written again.
-    write.bodyCached = isLastCachedBody(tournamentId, response.text, write.bodyHash);
-    zq::json::Json detail = readBody(response);
+        tournamentId, response.text, stamp, url, sessionToken, true, qHash(response.text)};
+    // A league's detail takes longer than a frame to read: it is read on
+    // another thread, and the window goes on meanwhile. The reader takes its
+    // own copy of the reply (the text is shared, and only read, on both
+    // sides); the detail it makes comes back whole.
+    std::function<zq::json::Json()> read = [response] { return readBody(response); };
+    QCoro::Task<zq::json::Json> reading = zq::computeElsewhere<zq::json::Json>(std::move(read));
+    zq::json::Json detail = co_await std::move(reading);
     if (deferredWrite)
         *deferredWrite = std::move(write);
     else
@@ -162,8 +167,10 @@ QCoro::Task<void> TournamentDataService::writeCache(CacheWrite write)
     zq::Preferences &preferences = zq::Preferences::instance();
     const QString bodyKey = cacheKey(write.tournamentId);
     const QString numberKey = stampKey(write.tournamentId);
-    // The same text again needs no write: the cache holds it already.
-    if (!write.bodyCached || !preferences.contains(bodyKey))
+    // The same text as the one cached last needs no write: the cache holds it
+    // already. Asked now, not when the body arrived: another fetch of this
+    // tournament may have cached its own body while this one was read.
+    if (!isLastCachedBody(write.tournamentId, write.body, write.bodyHash))
         co_await preferences.setString(bodyKey, write.body);
     if (preferences.getInt(numberKey) != write.stamp)
         co_await preferences.setInt(numberKey, write.stamp);

@@ -44,10 +44,9 @@ struct CacheWrite
     qint64 stamp = 0;
     QUrl url;
     QString sessionToken;
-    // The body is the one the cache already holds: only the stamp may differ.
-    bool bodyCached = false;
     bool pending = false;
-    // qHash of the body, taken once for the check above and kept for the next.
+    // qHash of the body, taken once for the check against the body cached
+    // last and kept for the next.
     std::size_t bodyHash = 0;
 };
 

@@ -1,5 +1,9 @@
 // The tournament state, the detail cache under the change stamp, and the
 // change check.
+#include <QtCore/QSemaphore>
+#include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
+#include <QtNetwork/QNetworkAccessManager>
 #include <QtTest/QtTest>
 
 #include <sys/stat.h>
@@ -35,6 +39,29 @@ QByteArray detailBody(int id, const char *name)
     return QByteArray::fromStdString(Json{{"id", id}, {"name", name}, {"last_update", 7}}.dump());
 }
 
+// A league's detail: `matches` played matches of 400 players.
+QByteArray leagueBody(int id, int matches)
+{
+    Json list = Json::array();
+    for (int number = 1; number <= matches; ++number) {
+        list.push_back({{"match_number", number}, {"player_1", 1000 + number % 400},
+            {"player_2", 1000 + (number + 1) % 400}, {"player_3", 1000 + (number + 2) % 400},
+            {"player_4", 1000 + (number + 3) % 400}, {"result_1", 6}, {"result_2", number % 5},
+            {"played", 1}, {"hide", 0}});
+    }
+    return QByteArray::fromStdString(
+        Json{{"id", id}, {"name", "League"}, {"matches_list", std::move(list)}}.dump());
+}
+
+// Whether a request is still under way (each has a network manager of its
+// own, a child of the application, which goes once its reply has been read).
+bool requestUnderWay()
+{
+    return !QCoreApplication::instance()
+                ->findChildren<QNetworkAccessManager *>(Qt::FindDirectChildrenOnly)
+                .isEmpty();
+}
+
 } // namespace
 
 class TournamentStateTest : public QObject
@@ -54,6 +81,7 @@ private slots:
     void newestReloadWins_data();
     void newestReloadWins();
     void stateGoneWhileReloading();
+    void windowGoesOnWhileALargeDetailIsRead();
 
     void unforcedDetailFollowsTheStamp_data();
     void unforcedDetailFollowsTheStamp();
@@ -329,6 +357,62 @@ void TournamentStateTest::stateGoneWhileReloading()
     // The reply arrives after the state has gone: nothing of it is written
     // into the freed state, and the reload says it did not succeed.
     QVERIFY(!QCoro::waitFor(std::move(reload)));
+}
+
+// The detail is read away from the window's thread: while the read waits on
+// the pool (its one thread held here, so that the read cannot be over
+// before the timer has fired), the window's timers keep firing, and the
+// reload completes once the read has run, with one notification.
+void TournamentStateTest::windowGoesOnWhileALargeDetailIsRead()
+{
+    constexpr int kMatches = 20000;
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, {.body = "7"});
+    const QByteArray league = leagueBody(5, kMatches);
+    server.script(kDetailRoute, {.body = league});
+
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int poolThreads = pool->maxThreadCount();
+    pool->setMaxThreadCount(1);
+    QSemaphore holding;
+    QSemaphore release;
+    pool->start([&] {
+        holding.release();
+        release.acquire();
+    });
+    holding.acquire();
+
+    TournamentProvider provider;
+    QSignalSpy changed(&provider, &zq::Observable::changed);
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    connect(&timer, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    timer.start();
+
+    auto reload = provider.reloadTournament(5);
+    const bool replyRead
+        = QTest::qWaitFor([&] { return requestsOf(kDetailRoute) == 1 && !requestUnderWay(); });
+    const int ticksAtReply = ticks;
+    const bool timerFired = QTest::qWaitFor([&] { return ticks >= ticksAtReply + 20; });
+    const bool readWaited = !reload.isReady() && changed.isEmpty() && provider.isLoading();
+    release.release();
+    pool->setMaxThreadCount(poolThreads);
+    QVERIFY(replyRead);
+    QVERIFY(timerFired);
+    // The reply had been taken off the network; what was left to do, the
+    // read, waited elsewhere while the window went on.
+    QVERIFY(readWaited);
+
+    QVERIFY(QCoro::waitFor(std::move(reload)));
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(!provider.isLoading());
+    QVERIFY(!provider.errorMessage());
+    QCOMPARE((*provider.tournament())["matches_list"].size(), std::size_t(kMatches));
+    QCOMPARE(m_fixture->preferences().getString(TournamentDataService::cacheKey(5)),
+        std::optional<QString>(QString::fromUtf8(league)));
+    QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(5)),
+        std::optional<qint64>(7));
 }
 
 void TournamentStateTest::unforcedDetailFollowsTheStamp_data()
