@@ -221,7 +221,8 @@ bool StandInServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     logged.body = request.body();
     m_requests.append(logged);
 
-    const ScriptedReply reply = replyFor(logged.route());
+    const std::optional<ScriptedReply> worked = m_responder ? m_responder(logged) : std::nullopt;
+    const ScriptedReply reply = worked ? *worked : replyFor(logged.route());
     const QByteArray bytes = encodeReply(reply);
     emit requestLogged(logged);
 
