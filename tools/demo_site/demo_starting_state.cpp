@@ -115,8 +115,9 @@ void DemoSite::addStartingState()
     // Closed, with its final played.
     m_nextTournamentId = kClosedTournamentId;
     DemoTournament &closed = createTournament(29, m_accountId);
-    closed.applySettings({{"name", "Winter Badminton Doubles"}, {"courts_available", 3},
-        {"announce_round_end", 1}, {"allow_input_results", 1}, {"minimum_matches", 2}});
+    closed.applySettings(
+        {{"name", "Winter Badminton Doubles"}, {"courts_available", 3}, {"max_players", 16},
+            {"announce_round_end", 1}, {"allow_input_results", 1}, {"minimum_matches", 2}});
     closed.setCreateDate(daysAgo(40));
     for (qint64 id : people(12))
         closed.addPlayer(id);
