@@ -62,6 +62,7 @@ private slots:
     void refusals_data();
     void refusals();
     void resultReadsBackInTheDetail();
+    void directoryKeepsARegisteredSite();
     void logLineCarriesNoSecret();
     void scriptsStillAnswerWhatTheSiteLeaves();
 
@@ -247,6 +248,9 @@ void DemoSiteTest::refusals_data()
         << "/zenqua/v1/remove-player"
         << R"({"tournament_id":7,"player_to_remove":102})" << true << 400
         << "remove_player_has_played";
+    QTest::newRow("a directory entry that is no web address")
+        << "/zenqua/v1/websites/add"
+        << R"({"url":"ftp://club.example","old_url":""})" << false << 400 << "";
     QTest::newRow("example number out of range")
         << "/zenqua/v1/setup-example-tournament"
         << R"({"example_number":5})" << true << 400 << "invalid_example_number";
@@ -302,6 +306,24 @@ void DemoSiteTest::resultReadsBackInTheDetail()
         QCOMPARE(now.at("games").get<int>(), was.at("games").get<int>() + 1);
         QCOMPARE(now.at("won").get<int>(), was.at("won").get<int>() + won);
     }
+}
+
+void DemoSiteTest::directoryKeepsARegisteredSite()
+{
+    DemoSite site(QStringLiteral("demo@example.org"), DemoSite::randomPassword());
+    QVERIFY(site.listen());
+    const QString route = QStringLiteral("/zenqua/v1/websites");
+    const auto listed = [&] {
+        QStringList sites;
+        for (const Json &entry : call(site, "GET", route).body.at("websites"))
+            sites.append(QString::fromStdString(entry.at("website").get<std::string>()));
+        return sites;
+    };
+    QCOMPARE(listed(), QStringList({site.address()}));
+    const Answer added = call(site, "POST", route + QStringLiteral("/add"),
+        {{"url", "https://club.example"}, {"old_url", site.address().toStdString()}});
+    QCOMPARE(added.body, Json({{"success", true}}));
+    QCOMPARE(listed(), QStringList({site.address(), QStringLiteral("https://club.example")}));
 }
 
 void DemoSiteTest::logLineCarriesNoSecret()

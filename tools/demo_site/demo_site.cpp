@@ -3,6 +3,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QUrl>
 
 namespace zq::demo {
 namespace {
@@ -262,22 +263,34 @@ DemoTournament *DemoSite::tournamentOf(Request &request, Reply &refusal, bool or
 ScriptedReply DemoSite::websites(Request &request)
 {
     const QString search = request.logged.queryValue(QStringLiteral("search")).trimmed();
-    const QString description = QStringLiteral("Local demo tournament site");
     Json entries = Json::array();
-    if (search.isEmpty() || description.contains(search, Qt::CaseInsensitive)
-        || address().contains(search, Qt::CaseInsensitive)) {
-        Json entry
-            = {{"website", address().toStdString()}, {"description", description.toStdString()},
-                {"latitude", 50.0755}, {"longitude", 14.4378}};
+    const auto list = [&](const QString &site, const QString &description) {
+        if (!search.isEmpty() && !site.contains(search, Qt::CaseInsensitive)
+            && !description.contains(search, Qt::CaseInsensitive))
+            return;
+        Json entry = {{"website", site.toStdString()}, {"description", description.toStdString()},
+            {"latitude", 50.0755}, {"longitude", 14.4378}};
         for (const char *game : kGames)
             entry[game] = 1;
         entries.push_back(entry);
-    }
+    };
+    list(address(), QStringLiteral("Local demo tournament site"));
+    for (const QString &site : m_otherSites)
+        list(site, QString());
     return reply({{"websites", entries}});
 }
 
-ScriptedReply DemoSite::addWebsite(Request &)
+ScriptedReply DemoSite::addWebsite(Request &request)
 {
+    // The directory keeps a site that the program confirmed, for the run.
+    const QUrl site(text(request.body, "url").trimmed(), QUrl::StrictMode);
+    const bool web
+        = site.scheme() == QLatin1String("http") || site.scheme() == QLatin1String("https");
+    if (!site.isValid() || !web || site.host().isEmpty())
+        return reply({{"success", false}, {"error", "The address is not a web address."}}, 400);
+    const QString entry = site.toString();
+    if (entry != address() && !m_otherSites.contains(entry))
+        m_otherSites.append(entry);
     return reply({{"success", true}});
 }
 

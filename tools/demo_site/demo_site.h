@@ -11,6 +11,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 #include <functional>
 #include <map>
@@ -139,6 +140,8 @@ private:
     qint64 m_nextTournamentId = 20;
     qint64 m_nextUserId = 200;
     QHash<QString, Handler> m_routes;
+    // Sites registered in the directory besides this one, in their order.
+    QStringList m_otherSites;
 };
 
 } // namespace zq::demo
