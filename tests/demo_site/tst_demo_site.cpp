@@ -315,7 +315,8 @@ void DemoSiteTest::directoryKeepsARegisteredSite()
     const QString route = QStringLiteral("/zenqua/v1/websites");
     const auto listed = [&] {
         QStringList sites;
-        for (const Json &entry : call(site, "GET", route).body.at("websites"))
+        const Answer answer = call(site, "GET", route);
+        for (const Json &entry : answer.body.at("websites"))
             sites.append(QString::fromStdString(entry.at("website").get<std::string>()));
         return sites;
     };
