@@ -2,8 +2,9 @@
 // window shows, against stand-in sites: the first start to the home page; a
 // sign-in, the choice of a tournament, a round's results, the next round, a
 // correction and the end of the tournament; an organiser adding and removing
-// a player. Each journey runs once as it should go and once under each fault
-// a site can cause in its middle; after a fault the program has not crashed,
+// a player; a newcomer on the local demo site entering a result. Each
+// journey on a stand-in site runs once as it should go and once under each
+// fault a site can cause in its middle; after a fault the program has not crashed,
 // says what happened in the catalogue's words, holds the old state or the new
 // one and never a mix, and the journey goes on to its end.
 #include <QtTest/QtTest>
@@ -13,8 +14,10 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListView>
+#include <QtWidgets/QTableView>
 
 #include "app/l10n/app_localizations.h"
+#include "demo_site.h"
 #include "journey_fixture.h"
 #include "journey_site.h"
 #include "row_runner.h"
@@ -160,6 +163,8 @@ private slots:
     void roundsOfATournament();
     void organiserAddsAndRemovesAPlayer_data();
     void organiserAddsAndRemovesAPlayer();
+    void resultOnTheDemoSite_data();
+    void resultOnTheDemoSite();
 
 private:
     // The first-start flags of a user who chose `site` before.
@@ -691,6 +696,120 @@ void JourneysTest::organiserAddsAndRemovesAPlayer()
         QVERIFY(!m_second->sawToken(m_site->token()));
         QVERIFY(!m_site->sawToken(m_second->token()));
     }
+}
+
+// The local demo site: the site works out the standings and the played
+// games from the result itself.
+
+namespace {
+
+// The standings row of `name` in the players table: column heading to text.
+QMap<QString, QString> standingsRow(const QTableView &table, const QString &name)
+{
+    const QAbstractItemModel &model = *table.model();
+    QMap<QString, QString> row;
+    for (int line = 0; line < model.rowCount(); ++line) {
+        row.clear();
+        for (int column = 0; column < model.columnCount(); ++column) {
+            row.insert(model.headerData(column, Qt::Horizontal).toString(),
+                model.index(line, column).data().toString());
+        }
+        if (row.value(en().col_name()) == name)
+            return row;
+    }
+    return {};
+}
+
+} // namespace
+
+void JourneysTest::resultOnTheDemoSite_data()
+{
+    QTest::addColumn<int>("score1");
+    QTest::addColumn<int>("score2");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<int>("won");
+    QTest::addColumn<int>("lost");
+    QTest::addColumn<QString>("ratio");
+    // The demo account plays match 7 on team 1: before it, 3 games, 2 won,
+    // 15 points to 11.
+    QTest::newRow("a won match") << 6 << 4 << 4 << 3 << 1 << QStringLiteral("0.58");
+    QTest::newRow("a lost match") << 2 << 6 << 4 << 2 << 2 << QStringLiteral("0.50");
+}
+
+void JourneysTest::resultOnTheDemoSite()
+{
+    QFETCH(int, score1);
+    QFETCH(int, score2);
+    JourneyFixture &j = *m_journey;
+    zq::demo::DemoSite demo(
+        QStringLiteral("demo@example.org"), zq::demo::DemoSite::randomPassword());
+    QVERIFY(demo.listen());
+    const qint64 id = zq::demo::DemoSite::kPlayingTournamentId;
+    const QString name = QStringLiteral("Jana Nov\u00e1kov\u00e1");
+    j.seed({{"language_dialog_shown", true}, {"intro_seen", true}, {"hasSelectedWebsite", true},
+        {"selected_website", demo.address()}});
+    QVERIFY(j.start());
+
+    QVERIFY(j.waitFor("home_screen"));
+    QVERIFY(j.click(j.waitFor("sign_in_button")));
+    QVERIFY(j.type(j.waitFor("email"), demo.email()));
+    QVERIFY(j.type(j.find("password"), demo.password()));
+    QVERIFY(j.click(j.find("log_in")));
+    QVERIFY(j.waitFor("main_screen"));
+
+    // The list holds the three tournaments; the one in mid-play is picked.
+    QVERIFY(j.click(j.waitFor("load_tournament_menu")));
+    QVERIFY(j.waitFor("tournament_row"));
+    QVERIFY(JourneyFixture::until([&] { return j.findAll("tournament_row").size() == 3; }));
+    QWidget *row = nullptr;
+    for (QWidget *candidate : j.findAll("tournament_row")) {
+        if (candidate->accessibleName() == demo.tournament(id)->name())
+            row = candidate;
+    }
+    QVERIFY(row);
+    QVERIFY(j.click(row));
+    QVERIFY(j.sawMessage(en().selected_tournament_id_message(id)));
+
+    STEP(openTab(en().ongoing_bottom_nav()));
+    QWidget *card = j.waitFor("match_card_7");
+    QVERIFY(card);
+    QVERIFY(j.find("match_card_8"));
+    QVERIFY(j.type(card->findChild<QWidget *>("team_1_score"), QString::number(score1)));
+    QVERIFY(j.type(card->findChild<QWidget *>("team_2_score"), QString::number(score2)));
+    j.forgetMessages();
+    QVERIFY(j.click(card->findChild<QWidget *>("save_match")));
+    QVERIFY2(j.sawMessage(en().match_result_updated_successfully()),
+        qPrintable(j.messages().join(" | ")));
+    QVERIFY(JourneyFixture::until([&] { return !j.find("match_card_7"); }));
+    QVERIFY(j.find("match_card_8"));
+
+    // Newest first among the played games.
+    STEP(openTab(en().played_bottom_nav()));
+    auto *list = qobject_cast<QListView *>(j.waitFor("played_games_list"));
+    QVERIFY(list);
+    const QString played
+        = QStringLiteral("%1 %2\u2013%3").arg(en().match_id_display(7)).arg(score1).arg(score2);
+    QVERIFY2(JourneyFixture::until([&] {
+        return list->model()->rowCount() == 7 && list->model()->index(0, 0).data() == played;
+    }),
+        qPrintable(list->model()->index(0, 0).data().toString()));
+
+    // The standings count the match.
+    STEP(openTab(en().players_bottom_nav()));
+    auto *table = qobject_cast<QTableView *>(j.waitFor("players_table"));
+    QVERIFY(table);
+    QFETCH(int, games);
+    QFETCH(int, won);
+    QFETCH(int, lost);
+    QFETCH(QString, ratio);
+    QVERIFY2(JourneyFixture::until([&] {
+        return standingsRow(*table, name).value(en().col_match_count()) == QString::number(games);
+    }),
+        qPrintable(QStringList(standingsRow(*table, name).values()).join(" | ")));
+    const QMap<QString, QString> standing = standingsRow(*table, name);
+    QCOMPARE(standing.value(en().col_won()), QString::number(won));
+    QCOMPARE(standing.value(en().col_lost()), QString::number(lost));
+    QCOMPARE(standing.value(en().col_ratio()), ratio);
 }
 
 int main(int argc, char **argv)

@@ -221,7 +221,8 @@ bool StandInServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
     logged.body = request.body();
     m_requests.append(logged);
 
-    const ScriptedReply reply = replyFor(logged.route());
+    const std::optional<ScriptedReply> worked = m_responder ? m_responder(logged) : std::nullopt;
+    const ScriptedReply reply = worked ? *worked : replyFor(logged.route());
     if (reply.dropConnection) {
         // Read and logged, then the connection closes without a byte back.
         logged.dropped = true;

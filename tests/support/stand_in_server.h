@@ -17,6 +17,9 @@
 #include <QtCore/QUrl>
 #include <QtHttpServer/QAbstractHttpServer>
 
+#include <functional>
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 namespace zq::test {
@@ -73,6 +76,11 @@ public:
     // Successive requests of the route take these replies in turn; the last
     // one keeps answering.
     void scriptSequence(const QString &route, const QList<ScriptedReply> &replies);
+    // A site that works its replies out answers here: a reply from the
+    // responder goes before any script, a request it leaves (nullopt) takes
+    // the scripted reply.
+    using Responder = std::function<std::optional<ScriptedReply>(const LoggedRequest &)>;
+    void setResponder(Responder responder) { m_responder = std::move(responder); }
 
     // The demo tournament: its detail at "/zenqua/v1/tournament-detail" (the
     // type catalogue alone for id 0) and its change stamp at
@@ -101,6 +109,7 @@ private:
     quint16 m_port = 0;
     QHash<QString, QList<ScriptedReply>> m_scripts;
     QList<LoggedRequest> m_requests;
+    Responder m_responder;
 };
 
 } // namespace zq::test
