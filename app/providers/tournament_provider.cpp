@@ -7,7 +7,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/services/tournament_data_service.h"
+#include "app/providers/tournament_data_service.h"
 #include "toolkit/services/http_client.h"
 
 #include <coroutine>

@@ -9,7 +9,7 @@
 
 #include "app/navigator_key.h"
 #include "app/services/common_functions.h"
-#include "app/services/tournament_data_service.h"
+#include "app/services/detail_cache_keys.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/services/settings.h"
@@ -146,8 +146,8 @@ QCoro::Task<void> Session::forget(QPointer<QWidget> context)
     co_await preferences.remove(QStringLiteral("user_id"));
     co_await preferences.remove(QStringLiteral("user_email"));
 
-    QStringList cached = preferences.keysWithPrefix(TournamentDataService::cacheKeyPrefix());
-    cached += preferences.keysWithPrefix(TournamentDataService::stampKeyPrefix());
+    QStringList cached = preferences.keysWithPrefix(detail_cache_keys::cacheKeyPrefix());
+    cached += preferences.keysWithPrefix(detail_cache_keys::stampKeyPrefix());
     for (const QString &key : std::as_const(cached))
         co_await preferences.remove(key);
 }

@@ -6,7 +6,7 @@
 #include "app/navigator_key.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
-#include "app/services/tournament_data_service.h"
+#include "app/providers/tournament_data_service.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"

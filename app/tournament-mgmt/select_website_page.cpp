@@ -20,7 +20,7 @@
 #include "app/providers/locale_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
-#include "app/services/website_config_service.h"
+#include "app/providers/website_config_service.h"
 #include "app/tournament-mgmt/website_details_dialog.h"
 #include "app/tournament-mgmt/website_help_dialog.h"
 #include "app/widgets/language_dialog.h"

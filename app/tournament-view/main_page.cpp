@@ -10,7 +10,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
-#include "app/services/website_config_service.h"
+#include "app/providers/website_config_service.h"
 #include "app/tournament-view/create_new_tournament.h"
 #include "app/tournament-view/games_to_play_page.h"
 #include "app/tournament-view/login_page.h"

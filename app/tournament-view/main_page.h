@@ -4,7 +4,7 @@
 // tournament every 60 seconds that offers to reload it.
 #pragma once
 
-#include "app/services/update_service.h"
+#include "app/providers/update_service.h"
 #include "toolkit/platform/package_info.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/popup_menu.h"

@@ -12,7 +12,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/api_reply.h"
 #include "app/services/common_functions.h"
-#include "app/services/tournament_data_service.h"
+#include "app/providers/tournament_data_service.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/material_icons.h"

@@ -8,7 +8,7 @@
 #include "app/player-mgmt/edit_user_profile.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/session.h"
-#include "app/services/tournament_data_service.h"
+#include "app/providers/tournament_data_service.h"
 #include "tests/app_core/core_fixture.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/modal_route.h"

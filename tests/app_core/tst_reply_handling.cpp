@@ -9,7 +9,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
-#include "app/services/tournament_data_service.h"
+#include "app/providers/tournament_data_service.h"
 #include "core_fixture.h"
 #include "toolkit/services/reply_text.h"
 #include "toolkit/ui/navigator.h"

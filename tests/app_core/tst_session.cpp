@@ -6,7 +6,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
-#include "app/services/tournament_data_service.h"
+#include "app/providers/tournament_data_service.h"
 #include "core_fixture.h"
 #include "toolkit/ui/navigator.h"
 

@@ -14,8 +14,8 @@
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/session.h"
-#include "app/services/tournament_data_service.h"
-#include "app/services/update_service.h"
+#include "app/providers/tournament_data_service.h"
+#include "app/providers/update_service.h"
 #include "core_fixture.h"
 
 using namespace zq::app;

@@ -1,7 +1,7 @@
 // Reading a site's configuration and storing the addresses it delivers.
 #include <QtTest/QtTest>
 
-#include "app/services/website_config_service.h"
+#include "app/providers/website_config_service.h"
 #include "core_fixture.h"
 
 using namespace zq::app;

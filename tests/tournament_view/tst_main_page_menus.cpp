@@ -10,7 +10,7 @@
 #include "app/help/image_help_screen.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/session.h"
-#include "app/services/tournament_data_service.h"
+#include "app/providers/tournament_data_service.h"
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/tournament_link.h"
 #include "tests/app_core/core_fixture.h"

@@ -1,4 +1,4 @@
-#include "app/services/update_service.h"
+#include "app/providers/update_service.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QScopeGuard>
@@ -6,7 +6,7 @@
 #include "app/api/tournament_routes.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
-#include "app/services/tournament_data_service.h"
+#include "app/providers/tournament_data_service.h"
 #include "toolkit/services/preferences.h"
 
 namespace zq::app {

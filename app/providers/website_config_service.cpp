@@ -1,4 +1,4 @@
-#include "app/services/website_config_service.h"
+#include "app/providers/website_config_service.h"
 
 #include <QtCore/QLoggingCategory>
 

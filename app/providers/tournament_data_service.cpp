@@ -1,4 +1,4 @@
-#include "app/services/tournament_data_service.h"
+#include "app/providers/tournament_data_service.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QRegularExpression>
@@ -10,6 +10,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/services/common_functions.h"
+#include "app/services/detail_cache_keys.h"
 #include "app/services/session.h"
 #include "toolkit/services/elsewhere.h"
 #include "toolkit/services/preferences.h"
@@ -43,12 +44,12 @@ QString TournamentDataService::stampKey(qint64 tournamentId)
 
 QString TournamentDataService::cacheKeyPrefix()
 {
-    return QStringLiteral("cached_tournament_detail_");
+    return detail_cache_keys::cacheKeyPrefix();
 }
 
 QString TournamentDataService::stampKeyPrefix()
 {
-    return QStringLiteral("last_update_tournament_detail_");
+    return detail_cache_keys::stampKeyPrefix();
 }
 
 std::optional<qint64> TournamentDataService::readStamp(const QString &body)
