@@ -4,7 +4,6 @@
 
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
-#include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 
 namespace zq::app {
