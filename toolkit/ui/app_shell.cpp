@@ -2,6 +2,7 @@
 
 #include "toolkit/ui/ancestor.h"
 #include "toolkit/ui/bottom_nav_bar.h"
+#include "toolkit/ui/focus_ring.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
@@ -71,6 +72,8 @@ AppShell::AppShell(QWidget *parent)
     setPalette(theme.palette());
     setAutoFillBackground(true);
     setStyleSheet(theme.styleSheet());
+    // Over everything else in the shell, message bars included.
+    new FocusRing(this);
     connect(m_messageBars, &MessageBarHost::barChanged, this, &AppShell::placeMessageBars);
     connect(m_navigator, &Navigator::stackChanged, this, &AppShell::placeMessageBars);
 }

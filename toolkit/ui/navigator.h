@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <qcoro/qcorotask.h>
 
 #include <memory>
@@ -75,11 +77,21 @@ public:
     // calls. False as popEntry() gives it, or when no navigator holds it.
     static bool closeEntryOf(const QWidget *context, QVariant result = {});
 
+    // Takes the step back of the top entry: presses its back arrow or close
+    // button, or closes it when it is a dismissible dialog or sheet. False
+    // when it offers no way back.
+    bool stepBack();
+    // Whether `event` asks for one step back (Escape, Alt+Left, Back).
+    static bool isBackKey(const QKeyEvent *event);
+
 signals:
     void stackChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Entry
@@ -93,6 +105,7 @@ private:
     // Pops the entries above the one at `index`.
     void popAbove(int index);
     void updateVisibility();
+    void focusTop();
 
     std::vector<Entry> m_entries;
 };
