@@ -76,6 +76,29 @@ AppShell::AppShell(QWidget *parent)
     new FocusRing(this);
     connect(m_messageBars, &MessageBarHost::barChanged, this, &AppShell::placeMessageBars);
     connect(m_navigator, &Navigator::stackChanged, this, &AppShell::placeMessageBars);
+    watchHolder();
+}
+
+void AppShell::watchHolder()
+{
+    if (QWidget *holder = parentWidget())
+        holder->installEventFilter(this);
+}
+
+bool AppShell::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    if (event->type() == QEvent::ParentChange)
+        watchHolder();
+    return QWidget::event(event);
+}
+
+bool AppShell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::FocusIn)
+        m_navigator->takeFocus();
+    return QWidget::eventFilter(watched, event);
 }
 
 AppShell::~AppShell() = default;

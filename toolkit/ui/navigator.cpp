@@ -349,10 +349,18 @@ void Navigator::focusTop()
     QWidget *focused = QApplication::focusWidget();
     if (focused && top->isAncestorOf(focused))
         return;
-    QWidget *last = top->focusWidget();
+    takeFocus();
+}
+
+void Navigator::takeFocus()
+{
+    Screen *top = current();
+    QWidget *last = top ? top->focusWidget() : nullptr;
     if (last && last != top && top->isAncestorOf(last) && last->isVisibleTo(top)
         && last->isEnabled()) {
         last->setFocus(Qt::OtherFocusReason);
+    } else if (qobject_cast<ModalRoute *>(top)) {
+        top->setFocus(Qt::OtherFocusReason);
     } else {
         setFocus(Qt::OtherFocusReason);
     }

@@ -81,6 +81,10 @@ public:
     // button, or closes it when it is a dismissible dialog or sheet. False
     // when it offers no way back.
     bool stepBack();
+    // Gives the focus back to the top entry, where it was in it last (a page
+    // with none keeps it in the navigator): what the window's activation
+    // does, which hands the focus to the view the application fills.
+    void takeFocus();
     // Whether `event` asks for one step back (Escape, Alt+Left, Back).
     static bool isBackKey(const QKeyEvent *event);
 
