@@ -341,10 +341,6 @@ private slots:
         QTRY_COMPARE(m_shell->navigator()->depth(), 2);
         auto *route = qobject_cast<ModalRoute *>(m_shell->navigator()->current());
         QVERIFY(route);
-        // The question opens on its default button, which Enter pressed
-        // before any Tab.
-        auto *opened = qobject_cast<QPushButton *>(QApplication::focusWidget());
-        QVERIFY(opened && opened->text() == texts.yes);
         if (focus.isEmpty()) {
             route->setFocus();
         } else {

@@ -74,18 +74,11 @@ void ModalRoute::focusPanel()
     if (focused && m_panel && m_panel->isAncestorOf(focused))
         return;
     const QList<QWidget *> chain = focusChain();
-    // A field first, where there is one; else the default button, which
-    // Enter pressed before any Tab; else the first control.
+    // A field first, where there is one; else the first control.
     for (QWidget *w : chain) {
         if (w->inherits("QLineEdit") || w->inherits("QTextEdit")
             || w->inherits("QAbstractSpinBox")) {
             w->setFocus(Qt::PopupFocusReason);
-            return;
-        }
-    }
-    for (QWidget *w : chain) {
-        if (auto *button = qobject_cast<QPushButton *>(w); button && button->isDefault()) {
-            button->setFocus(Qt::PopupFocusReason);
             return;
         }
     }
