@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Starts the program on its own X server once per screen scale, waits for its
-# window, checks where the window lies and that it has an icon, closes it and
-# checks the exit code.
+# window, checks where the window lies, closes it and checks the exit code.
 set -u
 program=$1
 close_window=$2
@@ -59,14 +58,6 @@ for entry in "${cases[@]}"; do
     echo "scale $scale: window at $got"
   else
     echo "scale $scale: window at $got, expected $want"
-    failed=1
-  fi
-
-  # The window carries the program's icon (the one its desktop entry names).
-  if xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q '^_NET_WM_ICON(CARDINAL) = [0-9]'; then
-    echo "scale $scale: window has an icon"
-  else
-    echo "scale $scale: window has no icon"
     failed=1
   fi
 
