@@ -103,7 +103,6 @@ QToolButton *arrowButton(const QString &objectName, QWidget *parent)
     auto *button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(kArrowPx, kArrowPx));
     button->setFixedSize(kArrowPx + 12, kArrowPx + 12);
     button->setCursor(Qt::PointingHandCursor);
@@ -158,10 +157,8 @@ void ImageHelpScreen::build()
 {
     auto *scaffold = new zq::Scaffold;
     m_appBar = new zq::AppBar;
-    m_close
-        = m_appBar->addLeadingAction(QStringLiteral("close"), QString(), [this] { closeGuide(); });
+    m_close = m_appBar->addCloseAction(QString(), [this] { closeGuide(); });
     m_close->setObjectName(QStringLiteral("close_guide"));
-    m_close->setFocusPolicy(Qt::NoFocus);
     scaffold->setAppBar(m_appBar);
 
     auto *body = new QWidget;

@@ -7,6 +7,7 @@
 #include "app/services/common_functions.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
@@ -65,6 +66,9 @@ CandidateSearchBody::CandidateSearchBody(
 void CandidateSearchBody::showLoading(bool loading)
 {
     setCurrentWidget(loading ? m_loadingView : m_content);
+    // The list is there to be searched: typing goes to the search at once.
+    if (!loading)
+        zq::focusWhenOpened(m_search);
 }
 
 void CandidateSearchBody::setLoadingText(const QString &text)

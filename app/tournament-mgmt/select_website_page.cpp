@@ -34,6 +34,7 @@
 #include "toolkit/services/time_limit.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/drop_down.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/material_icons.h"
@@ -207,6 +208,7 @@ void SelectWebsitePage::build()
     m_search = search->input();
     connect(m_search, &QLineEdit::textChanged, this,
         [this](const QString &text) { fetchWebsites(text.trimmed()); });
+    zq::focusWhenOpened(m_search);
     column->addWidget(search);
 
     m_ring = new zq::ProgressRing;

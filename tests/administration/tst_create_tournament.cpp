@@ -8,12 +8,14 @@
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-mgmt/create_tournament_page.h"
 #include "tests/app_core/core_fixture.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/leftover_work.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -52,6 +54,8 @@ private slots:
     void creationWithoutIdSelectsNothing_data();
     void creationWithoutIdSelectsNothing();
     void cancelSendsNothing();
+    void theKeyboardAnswersTheQuestion_data();
+    void theKeyboardAnswersTheQuestion();
     void secondTapWhileBusyIsIgnored();
 
 private:
@@ -243,6 +247,49 @@ void CreateTournamentTest::cancelSendsNothing()
     QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QVERIFY(requestsOf(kAddRoute).isEmpty());
     QVERIFY(!page->isBusy());
+}
+
+void CreateTournamentTest::theKeyboardAnswersTheQuestion_data()
+{
+    QTest::addColumn<QString>("focusOn");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("creations");
+    QTest::newRow("Tab to Cancel, Enter") << "Cancel" << int(Qt::Key_Return) << 0;
+    QTest::newRow("Tab to Cancel, keypad Enter") << "Cancel" << int(Qt::Key_Enter) << 0;
+    QTest::newRow("Tab to Cancel, Space") << "Cancel" << int(Qt::Key_Space) << 0;
+    QTest::newRow("Escape") << QString() << int(Qt::Key_Escape) << 0;
+    QTest::newRow("Tab to Create, Enter") << "Create" << int(Qt::Key_Return) << 1;
+}
+
+void CreateTournamentTest::theKeyboardAnswersTheQuestion()
+{
+    QFETCH(QString, focusOn);
+    QFETCH(int, key);
+    QFETCH(int, creations);
+    m_fixture->server().script(kAddRoute, {.body = kCreated});
+    CreateTournamentPage *page = openLoadedPage();
+    zq::Navigator *navigator = m_fixture->shell().navigator();
+    QApplication::setActiveWindow(&m_fixture->shell());
+    QTRY_VERIFY(QApplication::focusWidget());
+    // The type's card is reached with Tab and pressed with Enter.
+    QWidget *card = page->cardOf(21);
+    QVERIFY(zq::test::tabTo(card, 20));
+    QTest::keyClick(card, Qt::Key_Return);
+    QTRY_VERIFY(qobject_cast<zq::ModalRoute *>(navigator->current()));
+    if (!focusOn.isEmpty())
+        QVERIFY(zq::test::tabToButton(focusOn, 4));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    if (creations == 0) {
+        QTRY_COMPARE(navigator->current(), page);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+        QVERIFY(requestsOf(kAddRoute).isEmpty());
+        QVERIFY(!page->isBusy());
+    } else {
+        QTRY_COMPARE(requestsOf(kAddRoute).size(), creations);
+        QTRY_VERIFY(navigator->depth() == 1 && navigator->current() != m_fixture->first());
+        QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+    }
 }
 
 void CreateTournamentTest::secondTapWhileBusyIsIgnored()

@@ -93,6 +93,8 @@ private slots:
     void textLinesStandByTheFontSizeInEveryScript_data();
     void textLinesStandByTheFontSizeInEveryScript();
     void noClosesTheGuide();
+    void theGuideIsLeftByKeyboard_data();
+    void theGuideIsLeftByKeyboard();
 
     void theRequestAsksForTheGuidesExample();
     void repliesEndTheRequest_data();
@@ -207,11 +209,17 @@ void ImageHelpScreenTest::keysTurnPagesInEitherDirection()
     m_fixture->finishAnimations();
     QCOMPARE(screen->currentPage(), 1);
 
-    // With a modifier the keys are not for the guide.
-    for (const Qt::KeyboardModifier modifier :
-        {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
-        QTest::keyClick(screen, Qt::Key_Right, modifier);
-        QTest::keyClick(screen, Qt::Key_Left, modifier);
+    // With a modifier the keys are not for the guide's pages (Alt+Left is
+    // the way out of it, see theGuideIsLeftByKeyboard).
+    const std::pair<Qt::Key, Qt::KeyboardModifier> modified[] = {
+        {Qt::Key_Right, Qt::ShiftModifier},
+        {Qt::Key_Left, Qt::ShiftModifier},
+        {Qt::Key_Right, Qt::ControlModifier},
+        {Qt::Key_Left, Qt::ControlModifier},
+        {Qt::Key_Right, Qt::AltModifier},
+    };
+    for (const auto &[key, modifier] : modified) {
+        QTest::keyClick(screen, key, modifier);
         m_fixture->finishAnimations();
         QCOMPARE(screen->currentPage(), 1);
     }
@@ -396,6 +404,43 @@ void ImageHelpScreenTest::noClosesTheGuide()
     QTest::mouseClick(view.answer("answer_no"), Qt::LeftButton);
     QCOMPARE(m_fixture->navigator().depth(), 1);
     QCOMPARE(m_fixture->navigator().current(), m_fixture->first());
+    QVERIFY(m_fixture->server().requests().isEmpty());
+}
+
+void ImageHelpScreenTest::theGuideIsLeftByKeyboard_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("tabFirst");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    const Qt::KeyboardModifiers none;
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("ar")}) {
+        const QByteArray in = " (" + language.toLatin1() + ")";
+        QTest::newRow("Escape" + in) << language << false << int(Qt::Key_Escape) << none;
+        QTest::newRow("Alt+Left" + in)
+            << language << false << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Tab, Space" + in) << language << true << int(Qt::Key_Space) << none;
+        QTest::newRow("Tab, Enter" + in) << language << true << int(Qt::Key_Return) << none;
+    }
+}
+
+void ImageHelpScreenTest::theGuideIsLeftByKeyboard()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, tabFirst);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    m_fixture->shell().state().locale().setLocale(language);
+    GuideView view{m_fixture->openGuide(example1Guide)};
+    QToolButton *close = view.child<QToolButton>("close_guide");
+    if (tabFirst) {
+        // The first stop of Tab, at the reading start of the title bar.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), close);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+    QTRY_COMPARE(m_fixture->navigator().current(), m_fixture->first());
+    QCOMPARE(m_fixture->navigator().depth(), 1);
     QVERIFY(m_fixture->server().requests().isEmpty());
 }
 

@@ -9,6 +9,8 @@
 // one and never a mix, and the journey goes on to its end.
 #include <QtTest/QtTest>
 
+#include <functional>
+
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -21,6 +23,7 @@
 #include "journey_fixture.h"
 #include "journey_site.h"
 #include "row_runner.h"
+#include "tests/support/keyboard.h"
 #include "version_entries.h"
 
 using namespace zq::app;
@@ -165,6 +168,7 @@ private slots:
     void organiserAddsAndRemovesAPlayer();
     void resultOnTheDemoSite_data();
     void resultOnTheDemoSite();
+    void keyboardOnly();
 
 private:
     // The first-start flags of a user who chose `site` before.
@@ -810,6 +814,101 @@ void JourneysTest::resultOnTheDemoSite()
     QCOMPARE(standing.value(en().col_won()), QString::number(won));
     QCOMPARE(standing.value(en().col_lost()), QString::number(lost));
     QCOMPARE(standing.value(en().col_ratio()), ratio);
+}
+
+// Without a mouse: from the sign-in through the general guide to the main
+// page, over its controls with a focus that shows, into a question that Tab
+// and Enter cancel, and back with Escape.
+
+namespace {
+
+using zq::test::pressKey;
+using zq::test::tabTo;
+using zq::test::tabUntil;
+
+// Whether the focus ring stands round `control`.
+bool ringShowsOn(const JourneyFixture &j, QWidget *control)
+{
+    QWidget *ring = j.find(QStringLiteral("zqFocusRing"));
+    if (!ring || !control)
+        return false;
+    const QRect place(control->mapTo(ring->parentWidget(), QPoint()), control->size());
+    return ring->geometry().intersects(place) && place.contains(ring->geometry().center());
+}
+
+} // namespace
+
+void JourneysTest::keyboardOnly()
+{
+    JourneyFixture &j = *m_journey;
+    QVariantMap values{{"language_dialog_shown", true}, {"intro_seen", true},
+        {"hasSelectedWebsite", true}, {"selected_website", m_site->address()},
+        {"show_general_help_on_next_login", true}};
+    j.seed(values);
+    QVERIFY(j.start());
+    QVERIFY(j.waitFor("home_screen"));
+    QApplication::setActiveWindow(j.waitFor("home_screen")->window());
+
+    // The sign-in: the page opens in its first field; Enter in the last sends.
+    QVERIFY(tabTo(j.waitFor("sign_in_button")));
+    pressKey(Qt::Key_Return);
+    QLineEdit *email = JourneyFixture::lineEditOf(j.waitFor("email"));
+    QVERIFY(JourneyFixture::until([email] { return QApplication::focusWidget() == email; }));
+    QTest::keyClicks(email, JourneySite::kEmail);
+    pressKey(Qt::Key_Tab);
+    QLineEdit *password = JourneyFixture::lineEditOf(j.find("password"));
+    QCOMPARE(QApplication::focusWidget(), password);
+    QTest::keyClicks(password, JourneySite::kPassword);
+    pressKey(Qt::Key_Return);
+
+    // The general guide opens by itself, and Escape leaves it.
+    QVERIFY(j.waitFor("image_help_screen"));
+    QVERIFY(JourneyFixture::until([&j] {
+        QWidget *focused = QApplication::focusWidget();
+        return focused && j.find("image_help_screen")
+            && (focused == j.find("image_help_screen")
+                || j.find("image_help_screen")->isAncestorOf(focused));
+    }));
+    pressKey(Qt::Key_Escape);
+    QVERIFY(JourneyFixture::until([&j] { return !j.find("image_help_screen"); }));
+    // The options after a guide: Tab to "Continue", Enter.
+    QVERIFY(tabTo(j.waitFor("continue")));
+    pressKey(Qt::Key_Return);
+    QVERIFY(JourneyFixture::until([&j] { return !j.find("post_help_options_page"); }));
+    QVERIFY(j.find("main_screen"));
+
+    // The main page's controls, each with the ring round it.
+    for (const char *name : {"settings_menu_button", "reload_button", "information_menu_button",
+             "tournament_options_button", "create_tournament_menu"}) {
+        QWidget *control = j.waitFor(name);
+        QVERIFY2(tabTo(control), name);
+        QVERIFY2(JourneyFixture::until([&j, control] { return ringShowsOn(j, control); }), name);
+    }
+
+    // A question cancelled with Tab and Enter sends nothing.
+    pressKey(Qt::Key_Return);
+    QVERIFY(j.waitFor("create_tournament_page"));
+    // A type's card, once the types have come (Tab meanwhile goes round).
+    QVERIFY(JourneyFixture::until([] {
+        return tabUntil(
+            [](QWidget *focused) {
+                return focused->objectName().startsWith(QLatin1String("type_"));
+            },
+            1);
+    }));
+    pressKey(Qt::Key_Return);
+    QWidget *cancel = j.waitFor("cancel");
+    QVERIFY(tabTo(cancel));
+    pressKey(Qt::Key_Return);
+    QVERIFY(JourneyFixture::until([&j] { return !j.find("cancel"); }));
+    QVERIFY(j.find("create_tournament_page"));
+    QVERIFY(m_site->requestsTo("/zenqua/v1/add-tournament").isEmpty());
+
+    // Escape goes back from the page.
+    pressKey(Qt::Key_Escape);
+    QVERIFY(JourneyFixture::until([&j] { return !j.find("create_tournament_page"); }));
+    QVERIFY(j.find("main_screen"));
+    QVERIFY(m_site->requestsTo("/zenqua/v1/add-tournament").isEmpty());
 }
 
 int main(int argc, char **argv)

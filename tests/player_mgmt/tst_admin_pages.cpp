@@ -25,6 +25,7 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/search_field.h"
 
+#include <QApplication>
 #include <QLineEdit>
 
 #include <functional>
@@ -212,6 +213,8 @@ private slots:
     void loadOutcomes();
     void doublePressSendsOneRequest_data();
     void doublePressSendsOneRequest();
+    void aPageOpensInItsFirstField_data();
+    void aPageOpensInItsFirstField();
 
     void allPlayersRow_data();
     void allPlayersRow();
@@ -459,6 +462,40 @@ void AdminPagesTest::loadOutcomes()
     }
     QCOMPARE(kind.list(screen)->rowCount(), 0);
     QVERIFY(kind.list(screen)->isVisibleTo(screen));
+}
+
+void AdminPagesTest::aPageOpensInItsFirstField_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const ListPage &page : listPages())
+        QTest::newRow(qPrintable(page.name)) << page.name;
+    QTest::newRow("create player") << QStringLiteral("create player");
+}
+
+void AdminPagesTest::aPageOpensInItsFirstField()
+{
+    QFETCH(QString, page);
+    QApplication::setActiveWindow(&m_fixture->shell());
+    zq::Screen *screen = nullptr;
+    if (page == QLatin1String("create player")) {
+        screen = open(new CreatePlayerPage);
+    } else {
+        const ListPage kind = listPage(page);
+        m_fixture->server().script(kind.listRoute, json(200, kind.listReply));
+        screen = open(kind.create());
+        QVERIFY(kind.list(screen)->rowCount() > 0);
+    }
+    // The field nearest the top of the page, typed in at once.
+    QLineEdit *first = nullptr;
+    for (QLineEdit *field : screen->findChildren<QLineEdit *>()) {
+        if (field->isVisibleTo(screen)
+            && (!first || field->mapTo(screen, QPoint()).y() < first->mapTo(screen, QPoint()).y()))
+            first = field;
+    }
+    QVERIFY(first);
+    QTRY_COMPARE(QApplication::focusWidget(), first);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bo"));
+    QCOMPARE(first->text(), QStringLiteral("Bo"));
 }
 
 void AdminPagesTest::doublePressSendsOneRequest_data()

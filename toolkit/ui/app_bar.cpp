@@ -100,6 +100,19 @@ void AppBar::addTrailingWidget(QWidget *widget)
     balanceTitle();
 }
 
+QToolButton *AppBar::addCloseAction(const QString &tooltip, std::function<void()> onPressed)
+{
+    m_close = addLeadingAction(QStringLiteral("close"), tooltip, std::move(onPressed));
+    return m_close;
+}
+
+QToolButton *AppBar::backButton() const
+{
+    if (m_back && !m_back->isHidden())
+        return m_back;
+    return m_close;
+}
+
 QSize AppBar::sizeHint() const
 {
     return {QWidget::sizeHint().width(), kHeight};

@@ -34,6 +34,13 @@ public:
     QToolButton *addTrailingAction(
         const QString &iconName, const QString &tooltip, std::function<void()> onPressed = {});
     void addTrailingWidget(QWidget *widget);
+    // The leading close button of a page that is left by closing it (a
+    // guide); like the back arrow, Escape and Alt+Left press it.
+    QToolButton *addCloseAction(const QString &tooltip, std::function<void()> onPressed);
+
+    // The button that leaves the page: the back arrow while it shows, else
+    // the close button; null when the bar has neither.
+    QToolButton *backButton() const;
 
     QSize sizeHint() const override;
 
@@ -55,6 +62,7 @@ private:
     QHBoxLayout *m_trailing;
     QLabel *m_title;
     QToolButton *m_back = nullptr;
+    QToolButton *m_close = nullptr;
     bool m_centreTitle = false;
     bool m_automaticBack = true;
     int m_leadingActions = 0;

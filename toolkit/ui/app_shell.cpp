@@ -2,6 +2,7 @@
 
 #include "toolkit/ui/ancestor.h"
 #include "toolkit/ui/bottom_nav_bar.h"
+#include "toolkit/ui/focus_ring.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
@@ -71,8 +72,33 @@ AppShell::AppShell(QWidget *parent)
     setPalette(theme.palette());
     setAutoFillBackground(true);
     setStyleSheet(theme.styleSheet());
+    // Over everything else in the shell, message bars included.
+    new FocusRing(this);
     connect(m_messageBars, &MessageBarHost::barChanged, this, &AppShell::placeMessageBars);
     connect(m_navigator, &Navigator::stackChanged, this, &AppShell::placeMessageBars);
+    watchHolder();
+}
+
+void AppShell::watchHolder()
+{
+    if (QWidget *holder = parentWidget())
+        holder->installEventFilter(this);
+}
+
+bool AppShell::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget())
+        parentWidget()->removeEventFilter(this);
+    if (event->type() == QEvent::ParentChange)
+        watchHolder();
+    return QWidget::event(event);
+}
+
+bool AppShell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::FocusIn)
+        m_navigator->takeFocus();
+    return QWidget::eventFilter(watched, event);
 }
 
 AppShell::~AppShell() = default;

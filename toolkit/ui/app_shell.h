@@ -60,9 +60,14 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeMessageBars();
+    // The widget the shell fills (the engine's view) takes the focus when the
+    // window is activated; the shell hands it on to the screen stack.
+    void watchHolder();
     // Where the message bars end: the window's bottom edge, or the top of the
     // bar of destinations of the page shown.
     int messageBarsBottom() const;

@@ -1,6 +1,7 @@
 #include "toolkit/ui/form.h"
 
 #include "toolkit/ui/ancestor.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
@@ -95,6 +96,9 @@ Form::Form(QWidget *container)
 void Form::addField(FormField *field)
 {
     m_fields.push_back(field);
+    // A form opens ready for typing.
+    if (m_fields.size() == 1)
+        focusWhenOpened(field->input());
     connect(field->input(), &QLineEdit::returnPressed, this, &Form::submit);
 }
 

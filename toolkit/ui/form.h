@@ -52,7 +52,8 @@ private:
 // validated first (the first field in error takes the focus) and nothing is
 // sent while one is in error; while the request runs the button is busy and
 // takes no second press; the fields keep their text whatever the server
-// answers. Esc leaves the page the form is on (a dialog closes itself).
+// answers. Esc leaves the page the form is on (a dialog closes itself). The
+// first field takes the focus when the form's page opens.
 //
 // The request is the form's submit handler, usually a ScreenTask of the page
 // whose first local is a BusyScope of submitButton().

@@ -1,9 +1,11 @@
 #include "toolkit/ui/modal_route.h"
 
 #include "toolkit/ui/ancestor.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -61,20 +63,9 @@ void ModalRoute::hideEvent(QHideEvent *event)
         m_focusBefore->setFocus(Qt::OtherFocusReason);
 }
 
-// The widgets of the panel that take the focus with Tab, in focus order.
 QList<QWidget *> ModalRoute::focusChain() const
 {
-    QList<QWidget *> chain;
-    if (!m_panel)
-        return chain;
-    for (QWidget *w = m_panel->nextInFocusChain(); w && w != m_panel; w = w->nextInFocusChain()) {
-        if (!m_panel->isAncestorOf(w))
-            continue;
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(m_panel) && w->isEnabled()
-            && !chain.contains(w))
-            chain.append(w);
-    }
-    return chain;
+    return m_panel ? tabStops(m_panel) : QList<QWidget *>();
 }
 
 void ModalRoute::focusPanel()
@@ -100,15 +91,7 @@ void ModalRoute::focusPanel()
 bool ModalRoute::focusNextPrevChild(bool next)
 {
     // The focus goes round inside the panel and never leaves the route.
-    const QList<QWidget *> chain = focusChain();
-    if (chain.isEmpty())
-        return true;
-    const qsizetype at = chain.indexOf(QApplication::focusWidget());
-    qsizetype target = next ? at + 1 : at - 1;
-    if (at < 0)
-        target = next ? 0 : chain.size() - 1;
-    target = (target + chain.size()) % chain.size();
-    chain.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    moveFocusAlong(focusChain(), next);
     return true;
 }
 
@@ -123,6 +106,15 @@ void ModalRoute::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (m_panel) {
+            // A focused button is the one Enter presses; the default button
+            // only stands in when the focus is on no button.
+            QWidget *focused = QApplication::focusWidget();
+            if (focused && m_panel->isAncestorOf(focused) && isPressedByEnter(focused)) {
+                event->accept();
+                if (focused->isEnabled())
+                    static_cast<QAbstractButton *>(focused)->click();
+                return;
+            }
             for (QPushButton *button : m_panel->findChildren<QPushButton *>()) {
                 if (button->isDefault() && button->isVisible() && button->isEnabled()) {
                     event->accept();

@@ -19,9 +19,10 @@ namespace zq {
 // closeModalRoute(widget, result).
 //
 // The route is modal for the keyboard too: the focus moves into the panel when
-// it opens, Tab and Backtab go round inside it, Esc closes a dismissible route
-// as a tap outside would, and Enter presses the panel's default button (a
-// QPushButton with setDefault(true)) unless a field used the key itself. The
+// it opens, Tab and Backtab go round inside it, Esc (and Alt+Left) closes a
+// dismissible route as a tap outside would, and Enter presses the focused
+// button, or the panel's default button (a QPushButton with setDefault(true))
+// when no button has the focus, unless a field used the key itself. The
 // focus goes back where it was when the route closes.
 class ModalRoute : public Screen
 {
@@ -35,6 +36,8 @@ public:
     bool isOpaque() const override { return false; }
     bool isDismissible() const { return m_dismissible; }
     QWidget *panel() const { return m_panel; }
+    // The stops of Tab in the panel, in reading order.
+    QList<QWidget *> focusChain() const;
 
 protected:
     void build() override;
@@ -56,7 +59,6 @@ protected:
 
 private:
     void focusPanel();
-    QList<QWidget *> focusChain() const;
 
     Builder m_builder;
     bool m_dismissible;

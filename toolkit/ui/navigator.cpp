@@ -1,11 +1,19 @@
 #include "toolkit/ui/navigator.h"
 
 #include "toolkit/ui/ancestor.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/focus_chain.h"
+#include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/screen.h"
 
 #include <algorithm>
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QToolButton>
 
 #include <coroutine>
 #include <utility>
@@ -64,7 +72,10 @@ QCoro::Task<QVariant> awaitResult(std::shared_ptr<detail::RouteResult> result)
 
 Navigator::Navigator(QWidget *parent)
     : QWidget(parent)
-{ }
+{
+    // Some keys are seen before the focused control (see eventFilter).
+    qApp->installEventFilter(this);
+}
 
 Navigator::~Navigator()
 {
@@ -236,6 +247,125 @@ void Navigator::removeEntry(Entry entry, const QVariant &result)
     detail::RouteResult::complete(entry.result, result);
 }
 
+bool Navigator::isBackKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Back:
+        return true;
+    case Qt::Key_Left:
+        return modifiers == Qt::AltModifier;
+    default:
+        return false;
+    }
+}
+
+bool Navigator::stepBack()
+{
+    Screen *top = current();
+    if (!top)
+        return false;
+    if (auto *route = qobject_cast<ModalRoute *>(top))
+        return route->isDismissible() && popEntry(route);
+    // The same step as a press of the arrow or the button, whatever it does
+    // (a guide that ends, a page that asks first).
+    for (AppBar *bar : top->findChildren<AppBar *>()) {
+        QToolButton *back = bar->backButton();
+        if (back && back->isVisible() && back->isEnabled()) {
+            back->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Navigator::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()
+        || !isAncestorOf(static_cast<QWidget *>(watched)))
+        return QWidget::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    // Alt+Left is seen before the focused control: a button would take it to
+    // move the focus.
+    if (key->key() == Qt::Key_Left && isBackKey(key) && stepBack())
+        return true;
+    // A text box would take Tab as a character and never let the focus go on.
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        && (qobject_cast<QPlainTextEdit *>(watched) || qobject_cast<QTextEdit *>(watched))) {
+        const bool next = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        auto *route = qobject_cast<ModalRoute *>(current());
+        moveFocusAlong(route ? route->focusChain() : tabStops(current()), next);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Navigator::keyPressEvent(QKeyEvent *event)
+{
+    // Keys come here that the focused control and the entry left alone.
+    if (isBackKey(event) && stepBack()) {
+        event->accept();
+        return;
+    }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && modifiers == Qt::NoModifier) {
+        QWidget *focused = QApplication::focusWidget();
+        if (focused && isAncestorOf(focused) && isPressedByEnter(focused) && focused->isEnabled()) {
+            event->accept();
+            static_cast<QAbstractButton *>(focused)->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool Navigator::focusNextPrevChild(bool next)
+{
+    // Qt moves the focus on from a control whose page is being hidden; the
+    // navigator holds it instead, and focusTop() puts it where it belongs.
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && focused != this && isAncestorOf(focused) && !focused->isVisible()) {
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    Screen *top = current();
+    if (!top)
+        return QWidget::focusNextPrevChild(next);
+    auto *route = qobject_cast<ModalRoute *>(top);
+    moveFocusAlong(route ? route->focusChain() : tabStops(top), next);
+    return true;
+}
+
+void Navigator::focusTop()
+{
+    Screen *top = current();
+    // A dialog or sheet puts the focus into its panel itself.
+    if (!top || qobject_cast<ModalRoute *>(top) || !top->isVisibleTo(this))
+        return;
+    QWidget *focused = QApplication::focusWidget();
+    if (focused && top->isAncestorOf(focused))
+        return;
+    takeFocus();
+}
+
+void Navigator::takeFocus()
+{
+    Screen *top = current();
+    QWidget *last = top ? top->focusWidget() : nullptr;
+    if (last && last != top && top->isAncestorOf(last) && last->isVisibleTo(top)
+        && last->isEnabled()) {
+        last->setFocus(Qt::OtherFocusReason);
+    } else if (qobject_cast<ModalRoute *>(top)) {
+        top->setFocus(Qt::OtherFocusReason);
+    } else {
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void Navigator::updateVisibility()
 {
     // Everything from the topmost opaque entry upwards shows; the rest is hidden.
@@ -258,6 +388,7 @@ void Navigator::updateVisibility()
             screen->hide();
         }
     }
+    focusTop();
 }
 
 } // namespace zq

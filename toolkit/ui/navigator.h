@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QWidget>
 
+class QKeyEvent;
+
 #include <qcoro/qcorotask.h>
 
 #include <memory>
@@ -75,11 +77,25 @@ public:
     // calls. False as popEntry() gives it, or when no navigator holds it.
     static bool closeEntryOf(const QWidget *context, QVariant result = {});
 
+    // Takes the step back of the top entry: presses its back arrow or close
+    // button, or closes it when it is a dismissible dialog or sheet. False
+    // when it offers no way back.
+    bool stepBack();
+    // Gives the focus back to the top entry, where it was in it last (a page
+    // with none keeps it in the navigator): what the window's activation
+    // does, which hands the focus to the view the application fills.
+    void takeFocus();
+    // Whether `event` asks for one step back (Escape, Alt+Left, Back).
+    static bool isBackKey(const QKeyEvent *event);
+
 signals:
     void stackChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     struct Entry
@@ -93,6 +109,7 @@ private:
     // Pops the entries above the one at `index`.
     void popAbove(int index);
     void updateVisibility();
+    void focusTop();
 
     std::vector<Entry> m_entries;
 };

@@ -29,6 +29,8 @@ const Theme &Theme::light()
         t.messageBarDefault = QColor(0x32, 0x32, 0x32);
         t.scrim = QColor(0, 0, 0, 138);
         t.grabBar = QColor(0xBD, 0xBD, 0xBD);
+        t.focusRing = QColor(0x0D, 0x47, 0xA1);
+        t.focusRingInner = Qt::white;
         t.primaryPale = QColor(0xE3, 0xF2, 0xFD);
         t.primaryLight = QColor(0xBB, 0xDE, 0xFB);
         t.disabledFill = QColor(0xE0, 0xE0, 0xE0);

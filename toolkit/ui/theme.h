@@ -31,6 +31,10 @@ public:
     QColor messageBarDefault;
     QColor scrim;
     QColor grabBar;
+    // The ring round the control with the keyboard focus: dark outside, light
+    // inside, so it shows on light pages and on the primary colour alike.
+    QColor focusRing;
+    QColor focusRingInner;
 
     // The colours of single elements.
     QColor primaryPale; // table headers, the final's result bar

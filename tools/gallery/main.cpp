@@ -1,9 +1,11 @@
 // gallery --screen NAME --lang CODE --out FILE.png [--size WxH] [--idle SECONDS]
-//         [--check-dialog-buttons] | --list
+//         [--tab COUNT] [--check-dialog-buttons] [--check-focus] | --list
 //
 // Exits 0 with the picture written; 3 when the screen did not settle in time;
 // 4 when it rendered nothing (the picture is one colour); 5 when a dialog
-// button's label is cut (with --check-dialog-buttons); 1 or 2 otherwise.
+// button's label is cut (with --check-dialog-buttons); 6 when Tab misses a
+// control that can be pressed or a focused control looks as it does without
+// the focus (with --check-focus); 1 or 2 otherwise.
 //
 // Renders one registered screen in one language to a PNG file. The screen
 // talks to a stand-in tournament server on loopback that serves the demo
@@ -20,15 +22,24 @@
 #include "app/providers/locale_provider.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/dialog.h"
+#include "toolkit/ui/focus_chain.h"
+#include "toolkit/ui/navigator.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTimer>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -111,6 +122,141 @@ QStringList cutDialogButtons(QWidget *root)
     return cut;
 }
 
+// Controls that a screen leaves out of the keyboard's way on purpose: the
+// introduction (the entries whose names begin so) turns its slides by its
+// arrows and by dragging only.
+struct KeyboardExemption
+{
+    const char *entry;
+    const char *objectName;
+};
+constexpr KeyboardExemption kKeyboardExemptions[] = {
+    {"intro_page", "intro_previous"},
+    {"intro_page", "intro_next"},
+};
+
+bool isExempt(const QString &entry, const QWidget *widget)
+{
+    for (const KeyboardExemption &exemption : kKeyboardExemptions) {
+        if (entry.startsWith(QLatin1String(exemption.entry))
+            && widget->objectName() == QLatin1String(exemption.objectName))
+            return true;
+    }
+    return false;
+}
+
+// What a user can press, type in or pick from below `root`; the parts of a
+// compound control (a tab bar's scroll arrows, a field's clear button) are
+// the control's.
+QList<QWidget *> pressableControls(const QWidget *root)
+{
+    QList<QWidget *> controls;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (!widget->isVisibleTo(root) || !widget->isEnabled() || widget->size().isEmpty())
+            continue;
+        const QWidget *parent = widget->parentWidget();
+        if (qobject_cast<const QTabBar *>(parent) || qobject_cast<const QLineEdit *>(parent)
+            || qobject_cast<const QAbstractSpinBox *>(parent)
+            || qobject_cast<const QComboBox *>(parent))
+            continue;
+        const bool pressable = qobject_cast<QAbstractButton *>(widget)
+            || qobject_cast<QTabBar *>(widget) || qobject_cast<QComboBox *>(widget)
+            || qobject_cast<QLineEdit *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
+            || (qobject_cast<QAbstractItemView *>(widget) && widget->focusPolicy() != Qt::NoFocus)
+            || isTabStop(widget, root);
+        if (pressable)
+            controls.append(widget);
+    }
+    return controls;
+}
+
+QString describe(const QWidget *widget)
+{
+    QString text = QString::fromLatin1(widget->metaObject()->className());
+    if (!widget->objectName().isEmpty())
+        text += QLatin1Char('#') + widget->objectName();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        button && !button->text().isEmpty())
+        text += QStringLiteral(" \"%1\"").arg(button->text());
+    if (!widget->toolTip().isEmpty())
+        text += QStringLiteral(" (%1)").arg(widget->toolTip());
+    return text;
+}
+
+// Tab from where the focus is round the top entry of the stack: every control
+// that can be pressed is reached, and each looks different focused and not.
+// Returns what fails, one line each; prints how many stops it went through.
+QStringList checkFocus(const QString &entry, QWidget *shell, Navigator *navigator)
+{
+    QStringList failures;
+    Screen *top = navigator->current();
+    if (!top)
+        return {QStringLiteral("no screen shows")};
+    auto *route = qobject_cast<ModalRoute *>(top);
+    QWidget *root = route && route->panel() ? route->panel() : top;
+    const QList<QWidget *> controls = pressableControls(root);
+
+    QList<QWidget *> visited;
+    const int limit = int(controls.size()) * 2 + 8;
+    for (int i = 0; i < limit; ++i) {
+        QWidget *receiver = QApplication::focusWidget();
+        QTest::keyClick(receiver ? receiver : shell, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused || !root->isAncestorOf(focused)) {
+            // A screen with nothing to press keeps the focus to itself.
+            if (controls.isEmpty())
+                break;
+            failures.append(QStringLiteral("Tab left the screen for %1")
+                                .arg(focused ? describe(focused) : QStringLiteral("nothing")));
+            break;
+        }
+        if (visited.contains(focused))
+            break;
+        visited.append(focused);
+    }
+    // A group of exclusive buttons (the bar of destinations) is one stop, as
+    // a tab bar is: the arrow keys go along it.
+    const auto groupOf = [](const QWidget *widget) -> const QButtonGroup * {
+        const auto *button = qobject_cast<const QAbstractButton *>(widget);
+        return button && button->group() && button->group()->exclusive() ? button->group()
+                                                                         : nullptr;
+    };
+    for (QWidget *control : controls) {
+        const bool reached
+            = std::any_of(visited.begin(), visited.end(), [&groupOf, control](QWidget *stop) {
+                  return stop == control || control->focusProxy() == stop
+                      || (groupOf(control) && groupOf(control) == groupOf(stop));
+              });
+        if (!reached && !isExempt(entry, control))
+            failures.append(QStringLiteral("Tab never reaches %1").arg(describe(control)));
+        if (reached && isExempt(entry, control))
+            failures.append(QStringLiteral("Tab reaches %1, which stays out of the keyboard's way")
+                                .arg(describe(control)));
+    }
+
+    // The control's own place and a little round it, where a ring shows.
+    for (QWidget *stop : visited) {
+        stop->setFocus(Qt::TabFocusReason);
+        scrollIntoView(stop);
+        QCoreApplication::processEvents();
+        const QRect place
+            = QRect(stop->mapTo(shell, QPoint(0, 0)), stop->size()).adjusted(-3, -3, 3, 3)
+            & shell->rect();
+        const QImage focused = shell->grab(place).toImage();
+        (route ? static_cast<QWidget *>(route) : navigator)->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::processEvents();
+        const QImage unfocused = shell->grab(place).toImage();
+        if (focused == unfocused)
+            failures.append(QStringLiteral("the focus does not show on %1").arg(describe(stop)));
+    }
+    std::printf("focus stops: %lld of %lld controls\n", qlonglong(visited.size()),
+        qlonglong(controls.size()));
+    for (const QWidget *stop : visited)
+        std::printf("  %s\n", qPrintable(describe(stop)));
+    return failures;
+}
+
 } // namespace
 
 // Processor time of this process so far (user and system), in microseconds.
@@ -176,8 +322,14 @@ int main(int argc, char **argv)
         QStringLiteral("seconds"));
     const QCommandLineOption checkButtonsOption(QStringLiteral("check-dialog-buttons"),
         QStringLiteral("Fail when a button of a dialog shown does not show its whole label."));
+    const QCommandLineOption tabOption(QStringLiteral("tab"),
+        QStringLiteral("Press Tab this many times before the picture, to see the focus."),
+        QStringLiteral("count"), QStringLiteral("0"));
+    const QCommandLineOption checkFocusOption(QStringLiteral("check-focus"),
+        QStringLiteral("Fail when Tab misses a control that can be pressed, or a focused control "
+                       "does not show its focus."));
     parser.addOptions({screenOption, languageOption, outOption, sizeOption, listOption, idleOption,
-        checkButtonsOption});
+        checkButtonsOption, tabOption, checkFocusOption});
     parser.process(app);
 
     const GalleryRegistry &registry = GalleryRegistry::instance();
@@ -202,6 +354,12 @@ int main(int argc, char **argv)
         = parser.isSet(idleOption) ? parser.value(idleOption).toInt(&idleValid) : 0;
     if (!idleValid || idleSeconds < 0) {
         fail(QStringLiteral("--idle takes a number of seconds"));
+        return 2;
+    }
+    bool tabValid = true;
+    const int tabCount = parser.value(tabOption).toInt(&tabValid);
+    if (!tabValid || tabCount < 0) {
+        fail(QStringLiteral("--tab takes a number of presses"));
         return 2;
     }
     const GallerySetup *setup = registry.find(name);
@@ -255,6 +413,11 @@ int main(int argc, char **argv)
                 // Let the last layouts, deletions and paints of the screen run first.
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QCoreApplication::processEvents();
+                for (int i = 0; i < tabCount; ++i) {
+                    QWidget *receiver = QApplication::focusWidget();
+                    QTest::keyClick(receiver ? receiver : &shell, Qt::Key_Tab);
+                }
+                QCoreApplication::processEvents();
                 const QPixmap shot = shell.grab();
                 if (isBlank(shot.toImage())) {
                     fail(QStringLiteral("\"%1\" rendered nothing").arg(name));
@@ -272,6 +435,14 @@ int main(int argc, char **argv)
                         fail(QStringLiteral("\"%1\" cuts the label of dialog buttons: %2")
                                  .arg(name, cut.join(QStringLiteral(" | "))));
                         exitCode = 5;
+                    }
+                }
+                if (exitCode == 0 && parser.isSet(checkFocusOption)) {
+                    const QStringList failures = checkFocus(name, &shell, shell.navigator());
+                    if (!failures.isEmpty()) {
+                        fail(QStringLiteral("\"%1\" in %2: %3")
+                                 .arg(name, context.language, failures.join(QStringLiteral("; "))));
+                        exitCode = 6;
                     }
                 }
                 if (exitCode != 0) {

@@ -1,0 +1,170 @@
+#include "toolkit/ui/focus_chain.h"
+
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/screen.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <vector>
+
+namespace zq {
+
+bool isTabStop(const QWidget *widget, const QWidget *root)
+{
+    if (!widget || !root || widget == root || !root->isAncestorOf(widget))
+        return false;
+    if ((widget->focusPolicy() & Qt::TabFocus) != Qt::TabFocus || widget->focusProxy())
+        return false;
+    // A screen takes the focus to hear its keys; what it holds are the stops.
+    if (qobject_cast<const Screen *>(widget))
+        return false;
+    if (qobject_cast<const QAbstractScrollArea *>(widget)
+        && !qobject_cast<const QAbstractItemView *>(widget)
+        && !qobject_cast<const QTextEdit *>(widget)
+        && !qobject_cast<const QPlainTextEdit *>(widget))
+        return false;
+    // A tab bar is one stop: its scroll arrows are its own.
+    if (qobject_cast<const QTabBar *>(widget->parentWidget()))
+        return false;
+    // Popups (a drop-down's list) are windows of their own.
+    if (widget->window() != root->window())
+        return false;
+    return widget->isVisibleTo(root) && widget->isEnabled() && !widget->size().isEmpty();
+}
+
+namespace {
+
+// Where `widget` stands in `root` with every scroll area at its start: the
+// order of reading does not change when the user scrolls (the rows scrolled
+// away above a list still come after the title bar).
+QPoint readingPlace(const QWidget *widget, const QWidget *root)
+{
+    QPoint place;
+    for (const QWidget *w = widget; w && w != root; w = w->parentWidget()) {
+        const QWidget *parent = w->parentWidget();
+        const auto *area
+            = parent ? qobject_cast<const QAbstractScrollArea *>(parent->parentWidget()) : nullptr;
+        if (!area || area->viewport() != parent)
+            place += w->pos();
+    }
+    return place;
+}
+
+} // namespace
+
+QList<QWidget *> tabStops(const QWidget *root)
+{
+    struct Stop
+    {
+        QWidget *widget;
+        QRect place;
+    };
+    std::vector<Stop> stops;
+    if (!root)
+        return {};
+    // The order is that of the places the controls take: layouts that are
+    // still due (a page that has just opened) are done first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        if (isTabStop(widget, root))
+            stops.push_back({widget, QRect(readingPlace(widget, root), widget->size())});
+    }
+    std::stable_sort(stops.begin(), stops.end(),
+        [](const Stop &a, const Stop &b) { return a.place.top() < b.place.top(); });
+
+    // Lines: a stop whose middle lies above the bottom of the line so far
+    // stands beside the stops of that line, not under them.
+    const bool rightToLeft = root->layoutDirection() == Qt::RightToLeft;
+    QList<QWidget *> ordered;
+    for (size_t first = 0; first < stops.size();) {
+        size_t end = first + 1;
+        int bottom = stops[first].place.bottom();
+        while (end < stops.size() && stops[end].place.center().y() <= bottom) {
+            bottom = qMax(bottom, stops[end].place.bottom());
+            ++end;
+        }
+        std::stable_sort(stops.begin() + qsizetype(first), stops.begin() + qsizetype(end),
+            [rightToLeft](const Stop &a, const Stop &b) {
+                return rightToLeft ? a.place.right() > b.place.right()
+                                   : a.place.left() < b.place.left();
+            });
+        for (size_t i = first; i < end; ++i)
+            ordered.append(stops[i].widget);
+        first = end;
+    }
+    return ordered;
+}
+
+bool moveFocusAlong(const QList<QWidget *> &chain, bool next)
+{
+    if (chain.isEmpty())
+        return false;
+    QWidget *focused = QApplication::focusWidget();
+    qsizetype at = chain.indexOf(focused);
+    for (qsizetype i = 0; at < 0 && focused && i < chain.size(); ++i) {
+        if (chain.at(i)->isAncestorOf(focused))
+            at = i;
+    }
+    qsizetype target = at < 0 ? (next ? 0 : chain.size() - 1) : (next ? at + 1 : at - 1);
+    target = (target + chain.size()) % chain.size();
+    QWidget *widget = chain.at(target);
+    widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    scrollIntoView(widget);
+    return true;
+}
+
+void scrollIntoView(QWidget *widget)
+{
+    for (QWidget *holder = widget->parentWidget(); holder; holder = holder->parentWidget()) {
+        if (auto *scroll = qobject_cast<QScrollArea *>(holder)) {
+            if (scroll->widget() && scroll->widget()->isAncestorOf(widget))
+                scroll->ensureWidgetVisible(widget, 8, 8);
+        }
+    }
+}
+
+void focusWhenOpened(QWidget *field)
+{
+    QMetaObject::invokeMethod(
+        field,
+        [field = QPointer<QWidget>(field)] {
+            Navigator *navigator = field ? Navigator::of(field) : nullptr;
+            Screen *entry = navigator ? navigator->entryOf(field) : nullptr;
+            if (!entry || navigator->current() != entry || !field->isVisibleTo(entry)
+                || !field->isEnabled())
+                return;
+            QWidget *focused = QApplication::focusWidget();
+            if (focused && entry->isAncestorOf(focused))
+                return;
+            field->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+}
+
+bool drawsOwnFocus(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
+        || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QTextEdit *>(widget)
+        || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+bool isPressedByEnter(const QWidget *widget)
+{
+    return qobject_cast<const QAbstractButton *>(widget) && !qobject_cast<const QCheckBox *>(widget)
+        && !qobject_cast<const QRadioButton *>(widget);
+}
+
+} // namespace zq

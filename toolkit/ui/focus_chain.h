@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QList>
+
+class QWidget;
+
+namespace zq {
+
+// The keyboard's way through a screen, shared by the navigator (pages), the
+// modal routes (dialogs and sheets) and the focus ring.
+
+// Whether `widget` is a stop of Tab and Backtab: it takes the focus with Tab,
+// shows and is enabled below `root`. Frames that only scroll (a scroll area
+// around a page's content) are no stop; lists and text boxes are, and so is
+// a control whose focus goes to a proxy (the proxy is the stop).
+bool isTabStop(const QWidget *widget, const QWidget *root);
+
+// The tab stops below `root` in reading order: line by line from the top,
+// each line from the reading start (the left, or the right on a right-to-left
+// screen). Screens embedded in `root` count as part of it.
+QList<QWidget *> tabStops(const QWidget *root);
+
+// Moves the focus to the next (or previous) stop of `chain` from the focused
+// widget, round at the ends, and scrolls the new one into view. False when
+// the chain is empty.
+bool moveFocusAlong(const QList<QWidget *> &chain, bool next);
+
+// Scrolls every scroll area round `widget` so that it shows, the innermost first.
+void scrollIntoView(QWidget *widget);
+
+// Puts the focus in `field` once the current navigation has finished, when
+// its page (or dialog) is the top entry of the stack and the focus is not in
+// it yet: how a form opens with its first field focused, without taking the
+// focus from where the user has already put it.
+void focusWhenOpened(QWidget *field);
+
+// Whether `widget` draws its own focus (a text field's or a drop-down's frame),
+// so that no focus ring goes round it.
+bool drawsOwnFocus(const QWidget *widget);
+
+// Whether Enter presses `widget`: a push, tool or floating button, not a tick
+// box or a choice of a group (Enter in a dialog then presses its default).
+bool isPressedByEnter(const QWidget *widget);
+
+} // namespace zq

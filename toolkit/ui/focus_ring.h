@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace zq {
+
+// Shows which control has the keyboard focus: a ring in the Theme's focus
+// colours round the focused stop of Tab (a button, an icon button, a tile, a
+// row, a tick box, a tab bar...). Fields and drop-downs draw their own focused
+// frame and get none.
+//
+// It lies over `host` (the shell), above everything in it, follows the
+// focused control when it moves, scrolls or changes size, and leaves out the
+// part of it that a scroll area hides. Mouse presses go through it.
+class FocusRing : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit FocusRing(QWidget *host);
+
+    // The control the ring is drawn round, or null when none shows.
+    QWidget *target() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow(QWidget *focused);
+    void place();
+    void placeLater();
+    void unwatch();
+
+    QWidget *m_host;
+    QPointer<QWidget> m_target;
+    std::vector<QPointer<QWidget>> m_watched;
+    QRect m_targetRect; // the whole control, in the ring's coordinates
+    bool m_placeQueued = false;
+};
+
+} // namespace zq
