@@ -2,6 +2,7 @@
 // the application's pictures.
 #include "test_screens.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/shown_shell.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/form.h"
@@ -79,22 +80,10 @@ class FormsTest : public QObject
 private slots:
     void init()
     {
-        m_shell = new AppShell;
-        m_shell->resize(480, 800);
-        m_shell->setHome(new CountingScreen(QStringLiteral("home")));
         m_page = new FormPage;
-        m_shell->navigator()->push(m_page);
-        m_shell->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_shell));
-        QApplication::setActiveWindow(m_shell);
+        QVERIFY(test::showShell(m_shell, new CountingScreen(QStringLiteral("home")), m_page));
     }
-    void cleanup()
-    {
-        delete m_shell;
-        // The gone shell's routes complete through the event queue; they run
-        // now, so no waiting step is left parked when the test ends.
-        QCoreApplication::sendPostedEvents();
-    }
+    void cleanup() { test::closeShell(m_shell); }
 
     void nothingIsSentWhileAFieldIsInError()
     {

@@ -3,6 +3,7 @@
 // Alt+Left take the page's way back, and a form opens in its first field.
 #include "test_screens.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/shown_shell.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/bottom_nav_bar.h"
@@ -142,19 +143,10 @@ class KeyboardNavigationTest : public QObject
 private slots:
     void init()
     {
-        m_shell = new AppShell;
-        m_shell->resize(480, 800);
         m_home = new test::CountingScreen(QStringLiteral("home"));
-        m_shell->setHome(m_home);
-        m_shell->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_shell));
-        QApplication::setActiveWindow(m_shell);
+        QVERIFY(test::showShell(m_shell, m_home));
     }
-    void cleanup()
-    {
-        delete m_shell;
-        QCoreApplication::sendPostedEvents();
-    }
+    void cleanup() { test::closeShell(m_shell); }
 
     void tabGoesRoundInReadingOrder_data()
     {
