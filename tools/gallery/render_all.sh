@@ -2,24 +2,28 @@
 # Renders every gallery entry in each language given, off screen, into a
 # folder; fails naming every entry that errors, does not settle or renders
 # nothing, so no entry can rot unnoticed.
-#   render_all.sh [--dialogs FILE] GALLERY OUT_DIR LANG...
+#   render_all.sh [--dialogs FILE] [--flag FLAG]... GALLERY OUT_DIR LANG...
 # With --dialogs every render also checks that each dialog button shows its
 # whole label (see check_dialog_buttons.sh), and the entries that showed a
 # dialog in the first language are written to FILE, one a line, for
-# check_dialog_buttons.sh --entries.
+# check_dialog_buttons.sh --entries. Every --flag is handed to each render as
+# it stands (--flag --check-focus, say).
 set -u
 dialogs=
-if [ "${1:-}" = "--dialogs" ]; then
-  dialogs=$2
-  shift 2
-fi
+check=()
+while [ "$#" -gt 0 ]; do
+  case "$1" in
+    --dialogs) dialogs=$2; shift 2 ;;
+    --flag) check+=("$2"); shift 2 ;;
+    *) break ;;
+  esac
+done
 gallery=$1
 out=$2
 shift 2
 mkdir -p "$out"
-check=()
 if [ -n "$dialogs" ]; then
-  check=(--check-dialog-buttons)
+  check+=(--check-dialog-buttons)
   rm -f "$dialogs"
   : >"$dialogs.part"
 fi
