@@ -118,19 +118,24 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 
 void FocusRing::paintEvent(QPaintEvent *)
 {
-    const Theme &theme = Theme::light();
     QPainter painter(this);
+    paintFocusRing(painter, m_targetRect);
+}
+
+void paintFocusRing(QPainter &painter, const QRect &rect)
+{
+    const Theme &theme = Theme::light();
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     // Two rings, dark outside and light inside, so that the focus shows on a
     // light page as well as on the primary colour of a bar or a button.
-    const bool round = qAbs(m_targetRect.width() - m_targetRect.height()) <= 2;
+    const bool round = qAbs(rect.width() - rect.height()) <= 2;
     const auto ring = [&](const QColor &colour, int inset, int width) {
         painter.setPen(QPen(colour, width));
         const qreal half = width / 2.0;
         const QRectF path
-            = QRectF(m_targetRect)
-                  .adjusted(inset + half, inset + half, -(inset + half), -(inset + half));
+            = QRectF(rect).adjusted(inset + half, inset + half, -(inset + half), -(inset + half));
         if (round)
             painter.drawEllipse(path);
         else
@@ -138,6 +143,7 @@ void FocusRing::paintEvent(QPaintEvent *)
     };
     ring(theme.focusRing, 0, kOuterWidth);
     ring(theme.focusRingInner, kOuterWidth, kInnerWidth);
+    painter.restore();
 }
 
 } // namespace zq

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class QPainter;
+
 namespace zq {
 
 // Shows which control has the keyboard focus: a ring in the Theme's focus
@@ -41,5 +43,9 @@ private:
     QRect m_targetRect; // the whole control, in the ring's coordinates
     bool m_placeQueued = false;
 };
+
+// Paints the ring of the focus just inside `rect` (in the painter's
+// coordinates): for what a control paints itself, the current row of a list.
+void paintFocusRing(QPainter &painter, const QRect &rect);
 
 } // namespace zq
