@@ -24,6 +24,7 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/dialog.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
@@ -108,10 +109,13 @@ void EditMatchResultPage::build()
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setItemDelegate(delegate);
     list->setModel(m_listModel);
-    connect(delegate, &EditableMatchDelegate::editRequested, this, [this](int row) {
+    const auto edit = [this](int row) {
         if (m_listModel && row >= 0 && row < m_listModel->rowCount())
             _showEditDialog(m_listModel->match(row).record);
-    });
+    };
+    connect(delegate, &EditableMatchDelegate::editRequested, this, edit);
+    // Enter on the current match corrects it, as a press on its pencil does.
+    zq::openRowsWithEnter(list, [edit](const QModelIndex &index) { edit(index.row()); });
     m_listView = new zq::LoadStateView(list);
     scaffold->setBody(m_listView);
     setBody(scaffold);

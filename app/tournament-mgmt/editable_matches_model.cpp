@@ -11,6 +11,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/player_names.h"
 #include "app/providers/tournament_detail.h"
+#include "toolkit/ui/focus_ring.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/theme.h"
 
@@ -193,6 +194,9 @@ void EditableMatchDelegate::paint(
         line(AppLocalizations::current()->match_hidden_label(), italic,
             zq::Theme::light().secondaryText);
     painter->restore();
+    // The current row, while the list has the focus: Enter opens it.
+    if (option.state & QStyle::State_HasFocus)
+        zq::paintFocusRing(*painter, card.adjusted(-3, -3, 3, 3));
 }
 
 QSize EditableMatchDelegate::sizeHint(

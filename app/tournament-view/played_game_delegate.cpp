@@ -11,6 +11,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/tournament-view/played_games_model.h"
 #include "toolkit/ui/material_icons.h"
+#include "toolkit/ui/focus_ring.h"
 #include "toolkit/ui/theme.h"
 
 namespace zq::app {
@@ -131,6 +132,9 @@ void PlayedGameDelegate::paint(
             direction, Qt::AlignHCenter, versus);
     }
     painter->restore();
+    // The current row, while the list has the focus: Enter opens it.
+    if (option.state & QStyle::State_HasFocus)
+        zq::paintFocusRing(*painter, card.adjusted(-3, -3, 3, 3));
 }
 
 QSize PlayedGameDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const

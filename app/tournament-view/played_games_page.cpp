@@ -16,6 +16,7 @@
 #include "app/tournament-view/played_games_model.h"
 #include "app/tournament-view/saved_player_filter.h"
 #include "toolkit/ui/drop_down.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/navigator.h"
 
@@ -99,6 +100,8 @@ void PlayedGamesPage::build()
     m_list->setMouseTracking(true);
     m_list->setItemDelegate(m_delegate);
     m_list->setModel(m_model);
+    // Enter on the current game edits it, as a press on its pencil does.
+    zq::openRowsWithEnter(m_list, [this](const QModelIndex &index) { _editGame(index.row()); });
     column->addWidget(m_list, 1);
 
     m_view = new zq::LoadStateView(content);

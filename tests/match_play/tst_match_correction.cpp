@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include "app/app_state.h"
@@ -14,8 +15,11 @@
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-mgmt/edit_match_result_page.h"
 #include "app/tournament-mgmt/editable_matches_model.h"
+#include "app/tournament-view/played_games_model.h"
+#include "app/tournament-view/played_games_page.h"
 #include "app/widgets/score_field.h"
 #include "match_play_fixture.h"
+#include "tests/support/keyboard.h"
 #include "toolkit/ui/navigator.h"
 
 using namespace zq::app;
@@ -79,6 +83,8 @@ private slots:
     void cancelSendsNothing();
     void loadsTheDetailWhenNoneIsHeld();
     void listMode();
+    void enterOnTheCurrentRowCorrectsIt_data();
+    void enterOnTheCurrentRowCorrectsIt();
 
 private:
     // Opens the correction of `number` and waits for its dialog.
@@ -332,6 +338,62 @@ void MatchCorrectionTest::listMode()
     QVERIFY(MatchPlayFixture::waitUntil([this] { return dialog() == nullptr; }));
     QVERIFY(m_page);
     QCOMPARE(m_fixture->core().shell().navigator()->current(), page);
+}
+
+// The lists whose rows a press on the pencil corrects: Tab reaches the list,
+// the arrows move its current row, which shows while the list has the focus,
+// and Enter corrects that row as the pencil does.
+void MatchCorrectionTest::enterOnTheCurrentRowCorrectsIt_data()
+{
+    QTest::addColumn<bool>("playedGames");
+    QTest::addColumn<int>("row");
+    QTest::newRow("played games, first row") << true << 0;
+    QTest::newRow("played games, third row") << true << 2;
+    QTest::newRow("correction list, first row") << false << 0;
+    QTest::newRow("correction list, third row") << false << 2;
+}
+
+void MatchCorrectionTest::enterOnTheCurrentRowCorrectsIt()
+{
+    QFETCH(bool, playedGames);
+    QFETCH(int, row);
+    m_fixture->load(demo());
+    QAbstractItemView *view = nullptr;
+    qint64 number = 0;
+    if (playedGames) {
+        auto *page = m_fixture->open(new PlayedGamesPage);
+        QVERIFY(page->model()->rowCount() > row);
+        view = page->view();
+        number = page->model()->game(row).matchNumber;
+    } else {
+        auto *page = m_fixture->open(new EditMatchResultPage(std::nullopt));
+        QVERIFY(page->listModel()->rowCount() > row);
+        view = page->findChild<QListView *>(QStringLiteral("editable_matches"));
+        number = page->listModel()->match(row).matchNumber;
+    }
+    QVERIFY(view);
+    QVERIFY(zq::test::tabTo(view));
+    for (int i = 0; i < row; ++i)
+        zq::test::pressKey(Qt::Key_Down);
+    QCOMPARE(view->currentIndex().row(), row);
+
+    // The current row looks different while the list has the focus.
+    const QRect place = view->visualRect(view->currentIndex());
+    QVERIFY(view->viewport()->rect().contains(place.center()));
+    const QImage focused = view->viewport()->grab(place).toImage();
+    view->clearFocus();
+    QCoreApplication::processEvents();
+    QVERIFY(view->viewport()->grab(place).toImage() != focused);
+    view->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(view->hasFocus());
+
+    zq::test::pressKey(Qt::Key_Return);
+    QVERIFY(MatchPlayFixture::waitUntil([this] { return dialog() != nullptr; }));
+    const QString title = catalogue().edit_match_id_title(QString::number(number));
+    const QList<QLabel *> labels = dialog()->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(),
+        [&title](const QLabel *label) { return label->text() == title; }));
+    QVERIFY(corrections().isEmpty());
 }
 
 QTEST_MAIN(MatchCorrectionTest)

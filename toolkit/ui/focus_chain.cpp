@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace zq {
@@ -159,6 +161,49 @@ bool drawsOwnFocus(const QWidget *widget)
     return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractSpinBox *>(widget)
         || qobject_cast<const QComboBox *>(widget) || qobject_cast<const QTextEdit *>(widget)
         || qobject_cast<const QPlainTextEdit *>(widget);
+}
+
+namespace {
+
+// Hears Enter on a list before the list itself, which would only signal it
+// and let the key go on to the page.
+class RowOpener : public QObject
+{
+public:
+    RowOpener(QAbstractItemView *view, std::function<void(const QModelIndex &)> open)
+        : QObject(view)
+        , m_view(view)
+        , m_open(std::move(open))
+    {
+        view->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_view && event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            const QModelIndex current = m_view->currentIndex();
+            if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+                && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+                && current.isValid()) {
+                m_open(current);
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractItemView *m_view;
+    std::function<void(const QModelIndex &)> m_open;
+};
+
+} // namespace
+
+void openRowsWithEnter(QAbstractItemView *view, std::function<void(const QModelIndex &)> open)
+{
+    new RowOpener(view, std::move(open));
 }
 
 bool isPressedByEnter(const QWidget *widget)

@@ -2,6 +2,10 @@
 
 #include <QList>
 
+#include <functional>
+
+class QAbstractItemView;
+class QModelIndex;
 class QWidget;
 
 namespace zq {
@@ -37,6 +41,11 @@ void focusWhenOpened(QWidget *field);
 // Whether `widget` draws its own focus (a text field's or a drop-down's frame),
 // so that no focus ring goes round it.
 bool drawsOwnFocus(const QWidget *widget);
+
+// Enter on the current row of `view` (the one a delegate shows focused)
+// calls `open` with it: for lists whose rows a click opens or edits, so that
+// the keyboard does the same. A list without a current row lets Enter go on.
+void openRowsWithEnter(QAbstractItemView *view, std::function<void(const QModelIndex &)> open);
 
 // Whether Enter presses `widget`: a push, tool or floating button, not a tick
 // box or a choice of a group (Enter in a dialog then presses its default).
