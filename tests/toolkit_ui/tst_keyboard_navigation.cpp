@@ -326,11 +326,8 @@ private slots:
     {
         QFETCH(QString, focus);
         QFETCH(bool, answer);
-        const ConfirmTexts texts{QStringLiteral("Create?"), QStringLiteral("Really?"),
-            QStringLiteral("Yes"), QStringLiteral("No")};
         QVariant result;
-        QCoro::connect(confirm(m_home, texts), this, [&result](bool yes) { result = yes; });
-        QTRY_COMPARE(m_shell->navigator()->depth(), 2);
+        QVERIFY(askQuestion(result));
         auto *route = qobject_cast<ModalRoute *>(m_shell->navigator()->current());
         QVERIFY(route);
         if (focus.isEmpty()) {
@@ -345,7 +342,44 @@ private slots:
         QCOMPARE(m_shell->navigator()->depth(), 1);
     }
 
+    // A question opens on its default button: Enter at once answers yes, as
+    // it did before any Tab, and Tab or Backtab to Cancel then Enter says no.
+    void aQuestionOpensOnItsDefaultButton_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Enter at once") << 0 << false << true;
+        QTest::newRow("Tab, Enter") << 1 << false << false;
+        QTest::newRow("Backtab, Enter") << 1 << true << false;
+        QTest::newRow("Tab round, Enter") << 2 << false << true;
+    }
+    void aQuestionOpensOnItsDefaultButton()
+    {
+        QFETCH(int, presses);
+        QFETCH(bool, backwards);
+        QFETCH(bool, answer);
+        QVariant result;
+        QVERIFY(askQuestion(result));
+        for (int i = 0; i < presses; ++i)
+            test::pressKey(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        test::pressKey(Qt::Key_Return);
+        QTRY_VERIFY(result.isValid());
+        QCOMPARE(result.toBool(), answer);
+        QCOMPARE(m_shell->navigator()->depth(), 1);
+    }
+
 private:
+    // Asks a yes/no question over the home page; `result` takes the answer.
+    // False when the question never opened.
+    bool askQuestion(QVariant &result)
+    {
+        const ConfirmTexts texts{QStringLiteral("Create?"), QStringLiteral("Really?"),
+            QStringLiteral("Yes"), QStringLiteral("No")};
+        QCoro::connect(confirm(m_home, texts), this, [&result](bool yes) { result = yes; });
+        return QTest::qWaitFor([this] { return m_shell->navigator()->depth() == 2; });
+    }
+
     AppShell *m_shell = nullptr;
     test::CountingScreen *m_home = nullptr;
 };

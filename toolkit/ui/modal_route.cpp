@@ -74,11 +74,19 @@ void ModalRoute::focusPanel()
     if (focused && m_panel && m_panel->isAncestorOf(focused))
         return;
     const QList<QWidget *> chain = focusChain();
-    // A field first, where there is one; else the first control.
+    // A field first, where there is one; else the default button, which
+    // Enter presses before any Tab, as in a message box; else the first
+    // control.
     for (QWidget *w : chain) {
         if (w->inherits("QLineEdit") || w->inherits("QTextEdit")
             || w->inherits("QAbstractSpinBox")) {
             w->setFocus(Qt::PopupFocusReason);
+            return;
+        }
+    }
+    for (QWidget *w : chain) {
+        if (auto *button = qobject_cast<QPushButton *>(w); button && button->isDefault()) {
+            button->setFocus(Qt::PopupFocusReason);
             return;
         }
     }

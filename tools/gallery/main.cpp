@@ -197,6 +197,7 @@ QStringList checkFocus(const QString &entry, QWidget *shell, Navigator *navigato
     const QList<QWidget *> controls = pressableControls(root);
 
     QList<QWidget *> visited;
+    QWidget *previous = QApplication::focusWidget();
     const int limit = int(controls.size()) * 2 + 8;
     for (int i = 0; i < limit; ++i) {
         QWidget *receiver = QApplication::focusWidget();
@@ -211,8 +212,17 @@ QStringList checkFocus(const QString &entry, QWidget *shell, Navigator *navigato
                                 .arg(focused ? describe(focused) : QStringLiteral("nothing")));
             break;
         }
-        if (visited.contains(focused))
-            break;
+        // The round is over when the focus moves on to a stop it has been
+        // at. A text with links keeps it for one Tab a link, and the
+        // screen may open on any of its stops (a dialog on its default
+        // button).
+        const bool moved = focused != previous;
+        previous = focused;
+        if (visited.contains(focused)) {
+            if (moved)
+                break;
+            continue;
+        }
         visited.append(focused);
     }
     // A group of exclusive buttons (the bar of destinations) is one stop, as
