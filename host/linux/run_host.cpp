@@ -8,6 +8,7 @@
 #include "arguments.h"
 #include "engine_project.h"
 #include "engine_window.h"
+#include "program_icon.h"
 #include "startup_probe.h"
 #include "version_entries.h"
 
@@ -42,6 +43,8 @@ int runHost(int argc, char **argv)
     QApplication application(argc, argv);
     // The window decides when the loop ends, not the last closed window.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The window shows the icon the desktop entry names.
+    QApplication::setWindowIcon(programIcon(QStringLiteral(ZQ_PRODUCT_NAME)));
     zq::installStartupProbe(QStringLiteral("zq_engine_view"));
 
     EngineProject project = EngineProject::forFolder("data");

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the program on its own X server once per screen scale, waits for its
-# window, checks where the window lies, closes it and checks the exit code.
+# window, checks where the window lies and that it has an icon, closes it and
+# checks the exit code.
 set -u
 program=$1
 close_window=$2
@@ -58,6 +59,17 @@ for entry in "${cases[@]}"; do
     echo "scale $scale: window at $got"
   else
     echo "scale $scale: window at $got, expected $want"
+    failed=1
+  fi
+
+  # The window carries the program's icon (the one its desktop entry names).
+  # Read as plain numbers: xprop draws an icon as text art otherwise. The
+  # property starts with the width and height of its first picture.
+  icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null | cut -c1-80)
+  if [[ "$icon" =~ ^_NET_WM_ICON\ =\ ([1-9][0-9]*),\ ([1-9][0-9]*), ]]; then
+    echo "scale $scale: window has an icon, first ${BASH_REMATCH[1]}x${BASH_REMATCH[2]}"
+  else
+    echo "scale $scale: window has no icon"
     failed=1
   fi
 
