@@ -260,6 +260,35 @@ QStringList checkFocus(const QString &entry, QWidget *shell, Navigator *navigato
         if (focused == unfocused)
             failures.append(QStringLiteral("the focus does not show on %1").arg(describe(stop)));
     }
+    // Last, since going along a bar of destinations changes the page: the
+    // arrow keys reach every button of a group that Tab stops at once, both
+    // ways from the one Tab reached.
+    const bool rightToLeft = root->layoutDirection() == Qt::RightToLeft;
+    QList<const QButtonGroup *> walked;
+    for (QWidget *stop : visited) {
+        const QButtonGroup *group = groupOf(stop);
+        if (!group || walked.contains(group))
+            continue;
+        walked.append(group);
+        QList<QWidget *> reached{stop};
+        stop->setFocus(Qt::TabFocusReason);
+        const qsizetype size = group->buttons().size();
+        for (const bool towardsEnd : {true, false}) {
+            for (qsizetype i = 0; i < size; ++i) {
+                QTest::keyClick(QApplication::focusWidget(),
+                    towardsEnd != rightToLeft ? Qt::Key_Right : Qt::Key_Left);
+                QCoreApplication::processEvents();
+                if (QWidget *now = QApplication::focusWidget(); now && !reached.contains(now))
+                    reached.append(now);
+            }
+        }
+        for (QAbstractButton *button : group->buttons()) {
+            if (button->isVisibleTo(root) && button->isEnabled() && !reached.contains(button)
+                && !isExempt(entry, button))
+                failures.append(
+                    QStringLiteral("the arrow keys never reach %1").arg(describe(button)));
+        }
+    }
     std::printf("focus stops: %lld of %lld controls\n", qlonglong(visited.size()),
         qlonglong(controls.size()));
     for (const QWidget *stop : visited)
