@@ -8,6 +8,7 @@
 #include "app/widgets/language_dialog.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/screen.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/test_preferences.h"
 
 #include <QLabel>
@@ -88,6 +89,34 @@ private slots:
         shell.state().locale().setLocale(QStringLiteral("cs"));
         QCOMPARE(shell.state().locale().getCurrentLanguageName(*AppLocalizations::current()),
             QStringLiteral("\u010Ce\u0161tina"));
+    }
+
+    // The highlighted language is the one the keys pick, whichever of them.
+    void theKeysPickTheHighlightedLanguage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Return") << int(Qt::Key_Return) << QStringLiteral("ar");
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << QStringLiteral("fr");
+        QTest::newRow("Space") << int(Qt::Key_Space) << QStringLiteral("de");
+    }
+    void theKeysPickTheHighlightedLanguage()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, code);
+        zq::test::TestPreferences preferences;
+        MyApp shell;
+        shell.resize(480, 900);
+        shell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell));
+        QApplication::setActiveWindow(&shell);
+        // The first start asks for the language by itself.
+        const QString name = QStringLiteral("language_") + code;
+        QTRY_VERIFY(shell.findChild<QPushButton *>(name));
+        QVERIFY(zq::test::tabUntil([&name](QWidget *w) { return w->objectName() == name; }));
+        zq::test::pressKey(Qt::Key(key));
+        QTRY_COMPARE(shell.localeCode(), code);
+        QTRY_VERIFY(!shell.findChild<QPushButton *>(name));
     }
 
     void theLanguageDialogSetsTheChosenLanguage()

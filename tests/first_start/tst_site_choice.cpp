@@ -4,6 +4,7 @@
 // details and help dialogs, and leaving the page without a choice.
 #include <QtTest/QtTest>
 
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -20,6 +21,7 @@
 #include "app/services/session.h"
 #include "app/tournament-mgmt/select_website_page.h"
 #include "first_start_fixture.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/leftover_work.h"
 #include "toolkit/platform/map_view.h"
 #include "toolkit/platform/platform_channels.h"
@@ -69,6 +71,8 @@ private slots:
     void newestSearchWins();
     void replyWithAnUnreadableEntryKeepsTheList();
     void choosingAnEntry();
+    void theKeysChooseTheHighlightedEntry_data();
+    void theKeysChooseTheHighlightedEntry();
     void confirmation_data();
     void confirmation();
     void confirmationWithoutConnection();
@@ -377,6 +381,34 @@ void SiteChoiceTest::choosingAnEntry()
     for (const LoggedRequest &request : m_fixture->directory().requests())
         QCOMPARE_NE(request.route(), kRegistrationRoute);
     QVERIFY(m_club->requests().isEmpty());
+}
+
+// Tab to the list, open it, go down to an entry: Enter chooses it, as a
+// click on it does.
+void SiteChoiceTest::theKeysChooseTheHighlightedEntry_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void SiteChoiceTest::theKeysChooseTheHighlightedEntry()
+{
+    QFETCH(int, key);
+    m_fixture->directory().script(kDirectoryRoute,
+        {.body = FirstStartFixture::directoryOf({"https://a.example", "https://b.example"})});
+    openPage();
+    QApplication::setActiveWindow(m_page->window());
+    QVERIFY(zq::test::tabTo(list()));
+    zq::test::pressKey(Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(list()->view()->isVisible());
+    for (int i = 0; i < 4 && list()->view()->currentIndex().row() != 1; ++i)
+        QTest::keyClick(list()->view(), Qt::Key_Down);
+    QCOMPARE(list()->view()->currentIndex().row(), 1);
+    QTest::keyClick(list()->view(), Qt::Key(key));
+    QTRY_VERIFY(!list()->view()->isVisible());
+    QCOMPARE(field("website_manual")->text(), "https://b.example");
+    QCOMPARE(m_page->selectedEntry()->website, std::optional<QString>("https://b.example"));
 }
 
 void SiteChoiceTest::confirmation_data()
