@@ -39,27 +39,51 @@ echo "fuzz: targets built in $((built - started)) s"
 
 export ASAN_OPTIONS="abort_on_error=0:detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
-failed=()
-total=0
-while read -r name; do
-    [ -n "$name" ] || continue
-    total=$((total + 1))
-    corpus="$build/fuzz/corpus/$name"
-    crashes="$build/fuzz/crashes"
+# One target a processor at a time: each is one process, and each still runs
+# SECONDS long.
+fuzz_one() {
+    local name=$1
+    local corpus="$build/fuzz/corpus/$name"
+    local crashes="$build/fuzz/crashes"
     mkdir -p "$corpus" "$crashes"
-    log="$build/fuzz/$name.log"
+    local log="$build/fuzz/$name.log"
     # New inputs go to the working corpus; the seeds stay as the build made them.
     if "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
         -max_len=65536 -print_final_stats=1 -artifact_prefix="$crashes/$name-" \
         "$corpus" "$build/fuzz/seeds/$name" >"$log" 2>&1; then
         runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-        echo "fuzz: $name clean, ${runs:-?} inputs in $seconds s"
+        echo "fuzz: $name clean, ${runs:-?} inputs in $seconds s" >"$build/fuzz/$name.result"
     else
-        echo "fuzz: $name FAILED, see $log"
-        grep -m1 -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$log" || tail -n 5 "$log"
-        failed+=("$name")
+        {
+            echo "fuzz: $name FAILED, see $log"
+            grep -m1 -E '^(==[0-9]+==ERROR|SUMMARY|.*runtime error)' "$log" || tail -n 5 "$log"
+        } >"$build/fuzz/$name.result"
+        return 1
     fi
+}
+names=()
+while read -r name; do
+    [ -n "$name" ] || continue
+    names+=("$name")
 done <"$build/fuzz/targets.txt"
+for name in "${names[@]}"; do
+    rm -f "$build/fuzz/$name.result"
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do
+        wait -n || true
+    done
+    fuzz_one "$name" &
+done
+wait || true
+failed=()
+total=${#names[@]}
+for name in "${names[@]}"; do
+    if [ -f "$build/fuzz/$name.result" ]; then
+        cat "$build/fuzz/$name.result"
+    else
+        echo "fuzz: $name FAILED, it left no result"
+    fi
+    grep -q "^fuzz: $name clean," "$build/fuzz/$name.result" 2>/dev/null || failed+=("$name")
+done
 echo "fuzz: ran in $(($(date +%s) - built)) s"
 echo "fuzz: $((total - ${#failed[@]})) passed, ${#failed[@]} failed"
 

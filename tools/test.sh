@@ -15,5 +15,7 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZQ_WER
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
-(cd "$build" && ctest --output-on-failure --parallel "$(nproc)")
+# Twice as many tests as processors at a time: a journey, for one, spends
+# most of its time waiting on timers, windows and replies.
+(cd "$build" && ctest --output-on-failure --parallel "$((2 * $(nproc)))")
 ZQ_WERROR=ON ZQ_FUZZ_BUILD_DIR=${ZQ_FUZZ_BUILD_DIR:-$build-fuzz} bash "$here/tools/fuzz.sh" 10
