@@ -25,9 +25,8 @@ struct Typed
     QString score2;
 };
 
-// The dialog's builder, made outside the coroutine that shows it: g++ 12
-// loses the reference count of a shared value a lambda in a coroutine
-// captures.
+// The dialog's builder, made outside the coroutine that shows it
+// (rule 1 in toolkit/ui/screen_task.h).
 zq::ModalRoute::Builder finalScoreBuilder(std::shared_ptr<Typed> typed)
 {
     return [typed = std::move(typed)] {
