@@ -19,6 +19,7 @@
 #include "app/services/common_functions.h"
 #include "app/tournament-mgmt/editable_matches_model.h"
 #include "app/widgets/score_field.h"
+#include "app/widgets/score_pair_row.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
@@ -199,20 +200,9 @@ QWidget *EditMatchResultPage::correctionDialog(QPointer<EditMatchResultPage> pag
     column->addWidget(teams);
 
     auto *row = new QHBoxLayout;
-    auto *score1 = new ScoreField;
-    auto *score2 = new ScoreField;
-    score1->setObjectName(QStringLiteral("edit_match_score_1"));
-    score2->setObjectName(QStringLiteral("edit_match_score_2"));
-    score1->setLabel(l10n.score_1_label());
-    score2->setLabel(l10n.score_2_label());
-    auto *colon = new QLabel(QStringLiteral(":"));
-    row->addStretch(1);
-    row->addWidget(score1, 0, Qt::AlignTop);
-    row->addWidget(colon, 0, Qt::AlignVCenter);
-    row->addWidget(score2, 0, Qt::AlignTop);
-    row->addStretch(1);
-    for (ScoreField *field : {score1, score2})
-        field->setFixedWidth(110);
+    const ScorePair scores = addScorePair(row, QStringLiteral("edit_match_score"), l10n);
+    ScoreField *score1 = scores.first;
+    ScoreField *score2 = scores.second;
     column->addLayout(row);
 
     auto *problem = new QLabel;
