@@ -2,7 +2,7 @@
 
 #include "app/api/account_routes.h"
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
+#include "app/player-mgmt/account_form.h"
 #include "app/providers/register_reply.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
@@ -10,21 +10,13 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/message_bar.h"
-#include "toolkit/ui/navigator.h"
 #include "toolkit/ui/scaffold.h"
 
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include <exception>
 
 namespace zq::app {
-
-namespace {
-
-const QString kShowHelpKey = QStringLiteral("show_general_help_on_next_login");
-
-} // namespace
 
 RegisterPage::RegisterPage(QWidget *parent)
     : zq::Screen(parent)
@@ -52,14 +44,9 @@ void RegisterPage::build()
     m_surname = new zq::FormField;
     m_surname->setObjectName(QStringLiteral("surname"));
     column->addWidget(m_surname);
-    m_email = new zq::FormField;
-    m_email->setObjectName(QStringLiteral("email"));
-    m_email->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
-    column->addWidget(m_email);
-    m_password = new zq::FormField;
-    m_password->setObjectName(QStringLiteral("password"));
-    m_password->setPassword(true);
-    column->addWidget(m_password);
+    const AccountFields fields = addAccountFields(column);
+    m_email = fields.email;
+    m_password = fields.password;
     column->addSpacing(20);
     m_register = new zq::BusyButton(QString());
     m_register->setObjectName(QStringLiteral("register"));
@@ -114,7 +101,7 @@ zq::ScreenTask RegisterPage::registerPlayer()
         // reply that cannot be read is reported below and stores nothing.
         const RegisterReply reply = RegisterReply::decode(response.text);
         const bool showGeneralHelp = co_await storeRegistration(url, reply);
-        openMainPage(showGeneralHelp);
+        replaceWithMainPage(this, showGeneralHelp);
     } catch (const std::exception &error) {
         zq::showMessageBar(
             this, AppLocalizations::of(this).network_error_registration(describeError(error)));
@@ -129,21 +116,7 @@ QCoro::Task<bool> RegisterPage::storeRegistration(QUrl issuedBy, RegisterReply r
     co_await Session::instance().storeTokens(issuedBy, reply.token, QString());
     co_await preferences.setInt(QStringLiteral("user_id"), reply.userId);
     co_await preferences.setBool(QStringLiteral("logged_in"), true);
-    const bool showGeneralHelp = preferences.getBool(kShowHelpKey).value_or(false);
-    if (showGeneralHelp)
-        co_await preferences.remove(kShowHelpKey);
-    co_return showGeneralHelp;
-}
-
-void RegisterPage::openMainPage(bool showGeneralHelp)
-{
-    zq::Navigator *stack = navigator();
-    if (!stack)
-        return;
-    // A dialog opened over the page meanwhile goes with it.
-    while (stack->current() && stack->current() != this && stack->canPop())
-        stack->pop();
-    stack->pushReplacement(createMainScreen(showGeneralHelp));
+    co_return co_await takeGeneralHelpWish();
 }
 
 } // namespace zq::app

@@ -41,7 +41,6 @@ private:
     // registration went to) answered, whole, even when the page closes
     // meanwhile; gives whether the general help is to be shown.
     static QCoro::Task<bool> storeRegistration(QUrl issuedBy, RegisterReply reply);
-    void openMainPage(bool showGeneralHelp);
 
     QPointer<zq::FormField> m_name;
     QPointer<zq::FormField> m_surname;

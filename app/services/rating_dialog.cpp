@@ -86,9 +86,8 @@ QWidget *ratingPanel(const std::shared_ptr<int> &chosen)
     return dialog;
 }
 
-// The dialog's builder, made outside the coroutine that shows it: g++ 12
-// loses the reference count of a shared value a lambda in a coroutine
-// captures.
+// The dialog's builder, made outside the coroutine that shows it
+// (rule 1 in toolkit/ui/screen_task.h).
 zq::ModalRoute::Builder ratingBuilder(std::shared_ptr<int> chosen)
 {
     return [chosen = std::move(chosen)] { return ratingPanel(chosen); };

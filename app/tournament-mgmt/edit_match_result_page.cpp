@@ -19,6 +19,7 @@
 #include "app/services/common_functions.h"
 #include "app/tournament-mgmt/editable_matches_model.h"
 #include "app/widgets/score_field.h"
+#include "app/widgets/score_pair_row.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
@@ -184,6 +185,79 @@ zq::ScreenTask EditMatchResultPage::openForMatch()
     _showEditDialog(*m_match);
 }
 
+QWidget *EditMatchResultPage::correctionDialog(QPointer<EditMatchResultPage> page,
+    const QString &team1, const QString &team2, const QString &number, qint64 matchNumber)
+{
+    const AppLocalizations &l10n = *AppLocalizations::current();
+    auto *dialog = new zq::AlertDialog;
+    dialog->setTitle(l10n.edit_match_id_title(number));
+
+    auto *content = new QWidget;
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *teams = new QLabel(
+        team1 + QLatin1Char(' ') + l10n.versus_abbreviation() + QLatin1Char(' ') + team2);
+    teams->setObjectName(QStringLiteral("edit_match_teams"));
+    teams->setTextFormat(Qt::PlainText);
+    teams->setAlignment(Qt::AlignCenter);
+    teams->setWordWrap(true);
+    column->addWidget(teams);
+
+    auto *row = new QHBoxLayout;
+    const ScorePair scores = addScorePair(row, QStringLiteral("edit_match_score"), l10n);
+    ScoreField *score1 = scores.first;
+    ScoreField *score2 = scores.second;
+    column->addLayout(row);
+
+    auto *problem = new QLabel;
+    problem->setObjectName(QStringLiteral("edit_match_problem"));
+    problem->setWordWrap(true);
+    problem->setAlignment(Qt::AlignCenter);
+    zq::Theme::setLook(problem, zq::Theme::Look::FailureText);
+    column->addWidget(problem);
+    dialog->setContent(content);
+
+    dialog->addClosingAction(l10n.cancel_button())
+        ->setObjectName(QStringLiteral("edit_match_cancel"));
+    QPushButton *save = dialog->addAction(l10n.save_button(), [page, matchNumber] {
+        if (page)
+            page->onSavePressed(matchNumber);
+    });
+    save->setObjectName(QStringLiteral("edit_match_save"));
+    save->setDefault(true);
+    auto *ring = zq::ProgressRing::small(zq::Theme::light().primary, save);
+    ring->hide();
+
+    if (page) {
+        score1->setText(page->m_typed1);
+        score2->setText(page->m_typed2);
+        QObject::connect(score1->input(), &QLineEdit::textChanged, page,
+            [page](const QString &text) { page->m_typed1 = text; });
+        QObject::connect(score2->input(), &QLineEdit::textChanged, page,
+            [page](const QString &text) { page->m_typed2 = text; });
+        problem->setText(page->m_problemText);
+        page->m_dialog = dialog;
+        page->m_score1 = score1;
+        page->m_score2 = score2;
+        page->m_save = save;
+        page->m_ring = ring;
+        page->m_problem = problem;
+        page->setSaving(page->m_saving);
+    }
+    problem->setVisible(!problem->text().isEmpty());
+    return dialog;
+}
+
+zq::ModalRoute::Builder EditMatchResultPage::correctionDialogBuilder(
+    QPointer<EditMatchResultPage> page, QString team1, QString team2, QString number,
+    qint64 matchNumber)
+{
+    return [page, team1 = std::move(team1), team2 = std::move(team2), number = std::move(number),
+               matchNumber]() -> QWidget * {
+        return correctionDialog(page, team1, team2, number, matchNumber);
+    };
+}
+
 zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
 {
     TournamentProvider *state = AppState::tournamentOf(this);
@@ -203,80 +277,10 @@ zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
     const qint64 matchNumber = match.matchNumber();
     QPointer<EditMatchResultPage> page = this;
 
-    // The builder is made before the await: a lambda made inside a co_await
-    // expression loses its captures to a fault of the compiler.
-    zq::ModalRoute::Builder builder
-        = [page, team1 = team1, team2 = team2, number, matchNumber]() -> QWidget * {
-        const AppLocalizations &l10n = *AppLocalizations::current();
-        auto *dialog = new zq::AlertDialog;
-        dialog->setTitle(l10n.edit_match_id_title(number));
-
-        auto *content = new QWidget;
-        auto *column = new QVBoxLayout(content);
-        column->setContentsMargins(0, 0, 0, 0);
-        auto *teams = new QLabel(
-            team1 + QLatin1Char(' ') + l10n.versus_abbreviation() + QLatin1Char(' ') + team2);
-        teams->setObjectName(QStringLiteral("edit_match_teams"));
-        teams->setTextFormat(Qt::PlainText);
-        teams->setAlignment(Qt::AlignCenter);
-        teams->setWordWrap(true);
-        column->addWidget(teams);
-
-        auto *row = new QHBoxLayout;
-        auto *score1 = new ScoreField;
-        auto *score2 = new ScoreField;
-        score1->setObjectName(QStringLiteral("edit_match_score_1"));
-        score2->setObjectName(QStringLiteral("edit_match_score_2"));
-        score1->setLabel(l10n.score_1_label());
-        score2->setLabel(l10n.score_2_label());
-        auto *colon = new QLabel(QStringLiteral(":"));
-        row->addStretch(1);
-        row->addWidget(score1, 0, Qt::AlignTop);
-        row->addWidget(colon, 0, Qt::AlignVCenter);
-        row->addWidget(score2, 0, Qt::AlignTop);
-        row->addStretch(1);
-        for (ScoreField *field : {score1, score2})
-            field->setFixedWidth(110);
-        column->addLayout(row);
-
-        auto *problem = new QLabel;
-        problem->setObjectName(QStringLiteral("edit_match_problem"));
-        problem->setWordWrap(true);
-        problem->setAlignment(Qt::AlignCenter);
-        zq::Theme::setLook(problem, zq::Theme::Look::FailureText);
-        column->addWidget(problem);
-        dialog->setContent(content);
-
-        dialog->addClosingAction(l10n.cancel_button())
-            ->setObjectName(QStringLiteral("edit_match_cancel"));
-        QPushButton *save = dialog->addAction(l10n.save_button(), [page, matchNumber] {
-            if (page)
-                page->onSavePressed(matchNumber);
-        });
-        save->setObjectName(QStringLiteral("edit_match_save"));
-        save->setDefault(true);
-        auto *ring = zq::ProgressRing::small(zq::Theme::light().primary, save);
-        ring->hide();
-
-        if (page) {
-            score1->setText(page->m_typed1);
-            score2->setText(page->m_typed2);
-            QObject::connect(score1->input(), &QLineEdit::textChanged, page,
-                [page](const QString &text) { page->m_typed1 = text; });
-            QObject::connect(score2->input(), &QLineEdit::textChanged, page,
-                [page](const QString &text) { page->m_typed2 = text; });
-            problem->setText(page->m_problemText);
-            page->m_dialog = dialog;
-            page->m_score1 = score1;
-            page->m_score2 = score2;
-            page->m_save = save;
-            page->m_ring = ring;
-            page->m_problem = problem;
-            page->setSaving(page->m_saving);
-        }
-        problem->setVisible(!problem->text().isEmpty());
-        return dialog;
-    };
+    // Made by an ordinary function and named before the await (rules 1 and 2
+    // in toolkit/ui/screen_task.h).
+    const zq::ModalRoute::Builder builder
+        = correctionDialogBuilder(page, team1, team2, number, matchNumber);
     // A save that fails closes the dialog, and it opens again with what the
     // user typed, so a correction is not lost to a failed request.
     bool reopen = false;

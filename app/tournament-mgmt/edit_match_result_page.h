@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "app/providers/match_record.h"
+#include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 
@@ -69,6 +70,12 @@ protected:
     bool isOpaque() const override { return !m_match.has_value(); }
 
 private:
+    // The correction dialog of `matchNumber` (`number` as the detail spells
+    // it) between `team1` and `team2`; it shows and keeps what `page` holds.
+    static QWidget *correctionDialog(QPointer<EditMatchResultPage> page, const QString &team1,
+        const QString &team2, const QString &number, qint64 matchNumber);
+    static zq::ModalRoute::Builder correctionDialogBuilder(QPointer<EditMatchResultPage> page,
+        QString team1, QString team2, QString number, qint64 matchNumber);
     void renderList();
     zq::ScreenTask openForMatch();
     void onSavePressed(qint64 matchNumber);

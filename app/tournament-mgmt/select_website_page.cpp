@@ -125,8 +125,6 @@ QCoro::Task<bool> chooseDefaultSite(QPointer<QWidget> context)
     co_return co_await WebsiteConfigService::fetchAndSaveConfig(site);
 }
 
-// The registration's body; built outside the coroutine, where a braced list
-// cannot live across a suspension.
 QString textOfNumber(double number)
 {
     // Shortest exact form, whole numbers with ".0" ("50.0").
@@ -285,7 +283,7 @@ zq::ScreenTask SelectWebsitePage::locateAndFetch()
     using Failure = PositionOutcome::Failure;
     // A service that never answers must not keep the page waiting.
     // The outcome comes through a shared record and the wait yields only
-    // whether it arrived: g++ 12 loses a larger result on this road.
+    // whether it arrived (rule 3 in toolkit/ui/screen_task.h).
     auto located = std::make_shared<PositionOutcome>();
     const std::optional<bool> arrived = co_await zq::withinTime(
         determinePositionInto(located), zq::Settings::positionTimeoutMs());

@@ -9,14 +9,13 @@
 #include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
 #include "app/save_target.h"
-#include "app/services/common_functions.h"
+#include "app/tournament-view/final_four_save.h"
 #include "app/tournament-view/finals_section.h"
 #include "app/tournament-view/match_play_labels.h"
 #include "app/widgets/score_field.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/ui/card.h"
 #include "toolkit/ui/material_icons.h"
-#include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
@@ -151,16 +150,8 @@ zq::ScreenTask FinalMatchInputWidget::_submitResult()
         }
     } done{this};
 
-    try {
-        const api::Response reply = co_await api::postFinalResult(*tournamentId, result1, result2);
-        if (co_await handleApiResponse(this, reply))
-            startReload(this, *tournamentId);
-    } catch (const std::exception &error) {
-        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)),
-            zq::BarColour::Failure);
-        if (outcomeUnknown(error))
-            startReload(this, *tournamentId);
-    }
+    QCoro::Task<api::Response> sending = api::postFinalResult(*tournamentId, result1, result2);
+    co_await finishFinalFourSave(this, *tournamentId, std::move(sending));
 }
 
 } // namespace zq::app

@@ -1,7 +1,6 @@
 #include "app/tournament-view/final_result_dialog.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -10,6 +9,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/final_result.h"
 #include "app/widgets/score_field.h"
+#include "app/widgets/score_pair_row.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/modal_route.h"
 
@@ -25,9 +25,8 @@ struct Typed
     QString score2;
 };
 
-// The dialog's builder, made outside the coroutine that shows it: g++ 12
-// loses the reference count of a shared value a lambda in a coroutine
-// captures.
+// The dialog's builder, made outside the coroutine that shows it
+// (rule 1 in toolkit/ui/screen_task.h).
 zq::ModalRoute::Builder finalScoreBuilder(std::shared_ptr<Typed> typed)
 {
     return [typed = std::move(typed)] {
@@ -39,27 +38,15 @@ zq::ModalRoute::Builder finalScoreBuilder(std::shared_ptr<Typed> typed)
         auto *row = new QHBoxLayout(content);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
-        auto *score1 = new ScoreField;
-        auto *score2 = new ScoreField;
-        score1->setObjectName(QStringLiteral("edit_final_score_1"));
-        score2->setObjectName(QStringLiteral("edit_final_score_2"));
-        score1->setLabel(l10n.score_1_label());
-        score2->setLabel(l10n.score_2_label());
+        const ScorePair scores = addScorePair(row, QStringLiteral("edit_final_score"), l10n);
+        ScoreField *score1 = scores.first;
+        ScoreField *score2 = scores.second;
         score1->setText(typed->score1);
         score2->setText(typed->score2);
         QObject::connect(score1->input(), &QLineEdit::textChanged, score1,
             [typed](const QString &text) { typed->score1 = text; });
         QObject::connect(score2->input(), &QLineEdit::textChanged, score2,
             [typed](const QString &text) { typed->score2 = text; });
-        auto *colon = new QLabel(QStringLiteral(":"));
-        colon->setAlignment(Qt::AlignCenter);
-        row->addStretch(1);
-        row->addWidget(score1, 0, Qt::AlignTop);
-        row->addWidget(colon, 0, Qt::AlignVCenter);
-        row->addWidget(score2, 0, Qt::AlignTop);
-        row->addStretch(1);
-        for (ScoreField *field : {score1, score2})
-            field->setFixedWidth(110);
         dialog->setContent(content);
 
         dialog->addClosingAction(l10n.cancel_button(), false);

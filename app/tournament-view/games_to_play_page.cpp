@@ -50,22 +50,9 @@ QScrollArea *scrolling(QWidget *content)
     return scroll;
 }
 
-// The flags that choose what the page shows, read as the detail's readers do.
-struct Flags
+GamesToPlayFlags flagsOf(const TournamentDetail &detail)
 {
-    bool closed = false;
-    bool withFinal = false;
-    bool open = false;
-    bool nothingPlayed = true;
-    bool notice = false;
-    bool organiser = false;
-    qint64 announceRoundEnd = 0;
-    bool singles = false;
-};
-
-Flags flagsOf(const TournamentDetail &detail)
-{
-    Flags flags;
+    GamesToPlayFlags flags;
     flags.closed = detail.equalsInteger(tournament_keys::close_tournament, 1);
     flags.withFinal = detail.equalsInteger(tournament_keys::play_final_match, 1);
     flags.open = detail.equalsInteger(tournament_keys::open_registration, 1);
@@ -96,6 +83,32 @@ const Json &valueOrNull(const Json *value)
 }
 
 } // namespace
+
+GamesToPlayChoice chooseGamesToPlay(const GamesToPlayFlags &flags, bool nothingToPlay)
+{
+    using Shows = GamesToPlayChoice::Shows;
+    GamesToPlayChoice choice;
+    // The content, by the first rule that applies.
+    if (flags.closed && !flags.withFinal)
+        choice.shows = Shows::TournamentClosed;
+    else if (flags.open && flags.nothingPlayed)
+        choice.shows = Shows::NotDrawnYet;
+    else if (flags.open)
+        choice.shows = Shows::CloseRegistrationToDraw;
+    else if (flags.closed && flags.withFinal)
+        choice.shows = Shows::Finals;
+    else if (flags.notice && !flags.organiser)
+        choice.shows = Shows::NoMatchesToPlay;
+    else if (flags.notice && flags.nothingPlayed)
+        choice.shows = Shows::SpecialGroupNotice;
+    else if (!flags.notice && nothingToPlay)
+        choice.shows = Shows::NoMatchesToPlay;
+    else
+        choice.shows = Shows::Matches;
+    choice.endOfRoundNotice
+        = flags.notice && !flags.open && flags.organiser && !flags.nothingPlayed;
+    return choice;
+}
 
 GamesToPlayPage::GamesToPlayPage(QWidget *parent)
     : zq::Screen(parent)
@@ -218,7 +231,7 @@ void GamesToPlayPage::render()
     }
 
     m_shownTournamentId = detail.id();
-    const Flags flags = flagsOf(detail);
+    const GamesToPlayFlags flags = flagsOf(detail);
     const PlayerNames names
         = PlayerNames::fromStatistics(valueOrNull(detail.value(tournament_keys::statistics)));
     const QSet<qint64> specialGroup = specialGroupOf(detail);
@@ -240,61 +253,82 @@ void GamesToPlayPage::render()
         m_cards.emplace(number, card);
     }
 
-    // The content, by the first rule that applies.
-    if (flags.closed && !flags.withFinal) {
+    using Shows = GamesToPlayChoice::Shows;
+    const GamesToPlayChoice choice = chooseGamesToPlay(flags, toPlay.isEmpty());
+    switch (choice.shows) {
+    case Shows::TournamentClosed:
         showInfo(l10n.tournament_is_closed());
-    } else if (flags.open && flags.nothingPlayed) {
+        break;
+    case Shows::NotDrawnYet:
         showInfo(l10n.matches_not_drawn_yet());
-    } else if (flags.open) {
+        break;
+    case Shows::CloseRegistrationToDraw:
         showInfo(l10n.close_registration_to_draw());
-    } else if (flags.closed && flags.withFinal) {
-        FinalsInputs inputs;
-        inputs.pairing
-            = FinalPairing::fromFinalFour(valueOrNull(detail.value(tournament_keys::final_four)));
-        inputs.result = parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
-        inputs.names = names;
-        inputs.standings = detail.maybeDeserialize(tournament_keys::statistics);
-        inputs.tournamentId = m_shownTournamentId;
-        inputs.correctionAllowed = flags.organiser && !inputs.result.isEmpty();
-        inputs.saving = m_saving;
-        m_finals->present(inputs, l10n);
-        m_content = Content::Finals;
-        m_pages->setCurrentWidget(m_finalsPage);
-    } else if (flags.notice && !flags.organiser) {
+        break;
+    case Shows::Finals:
+        showFinals(detail, names, flags.organiser);
+        break;
+    case Shows::NoMatchesToPlay:
         showInfo(l10n.no_matches_to_play());
-    } else if (flags.notice && flags.nothingPlayed) {
+        break;
+    case Shows::SpecialGroupNotice:
         m_specialGroup->present(l10n);
         m_content = Content::SpecialGroupNotice;
         m_pages->setCurrentWidget(m_specialGroupPage);
-    } else if (!flags.notice && toPlay.isEmpty()) {
-        showInfo(l10n.no_matches_to_play());
-    } else {
-        // The list, in the server's order; a card whose match left it stays
-        // aside with what was typed on it.
-        for (MatchCard *card : std::as_const(m_listed)) {
-            m_matchList->removeWidget(card);
-            card->hide();
-        }
-        m_listed.clear();
-        for (const MatchRecord &match : std::as_const(toPlay)) {
-            MatchCard *card = m_cards.at(match.matchNumber());
-            if (m_listed.contains(card))
-                continue;
-            const MatchCard::Context context{
-                names, specialGroup, currentUser, flags.singles, m_listed.size() % 2 == 0};
-            card->present(match, context, l10n);
-            m_matchList->insertWidget(int(m_listed.size()), card);
-            card->show();
-            m_listed.append(card);
-        }
-        m_content = Content::Matches;
-        m_pages->setCurrentWidget(m_matchesPage);
+        break;
+    case Shows::Matches:
+        showMatches(toPlay, names, specialGroup, currentUser, flags.singles);
+        break;
     }
 
-    if (flags.notice && !flags.open && flags.organiser && !flags.nothingPlayed) {
+    if (choice.endOfRoundNotice) {
         m_notice->present(flags.announceRoundEnd, l10n);
         m_notice->show();
     }
+}
+
+void GamesToPlayPage::showFinals(
+    const TournamentDetail &detail, const PlayerNames &names, bool organiser)
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    FinalsInputs inputs;
+    inputs.pairing
+        = FinalPairing::fromFinalFour(valueOrNull(detail.value(tournament_keys::final_four)));
+    inputs.result = parseFinalResult(valueOrNull(detail.value(tournament_keys::final_result)));
+    inputs.names = names;
+    inputs.standings = detail.maybeDeserialize(tournament_keys::statistics);
+    inputs.tournamentId = m_shownTournamentId;
+    inputs.correctionAllowed = organiser && !inputs.result.isEmpty();
+    inputs.saving = m_saving;
+    m_finals->present(inputs, l10n);
+    m_content = Content::Finals;
+    m_pages->setCurrentWidget(m_finalsPage);
+}
+
+void GamesToPlayPage::showMatches(const QList<MatchRecord> &toPlay, const PlayerNames &names,
+    const QSet<qint64> &specialGroup, qint64 currentUser, bool singles)
+{
+    const AppLocalizations &l10n = AppLocalizations::of(this);
+    // The list, in the server's order; a card whose match left it stays
+    // aside with what was typed on it.
+    for (MatchCard *card : std::as_const(m_listed)) {
+        m_matchList->removeWidget(card);
+        card->hide();
+    }
+    m_listed.clear();
+    for (const MatchRecord &match : toPlay) {
+        MatchCard *card = m_cards.at(match.matchNumber());
+        if (m_listed.contains(card))
+            continue;
+        const MatchCard::Context context{
+            names, specialGroup, currentUser, singles, m_listed.size() % 2 == 0};
+        card->present(match, context, l10n);
+        m_matchList->insertWidget(int(m_listed.size()), card);
+        card->show();
+        m_listed.append(card);
+    }
+    m_content = Content::Matches;
+    m_pages->setCurrentWidget(m_matchesPage);
 }
 
 void GamesToPlayPage::setSaving(bool saving)

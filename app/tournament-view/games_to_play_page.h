@@ -10,6 +10,8 @@
 // lives, whatever reloads come between.
 #pragma once
 
+#include <QtCore/QList>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
@@ -28,8 +30,44 @@ namespace zq::app {
 class EndOfRoundNotice;
 class FinalsSection;
 class MatchCard;
+class MatchRecord;
+class PlayerNames;
 class SpecialGroupNotice;
+class TournamentDetail;
 class TournamentProvider;
+
+// The flags that choose what the page shows, read as the detail's readers do.
+struct GamesToPlayFlags
+{
+    bool closed = false;
+    bool withFinal = false;
+    bool open = false;
+    bool nothingPlayed = true;
+    bool notice = false;
+    bool organiser = false;
+    qint64 announceRoundEnd = 0;
+    bool singles = false;
+};
+
+// What the page shows for `flags`, by the first of eight rules that applies
+// (`nothingToPlay`: no match of the detail is to be played), and whether the
+// end-of-round notice stands above it.
+struct GamesToPlayChoice
+{
+    enum class Shows {
+        TournamentClosed,
+        NotDrawnYet,
+        CloseRegistrationToDraw,
+        Finals,
+        NoMatchesToPlay,
+        SpecialGroupNotice,
+        Matches
+    };
+
+    Shows shows = Shows::Matches;
+    bool endOfRoundNotice = false;
+};
+GamesToPlayChoice chooseGamesToPlay(const GamesToPlayFlags &flags, bool nothingToPlay);
 
 class GamesToPlayPage : public zq::Screen
 {
@@ -80,6 +118,10 @@ protected:
 private:
     void render();
     void showInfo(const QString &text);
+    void showFinals(const TournamentDetail &detail, const PlayerNames &names, bool organiser);
+    // Lists the cards of `toPlay` (each made already) in its order.
+    void showMatches(const QList<MatchRecord> &toPlay, const PlayerNames &names,
+        const QSet<qint64> &specialGroup, qint64 currentUser, bool singles);
     void setSaving(bool saving);
     void onSavePressed(qint64 matchNumber);
 

@@ -2,13 +2,13 @@
 
 #include "app/api/account_routes.h"
 #include "app/app_state.h"
+#include "app/player-mgmt/account_form.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/providers/user_record.h"
 #include "app/services/ad_service.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
-#include "app/tournament-view/main_page.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
@@ -34,8 +34,6 @@ namespace zq::app {
 namespace {
 
 Q_LOGGING_CATEGORY(lcLogin, "zq.app.login")
-
-const QString kShowHelpKey = QStringLiteral("show_general_help_on_next_login");
 
 } // namespace
 
@@ -64,14 +62,9 @@ void LoginPage::build()
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(12);
-    m_email = new zq::FormField;
-    m_email->setObjectName(QStringLiteral("email"));
-    m_email->input()->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
-    column->addWidget(m_email);
-    m_password = new zq::FormField;
-    m_password->setObjectName(QStringLiteral("password"));
-    m_password->setPassword(true);
-    column->addWidget(m_password);
+    const AccountFields fields = addAccountFields(column);
+    m_email = fields.email;
+    m_password = fields.password;
 
     m_forgot = new QPushButton;
     m_forgot->setObjectName(QStringLiteral("forgot_password"));
@@ -147,7 +140,7 @@ zq::ScreenTask LoginPage::loginPlayer()
         // No tournament of a previous user stays on screen.
         if (AppState *state = AppState::of(this))
             state->tournament().reset();
-        openMainPage(showGeneralHelp);
+        replaceWithMainPage(this, showGeneralHelp);
     } catch (const std::exception &error) {
         setStatus(AppLocalizations::of(this).connection_error(describeError(error)));
     }
@@ -156,9 +149,7 @@ zq::ScreenTask LoginPage::loginPlayer()
 QCoro::Task<bool> LoginPage::_handleLoginResponse(QUrl issuedBy, LoginReply reply)
 {
     zq::Preferences &preferences = zq::Preferences::instance();
-    const bool showGeneralHelp = preferences.getBool(kShowHelpKey).value_or(false);
-    if (showGeneralHelp)
-        co_await preferences.remove(kShowHelpKey);
+    const bool showGeneralHelp = co_await takeGeneralHelpWish();
     co_await preferences.setBool(QStringLiteral("logged_in"), true);
     co_await Session::instance().storeTokens(issuedBy, reply.accessToken, reply.refreshToken);
     co_await preferences.setInt(QStringLiteral("user_id"), reply.userId());
@@ -167,17 +158,6 @@ QCoro::Task<bool> LoginPage::_handleLoginResponse(QUrl issuedBy, LoginReply repl
     co_await AdMobService::updateDeveloperStatus();
     qCDebug(lcLogin) << "sign-in stored";
     co_return showGeneralHelp;
-}
-
-void LoginPage::openMainPage(bool showGeneralHelp)
-{
-    zq::Navigator *stack = navigator();
-    if (!stack)
-        return;
-    // A dialog opened over the page meanwhile goes with it.
-    while (stack->current() && stack->current() != this && stack->canPop())
-        stack->pop();
-    stack->pushReplacement(new MainPage(showGeneralHelp));
 }
 
 void LoginPage::showForgotPasswordDialog()

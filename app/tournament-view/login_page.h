@@ -44,7 +44,6 @@ private:
     // went to) answered, whole, even when the page closes meanwhile; gives
     // whether the general help is to be shown.
     static QCoro::Task<bool> _handleLoginResponse(QUrl issuedBy, LoginReply reply);
-    void openMainPage(bool showGeneralHelp);
     void setStatus(const QString &text);
 
     QPointer<zq::FormField> m_email;

@@ -108,7 +108,7 @@ QCoro::Task<void> changeSite(QPointer<MainPage> page, QString address)
 }
 
 // The routines handed to other pages, made outside the coroutines that hand
-// them over.
+// them over (rule 1 in toolkit/ui/screen_task.h).
 destinations::WebsiteSelected siteChangeHandler(MainPage *page)
 {
     return
@@ -678,8 +678,7 @@ QCoro::Task<bool> MainPage::confirmSiteChange(QString website)
 {
     if (Session::sameSite(Session::instance().site(), website))
         co_return true;
-    // A named value, not a temporary in the co_await: g++ 12 gives the
-    // coroutine's parameter a copy of a temporary without its reference count.
+    // A named value, not a temporary in the co_await (rule 2 in toolkit/ui/screen_task.h).
     zq::ConfirmTexts texts = siteChangeTexts(AppLocalizations::of(this), website);
     co_return co_await zq::confirm(this, std::move(texts));
 }
@@ -771,8 +770,7 @@ zq::ScreenTask MainPage::_runIntroAgain()
     co_await destinations::openIntroduction(zq::Navigator::of(this), introductionEndHandler(this));
 }
 
-// Made outside the coroutine that shows it: g++ 12 copies what a lambda
-// captures inside a coroutine without its reference count.
+// Made outside the coroutine that shows it (rule 1 in toolkit/ui/screen_task.h).
 zq::ModalRoute::Builder MainPage::aboutDialogBuilder(zq::PackageInfo info)
 {
     return [this, info] {
@@ -807,8 +805,7 @@ zq::ModalRoute::Builder MainPage::aboutDialogBuilder(zq::PackageInfo info)
     };
 }
 
-// Made outside the coroutine that shows it: g++ 12 copies what a lambda
-// captures inside a coroutine without its reference count.
+// Made outside the coroutine that shows it (rule 1 in toolkit/ui/screen_task.h).
 zq::ModalRoute::Builder MainPage::shareDialogBuilder(QString link)
 {
     return [this, link] {
@@ -857,8 +854,7 @@ zq::ModalRoute::Builder MainPage::shareDialogBuilder(QString link)
     };
 }
 
-// Made outside the coroutine that shows it: g++ 12 copies what a lambda
-// captures inside a coroutine without its reference count.
+// Made outside the coroutine that shows it (rule 1 in toolkit/ui/screen_task.h).
 zq::ModalRoute::Builder MainPage::optionsSheetBuilder()
 {
     return [this]() -> QWidget * {
@@ -884,8 +880,7 @@ zq::ModalRoute::Builder MainPage::optionsSheetBuilder()
     };
 }
 
-// Made outside the coroutine that shows it: g++ 12 copies what a lambda
-// captures inside a coroutine without its reference count.
+// Made outside the coroutine that shows it (rule 1 in toolkit/ui/screen_task.h).
 zq::ModalRoute::Builder MainPage::helpGuidesBuilder(QList<const HelpGuide *> guides)
 {
     return [this, guides]() -> QWidget * {

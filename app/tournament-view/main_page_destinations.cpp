@@ -19,8 +19,7 @@ namespace destinations {
 
 namespace {
 
-// Made outside the coroutine that pushes the page: g++ 12 copies what a
-// lambda captures inside a coroutine without its reference count.
+// Made outside the coroutine that pushes the page (rule 1 in toolkit/ui/screen_task.h).
 std::function<void()> siteChosen(WebsiteSelected onWebsiteSelected)
 {
     // The page has stored the site already; the opener learns which one.

@@ -1,7 +1,5 @@
 #include "app/tournament-view/played_games_page.h"
 
-#include "app/services/ad_service.h"
-
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -14,7 +12,6 @@
 #include "app/tournament-mgmt/edit_match_result_page.h"
 #include "app/tournament-view/played_game_delegate.h"
 #include "app/tournament-view/played_games_model.h"
-#include "app/tournament-view/saved_player_filter.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
@@ -24,41 +21,13 @@ namespace zq::app {
 
 using zq::json::Json;
 
-namespace {
-
-const SavedPlayerFilter kFilter(QStringLiteral("selected_player_filter"));
-
-} // namespace
-
 PlayedGamesPage::PlayedGamesPage(QWidget *parent)
-    : zq::Screen(parent)
+    : PlayerFilterPage(QStringLiteral("selected_player_filter"), parent)
 {
     setObjectName(QStringLiteral("played_games_page"));
 }
 
 PlayedGamesPage::~PlayedGamesPage() = default;
-
-void PlayedGamesPage::initState()
-{
-    if (TournamentProvider *state = AppState::tournamentOf(this))
-        watch(state);
-    _loadFilterPreference();
-}
-
-zq::ScreenTask PlayedGamesPage::_loadFilterPreference()
-{
-    m_selectedPlayerId = kFilter.load();
-    render();
-    co_return;
-}
-
-zq::ScreenTask PlayedGamesPage::_onPlayerSelected(qint64 playerId)
-{
-    startShowAd();
-    co_await kFilter.save(playerId);
-    m_selectedPlayerId = playerId;
-    render();
-}
 
 void PlayedGamesPage::build()
 {
@@ -109,11 +78,6 @@ void PlayedGamesPage::build()
     render();
 }
 
-QString PlayedGamesPage::messageText() const
-{
-    return m_view ? m_view->message() : QString();
-}
-
 void PlayedGamesPage::render()
 {
     if (!m_view)
@@ -121,21 +85,8 @@ void PlayedGamesPage::render()
     const AppLocalizations &l10n = AppLocalizations::of(this);
     TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
-    if (state && state->isLoading() && !held) {
-        m_content = Content::Loading;
-        m_view->showLoading();
+    if (showStateBefore(held))
         return;
-    }
-    if (const auto error = state ? state->errorMessage() : std::nullopt) {
-        m_content = Content::Error;
-        m_view->showError(*error);
-        return;
-    }
-    if (!held) {
-        m_content = Content::NoData;
-        m_view->showEmpty(l10n.no_tournament_data());
-        return;
-    }
     // From the holder, so that each game shares its match with the detail.
     const TournamentDetail detail{std::shared_ptr<const Json>(held)};
     PlayedGames played = readPlayedGames(detail, m_selectedPlayerId);

@@ -9,18 +9,14 @@
 // (`selected_player_filter`).
 #pragma once
 
-#include <QtCore/QPointer>
-#include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
-#include "toolkit/ui/screen.h"
-#include "toolkit/ui/screen_task.h"
+#include "app/tournament-view/held_tournament_page.h"
 
 class QLabel;
 class QListView;
 namespace zq {
 class DropDown;
-class LoadStateView;
 } // namespace zq
 
 namespace zq::app {
@@ -29,51 +25,33 @@ class PlayedGameDelegate;
 class PlayedGamesModel;
 class TournamentProvider;
 
-class PlayedGamesPage : public zq::Screen
+class PlayedGamesPage : public PlayerFilterPage
 {
     Q_OBJECT
 
 public:
-    enum class Content {
-        Loading,
-        Error,
-        NoData,
-        NothingPlayed,
-        List
-    };
-
     explicit PlayedGamesPage(QWidget *parent = nullptr);
     ~PlayedGamesPage() override;
 
-    Content content() const { return m_content; }
-    QString messageText() const;
-    qint64 selectedPlayerId() const { return m_selectedPlayerId; }
     zq::DropDown *playerFilter() const { return m_filter; }
     PlayedGamesModel *model() const { return m_model; }
     QListView *view() const { return m_list; }
 
-    zq::ScreenTask _loadFilterPreference();
-    zq::ScreenTask _onPlayerSelected(qint64 playerId);
+    zq::ScreenTask _onPlayerSelected(qint64 playerId) { return choosePlayer(playerId); }
     // Opens the correction of the game in row `row` of the list.
     void _editGame(int row);
 
 protected:
-    void initState() override;
     void build() override;
-    void retranslate() override { render(); }
-    void refresh() override { render(); }
 
 private:
-    void render();
+    void render() override;
 
-    QPointer<zq::LoadStateView> m_view;
     QLabel *m_filterLabel = nullptr;
     zq::DropDown *m_filter = nullptr;
     QListView *m_list = nullptr;
     PlayedGamesModel *m_model = nullptr;
     PlayedGameDelegate *m_delegate = nullptr;
-    Content m_content = Content::Loading;
-    qint64 m_selectedPlayerId = 0;
 };
 
 } // namespace zq::app

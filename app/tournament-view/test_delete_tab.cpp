@@ -66,9 +66,7 @@ QCheckBox *addWarningBox(QVBoxLayout *column, const QString &name, QLabel **text
     return box;
 }
 
-// Made outside the coroutine that shows it: g++ 12 copies what a lambda
-// captures inside a coroutine without its reference count, so the texts
-// would be freed twice.
+// Made outside the coroutine that shows it (rule 1 in toolkit/ui/screen_task.h).
 zq::ModalRoute::Builder refusalBuilder(QString title, QString content)
 {
     return [title = std::move(title), content = std::move(content)] {

@@ -1,7 +1,5 @@
 #include "app/tournament-view/tournament_player_statistics_page.h"
 
-#include "app/services/ad_service.h"
-
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
@@ -14,7 +12,6 @@
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/player_statistics_model.h"
-#include "app/tournament-view/saved_player_filter.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/theme.h"
@@ -25,8 +22,6 @@ namespace zq::app {
 using zq::json::Json;
 
 namespace {
-
-const SavedPlayerFilter kFilter(QStringLiteral("zenqua_filter_results"));
 
 int leastWidthOf(StatisticColumn column)
 {
@@ -53,35 +48,12 @@ QList<qint64> registeredIds(const TournamentDetail &detail)
 } // namespace
 
 TournamentPlayerStatisticsPage::TournamentPlayerStatisticsPage(QWidget *parent)
-    : zq::Screen(parent)
+    : PlayerFilterPage(QStringLiteral("zenqua_filter_results"), parent)
 {
     setObjectName(QStringLiteral("tournament_player_statistics_page"));
 }
 
 TournamentPlayerStatisticsPage::~TournamentPlayerStatisticsPage() = default;
-
-void TournamentPlayerStatisticsPage::initState()
-{
-    if (TournamentProvider *state = AppState::tournamentOf(this))
-        watch(state);
-    _loadFilterPreference();
-}
-
-zq::ScreenTask TournamentPlayerStatisticsPage::_loadFilterPreference()
-{
-    // The store reads at once; the step stays a task like every other.
-    m_selectedPlayerId = kFilter.load();
-    render();
-    co_return;
-}
-
-zq::ScreenTask TournamentPlayerStatisticsPage::_onPlayerChanged(qint64 playerId)
-{
-    startShowAd();
-    co_await kFilter.save(playerId);
-    m_selectedPlayerId = playerId;
-    render();
-}
 
 void TournamentPlayerStatisticsPage::build()
 {
@@ -130,11 +102,6 @@ void TournamentPlayerStatisticsPage::build()
     render();
 }
 
-QString TournamentPlayerStatisticsPage::messageText() const
-{
-    return m_view ? m_view->message() : QString();
-}
-
 QString TournamentPlayerStatisticsPage::headingText() const
 {
     return m_content == Content::Table ? m_heading->text() : QString();
@@ -144,21 +111,10 @@ void TournamentPlayerStatisticsPage::render()
 {
     if (!m_view)
         return;
-    const AppLocalizations &l10n = AppLocalizations::of(this);
     TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
-    if (state && state->isLoading() && !held) {
-        m_content = Content::Loading;
-        m_view->showLoading();
-    } else if (const auto error = state ? state->errorMessage() : std::nullopt) {
-        m_content = Content::Error;
-        m_view->showError(*error);
-    } else if (!held) {
-        m_content = Content::NoData;
-        m_view->showEmpty(l10n.no_tournament_data());
-    } else {
+    if (!showStateBefore(held))
         showPlayer(TournamentDetail(held.get()));
-    }
 }
 
 void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)

@@ -8,19 +8,16 @@
 // one stored value for every tournament (`zenqua_filter_results`).
 #pragma once
 
-#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
-#include "toolkit/ui/screen.h"
-#include "toolkit/ui/screen_task.h"
+#include "app/tournament-view/held_tournament_page.h"
 
 class QLabel;
 class QTableView;
 class QWidget;
 namespace zq {
 class DropDown;
-class LoadStateView;
 } // namespace zq
 
 namespace zq::app {
@@ -29,53 +26,33 @@ class PlayerStatisticsModel;
 class TournamentDetail;
 class TournamentProvider;
 
-class TournamentPlayerStatisticsPage : public zq::Screen
+class TournamentPlayerStatisticsPage : public PlayerFilterPage
 {
     Q_OBJECT
 
 public:
-    enum class Content {
-        Loading,
-        Error,
-        NoData,
-        // Nobody is registered, or the chosen player has no standings row
-        // yet: only the text, nothing to choose from.
-        NoPlayers,
-        Table
-    };
-
     explicit TournamentPlayerStatisticsPage(QWidget *parent = nullptr);
     ~TournamentPlayerStatisticsPage() override;
 
-    Content content() const { return m_content; }
-    QString messageText() const;
     QString headingText() const;
-    qint64 selectedPlayerId() const { return m_selectedPlayerId; }
     zq::DropDown *playerChoice() const { return m_choice; }
     PlayerStatisticsModel *model() const { return m_model; }
     QTableView *view() const { return m_table; }
 
-    zq::ScreenTask _loadFilterPreference();
-    zq::ScreenTask _onPlayerChanged(qint64 playerId);
+    zq::ScreenTask _onPlayerChanged(qint64 playerId) { return choosePlayer(playerId); }
 
 protected:
-    void initState() override;
     void build() override;
-    void retranslate() override { render(); }
-    void refresh() override { render(); }
 
 private:
-    void render();
+    void render() override;
     void showPlayer(const TournamentDetail &detail);
 
-    QPointer<zq::LoadStateView> m_view;
     QLabel *m_prompt = nullptr;
     zq::DropDown *m_choice = nullptr;
     QLabel *m_heading = nullptr;
     QTableView *m_table = nullptr;
     PlayerStatisticsModel *m_model = nullptr;
-    Content m_content = Content::Loading;
-    qint64 m_selectedPlayerId = 0;
 };
 
 } // namespace zq::app

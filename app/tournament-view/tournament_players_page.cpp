@@ -77,18 +77,12 @@ bool winnersLineShown(const TournamentDetail &detail)
 }
 
 TournamentPlayersPage::TournamentPlayersPage(QWidget *parent)
-    : zq::Screen(parent)
+    : HeldTournamentPage(parent)
 {
     setObjectName(QStringLiteral("tournament_players_page"));
 }
 
 TournamentPlayersPage::~TournamentPlayersPage() = default;
-
-void TournamentPlayersPage::initState()
-{
-    if (TournamentProvider *state = AppState::tournamentOf(this))
-        watch(state);
-}
 
 void TournamentPlayersPage::build()
 {
@@ -156,11 +150,6 @@ void TournamentPlayersPage::build()
     render();
 }
 
-QString TournamentPlayersPage::messageText() const
-{
-    return m_view ? m_view->message() : QString();
-}
-
 QString TournamentPlayersPage::winnersText() const
 {
     return m_winners && !m_winners->isHidden() ? m_winnersText->text() : QString();
@@ -196,18 +185,8 @@ void TournamentPlayersPage::render()
     m_shown = state ? state->tournament() : nullptr;
     const TournamentDetail detail(m_shown.get());
 
-    if (state && state->isLoading() && !m_shown) {
-        m_content = Content::Loading;
+    if (showStateBefore(m_shown)) {
         setOptionsOffered(false);
-        m_view->showLoading();
-    } else if (const auto error = state ? state->errorMessage() : std::nullopt) {
-        m_content = Content::Error;
-        setOptionsOffered(false);
-        m_view->showError(*error);
-    } else if (!m_shown) {
-        m_content = Content::NoData;
-        setOptionsOffered(false);
-        m_view->showEmpty(l10n.no_tournament_data());
     } else if (!hasStandings(detail)) {
         m_content = Content::NoPlayers;
         setOptionsOffered(true);

@@ -13,16 +13,14 @@
 
 #include <memory>
 
+#include "app/tournament-view/held_tournament_page.h"
 #include "toolkit/services/json_rules.h"
-#include "toolkit/ui/screen.h"
-#include "toolkit/ui/screen_task.h"
 
 class QLabel;
 class QTableView;
 class QWidget;
 namespace zq {
 class FloatingButton;
-class LoadStateView;
 class Scaffold;
 } // namespace zq
 
@@ -36,25 +34,14 @@ class TournamentProvider;
 // closed (`close_tournament` the integer 1): winners are only known then.
 bool winnersLineShown(const TournamentDetail &detail);
 
-class TournamentPlayersPage : public zq::Screen
+class TournamentPlayersPage : public HeldTournamentPage
 {
     Q_OBJECT
 
 public:
-    enum class Content {
-        Loading,
-        Error,
-        NoData,
-        NoPlayers,
-        Table
-    };
-
     explicit TournamentPlayersPage(QWidget *parent = nullptr);
     ~TournamentPlayersPage() override;
 
-    Content content() const { return m_content; }
-    // The text shown instead of the table (error, no data, no players).
-    QString messageText() const;
     // Empty while the winners line is hidden.
     QString winnersText() const;
     QString headerText() const;
@@ -69,18 +56,14 @@ public:
     zq::ScreenTask _showPlayerOptions();
 
 protected:
-    void initState() override;
     void build() override;
-    void retranslate() override { render(); }
-    void refresh() override { render(); }
 
 private:
-    void render();
+    void render() override;
     void showTable(const TournamentDetail &detail);
     void setOptionsOffered(bool offered);
 
     QPointer<zq::Scaffold> m_scaffold;
-    QPointer<zq::LoadStateView> m_view;
     QPointer<zq::FloatingButton> m_options;
     QWidget *m_winners = nullptr;
     QLabel *m_winnersText = nullptr;
@@ -88,7 +71,6 @@ private:
     QLabel *m_registration = nullptr;
     QTableView *m_table = nullptr;
     PlayersTableModel *m_model = nullptr;
-    Content m_content = Content::Loading;
     // The detail of the last redraw: the options decide from it.
     std::shared_ptr<zq::json::Json> m_shown;
     bool m_sheetOpen = false;

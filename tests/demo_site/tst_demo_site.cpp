@@ -65,6 +65,8 @@ private slots:
     void directoryKeepsARegisteredSite();
     void logLineCarriesNoSecret();
     void scriptsStillAnswerWhatTheSiteLeaves();
+    void candidateListsSplitThePlayers_data();
+    void candidateListsSplitThePlayers();
 
 private:
     Answer call(DemoSite &site, const QByteArray &method, const QString &route,
@@ -360,6 +362,90 @@ void DemoSiteTest::scriptsStillAnswerWhatTheSiteLeaves()
     std::unique_ptr<QNetworkReply> reply(m_network.get(request));
     QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
     QCOMPARE(reply->readAll(), QByteArray("42"));
+}
+
+void DemoSiteTest::candidateListsSplitThePlayers_data()
+{
+    QTest::addColumn<QString>("offered");
+    QTest::addColumn<QString>("undone");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("withIsAdmin");
+    QTest::newRow("payment") << "/zenqua/v1/payment-candidates"
+                             << "/zenqua/v1/remove-payment-candidates"
+                             << "/zenqua/v1/tournament-enter-payment"
+                             << "confirm_payment" << false;
+    QTest::newRow("special group") << "/zenqua/v1/special-group-candidates"
+                                   << "/zenqua/v1/remove-special-group-candidates"
+                                   << "/zenqua/v1/add-to-special-group"
+                                   << "player_id" << false;
+    QTest::newRow("suspension") << "/zenqua/v1/disable-player-candidates"
+                                << "/zenqua/v1/restore-player-candidates"
+                                << "/zenqua/v1/tournament-disable-player"
+                                << "disable_player" << true;
+}
+
+void DemoSiteTest::candidateListsSplitThePlayers()
+{
+    // Each pair of lists splits the tournament's players between those the
+    // action is offered for and those it can be undone for, and a player the
+    // action is taken for moves from the one to the other.
+    QFETCH(QString, offered);
+    QFETCH(QString, undone);
+    QFETCH(QString, action);
+    QFETCH(QString, field);
+    QFETCH(bool, withIsAdmin);
+    DemoSite site(QStringLiteral("demo@example.org"), DemoSite::randomPassword());
+    QVERIFY(site.listen());
+    const QString token = signIn(site);
+    QVERIFY(!token.isEmpty());
+    const Json ofTournament = {{"tournament_id", 7}};
+    const auto idsOf = [&](const QString &route, QList<qint64> &ids) {
+        const Answer answer = call(site, "POST", route, ofTournament, token);
+        QCOMPARE(answer.status, 200);
+        QCOMPARE(answer.body.contains("is_admin"), withIsAdmin);
+        if (withIsAdmin)
+            QCOMPARE(answer.body.at("is_admin"), Json(1));
+        ids.clear();
+        for (const Json &entry : answer.body.at("candidates")) {
+            QVERIFY(!entry.at("display_name").get<std::string>().empty());
+            ids.append(entry.at("id").get<qint64>());
+        }
+        std::sort(ids.begin(), ids.end());
+    };
+    const Answer all
+        = call(site, "POST", QStringLiteral("/zenqua/v1/users-all"), ofTournament, token);
+    QCOMPARE(all.status, 200);
+    QList<qint64> players;
+    for (const Json &id : all.body.at("players"))
+        players.append(id.get<qint64>());
+    std::sort(players.begin(), players.end());
+    QVERIFY(!players.isEmpty());
+
+    QList<qint64> yes;
+    QList<qint64> no;
+    idsOf(offered, yes);
+    idsOf(undone, no);
+    if (QTest::currentTestFailed())
+        return;
+    QList<qint64> both = yes + no;
+    std::sort(both.begin(), both.end());
+    QCOMPARE(both, players);
+    QVERIFY(!yes.isEmpty());
+
+    const qint64 moved = yes.first();
+    Json body = ofTournament;
+    body[field.toStdString()] = moved;
+    QCOMPARE(call(site, "POST", action, body, token).status, 200);
+    QList<qint64> yesAfter;
+    QList<qint64> noAfter;
+    idsOf(offered, yesAfter);
+    idsOf(undone, noAfter);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!yesAfter.contains(moved));
+    QVERIFY(noAfter.contains(moved));
+    QCOMPARE(yesAfter.size() + noAfter.size(), players.size());
 }
 
 QTEST_GUILESS_MAIN(DemoSiteTest)

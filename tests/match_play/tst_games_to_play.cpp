@@ -30,6 +30,8 @@ using Json = nlohmann::ordered_json;
 using Content = GamesToPlayPage::Content;
 
 Q_DECLARE_METATYPE(GamesToPlayPage::Content)
+Q_DECLARE_METATYPE(GamesToPlayFlags)
+Q_DECLARE_METATYPE(GamesToPlayChoice::Shows)
 
 namespace {
 
@@ -106,6 +108,8 @@ private slots:
         AppLocalizations::setCurrent(lookupAppLocalizations(QStringLiteral("en")));
     }
 
+    void choiceFollowsTheFlags_data();
+    void choiceFollowsTheFlags();
     void contentFollowsTheTournament_data();
     void contentFollowsTheTournament();
     void stateWithoutDetail();
@@ -135,6 +139,76 @@ private:
 
     std::unique_ptr<MatchPlayFixture> m_fixture;
 };
+
+void GamesToPlayTest::choiceFollowsTheFlags_data()
+{
+    using Shows = GamesToPlayChoice::Shows;
+    using F = GamesToPlayFlags;
+    QTest::addColumn<GamesToPlayFlags>("flags");
+    QTest::addColumn<bool>("nothingToPlay");
+    QTest::addColumn<Shows>("shows");
+    QTest::addColumn<bool>("notice");
+    // A running tournament with played matches, and the flags set besides.
+    const auto running = [](std::initializer_list<bool F::*> set) {
+        GamesToPlayFlags flags;
+        flags.nothingPlayed = false;
+        for (bool F::*flag : set)
+            flags.*flag = true;
+        return flags;
+    };
+
+    QTest::newRow("matches to play") << running({}) << false << Shows::Matches << false;
+    QTest::newRow("nothing to play") << running({}) << true << Shows::NoMatchesToPlay << false;
+    QTest::newRow("nothing played, no notice: the list")
+        << running({&F::nothingPlayed}) << false << Shows::Matches << false;
+    QTest::newRow("closed without a final")
+        << running({&F::closed}) << false << Shows::TournamentClosed << false;
+    QTest::newRow("closed without a final comes before open registration")
+        << running({&F::closed, &F::open, &F::nothingPlayed}) << false << Shows::TournamentClosed
+        << false;
+    QTest::newRow("open, nothing played")
+        << running({&F::open, &F::nothingPlayed}) << false << Shows::NotDrawnYet << false;
+    QTest::newRow("open, matches played")
+        << running({&F::open}) << false << Shows::CloseRegistrationToDraw << false;
+    QTest::newRow("open comes before the final four")
+        << running({&F::open, &F::closed, &F::withFinal}) << false << Shows::CloseRegistrationToDraw
+        << false;
+    QTest::newRow("closed with a final")
+        << running({&F::closed, &F::withFinal}) << true << Shows::Finals << false;
+    QTest::newRow("notice: others see no matches")
+        << running({&F::notice}) << false << Shows::NoMatchesToPlay << false;
+    QTest::newRow("notice: the organiser sees it above the list")
+        << running({&F::notice, &F::organiser}) << false << Shows::Matches << true;
+    QTest::newRow("notice: above an empty list")
+        << running({&F::notice, &F::organiser}) << true << Shows::Matches << true;
+    QTest::newRow("notice before any match was played: special group")
+        << running({&F::notice, &F::organiser, &F::nothingPlayed}) << false
+        << Shows::SpecialGroupNotice << false;
+    QTest::newRow("notice, nothing played, not an organiser")
+        << running({&F::notice, &F::nothingPlayed}) << false << Shows::NoMatchesToPlay << false;
+    QTest::newRow("notice while registration is open")
+        << running({&F::notice, &F::organiser, &F::open}) << false << Shows::CloseRegistrationToDraw
+        << false;
+    QTest::newRow("notice above the closed tournament")
+        << running({&F::notice, &F::organiser, &F::closed}) << false << Shows::TournamentClosed
+        << true;
+    QTest::newRow("notice above the final four")
+        << running({&F::notice, &F::organiser, &F::closed, &F::withFinal}) << false << Shows::Finals
+        << true;
+    QTest::newRow("no notice for others above the closed tournament")
+        << running({&F::notice, &F::closed}) << false << Shows::TournamentClosed << false;
+}
+
+void GamesToPlayTest::choiceFollowsTheFlags()
+{
+    QFETCH(GamesToPlayFlags, flags);
+    QFETCH(bool, nothingToPlay);
+    QFETCH(GamesToPlayChoice::Shows, shows);
+    QFETCH(bool, notice);
+    const GamesToPlayChoice choice = chooseGamesToPlay(flags, nothingToPlay);
+    QCOMPARE(int(choice.shows), int(shows));
+    QCOMPARE(choice.endOfRoundNotice, notice);
+}
 
 void GamesToPlayTest::contentFollowsTheTournament_data()
 {

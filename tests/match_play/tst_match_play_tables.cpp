@@ -1,6 +1,7 @@
 // The tables of the standings screens read without a screen: the standings
 // rows, the players table (its columns, ranks, cells and sort), a player's
 // statistics and the played games with their filter.
+#include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QtTest>
 
 #include <QtCore/QDateTime>
@@ -108,6 +109,8 @@ private slots:
     void correctionLock_data();
     void correctionLock();
     void editableMatches();
+
+    void modelsPassTheModelTester();
 };
 
 void MatchPlayTablesTest::statisticsRowReading_data()
@@ -676,6 +679,56 @@ void MatchPlayTablesTest::editableMatches()
     // A hidden match is listed without a score, with its note.
     QCOMPARE(matches[1].matchNumber, qint64(3));
     QVERIFY(matches[1].hidden);
+}
+
+void MatchPlayTablesTest::modelsPassTheModelTester()
+{
+    // Qt's tester watches each model through a fill, a sort, a refill and
+    // an emptying, and fails the test on whatever a view could not follow.
+    const Json detail = demo();
+    const TournamentDetail view(&detail);
+    constexpr auto mode = QAbstractItemModelTester::FailureReportingMode::QtTest;
+
+    const PlayersTable table = readPlayersTable(view);
+    PlayersTableModel players(table.columns);
+    QAbstractItemModelTester playersTester(&players, mode);
+    players.setRows(table.rows);
+    QCOMPARE(players.rowCount(), int(table.rows.size()));
+    players.sort(players.columnOf(PlayersColumn::Ratio), Qt::DescendingOrder);
+    players.setRows(table.rows);
+    players.setRows({});
+    QCOMPARE(players.rowCount(), 0);
+
+    const QList<StatisticsRow> standings = StatisticsRow::listOf(view);
+    QVERIFY(!standings.isEmpty());
+    PlayerStatisticsModel statistics(buildStatisticColumns(statisticsInSingles(view)));
+    QAbstractItemModelTester statisticsTester(&statistics, mode);
+    statistics.setRows(buildStatisticRows(view, standings, standings.first()));
+    QVERIFY(statistics.rowCount() > 0);
+    statistics.sort(statistics.columnCount() - 1, Qt::DescendingOrder);
+    statistics.setRows({});
+    QCOMPARE(statistics.rowCount(), 0);
+
+    PlayedGamesModel played;
+    QAbstractItemModelTester playedTester(&played, mode);
+    PlayedGames all = readPlayedGames(view, 0);
+    const int allCount = int(all.games.size());
+    played.setGames(std::move(all.games), all.singles, all.editAllowed);
+    QCOMPARE(played.rowCount(), allCount);
+    PlayedGames of104 = readPlayedGames(view, 104);
+    played.setGames(std::move(of104.games), of104.singles, of104.editAllowed);
+    QVERIFY(played.rowCount() > 0);
+    QVERIFY(played.rowCount() < allCount);
+
+    EditableMatchesModel editable;
+    QAbstractItemModelTester editableTester(&editable, mode);
+    std::vector<EditableMatch> matches = readEditableMatches(view);
+    const int matchCount = int(matches.size());
+    QVERIFY(matchCount > 0);
+    editable.setMatches(std::move(matches));
+    QCOMPARE(editable.rowCount(), matchCount);
+    editable.setMatches({});
+    QCOMPARE(editable.rowCount(), 0);
 }
 
 QTEST_MAIN(MatchPlayTablesTest)

@@ -68,9 +68,9 @@ QCoro::Task<QList<ScannedCode>> QrCodeReader::analyzeFile(QString path)
         bool read = false;
     };
     // Photos can be large; reading and searching them would stall the screen.
-    // The future is a named local on purpose: with g++ 12, awaiting the
-    // temporary of QtConcurrent::run() in a coroutine that then throws frees
-    // the captured path twice.
+    // The future is a named local on purpose (rule 2 in
+    // toolkit/ui/screen_task.h): awaited as a temporary, it freed the captured
+    // path twice when the step then threw.
     QFuture<Analysis> reading = QtConcurrent::run([path] {
         QImageReader reader(path);
         reader.setAutoTransform(true);

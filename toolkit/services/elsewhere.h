@@ -7,10 +7,9 @@
 // hand-overs pass one lock, so that what the work reads was written before
 // it began and what it made is read only after it ended.
 //
-// g++ 12 mistreats temporaries in an awaited expression that throws (it
-// frees them twice) and a coroutine's parameters captured by a lambda; so a
-// caller awaits a named task, and the code below keeps what the pool's
-// thread uses in state of its own.
+// The coroutine rules of toolkit/ui/screen_task.h hold here too: a caller
+// awaits a named task, and the code below keeps what the pool's thread uses
+// in state of its own.
 #pragma once
 
 #include <exception>

@@ -86,8 +86,8 @@ QCoro::Task<std::optional<T>> withinTime(QCoro::Task<T> task, int ms)
         limit->setSingleShot(true);
         QObject::connect(limit.get(), &Timer::timeout, [state] { state->settle(); });
         limit->start(ms);
-        // A named awaiter: g++ 12 destroys a temporary awaiter of a co_await
-        // expression twice, which released the shared state once too often.
+        // A named awaiter (rule 2 in toolkit/ui/screen_task.h): a temporary
+        // one released the shared state once too often.
         detail::SettledAwaiter<T> settled{state};
         co_await settled;
     }

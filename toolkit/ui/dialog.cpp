@@ -287,8 +287,7 @@ QCoro::Task<QVariant> showDialog(QWidget *context, ModalRoute::Builder builder, 
 
 namespace {
 
-// Made outside the coroutine: g++ 12 copies what a lambda captures inside a
-// coroutine without its reference count, so the texts would be freed twice.
+// Made outside the coroutine (rule 1 in screen_task.h).
 ModalRoute::Builder confirmBuilder(const ConfirmTexts &texts)
 {
     return [texts] {

@@ -108,8 +108,7 @@ struct ConfirmTexts
 
 // Asks a yes/no question in a dialog: true only for the yes button (Enter);
 // the no button, Esc or a tap outside give false. Inside a coroutine, name
-// the texts in a local first: g++ 12 destroys a braced temporary in the
-// operand of co_await twice.
+// the texts in a local first (rule 2 in screen_task.h).
 QCoro::Task<bool> confirm(QWidget *context, ConfirmTexts texts);
 
 } // namespace zq

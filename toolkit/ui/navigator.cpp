@@ -62,8 +62,8 @@ namespace {
 
 QCoro::Task<QVariant> awaitResult(std::shared_ptr<detail::RouteResult> result)
 {
-    // A named awaiter: g++ 12 destroys a temporary awaiter of a co_await
-    // expression twice, which here released the shared result once too often.
+    // A named awaiter (rule 2 in screen_task.h): a temporary one released the
+    // shared result once too often.
     detail::RouteResultAwaiter awaiter{std::move(result)};
     co_return co_await awaiter;
 }

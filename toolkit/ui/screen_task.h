@@ -20,11 +20,11 @@ namespace zq {
 // is either a member function of a widget or a function whose first parameter
 // is a widget of the screen (its context):
 //
-//   ScreenTask SignInPage::_signIn()
+//   ScreenTask LoginPage::loginPlayer()
 //   {
-//       BusyScope busy(m_submit);
-//       const HttpResponse reply = co_await HttpClient::post(...);
-//       m_status->setText(...);   // only reached while the page still shows
+//       BusyScope busy(m_logIn);
+//       const api::Response response = co_await api::postLogin(email, password);
+//       setStatus(...);   // only reached while the page still shows
 //   }
 //
 // It starts at once and needs nobody to keep it. After every co_await it
@@ -34,6 +34,28 @@ namespace zq {
 // too and is reported in a red message bar of the screen, and the screen's
 // taskFailed() signal carries the text, so no failure vanishes and no
 // progress indicator turns for ever.
+//
+// The coroutine rules. g++ 12, the compiler we build with, mistreats a few
+// things in a coroutine's frame; each rule below keeps clear of one fault,
+// and every coroutine of the program (a ScreenTask or a QCoro::Task) keeps
+// to them:
+//  1. A lambda that captures a counted value (a QString, a QList, a
+//     std::shared_ptr) is made in an ordinary function outside the coroutine,
+//     which then takes it from there: made inside, the capture is copied
+//     without its reference count and freed twice. Dialog and sheet builders
+//     are made this way.
+//  2. What the operand of a co_await would make on the spot is a named local
+//     instead: a hand-written awaiter, a braced list (the texts of a dialog,
+//     say), a counted value handed to the awaited coroutine, and whatever an
+//     awaited expression that may throw holds (the future of work run on
+//     another thread, the task of runElsewhere()). As a temporary there it is
+//     destroyed twice, or reaches the coroutine without its reference count.
+//     The task that a plain call returns is awaited as it is.
+//  3. A wait that may be cut short (a time limit) yields a small value and
+//     the result itself comes through shared state: a larger result is lost
+//     on that road.
+//  4. A promise type's constructor takes its arguments unconstrained: g++ 12
+//     ignores a constrained one.
 class ScreenTask
 {
 public:
@@ -132,8 +154,7 @@ class ScreenTask::promise_type
 public:
     // The coroutine's arguments: for a member of a widget the widget itself
     // comes first; otherwise the first widget (or pointer to one) among the
-    // parameters is the context. (Unconstrained on purpose: g++ 12 ignores
-    // constrained promise constructors.)
+    // parameters is the context. (Unconstrained on purpose: rule 4 above.)
     template <typename... Args>
     explicit promise_type(Args &...args)
         : m_guard(contextOf(args...))

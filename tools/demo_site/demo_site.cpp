@@ -57,6 +57,31 @@ const char *const kGameLabels[] = {"Singles tennis", "Doubles tennis", "Singles 
     "Doubles table tennis", "Singles padel", "Doubles padel", "Beach volleyball", "Squash",
     "Singles badminton", "Doubles badminton"};
 
+// The candidate lists of the player actions: the players of the tournament
+// that each route offers, and whether its reply says that the asker
+// organises the tournament.
+struct CandidateList
+{
+    const char *route;
+    bool withIsAdmin;
+    bool (*wanted)(const DemoTournament &held, qint64 id);
+};
+
+const CandidateList kCandidateLists[] = {
+    {"/payment-candidates", false,
+        [](const DemoTournament &held, qint64 id) { return !held.paid().contains(id); }},
+    {"/remove-payment-candidates", false,
+        [](const DemoTournament &held, qint64 id) { return held.paid().contains(id); }},
+    {"/special-group-candidates", false,
+        [](const DemoTournament &held, qint64 id) { return !held.specialGroup().contains(id); }},
+    {"/remove-special-group-candidates", false,
+        [](const DemoTournament &held, qint64 id) { return held.specialGroup().contains(id); }},
+    {"/disable-player-candidates", true,
+        [](const DemoTournament &held, qint64 id) { return !held.suspended().contains(id); }},
+    {"/restore-player-candidates", true,
+        [](const DemoTournament &held, qint64 id) { return held.suspended().contains(id); }},
+};
+
 } // namespace
 
 DemoSite::DemoSite(const QString &email, const QString &password, QObject *parent)
@@ -64,7 +89,7 @@ DemoSite::DemoSite(const QString &email, const QString &password, QObject *paren
     , m_email(email)
     , m_password(password)
 {
-    m_routes = {
+    const std::pair<QString, Handler> handlers[] = {
         {kPrefix + "/websites", &DemoSite::websites},
         {kPrefix + "/websites/add", &DemoSite::addWebsite},
         {kPrefix + "/website-info", &DemoSite::websiteInfo},
@@ -89,20 +114,22 @@ DemoSite::DemoSite(const QString &email, const QString &password, QObject *paren
         {kPrefix + "/remove-player", &DemoSite::removePlayer},
         {kPrefix + "/admin-candidates", &DemoSite::adminCandidates},
         {kPrefix + "/tournament-add-admin", &DemoSite::addAdmin},
-        {kPrefix + "/payment-candidates", &DemoSite::paymentCandidates},
-        {kPrefix + "/remove-payment-candidates", &DemoSite::removePaymentCandidates},
         {kPrefix + "/tournament-enter-payment", &DemoSite::enterPayment},
         {kPrefix + "/tournament-remove-payment", &DemoSite::removePayment},
-        {kPrefix + "/special-group-candidates", &DemoSite::specialGroupCandidates},
-        {kPrefix + "/remove-special-group-candidates", &DemoSite::removeSpecialGroupCandidates},
         {kPrefix + "/add-to-special-group", &DemoSite::addToSpecialGroup},
         {kPrefix + "/remove-from-special-group", &DemoSite::removeFromSpecialGroup},
-        {kPrefix + "/disable-player-candidates", &DemoSite::disableCandidates},
-        {kPrefix + "/restore-player-candidates", &DemoSite::restoreCandidates},
         {kPrefix + "/tournament-disable-player", &DemoSite::disablePlayer},
         {kPrefix + "/tournament-restore-player", &DemoSite::restorePlayer},
         {kPrefix + "/setup-example-tournament", &DemoSite::setUpExample},
     };
+    for (const auto &[route, handler] : handlers)
+        m_routes.insert(
+            route, [this, handler](Request &request) { return (this->*handler)(request); });
+    for (const CandidateList &list : kCandidateLists) {
+        m_routes.insert(kPrefix + QLatin1String(list.route), [this, &list](Request &request) {
+            return candidates(request, list.withIsAdmin, list.wanted);
+        });
+    }
     addStartingState();
 
     // The links the program opens in the browser.
@@ -179,7 +206,7 @@ std::optional<ScriptedReply> DemoSite::answer(const zq::test::LoggedRequest &log
             QStringLiteral("/player/forgot-password"), kPrefix + "/tournaments"};
     if (request.user == 0 && !open.contains(route))
         return refused("auth_not_logged_in", 401);
-    return (this->*handler.value())(request);
+    return handler.value()(request);
 }
 
 qint64 DemoSite::addUser(
@@ -771,18 +798,6 @@ ScriptedReply DemoSite::addAdmin(Request &request)
     });
 }
 
-ScriptedReply DemoSite::paymentCandidates(Request &request)
-{
-    return candidates(request, false,
-        [](const DemoTournament &held, qint64 id) { return !held.paid().contains(id); });
-}
-
-ScriptedReply DemoSite::removePaymentCandidates(Request &request)
-{
-    return candidates(request, false,
-        [](const DemoTournament &held, qint64 id) { return held.paid().contains(id); });
-}
-
 ScriptedReply DemoSite::enterPayment(Request &request)
 {
     return playerAction(request, "confirm_payment", [](DemoTournament &held, qint64 player) {
@@ -801,18 +816,6 @@ ScriptedReply DemoSite::removePayment(Request &request)
         held.setPaid(player, false);
         return named("payment_removed", user(player));
     });
-}
-
-ScriptedReply DemoSite::specialGroupCandidates(Request &request)
-{
-    return candidates(request, false,
-        [](const DemoTournament &held, qint64 id) { return !held.specialGroup().contains(id); });
-}
-
-ScriptedReply DemoSite::removeSpecialGroupCandidates(Request &request)
-{
-    return candidates(request, false,
-        [](const DemoTournament &held, qint64 id) { return held.specialGroup().contains(id); });
 }
 
 ScriptedReply DemoSite::addToSpecialGroup(Request &request)
@@ -837,18 +840,6 @@ ScriptedReply DemoSite::removeFromSpecialGroup(Request &request)
         held.setInSpecialGroup(player, false);
         return done("player_removed_from_special_group");
     });
-}
-
-ScriptedReply DemoSite::disableCandidates(Request &request)
-{
-    return candidates(request, true,
-        [](const DemoTournament &held, qint64 id) { return !held.suspended().contains(id); });
-}
-
-ScriptedReply DemoSite::restoreCandidates(Request &request)
-{
-    return candidates(request, true,
-        [](const DemoTournament &held, qint64 id) { return held.suspended().contains(id); });
 }
 
 ScriptedReply DemoSite::disablePlayer(Request &request)

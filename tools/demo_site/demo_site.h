@@ -69,6 +69,7 @@ private:
         qint64 pathId = -1;
     };
     using Handler = Reply (DemoSite::*)(Request &);
+    using Route = std::function<Reply(Request &)>;
 
     std::optional<Reply> answer(const zq::test::LoggedRequest &request);
     void addStartingState();
@@ -106,16 +107,10 @@ private:
     Reply removePlayer(Request &request);
     Reply adminCandidates(Request &request);
     Reply addAdmin(Request &request);
-    Reply paymentCandidates(Request &request);
-    Reply removePaymentCandidates(Request &request);
     Reply enterPayment(Request &request);
     Reply removePayment(Request &request);
-    Reply specialGroupCandidates(Request &request);
-    Reply removeSpecialGroupCandidates(Request &request);
     Reply addToSpecialGroup(Request &request);
     Reply removeFromSpecialGroup(Request &request);
-    Reply disableCandidates(Request &request);
-    Reply restoreCandidates(Request &request);
     Reply disablePlayer(Request &request);
     Reply restorePlayer(Request &request);
     Reply setUpExample(Request &request);
@@ -139,7 +134,7 @@ private:
     std::map<qint64, std::unique_ptr<DemoTournament>> m_tournaments;
     qint64 m_nextTournamentId = 20;
     qint64 m_nextUserId = 200;
-    QHash<QString, Handler> m_routes;
+    QHash<QString, Route> m_routes;
     // Sites registered in the directory besides this one, in their order.
     QStringList m_otherSites;
 };
