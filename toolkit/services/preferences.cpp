@@ -37,6 +37,25 @@ QString path(const QString &group, const QString &key)
     return group + QLatin1Char('/') + key;
 }
 
+// Whether `settings` holds `key` in `group` alone, with `text` (a long text
+// noted in the file group with no value), so that storing it again would
+// write the same file.
+bool storedAlready(
+    const QSettings &settings, const QString &group, const QString &key, const QString &text)
+{
+    for (const QString &each : kPlainGroups) {
+        const QVariant stored = settings.value(path(each, key));
+        if (each != group) {
+            if (stored.isValid())
+                return false;
+        } else if (!stored.isValid()
+            || stored.toString() != (each == kFileGroup ? QString() : text)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::unique_ptr<Preferences> &installedPreferences()
 {
     static std::unique_ptr<Preferences> preferences;
@@ -263,6 +282,10 @@ void Preferences::storePlain(const QString &typeGroup, const QString &key, const
             return;
         }
     }
+    // The same value stored again leaves the settings file as it was: each
+    // write of it waits until the disk holds it, for longer than a frame.
+    if (!ownFileNotMade && storedAlready(*m_settings, group, key, text))
+        return;
     for (const QString &each : kPlainGroups) {
         if (each == group) {
             m_settings->setValue(path(each, key), each == kFileGroup ? QString() : text);
