@@ -158,6 +158,7 @@ private slots:
     void keysWithPrefixListEachStoredKeyOnce();
     void longTextsLiveInAFileOfTheirOwn();
     void longTextsOfEarlierRunsAndUnwritableFoldersStayReadable();
+    void longTextsReplaceTheirFileWhole();
     void storingTheSameAgainLeavesTheSettingsFile_data();
     void storingTheSameAgainLeavesTheSettingsFile();
     void damagedStoreStillOpens_data();
@@ -479,6 +480,38 @@ void PreferencesTest::longTextsOfEarlierRunsAndUnwritableFoldersStayReadable()
     QCOMPARE(preferences.getString(key), longText('b'));
     Preferences reopened(file, std::make_unique<MemoryCredentialStore>());
     QCOMPARE(reopened.getString(key), longText('b'));
+}
+
+// A long text replaces its file whole: the new file has the old one's
+// permissions, and a write the disk does not take leaves the old file as it
+// was and no part of the new one beside it.
+void PreferencesTest::longTextsReplaceTheirFileWhole()
+{
+    QTemporaryDir folder;
+    const QString values = folder.filePath("preferences.values");
+    const QString key = "cached_tournament_detail_7";
+    const QString ownFile = values + "/" + key + ".txt";
+    Preferences preferences(
+        folder.filePath("preferences.ini"), std::make_unique<MemoryCredentialStore>());
+    zq::test::awaitTask(preferences.setString(key, longText('a')));
+    QVERIFY(QFile::setPermissions(ownFile, QFile::ReadOwner | QFile::WriteOwner));
+    const qint64 first = fileIdOf(ownFile);
+
+    zq::test::awaitTask(preferences.setString(key, longText('b')));
+    QVERIFY(fileIdOf(ownFile) != first); // replaced, not written over
+    QCOMPARE(
+        QFile::permissions(ownFile) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QCOMPARE(fileBytes(ownFile), longText('b').toUtf8());
+    QCOMPARE(filesIn(values), QStringList{key + ".txt"});
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("it keeps its previous value"));
+    {
+        FullDisk full(2000);
+        zq::test::awaitTask(preferences.setString(key, longText('c')));
+    }
+    QCOMPARE(preferences.getString(key), longText('b'));
+    QCOMPARE(fileBytes(ownFile), longText('b').toUtf8());
+    QCOMPARE(filesIn(values), QStringList{key + ".txt"});
 }
 
 void PreferencesTest::storingTheSameAgainLeavesTheSettingsFile_data()
