@@ -104,7 +104,8 @@ void detail_read_and_cache(benchmark::State &state)
 BENCHMARK(detail_read_and_cache)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 const bool detailFloor = addFloor({"detail_read_and_cache", "detail_json_parse_floor", 0, {}});
 
-// The synced write of a changed body to the cache, after the detail is shown.
+// The write of a changed body to the cache, after the detail is shown: its own
+// file replaced, the settings file left as it was.
 void detail_cache_write(benchmark::State &state)
 {
     const auto fixture = servingTournament(sizeOf(state));

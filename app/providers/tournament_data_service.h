@@ -65,8 +65,8 @@ public:
     //
     // With `deferredWrite`, a fetched body is not written here but described
     // there, so that the caller can show the detail first and write it with
-    // writeCache() afterwards (the synced write of a large body takes longer
-    // than a frame). A body that is the same text as the one fetched last for
+    // writeCache() afterwards (a new stamp waits until the disk holds the
+    // settings file). A body that is the same text as the one fetched last for
     // this tournament, and still in the cache, is not written again.
     QCoro::Task<zq::json::Json> getTournamentDetail(
         qint64 tournamentId, bool forceRefresh = false, CacheWrite *deferredWrite = nullptr);

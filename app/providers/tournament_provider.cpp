@@ -35,7 +35,7 @@ QCoro::Task<void> writeAfterShown(CacheWrite write)
     if (!write.pending)
         co_return;
     // The screens rebuilt on the notification paint when their queued update
-    // requests are handled; the synced write of the body is queued behind
+    // requests are handled; the write of the body and stamp is queued behind
     // them. A queued call, not a timer: the calls still queued when the loop
     // ends are run before the program does, so the write is never dropped.
     co_await BehindQueuedEvents{};

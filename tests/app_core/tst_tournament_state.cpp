@@ -476,6 +476,8 @@ void TournamentStateTest::damagedCacheIsFetchedAgain_data()
     QTest::addColumn<QString>("damage"); // what becomes of the stored text
 
     QTest::newRow("own file cut short") << true << "cut";
+    // What a write that had not reached the disk may leave after a loss of power.
+    QTest::newRow("own file empty") << true << "empty";
     QTest::newRow("own file not JSON") << true << "garbage";
     QTest::newRow("own file gone") << true << "gone";
     QTest::newRow("short text not JSON") << false << "garbage";
@@ -497,8 +499,8 @@ void TournamentStateTest::damagedCacheIsFetchedAgain()
             QVERIFY(file.remove());
         } else {
             QVERIFY(file.open(QIODevice::ReadWrite));
-            if (damage == "cut")
-                QVERIFY(file.resize(file.size() / 2));
+            if (damage == "cut" || damage == "empty")
+                QVERIFY(file.resize(damage == "cut" ? file.size() / 2 : 0));
             else
                 QVERIFY(file.write("\xff\xfe{not json") > 0);
         }

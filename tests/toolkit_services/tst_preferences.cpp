@@ -9,6 +9,7 @@
 #include <linux/capability.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -122,6 +123,14 @@ private:
     sighandler_t m_oldSignal = SIG_DFL;
 };
 
+// What tells one file apart from the one that replaces it under its name.
+qint64 fileIdOf(const QString &path)
+{
+    struct stat status
+    { };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? qint64(status.st_ino) : -1;
+}
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -149,6 +158,9 @@ private slots:
     void keysWithPrefixListEachStoredKeyOnce();
     void longTextsLiveInAFileOfTheirOwn();
     void longTextsOfEarlierRunsAndUnwritableFoldersStayReadable();
+    void longTextsReplaceTheirFileWhole();
+    void storingTheSameAgainLeavesTheSettingsFile_data();
+    void storingTheSameAgainLeavesTheSettingsFile();
     void damagedStoreStillOpens_data();
     void damagedStoreStillOpens();
 };
@@ -468,6 +480,110 @@ void PreferencesTest::longTextsOfEarlierRunsAndUnwritableFoldersStayReadable()
     QCOMPARE(preferences.getString(key), longText('b'));
     Preferences reopened(file, std::make_unique<MemoryCredentialStore>());
     QCOMPARE(reopened.getString(key), longText('b'));
+}
+
+// A long text replaces its file whole: the new file has the old one's
+// permissions, and a write the disk does not take leaves the old file as it
+// was and no part of the new one beside it.
+void PreferencesTest::longTextsReplaceTheirFileWhole()
+{
+    QTemporaryDir folder;
+    const QString values = folder.filePath("preferences.values");
+    const QString key = "cached_tournament_detail_7";
+    const QString ownFile = values + "/" + key + ".txt";
+    Preferences preferences(
+        folder.filePath("preferences.ini"), std::make_unique<MemoryCredentialStore>());
+    zq::test::awaitTask(preferences.setString(key, longText('a')));
+    QVERIFY(QFile::setPermissions(ownFile, QFile::ReadOwner | QFile::WriteOwner));
+    const qint64 first = fileIdOf(ownFile);
+
+    zq::test::awaitTask(preferences.setString(key, longText('b')));
+    QVERIFY(fileIdOf(ownFile) != first); // replaced, not written over
+    QCOMPARE(
+        QFile::permissions(ownFile) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    QCOMPARE(fileBytes(ownFile), longText('b').toUtf8());
+    QCOMPARE(filesIn(values), QStringList{key + ".txt"});
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("it keeps its previous value"));
+    {
+        FullDisk full(2000);
+        zq::test::awaitTask(preferences.setString(key, longText('c')));
+    }
+    QCOMPARE(preferences.getString(key), longText('b'));
+    QCOMPARE(fileBytes(ownFile), longText('b').toUtf8());
+    QCOMPARE(filesIn(values), QStringList{key + ".txt"});
+}
+
+void PreferencesTest::storingTheSameAgainLeavesTheSettingsFile_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<bool>("settingsWritten"); // the second store writes the settings file
+
+    QTest::newRow("the same short text") << Kind::String << "a"
+                                         << "a" << false;
+    QTest::newRow("the same number") << Kind::Int << "7"
+                                     << "7" << false;
+    QTest::newRow("the same flag") << Kind::Bool << "true"
+                                   << "true" << false;
+    QTest::newRow("the same long text") << Kind::String << longText('a') << longText('a') << false;
+    // Only the text's own file changes.
+    QTest::newRow("another long text") << Kind::String << longText('a') << longText('b') << false;
+    QTest::newRow("another short text") << Kind::String << "a"
+                                        << "b" << true;
+    QTest::newRow("another number") << Kind::Int << "7"
+                                    << "8" << true;
+    QTest::newRow("a long text where a short one was")
+        << Kind::String << "a" << longText('a') << true;
+    QTest::newRow("a short text where a long one was")
+        << Kind::String << longText('a') << "a" << true;
+}
+
+// The settings file is written again only when what it holds changes: each
+// write of it waits until the disk holds it.
+void PreferencesTest::storingTheSameAgainLeavesTheSettingsFile()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(bool, settingsWritten);
+    const QString key = "cached_tournament_detail_7";
+    QTemporaryDir folder;
+    const QString file = folder.filePath("preferences.ini");
+    Preferences preferences(file, std::make_unique<MemoryCredentialStore>());
+    zq::test::awaitTask(preferences.setString("selected_website", "https://a.example"));
+    auto store = [&](const QString &value) {
+        switch (kind) {
+        case Kind::String:
+            return preferences.setString(key, value);
+        case Kind::Int:
+            return preferences.setInt(key, value.toLongLong());
+        case Kind::Bool:
+            return preferences.setBool(key, value == "true");
+        }
+        return preferences.remove(key);
+    };
+    zq::test::awaitTask(store(first));
+    const qint64 before = fileIdOf(file);
+    QVERIFY(before >= 0);
+
+    zq::test::awaitTask(store(second));
+    QCOMPARE(fileIdOf(file) != before, settingsWritten);
+    Preferences reopened(file, std::make_unique<MemoryCredentialStore>());
+    const Readings read = readAll(reopened, key);
+    switch (kind) {
+    case Kind::String:
+        QCOMPARE(read.text, std::optional<QString>(second));
+        break;
+    case Kind::Int:
+        QCOMPARE(read.number, std::optional<qint64>(second.toLongLong()));
+        break;
+    case Kind::Bool:
+        QCOMPARE(read.flag, std::optional<bool>(second == "true"));
+        break;
+    }
+    QCOMPARE(reopened.getString("selected_website"), std::optional<QString>("https://a.example"));
 }
 
 void PreferencesTest::damagedStoreStillOpens_data()

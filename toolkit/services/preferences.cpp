@@ -4,11 +4,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSaveFile>
 #include <QtCore/QSettings>
 #include <QtCore/QUrl>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "toolkit/services/keychain_credential_store.h"
 #include "toolkit/services/services_log.h"
@@ -35,6 +36,25 @@ const QString kSecretKeys[] = {QStringLiteral("access_token"), QStringLiteral("r
 QString path(const QString &group, const QString &key)
 {
     return group + QLatin1Char('/') + key;
+}
+
+// Whether `settings` holds `key` in `group` alone, with `text` (a long text
+// noted in the file group with no value), so that storing it again would
+// write the same file.
+bool storedAlready(
+    const QSettings &settings, const QString &group, const QString &key, const QString &text)
+{
+    for (const QString &each : kPlainGroups) {
+        const QVariant stored = settings.value(path(each, key));
+        if (each != group) {
+            if (stored.isValid())
+                return false;
+        } else if (!stored.isValid()
+            || stored.toString() != (each == kFileGroup ? QString() : text)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::unique_ptr<Preferences> &installedPreferences()
@@ -263,6 +283,10 @@ void Preferences::storePlain(const QString &typeGroup, const QString &key, const
             return;
         }
     }
+    // The same value stored again leaves the settings file as it was: each
+    // write of it waits until the disk holds it, for longer than a frame.
+    if (!ownFileNotMade && storedAlready(*m_settings, group, key, text))
+        return;
     for (const QString &each : kPlainGroups) {
         if (each == group) {
             m_settings->setValue(path(each, key), each == kFileGroup ? QString() : text);
@@ -297,20 +321,39 @@ QString Preferences::ownFilePath(const QString &key) const
         + QStringLiteral(".values/") + name + QStringLiteral(".txt");
 }
 
+// The text goes to a new file beside the old one, which is then renamed over
+// it: a reader finds the old text or the new one, whole. It is not synced to
+// the disk first: a long text is a cached reply, which is fetched again when
+// it is lost, and the wait for the disk held the window for longer than a
+// frame. After a loss of power the file may be gone, empty or the old one,
+// never a mix of the two.
 Preferences::OwnFile Preferences::writeOwnFile(const QString &key, const QString &text)
 {
     const QString filePath = ownFilePath(key);
-    QSaveFile file(filePath);
-    // Unbuffered, so that a write the disk takes only in part says so here
-    // rather than leaving a file cut short behind a successful commit.
+    // One name per process: another run of the program may write beside it.
+    const QString newPath
+        = filePath + QStringLiteral(".new-") + QString::number(QCoreApplication::applicationPid());
+    QFile file(newPath);
+    // Unbuffered, so that a write the disk takes only in part says so here.
     if (!QDir().mkpath(QFileInfo(filePath).absolutePath())
-        || !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        || !file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         return OwnFile::NotMade;
     }
+    // The file keeps the permissions of the one it replaces.
+    if (QFile::exists(filePath))
+        file.setPermissions(QFile::permissions(filePath));
     const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) == bytes.size() && file.commit())
-        return OwnFile::Written;
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    if (written && file.error() == QFileDevice::NoError) {
+        std::error_code failure;
+        std::filesystem::rename(std::filesystem::path(newPath.toStdU16String()),
+            std::filesystem::path(filePath.toStdU16String()), failure);
+        if (!failure)
+            return OwnFile::Written;
+    }
     // The file it replaces stays as it was.
+    QFile::remove(newPath);
     return OwnFile::NotWritten;
 }
 

@@ -1,11 +1,11 @@
 // The per-user preference store: strings, integers and booleans by key.
 //
 // Values live in a settings file in the folder named by the organisation and
-// application names that the host sets; a long text (from 4,096 characters)
-// lives in a file of its own in a folder beside it. Reads are synchronous and
-// local: they never wait for the network, so a screen may read a preference
-// while it builds. Writes return a task that completes once the value is stored; the
-// new value is visible to reads at once.
+// application names that the host sets; a long text (from 4,096 characters, a
+// cached reply) lives in a file of its own beside it, replaced whole but not
+// synced. Reads are synchronous and local: they never wait for the network, so
+// a screen may read a preference while it builds. Writes return a task that
+// completes once the value is stored; the new value is visible to reads at once.
 //
 // The keys `access_token` and `refresh_token` are secrets. Where the system's
 // credential store answers they live there, never in the settings file. The
