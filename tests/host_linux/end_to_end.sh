@@ -15,10 +15,12 @@ cases=(
   "1.75 17 17 2240 1260"
 )
 
-# The server picks a free display number itself, so parallel runs never clash.
+# The server picks a free display number itself, so parallel runs never clash,
+# and -noreset keeps it up between the programs: an X server resets when its
+# last client leaves, and a program started during the reset cannot connect.
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 home=$(mktemp -d)
 app=""

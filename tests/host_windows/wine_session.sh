@@ -36,7 +36,7 @@ case "${1:-}" in
     fifo="$ZQ_WINE_SESSION/display.fifo"
     rm -f "$fifo"
     mkfifo "$fifo"
-    "$ZQ_XVFB" -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$fifo" \
+    "$ZQ_XVFB" -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp -noreset 3>"$fifo" \
       </dev/null >"$ZQ_WINE_SESSION/xvfb.log" 2>&1 &
     echo $! >"$xvfb_pid_file"
     if ! read -r -t 30 display <"$fifo"; then
