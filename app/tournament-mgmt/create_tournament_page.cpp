@@ -324,16 +324,13 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
     });
     try {
         const api::Response response = co_await api::postAddTournament(typeId);
-        // A success must name the new tournament; one that does not is a
-        // failure, reported once, before any success text shows.
-        std::optional<qint64> tournamentId;
-        if (response.delivered) {
-            tournamentId = ApiReply::decode(response.text).tournamentId();
-            if (!tournamentId)
-                throw zq::json::ReadError("the reply names no new tournament");
-        }
         if (!co_await handleApiResponse(this, response))
             co_return;
+        // The site says it created the tournament, so its success shows; a
+        // reply that does not name it then selects nothing and says so.
+        const std::optional<qint64> tournamentId = ApiReply::decode(response.text).tournamentId();
+        if (!tournamentId)
+            throw zq::json::ReadError("the reply names no new tournament");
         co_await zq::Preferences::instance().setInt(
             QStringLiteral("selected_tournament_id"), *tournamentId);
         if (AppState *state = AppState::of(this))
