@@ -128,6 +128,20 @@ void CreateTournamentTest::offersTheSiteTypes()
     QCOMPARE(page->typeLabel(99), "Unknown Type");
     QCOMPARE(CreateTournamentPage::iconName(26), "sports_volleyball");
     QCOMPARE(CreateTournamentPage::iconName(99), "sports");
+
+    // Two cards a row, each 1.1 times as wide as high, 16 pixels apart, at
+    // the window's width and at a wider one.
+    for (const int windowWidth : {400, 900}) {
+        m_fixture->shell().resize(windowWidth, 700);
+        QWidget *left = page->cardOf(20);
+        QWidget *right = page->cardOf(21);
+        QTRY_VERIFY(right->geometry().left() > left->geometry().right());
+        QTRY_COMPARE(right->geometry().left() - left->geometry().right() - 1, 16);
+        QCOMPARE(left->width(), right->width());
+        QVERIFY2(qAbs(left->width() - left->height() * 1.1) <= 1.5,
+            qPrintable(QStringLiteral("%1x%2").arg(left->width()).arg(left->height())));
+        QCOMPARE(page->cardOf(23)->geometry().top() - left->geometry().bottom() - 1, 16);
+    }
 }
 
 void CreateTournamentTest::failingTypesOfferARetry_data()
