@@ -335,7 +335,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"تم الإنشاء: {1}"},
     {organizer_label, u"المنظم: {1}"},
     {address_copied_message, u"تم نسخ العنوان"},
-    {no_address_to_copy_message, u"لا يوجد رابط ويب لنسخه"},
     {latitude_label, u"خط العرض"},
     {longitude_label, u"خط الطول"},
     // Settings tabs, tab by tab

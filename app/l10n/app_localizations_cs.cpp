@@ -343,7 +343,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Vytvořeno: {1}"},
     {organizer_label, u"Organizátor: {1}"},
     {address_copied_message, u"Adresa zkopírována"},
-    {no_address_to_copy_message, u"Žádný webový odkaz ke zkopírování"},
     {latitude_label, u"Zeměpisná šířka"},
     {longitude_label, u"Zeměpisná délka"},
     // Settings tabs, tab by tab

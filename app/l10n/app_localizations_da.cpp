@@ -351,7 +351,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Oprettet: {1}"},
     {organizer_label, u"Arrangør: {1}"},
     {address_copied_message, u"Adressen er kopieret"},
-    {no_address_to_copy_message, u"Der er intet weblink at kopiere"},
     {latitude_label, u"Breddegrad"},
     {longitude_label, u"Længdegrad"},
     // Settings tabs, tab by tab

@@ -362,7 +362,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Erstellt: {1}"},
     {organizer_label, u"Organisator: {1}"},
     {address_copied_message, u"Adresse kopiert"},
-    {no_address_to_copy_message, u"Kein Weblink zum Kopieren vorhanden"},
     {latitude_label, u"Breitengrad"},
     {longitude_label, u"Längengrad"},
     // Settings tabs, tab by tab

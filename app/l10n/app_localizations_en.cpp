@@ -344,7 +344,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Created: {1}"},
     {organizer_label, u"Organizer: {1}"},
     {address_copied_message, u"Address copied"},
-    {no_address_to_copy_message, u"There is no web link to copy"},
     {latitude_label, u"Latitude"},
     {longitude_label, u"Longitude"},
     // Settings tabs, tab by tab

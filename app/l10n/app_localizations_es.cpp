@@ -359,7 +359,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Creado: {1}"},
     {organizer_label, u"Organizador: {1}"},
     {address_copied_message, u"Dirección copiada"},
-    {no_address_to_copy_message, u"No hay ningún enlace web para copiar"},
     {latitude_label, u"Latitud"},
     {longitude_label, u"Longitud"},
     // Settings tabs, tab by tab

@@ -349,7 +349,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Luotu: {1}"},
     {organizer_label, u"Järjestäjä: {1}"},
     {address_copied_message, u"Osoite kopioitu"},
-    {no_address_to_copy_message, u"Kopioitavaa verkkolinkkiä ei ole"},
     {latitude_label, u"Leveysaste"},
     {longitude_label, u"Pituusaste"},
     // Settings tabs, tab by tab

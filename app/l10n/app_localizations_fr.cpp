@@ -362,7 +362,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Créé le : {1}"},
     {organizer_label, u"Organisateur : {1}"},
     {address_copied_message, u"Adresse copiée"},
-    {no_address_to_copy_message, u"Aucun lien web à copier"},
     {latitude_label, u"Latitude (°)"},
     {longitude_label, u"Longitude (°)"},
     // Settings tabs, tab by tab

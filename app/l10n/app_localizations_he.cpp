@@ -328,7 +328,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"נוצר: {1}"},
     {organizer_label, u"מארגן: {1}"},
     {address_copied_message, u"הכתובת הועתקה"},
-    {no_address_to_copy_message, u"אין קישור אינטרנט להעתקה"},
     {latitude_label, u"קו רוחב"},
     {longitude_label, u"קו אורך"},
     // Settings tabs, tab by tab

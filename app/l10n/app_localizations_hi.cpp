@@ -337,7 +337,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"बनाया गया: {1}"},
     {organizer_label, u"आयोजक: {1}"},
     {address_copied_message, u"पता कॉपी किया गया"},
-    {no_address_to_copy_message, u"कॉपी करने के लिए कोई वेब लिंक नहीं है"},
     {latitude_label, u"अक्षांश"},
     {longitude_label, u"देशांतर"},
     // Settings tabs, tab by tab

@@ -351,7 +351,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Létrehozva: {1}"},
     {organizer_label, u"Szervező: {1}"},
     {address_copied_message, u"Cím másolva"},
-    {no_address_to_copy_message, u"Nincs másolható webes hivatkozás"},
     {latitude_label, u"Szélesség"},
     {longitude_label, u"Hosszúság"},
     // Settings tabs, tab by tab

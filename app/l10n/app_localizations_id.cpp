@@ -351,7 +351,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Dibuat: {1}"},
     {organizer_label, u"Penyelenggara: {1}"},
     {address_copied_message, u"Alamat disalin"},
-    {no_address_to_copy_message, u"Tidak ada tautan web untuk disalin"},
     {latitude_label, u"Lintang"},
     {longitude_label, u"Bujur"},
     // Settings tabs, tab by tab

@@ -359,7 +359,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Creato il: {1}"},
     {organizer_label, u"Organizzatore: {1}"},
     {address_copied_message, u"Indirizzo copiato"},
-    {no_address_to_copy_message, u"Nessun link web da copiare"},
     {latitude_label, u"Latitudine"},
     {longitude_label, u"Longitudine"},
     // Settings tabs, tab by tab

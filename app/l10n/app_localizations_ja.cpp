@@ -352,7 +352,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"作成日：{1}"},
     {organizer_label, u"主催者：{1}"},
     {address_copied_message, u"アドレスをコピーしました"},
-    {no_address_to_copy_message, u"コピーするウェブリンクがありません"},
     {latitude_label, u"緯度"},
     {longitude_label, u"経度"},
     // Settings tabs, tab by tab

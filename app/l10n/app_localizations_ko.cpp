@@ -340,7 +340,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"생성 날짜: {1}"},
     {organizer_label, u"주최자: {1}"},
     {address_copied_message, u"주소가 복사되었습니다"},
-    {no_address_to_copy_message, u"복사할 웹 링크가 없습니다"},
     {latitude_label, u"위도"},
     {longitude_label, u"경도"},
     // Settings tabs, tab by tab

@@ -357,7 +357,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Gemaakt: {1}"},
     {organizer_label, u"Organisator: {1}"},
     {address_copied_message, u"Adres gekopieerd"},
-    {no_address_to_copy_message, u"Er is geen weblink om te kopiëren"},
     {latitude_label, u"Breedtegraad"},
     {longitude_label, u"Lengtegraad"},
     // Settings tabs, tab by tab

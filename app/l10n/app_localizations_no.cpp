@@ -350,7 +350,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Opprettet: {1}"},
     {organizer_label, u"Arrangør: {1}"},
     {address_copied_message, u"Adressen er kopiert"},
-    {no_address_to_copy_message, u"Det finnes ingen nettlenke å kopiere"},
     {latitude_label, u"Breddegrad"},
     {longitude_label, u"Lengdegrad"},
     // Settings tabs, tab by tab

@@ -345,7 +345,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Utworzono: {1}"},
     {organizer_label, u"Organizator: {1}"},
     {address_copied_message, u"Adres skopiowany"},
-    {no_address_to_copy_message, u"Brak linku internetowego do skopiowania"},
     {latitude_label, u"Szerokość"},
     {longitude_label, u"Długość"},
     // Settings tabs, tab by tab

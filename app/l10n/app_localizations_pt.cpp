@@ -357,7 +357,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Criado em: {1}"},
     {organizer_label, u"Organizador: {1}"},
     {address_copied_message, u"Endereço copiado"},
-    {no_address_to_copy_message, u"Não há nenhuma ligação web para copiar"},
     {latitude_label, u"Latitude (°)"},
     {longitude_label, u"Longitude (°)"},
     // Settings tabs, tab by tab

@@ -358,7 +358,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Creat: {1}"},
     {organizer_label, u"Organizator: {1}"},
     {address_copied_message, u"Adresa a fost copiată"},
-    {no_address_to_copy_message, u"Nu există niciun link web de copiat"},
     {latitude_label, u"Latitudine"},
     {longitude_label, u"Longitudine"},
     // Settings tabs, tab by tab

@@ -342,7 +342,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Создано: {1}"},
     {organizer_label, u"Организатор: {1}"},
     {address_copied_message, u"Адрес скопирован"},
-    {no_address_to_copy_message, u"Нет веб-ссылки для копирования"},
     {latitude_label, u"Широта"},
     {longitude_label, u"Долгота"},
     // Settings tabs, tab by tab

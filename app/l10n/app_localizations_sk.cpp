@@ -344,7 +344,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Vytvorené: {1}"},
     {organizer_label, u"Organizátor: {1}"},
     {address_copied_message, u"Adresa skopírovaná"},
-    {no_address_to_copy_message, u"Žiadny webový odkaz na skopírovanie"},
     {latitude_label, u"Zemepisná šírka"},
     {longitude_label, u"Zemepisná dĺžka"},
     // Settings tabs, tab by tab

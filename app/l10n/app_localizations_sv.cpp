@@ -351,7 +351,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Skapad: {1}"},
     {organizer_label, u"Arrangör: {1}"},
     {address_copied_message, u"Adressen har kopierats"},
-    {no_address_to_copy_message, u"Det finns ingen webblänk att kopiera"},
     {latitude_label, u"Latitud"},
     {longitude_label, u"Longitud"},
     // Settings tabs, tab by tab

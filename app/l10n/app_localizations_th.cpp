@@ -328,7 +328,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"สร้างเมื่อ: {1}"},
     {organizer_label, u"ผู้จัดงาน: {1}"},
     {address_copied_message, u"คัดลอกที่อยู่แล้ว"},
-    {no_address_to_copy_message, u"ไม่มีลิงก์เว็บให้คัดลอก"},
     {latitude_label, u"ละติจูด"},
     {longitude_label, u"ลองจิจูด"},
     // Settings tabs, tab by tab

@@ -339,7 +339,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Oluşturuldu: {1}"},
     {organizer_label, u"Organizatör: {1}"},
     {address_copied_message, u"Adres kopyalandı"},
-    {no_address_to_copy_message, u"Kopyalanacak web bağlantısı yok"},
     {latitude_label, u"Enlem"},
     {longitude_label, u"Boylam"},
     // Settings tabs, tab by tab

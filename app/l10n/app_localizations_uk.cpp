@@ -345,7 +345,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Створено: {1}"},
     {organizer_label, u"Організатор: {1}"},
     {address_copied_message, u"Адресу скопійовано"},
-    {no_address_to_copy_message, u"Немає веб-посилання для копіювання"},
     {latitude_label, u"Широта"},
     {longitude_label, u"Довгота"},
     // Settings tabs, tab by tab

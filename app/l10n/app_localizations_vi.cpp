@@ -339,7 +339,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Đã tạo: {1}"},
     {organizer_label, u"Nhà tổ chức: {1}"},
     {address_copied_message, u"Đã sao chép địa chỉ"},
-    {no_address_to_copy_message, u"Không có liên kết web nào để sao chép"},
     {latitude_label, u"Vĩ độ"},
     {longitude_label, u"Kinh độ"},
     // Settings tabs, tab by tab

@@ -326,7 +326,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"创建日期：{1}"},
     {organizer_label, u"组织者：{1}"},
     {address_copied_message, u"地址已复制"},
-    {no_address_to_copy_message, u"没有可复制的网页链接"},
     {latitude_label, u"纬度"},
     {longitude_label, u"经度"},
     // Settings tabs, tab by tab
