@@ -17,11 +17,13 @@
 
 #include "tests/support/await_task.h"
 #include "tests/support/memory_credential_store.h"
+#include "tests/support/read_only_store.h"
 #include "tests/support/test_preferences.h"
 #include "toolkit/services/preferences.h"
 
 using zq::Preferences;
 using zq::test::MemoryCredentialStore;
+using zq::test::ReadOnlyStore;
 
 namespace {
 
@@ -60,42 +62,6 @@ QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
 }
-
-// Files stay as they are while this lives: the settings file and its folder
-// are read-only, and a process of the superuser loses its right to write
-// past that.
-class ReadOnlyStore
-{
-public:
-    ReadOnlyStore(QString file, QString folder)
-        : m_file(std::move(file))
-        , m_folder(std::move(folder))
-    {
-        QFile::setPermissions(m_file, QFile::ReadOwner);
-        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
-        if (geteuid() == 0 && syscall(SYS_capget, &m_header, m_saved) == 0) {
-            __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-            reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-            m_reduced = syscall(SYS_capset, &m_header, reduced) == 0;
-        }
-    }
-    ~ReadOnlyStore()
-    {
-        if (m_reduced)
-            syscall(SYS_capset, &m_header, m_saved);
-        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    ReadOnlyStore(const ReadOnlyStore &) = delete;
-    ReadOnlyStore &operator=(const ReadOnlyStore &) = delete;
-
-private:
-    QString m_file;
-    QString m_folder;
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_reduced = false;
-};
 
 // The file belongs to another user while this lives, so that its mode cannot
 // be changed: run as the superuser, the file is given away and the right to
