@@ -12,6 +12,10 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"انتهت صلاحية جلستك. يرجى تسجيل الدخول مرة أخرى."},
+    {change_not_kept_message, u"تعذّر حفظ هذا التغيير، وسيُفقد عند إغلاق البرنامج."},
+    {sign_out_not_kept_message,
+        u"تم تسجيل خروجك الآن، لكن تعذّرت إزالة بيانات تسجيل الدخول من هذا الكمبيوتر: سيُعاد تسجيل "
+        u"دخولك عند التشغيل التالي."},
     {server_error_occurred, u"حدث خطأ في الخادم."},
     {operation_failed_message, u"فشلت العملية"},
     {action_completed_successfully, u"اكتمل الإجراء بنجاح."},

@@ -12,6 +12,10 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Vaše relace vypršela. Přihlaste se prosím znovu."},
+    {change_not_kept_message, u"Tuto změnu nebylo možné uložit a po zavření programu se ztratí."},
+    {sign_out_not_kept_message,
+        u"Nyní jste odhlášeni, ale přihlášení se nepodařilo z tohoto počítače odstranit: při "
+        u"příštím spuštění budete opět přihlášeni."},
     {server_error_occurred, u"Na serveru došlo k chybě."},
     {operation_failed_message, u"Operace selhala"},
     {action_completed_successfully, u"Akce byla úspěšně dokončena."},

@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Su sesión ha caducado. Vuelva a iniciar sesión."},
+    {change_not_kept_message,
+        u"No se ha podido guardar este cambio y se perderá al cerrar el programa."},
+    {sign_out_not_kept_message,
+        u"Ha cerrado la sesión por ahora, pero no se ha podido eliminar el inicio de sesión de "
+        u"este equipo: en el próximo inicio volverá a tener la sesión iniciada."},
     {server_error_occurred, u"Se produjo un error en el servidor."},
     {operation_failed_message, u"La operación falló"},
     {action_completed_successfully, u"Acción completada correctamente."},

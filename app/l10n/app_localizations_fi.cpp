@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Istuntosi on vanhentunut. Kirjaudu sisään uudelleen."},
+    {change_not_kept_message,
+        u"Tätä muutosta ei voitu tallentaa, ja se menetetään, kun ohjelma suljetaan."},
+    {sign_out_not_kept_message,
+        u"Olet nyt kirjautunut ulos, mutta kirjautumistietoja ei voitu poistaa tältä "
+        u"tietokoneelta: seuraavalla käynnistyskerralla olet taas kirjautuneena sisään."},
     {server_error_occurred, u"Palvelimella tapahtui virhe."},
     {operation_failed_message, u"Toiminto epäonnistui"},
     {action_completed_successfully, u"Toiminto suoritettiin onnistuneesti."},

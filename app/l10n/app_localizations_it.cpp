@@ -12,6 +12,13 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"La tua sessione è scaduta. Accedi di nuovo."},
+    {change_not_kept_message,
+        u"Non è stato possibile salvare questa modifica, che andrà persa alla chiusura del "
+        u"programma."},
+    {sign_out_not_kept_message,
+        u"La disconnessione vale solo fino alla chiusura del programma: non è stato possibile "
+        u"rimuovere l'accesso da questo computer, quindi al prossimo avvio l'accesso sarà di nuovo "
+        u"attivo."},
     {server_error_occurred, u"Si è verificato un errore sul server."},
     {operation_failed_message, u"Operazione non riuscita"},
     {action_completed_successfully, u"Azione completata con successo."},

@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Økten din har utløpt. Logg inn på nytt."},
+    {change_not_kept_message,
+        u"Denne endringen kunne ikke lagres og går tapt når programmet lukkes."},
+    {sign_out_not_kept_message,
+        u"Du er logget ut inntil videre, men påloggingen kunne ikke fjernes fra denne "
+        u"datamaskinen: ved neste oppstart er du logget inn igjen."},
     {server_error_occurred, u"Det oppstod en feil på serveren."},
     {operation_failed_message, u"Operasjonen mislyktes"},
     {action_completed_successfully, u"Handlingen ble fullført."},

@@ -12,6 +12,10 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"เซสชันของคุณหมดอายุแล้ว กรุณาเข้าสู่ระบบอีกครั้ง"},
+    {change_not_kept_message, u"ไม่สามารถบันทึกการเปลี่ยนแปลงนี้ได้ และการเปลี่ยนแปลงจะหายไปเมื่อปิดโปรแกรม"},
+    {sign_out_not_kept_message,
+        u"คุณออกจากระบบแล้วในตอนนี้ แต่ไม่สามารถลบข้อมูลการเข้าสู่ระบบออกจากคอมพิวเตอร์เครื่องนี้ได้ "
+        u"เมื่อเปิดโปรแกรมครั้งถัดไป คุณจะเข้าสู่ระบบอีกครั้ง"},
     {server_error_occurred, u"เกิดข้อผิดพลาดบนเซิร์ฟเวอร์"},
     {operation_failed_message, u"การดำเนินการล้มเหลว"},
     {action_completed_successfully, u"ดำเนินการเสร็จสมบูรณ์แล้ว"},

@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Phiên đăng nhập của bạn đã hết hạn. Vui lòng đăng nhập lại."},
+    {change_not_kept_message,
+        u"Không thể lưu thay đổi này và thay đổi sẽ bị mất khi đóng chương trình."},
+    {sign_out_not_kept_message,
+        u"Bạn đã đăng xuất tạm thời, nhưng không thể xóa thông tin đăng nhập khỏi máy tính này: "
+        u"lần khởi động tiếp theo bạn sẽ lại được đăng nhập."},
     {server_error_occurred, u"Đã xảy ra lỗi trên máy chủ."},
     {operation_failed_message, u"Thao tác thất bại"},
     {action_completed_successfully, u"Đã hoàn tất thao tác thành công."},

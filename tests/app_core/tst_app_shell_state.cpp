@@ -8,7 +8,9 @@
 #include "app/widgets/language_dialog.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/screen.h"
+#include "tests/support/read_only_store.h"
 #include "tests/support/test_preferences.h"
+#include "toolkit/ui/message_bar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -88,6 +90,38 @@ private slots:
         shell.state().locale().setLocale(QStringLiteral("cs"));
         QCOMPARE(shell.state().locale().getCurrentLanguageName(*AppLocalizations::current()),
             QStringLiteral("\u010Ce\u0161tina"));
+    }
+
+    void aChoiceThatCannotBeStoredIsToldOnce()
+    {
+        zq::test::TestPreferences preferences;
+        QCoro::waitFor(preferences.preferences().setString(
+            QStringLiteral("selected_language_code"), QStringLiteral("en")));
+        MyApp shell;
+        zq::MessageBarHost &bars = *shell.messageBars();
+        {
+            const QString file = preferences.settingsFile();
+            const zq::test::ReadOnlyStore readOnly(file, QFileInfo(file).path());
+            shell.state().locale().setLocale(QStringLiteral("de"));
+            // Told in the language just chosen, which this run shows.
+            QCOMPARE(shell.localeCode(), QStringLiteral("de"));
+            QCOMPARE(bars.currentText(),
+                QStringLiteral("Diese \u00C4nderung konnte nicht gespeichert werden und geht "
+                               "verloren, wenn das Programm geschlossen wird."));
+            QCOMPARE(bars.currentColour(), zq::BarColour::Failure);
+            // Once per run.
+            shell.state().locale().setLocale(QStringLiteral("fr"));
+            QCOMPARE(shell.localeCode(), QStringLiteral("fr"));
+            QCOMPARE(bars.waitingCount(), 0);
+        }
+        bars.removeCurrent();
+        QVERIFY(!bars.isShowing());
+        // The next start reads the language stored before from the file
+        // (this process's settings objects share the changes they still hold).
+        QFile file(preferences.settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        QVERIFY2(stored.contains("selected_language_code=en\n"), stored.constData());
     }
 
     void theLanguageDialogSetsTheChosenLanguage()
