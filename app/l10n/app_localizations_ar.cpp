@@ -12,6 +12,10 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"انتهت صلاحية جلستك. يرجى تسجيل الدخول مرة أخرى."},
+    {change_not_kept_message, u"تعذّر حفظ هذا التغيير، وسيُفقد عند إغلاق البرنامج."},
+    {sign_out_not_kept_message,
+        u"تم تسجيل خروجك الآن، لكن تعذّرت إزالة بيانات تسجيل الدخول من هذا الكمبيوتر: سيُعاد تسجيل "
+        u"دخولك عند التشغيل التالي."},
     {server_error_occurred, u"حدث خطأ في الخادم."},
     {operation_failed_message, u"فشلت العملية"},
     {action_completed_successfully, u"اكتمل الإجراء بنجاح."},
@@ -335,7 +339,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"تم الإنشاء: {1}"},
     {organizer_label, u"المنظم: {1}"},
     {address_copied_message, u"تم نسخ العنوان"},
-    {no_address_to_copy_message, u"لا يوجد رابط ويب لنسخه"},
     {latitude_label, u"خط العرض"},
     {longitude_label, u"خط الطول"},
     // Settings tabs, tab by tab

@@ -12,6 +12,10 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Vaše relace vypršela. Přihlaste se prosím znovu."},
+    {change_not_kept_message, u"Tuto změnu nebylo možné uložit a po zavření programu se ztratí."},
+    {sign_out_not_kept_message,
+        u"Nyní jste odhlášeni, ale přihlášení se nepodařilo z tohoto počítače odstranit: při "
+        u"příštím spuštění budete opět přihlášeni."},
     {server_error_occurred, u"Na serveru došlo k chybě."},
     {operation_failed_message, u"Operace selhala"},
     {action_completed_successfully, u"Akce byla úspěšně dokončena."},
@@ -343,7 +347,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Vytvořeno: {1}"},
     {organizer_label, u"Organizátor: {1}"},
     {address_copied_message, u"Adresa zkopírována"},
-    {no_address_to_copy_message, u"Žádný webový odkaz ke zkopírování"},
     {latitude_label, u"Zeměpisná šířka"},
     {longitude_label, u"Zeměpisná délka"},
     // Settings tabs, tab by tab

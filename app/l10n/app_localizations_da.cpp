@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Din session er udløbet. Log venligst ind igen."},
+    {change_not_kept_message,
+        u"Denne ændring kunne ikke gemmes og går tabt, når programmet lukkes."},
+    {sign_out_not_kept_message,
+        u"Du er logget ud for nu, men login kunne ikke fjernes fra denne computer: ved næste start "
+        u"bliver du logget ind igen."},
     {server_error_occurred, u"Der opstod en fejl på serveren."},
     {operation_failed_message, u"Handlingen mislykkedes"},
     {action_completed_successfully, u"Handlingen blev gennemført."},
@@ -351,7 +356,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Oprettet: {1}"},
     {organizer_label, u"Arrangør: {1}"},
     {address_copied_message, u"Adressen er kopieret"},
-    {no_address_to_copy_message, u"Der er intet weblink at kopiere"},
     {latitude_label, u"Breddegrad"},
     {longitude_label, u"Længdegrad"},
     // Settings tabs, tab by tab

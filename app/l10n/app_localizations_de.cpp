@@ -12,6 +12,12 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Ihre Sitzung ist abgelaufen. Bitte melden Sie sich erneut an."},
+    {change_not_kept_message,
+        u"Diese Änderung konnte nicht gespeichert werden und geht verloren, wenn das Programm "
+        u"geschlossen wird."},
+    {sign_out_not_kept_message,
+        u"Sie sind vorerst abgemeldet, aber die Anmeldung konnte nicht von diesem Computer "
+        u"entfernt werden: Beim nächsten Start sind Sie wieder angemeldet."},
     {server_error_occurred, u"Auf dem Server ist ein Fehler aufgetreten."},
     {operation_failed_message, u"Vorgang fehlgeschlagen"},
     {action_completed_successfully, u"Aktion erfolgreich abgeschlossen."},
@@ -362,7 +368,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Erstellt: {1}"},
     {organizer_label, u"Organisator: {1}"},
     {address_copied_message, u"Adresse kopiert"},
-    {no_address_to_copy_message, u"Kein Weblink zum Kopieren vorhanden"},
     {latitude_label, u"Breitengrad"},
     {longitude_label, u"Längengrad"},
     // Settings tabs, tab by tab

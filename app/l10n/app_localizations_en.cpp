@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Your session has expired. Please log in again."},
+    {change_not_kept_message,
+        u"This change could not be saved and will be lost when the program closes."},
+    {sign_out_not_kept_message,
+        u"You are signed out for now, but the sign-in could not be removed from this computer: the "
+        u"next start will sign you in again."},
     {server_error_occurred, u"An error occurred on the server."},
     {operation_failed_message, u"Operation failed"},
     {action_completed_successfully, u"Action completed successfully."},
@@ -344,7 +349,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Created: {1}"},
     {organizer_label, u"Organizer: {1}"},
     {address_copied_message, u"Address copied"},
-    {no_address_to_copy_message, u"There is no web link to copy"},
     {latitude_label, u"Latitude"},
     {longitude_label, u"Longitude"},
     // Settings tabs, tab by tab

@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Su sesión ha caducado. Vuelva a iniciar sesión."},
+    {change_not_kept_message,
+        u"No se ha podido guardar este cambio y se perderá al cerrar el programa."},
+    {sign_out_not_kept_message,
+        u"Ha cerrado la sesión por ahora, pero no se ha podido eliminar el inicio de sesión de "
+        u"este equipo: en el próximo inicio volverá a tener la sesión iniciada."},
     {server_error_occurred, u"Se produjo un error en el servidor."},
     {operation_failed_message, u"La operación falló"},
     {action_completed_successfully, u"Acción completada correctamente."},
@@ -359,7 +364,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Creado: {1}"},
     {organizer_label, u"Organizador: {1}"},
     {address_copied_message, u"Dirección copiada"},
-    {no_address_to_copy_message, u"No hay ningún enlace web para copiar"},
     {latitude_label, u"Latitud"},
     {longitude_label, u"Longitud"},
     // Settings tabs, tab by tab

@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Istuntosi on vanhentunut. Kirjaudu sisään uudelleen."},
+    {change_not_kept_message,
+        u"Tätä muutosta ei voitu tallentaa, ja se menetetään, kun ohjelma suljetaan."},
+    {sign_out_not_kept_message,
+        u"Olet nyt kirjautunut ulos, mutta kirjautumistietoja ei voitu poistaa tältä "
+        u"tietokoneelta: seuraavalla käynnistyskerralla olet taas kirjautuneena sisään."},
     {server_error_occurred, u"Palvelimella tapahtui virhe."},
     {operation_failed_message, u"Toiminto epäonnistui"},
     {action_completed_successfully, u"Toiminto suoritettiin onnistuneesti."},
@@ -349,7 +354,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Luotu: {1}"},
     {organizer_label, u"Järjestäjä: {1}"},
     {address_copied_message, u"Osoite kopioitu"},
-    {no_address_to_copy_message, u"Kopioitavaa verkkolinkkiä ei ole"},
     {latitude_label, u"Leveysaste"},
     {longitude_label, u"Pituusaste"},
     // Settings tabs, tab by tab

@@ -12,6 +12,12 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Votre session a expiré. Veuillez vous reconnecter."},
+    {change_not_kept_message,
+        u"Cette modification n'a pas pu être enregistrée et sera perdue à la fermeture du "
+        u"programme."},
+    {sign_out_not_kept_message,
+        u"La déconnexion ne vaut que jusqu'à la fermeture du programme : la connexion n'a pas pu "
+        u"être supprimée de cet ordinateur, et le prochain démarrage vous reconnectera."},
     {server_error_occurred, u"Une erreur s'est produite sur le serveur."},
     {operation_failed_message, u"L'opération a échoué"},
     {action_completed_successfully, u"Action effectuée avec succès."},
@@ -362,7 +368,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Créé le : {1}"},
     {organizer_label, u"Organisateur : {1}"},
     {address_copied_message, u"Adresse copiée"},
-    {no_address_to_copy_message, u"Aucun lien web à copier"},
     {latitude_label, u"Latitude (°)"},
     {longitude_label, u"Longitude (°)"},
     // Settings tabs, tab by tab

@@ -12,6 +12,10 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"פג תוקף ההתחברות שלך. אנא התחבר שוב."},
+    {change_not_kept_message, u"לא ניתן היה לשמור את השינוי הזה, והוא יאבד כשהתוכנה תיסגר."},
+    {sign_out_not_kept_message,
+        u"ההתנתקות תקפה לעת עתה בלבד: לא ניתן היה להסיר את פרטי ההתחברות מהמחשב הזה, ובהפעלה הבאה "
+        u"התוכנה תתחבר שוב."},
     {server_error_occurred, u"אירעה שגיאה בשרת."},
     {operation_failed_message, u"הפעולה נכשלה"},
     {action_completed_successfully, u"הפעולה הושלמה בהצלחה."},
@@ -328,7 +332,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"נוצר: {1}"},
     {organizer_label, u"מארגן: {1}"},
     {address_copied_message, u"הכתובת הועתקה"},
-    {no_address_to_copy_message, u"אין קישור אינטרנט להעתקה"},
     {latitude_label, u"קו רוחב"},
     {longitude_label, u"קו אורך"},
     // Settings tabs, tab by tab

@@ -12,6 +12,10 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"आपका सत्र समाप्त हो गया है। कृपया फिर से लॉग इन करें।"},
+    {change_not_kept_message, u"यह बदलाव सहेजा नहीं जा सका और प्रोग्राम बंद होने पर खो जाएगा।"},
+    {sign_out_not_kept_message,
+        u"आप अभी के लिए साइन आउट हो गए हैं, लेकिन साइन-इन को इस कंप्यूटर से हटाया नहीं जा सका: अगली बार शुरू "
+        u"करने पर आप फिर से साइन इन होंगे।"},
     {server_error_occurred, u"सर्वर पर एक त्रुटि हुई।"},
     {operation_failed_message, u"कार्रवाई विफल रही"},
     {action_completed_successfully, u"कार्रवाई सफलतापूर्वक पूरी हुई।"},
@@ -337,7 +341,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"बनाया गया: {1}"},
     {organizer_label, u"आयोजक: {1}"},
     {address_copied_message, u"पता कॉपी किया गया"},
-    {no_address_to_copy_message, u"कॉपी करने के लिए कोई वेब लिंक नहीं है"},
     {latitude_label, u"अक्षांश"},
     {longitude_label, u"देशांतर"},
     // Settings tabs, tab by tab

@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"A munkamenet lejárt. Kérjük, jelentkezzen be újra."},
+    {change_not_kept_message,
+        u"Ezt a módosítást nem sikerült menteni, és a program bezárásakor elvész."},
+    {sign_out_not_kept_message,
+        u"Most kijelentkezett, de a bejelentkezést nem sikerült eltávolítani erről a "
+        u"számítógépről: a következő indításkor ismét be lesz jelentkezve."},
     {server_error_occurred, u"Hiba történt a szerveren."},
     {operation_failed_message, u"A művelet sikertelen"},
     {action_completed_successfully, u"A művelet sikeresen befejeződött."},
@@ -351,7 +356,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Létrehozva: {1}"},
     {organizer_label, u"Szervező: {1}"},
     {address_copied_message, u"Cím másolva"},
-    {no_address_to_copy_message, u"Nincs másolható webes hivatkozás"},
     {latitude_label, u"Szélesség"},
     {longitude_label, u"Hosszúság"},
     // Settings tabs, tab by tab

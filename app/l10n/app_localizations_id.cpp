@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Sesi Anda telah berakhir. Silakan login kembali."},
+    {change_not_kept_message,
+        u"Perubahan ini tidak dapat disimpan dan akan hilang saat program ditutup."},
+    {sign_out_not_kept_message,
+        u"Anda sudah keluar untuk saat ini, tetapi data masuk tidak dapat dihapus dari komputer "
+        u"ini: saat program dijalankan berikutnya, Anda akan masuk kembali."},
     {server_error_occurred, u"Terjadi kesalahan di server."},
     {operation_failed_message, u"Operasi gagal"},
     {action_completed_successfully, u"Tindakan berhasil diselesaikan."},
@@ -351,7 +356,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Dibuat: {1}"},
     {organizer_label, u"Penyelenggara: {1}"},
     {address_copied_message, u"Alamat disalin"},
-    {no_address_to_copy_message, u"Tidak ada tautan web untuk disalin"},
     {latitude_label, u"Lintang"},
     {longitude_label, u"Bujur"},
     // Settings tabs, tab by tab

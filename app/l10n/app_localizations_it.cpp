@@ -12,6 +12,13 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"La tua sessione è scaduta. Accedi di nuovo."},
+    {change_not_kept_message,
+        u"Non è stato possibile salvare questa modifica, che andrà persa alla chiusura del "
+        u"programma."},
+    {sign_out_not_kept_message,
+        u"La disconnessione vale solo fino alla chiusura del programma: non è stato possibile "
+        u"rimuovere l'accesso da questo computer, quindi al prossimo avvio l'accesso sarà di nuovo "
+        u"attivo."},
     {server_error_occurred, u"Si è verificato un errore sul server."},
     {operation_failed_message, u"Operazione non riuscita"},
     {action_completed_successfully, u"Azione completata con successo."},
@@ -359,7 +366,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Creato il: {1}"},
     {organizer_label, u"Organizzatore: {1}"},
     {address_copied_message, u"Indirizzo copiato"},
-    {no_address_to_copy_message, u"Nessun link web da copiare"},
     {latitude_label, u"Latitudine"},
     {longitude_label, u"Longitudine"},
     // Settings tabs, tab by tab

@@ -12,6 +12,10 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"セッションの有効期限が切れました。もう一度ログインしてください。"},
+    {change_not_kept_message, u"この変更を保存できませんでした。プログラムを閉じると失われます。"},
+    {sign_out_not_kept_message,
+        u"現在はサインアウトしていますが、このコンピューターからサインイン情報を削除できませんでし"
+        u"た。次回の起動時には再びサインインした状態になります。"},
     {server_error_occurred, u"サーバーでエラーが発生しました。"},
     {operation_failed_message, u"操作に失敗しました"},
     {action_completed_successfully, u"操作が正常に完了しました。"},
@@ -352,7 +356,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"作成日：{1}"},
     {organizer_label, u"主催者：{1}"},
     {address_copied_message, u"アドレスをコピーしました"},
-    {no_address_to_copy_message, u"コピーするウェブリンクがありません"},
     {latitude_label, u"緯度"},
     {longitude_label, u"経度"},
     // Settings tabs, tab by tab

@@ -12,6 +12,10 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"세션이 만료되었습니다. 다시 로그인하십시오."},
+    {change_not_kept_message, u"이 변경 사항을 저장할 수 없어 프로그램을 닫으면 사라집니다."},
+    {sign_out_not_kept_message,
+        u"지금은 로그아웃되었지만 이 컴퓨터에서 로그인 정보를 삭제할 수 없었습니다. 다음에 "
+        u"시작하면 다시 로그인된 상태가 됩니다."},
     {server_error_occurred, u"서버에서 오류가 발생했습니다."},
     {operation_failed_message, u"작업 실패"},
     {action_completed_successfully, u"작업이 성공적으로 완료되었습니다."},
@@ -340,7 +344,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"생성 날짜: {1}"},
     {organizer_label, u"주최자: {1}"},
     {address_copied_message, u"주소가 복사되었습니다"},
-    {no_address_to_copy_message, u"복사할 웹 링크가 없습니다"},
     {latitude_label, u"위도"},
     {longitude_label, u"경도"},
     // Settings tabs, tab by tab

@@ -12,6 +12,12 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Uw sessie is verlopen. Log opnieuw in."},
+    {change_not_kept_message,
+        u"Deze wijziging kon niet worden opgeslagen en gaat verloren wanneer het programma wordt "
+        u"gesloten."},
+    {sign_out_not_kept_message,
+        u"U bent voorlopig afgemeld, maar de aanmelding kon niet van deze computer worden "
+        u"verwijderd: bij de volgende start bent u weer aangemeld."},
     {server_error_occurred, u"Er is een fout opgetreden op de server."},
     {operation_failed_message, u"Bewerking mislukt"},
     {action_completed_successfully, u"Actie succesvol voltooid."},
@@ -357,7 +363,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Gemaakt: {1}"},
     {organizer_label, u"Organisator: {1}"},
     {address_copied_message, u"Adres gekopieerd"},
-    {no_address_to_copy_message, u"Er is geen weblink om te kopiëren"},
     {latitude_label, u"Breedtegraad"},
     {longitude_label, u"Lengtegraad"},
     // Settings tabs, tab by tab

@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Økten din har utløpt. Logg inn på nytt."},
+    {change_not_kept_message,
+        u"Denne endringen kunne ikke lagres og går tapt når programmet lukkes."},
+    {sign_out_not_kept_message,
+        u"Du er logget ut inntil videre, men påloggingen kunne ikke fjernes fra denne "
+        u"datamaskinen: ved neste oppstart er du logget inn igjen."},
     {server_error_occurred, u"Det oppstod en feil på serveren."},
     {operation_failed_message, u"Operasjonen mislyktes"},
     {action_completed_successfully, u"Handlingen ble fullført."},
@@ -350,7 +355,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Opprettet: {1}"},
     {organizer_label, u"Arrangør: {1}"},
     {address_copied_message, u"Adressen er kopiert"},
-    {no_address_to_copy_message, u"Det finnes ingen nettlenke å kopiere"},
     {latitude_label, u"Breddegrad"},
     {longitude_label, u"Lengdegrad"},
     // Settings tabs, tab by tab

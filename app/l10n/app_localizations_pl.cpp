@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Twoja sesja wygasła. Zaloguj się ponownie."},
+    {change_not_kept_message,
+        u"Nie udało się zapisać tej zmiany; zostanie utracona po zamknięciu programu."},
+    {sign_out_not_kept_message,
+        u"Wylogowanie obowiązuje tylko do zamknięcia programu: nie udało się usunąć danych "
+        u"logowania z tego komputera, więc przy następnym uruchomieniu program znów się zaloguje."},
     {server_error_occurred, u"Wystąpił błąd na serwerze."},
     {operation_failed_message, u"Operacja nie powiodła się"},
     {action_completed_successfully, u"Akcja zakończona pomyślnie."},
@@ -345,7 +350,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Utworzono: {1}"},
     {organizer_label, u"Organizator: {1}"},
     {address_copied_message, u"Adres skopiowany"},
-    {no_address_to_copy_message, u"Brak linku internetowego do skopiowania"},
     {latitude_label, u"Szerokość"},
     {longitude_label, u"Długość"},
     // Settings tabs, tab by tab

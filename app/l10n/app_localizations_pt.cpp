@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"A sua sessão expirou. Inicie sessão novamente."},
+    {change_not_kept_message,
+        u"Não foi possível guardar esta alteração; será perdida quando o programa for fechado."},
+    {sign_out_not_kept_message,
+        u"Terminou a sessão por agora, mas não foi possível remover o início de sessão deste "
+        u"computador: no próximo arranque, a sessão estará novamente iniciada."},
     {server_error_occurred, u"Ocorreu um erro no servidor."},
     {operation_failed_message, u"A operação falhou"},
     {action_completed_successfully, u"Ação concluída com êxito."},
@@ -357,7 +362,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Criado em: {1}"},
     {organizer_label, u"Organizador: {1}"},
     {address_copied_message, u"Endereço copiado"},
-    {no_address_to_copy_message, u"Não há nenhuma ligação web para copiar"},
     {latitude_label, u"Latitude (°)"},
     {longitude_label, u"Longitude (°)"},
     // Settings tabs, tab by tab

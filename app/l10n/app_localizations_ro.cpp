@@ -12,6 +12,12 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Sesiunea dvs. a expirat. Vă rugăm să vă autentificați din nou."},
+    {change_not_kept_message,
+        u"Această modificare nu a putut fi salvată și se va pierde la închiderea programului."},
+    {sign_out_not_kept_message,
+        u"Deconectarea este valabilă doar până la închiderea programului: autentificarea nu a "
+        u"putut fi eliminată de pe acest computer, așa că la următoarea pornire programul se va "
+        u"autentifica din nou."},
     {server_error_occurred, u"A apărut o eroare pe server."},
     {operation_failed_message, u"Operațiunea a eșuat"},
     {action_completed_successfully, u"Acțiunea a fost finalizată cu succes."},
@@ -358,7 +364,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Creat: {1}"},
     {organizer_label, u"Organizator: {1}"},
     {address_copied_message, u"Adresa a fost copiată"},
-    {no_address_to_copy_message, u"Nu există niciun link web de copiat"},
     {latitude_label, u"Latitudine"},
     {longitude_label, u"Longitudine"},
     // Settings tabs, tab by tab

@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Ваша сессия истекла. Пожалуйста, войдите снова."},
+    {change_not_kept_message,
+        u"Не удалось сохранить это изменение; оно будет потеряно при закрытии программы."},
+    {sign_out_not_kept_message,
+        u"Вы вышли из системы, но только до закрытия программы: данные входа не удалось удалить с "
+        u"этого компьютера, поэтому при следующем запуске вход будет выполнен снова."},
     {server_error_occurred, u"На сервере произошла ошибка."},
     {operation_failed_message, u"Операция не удалась"},
     {action_completed_successfully, u"Действие успешно выполнено."},
@@ -342,7 +347,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Создано: {1}"},
     {organizer_label, u"Организатор: {1}"},
     {address_copied_message, u"Адрес скопирован"},
-    {no_address_to_copy_message, u"Нет веб-ссылки для копирования"},
     {latitude_label, u"Широта"},
     {longitude_label, u"Долгота"},
     // Settings tabs, tab by tab

@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Vaša relácia vypršala. Prihláste sa znova."},
+    {change_not_kept_message,
+        u"Túto zmenu sa nepodarilo uložiť a po zatvorení programu sa stratí."},
+    {sign_out_not_kept_message,
+        u"Teraz ste odhlásení, ale prihlásenie sa nepodarilo z tohto počítača odstrániť: pri "
+        u"ďalšom spustení budete opäť prihlásení."},
     {server_error_occurred, u"Na serveri sa vyskytla chyba."},
     {operation_failed_message, u"Operácia zlyhala"},
     {action_completed_successfully, u"Akcia bola úspešne dokončená."},
@@ -344,7 +349,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Vytvorené: {1}"},
     {organizer_label, u"Organizátor: {1}"},
     {address_copied_message, u"Adresa skopírovaná"},
-    {no_address_to_copy_message, u"Žiadny webový odkaz na skopírovanie"},
     {latitude_label, u"Zemepisná šírka"},
     {longitude_label, u"Zemepisná dĺžka"},
     // Settings tabs, tab by tab

@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Din session har gått ut. Logga in igen."},
+    {change_not_kept_message,
+        u"Ändringen kunde inte sparas och går förlorad när programmet stängs."},
+    {sign_out_not_kept_message,
+        u"Du är utloggad för tillfället, men inloggningen kunde inte tas bort från den här datorn: "
+        u"vid nästa start är du inloggad igen."},
     {server_error_occurred, u"Ett fel uppstod på servern."},
     {operation_failed_message, u"Åtgärden misslyckades"},
     {action_completed_successfully, u"Åtgärden har slutförts."},
@@ -351,7 +356,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Skapad: {1}"},
     {organizer_label, u"Arrangör: {1}"},
     {address_copied_message, u"Adressen har kopierats"},
-    {no_address_to_copy_message, u"Det finns ingen webblänk att kopiera"},
     {latitude_label, u"Latitud"},
     {longitude_label, u"Longitud"},
     // Settings tabs, tab by tab

@@ -12,6 +12,10 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"เซสชันของคุณหมดอายุแล้ว กรุณาเข้าสู่ระบบอีกครั้ง"},
+    {change_not_kept_message, u"ไม่สามารถบันทึกการเปลี่ยนแปลงนี้ได้ และการเปลี่ยนแปลงจะหายไปเมื่อปิดโปรแกรม"},
+    {sign_out_not_kept_message,
+        u"คุณออกจากระบบแล้วในตอนนี้ แต่ไม่สามารถลบข้อมูลการเข้าสู่ระบบออกจากคอมพิวเตอร์เครื่องนี้ได้ "
+        u"เมื่อเปิดโปรแกรมครั้งถัดไป คุณจะเข้าสู่ระบบอีกครั้ง"},
     {server_error_occurred, u"เกิดข้อผิดพลาดบนเซิร์ฟเวอร์"},
     {operation_failed_message, u"การดำเนินการล้มเหลว"},
     {action_completed_successfully, u"ดำเนินการเสร็จสมบูรณ์แล้ว"},
@@ -328,7 +332,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"สร้างเมื่อ: {1}"},
     {organizer_label, u"ผู้จัดงาน: {1}"},
     {address_copied_message, u"คัดลอกที่อยู่แล้ว"},
-    {no_address_to_copy_message, u"ไม่มีลิงก์เว็บให้คัดลอก"},
     {latitude_label, u"ละติจูด"},
     {longitude_label, u"ลองจิจูด"},
     // Settings tabs, tab by tab

@@ -12,6 +12,10 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Oturumunuzun süresi doldu. Lütfen tekrar giriş yapın."},
+    {change_not_kept_message, u"Bu değişiklik kaydedilemedi ve program kapatıldığında kaybolacak."},
+    {sign_out_not_kept_message,
+        u"Şimdilik oturumunuz kapatıldı, ancak oturum bilgileri bu bilgisayardan kaldırılamadı: "
+        u"bir sonraki başlatmada oturumunuz yeniden açık olacak."},
     {server_error_occurred, u"Sunucuda bir hata oluştu."},
     {operation_failed_message, u"İşlem başarısız oldu"},
     {action_completed_successfully, u"İşlem başarıyla tamamlandı."},
@@ -339,7 +343,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Oluşturuldu: {1}"},
     {organizer_label, u"Organizatör: {1}"},
     {address_copied_message, u"Adres kopyalandı"},
-    {no_address_to_copy_message, u"Kopyalanacak web bağlantısı yok"},
     {latitude_label, u"Enlem"},
     {longitude_label, u"Boylam"},
     // Settings tabs, tab by tab

@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Ваш сеанс завершився. Будь ласка, увійдіть знову."},
+    {change_not_kept_message,
+        u"Не вдалося зберегти цю зміну; її буде втрачено після закриття програми."},
+    {sign_out_not_kept_message,
+        u"Ви вийшли з системи, але лише до закриття програми: дані входу не вдалося видалити з "
+        u"цього комп'ютера, тож під час наступного запуску вхід буде виконано знову."},
     {server_error_occurred, u"На сервері сталася помилка."},
     {operation_failed_message, u"Операція не вдалася"},
     {action_completed_successfully, u"Дію успішно виконано."},
@@ -345,7 +350,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Створено: {1}"},
     {organizer_label, u"Організатор: {1}"},
     {address_copied_message, u"Адресу скопійовано"},
-    {no_address_to_copy_message, u"Немає веб-посилання для копіювання"},
     {latitude_label, u"Широта"},
     {longitude_label, u"Довгота"},
     // Settings tabs, tab by tab

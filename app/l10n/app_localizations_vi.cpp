@@ -12,6 +12,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"Phiên đăng nhập của bạn đã hết hạn. Vui lòng đăng nhập lại."},
+    {change_not_kept_message,
+        u"Không thể lưu thay đổi này và thay đổi sẽ bị mất khi đóng chương trình."},
+    {sign_out_not_kept_message,
+        u"Bạn đã đăng xuất tạm thời, nhưng không thể xóa thông tin đăng nhập khỏi máy tính này: "
+        u"lần khởi động tiếp theo bạn sẽ lại được đăng nhập."},
     {server_error_occurred, u"Đã xảy ra lỗi trên máy chủ."},
     {operation_failed_message, u"Thao tác thất bại"},
     {action_completed_successfully, u"Đã hoàn tất thao tác thành công."},
@@ -339,7 +344,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"Đã tạo: {1}"},
     {organizer_label, u"Nhà tổ chức: {1}"},
     {address_copied_message, u"Đã sao chép địa chỉ"},
-    {no_address_to_copy_message, u"Không có liên kết web nào để sao chép"},
     {latitude_label, u"Vĩ độ"},
     {longitude_label, u"Kinh độ"},
     // Settings tabs, tab by tab

@@ -12,6 +12,9 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Server outcomes ---
     // General texts of the reply handling
     {session_expired_message, u"您的会话已过期。请重新登录。"},
+    {change_not_kept_message, u"无法保存此更改，关闭程序后更改将丢失。"},
+    {sign_out_not_kept_message,
+        u"您暂时已退出登录，但无法从这台计算机上删除登录信息：下次启动时将再次处于登录状态。"},
     {server_error_occurred, u"服务器发生错误。"},
     {operation_failed_message, u"操作失败"},
     {action_completed_successfully, u"操作已成功完成。"},
@@ -326,7 +329,6 @@ constexpr l10n::TextEntry kTexts[] = {
     {created_date_label, u"创建日期：{1}"},
     {organizer_label, u"组织者：{1}"},
     {address_copied_message, u"地址已复制"},
-    {no_address_to_copy_message, u"没有可复制的网页链接"},
     {latitude_label, u"纬度"},
     {longitude_label, u"经度"},
     // Settings tabs, tab by tab

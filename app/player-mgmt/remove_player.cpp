@@ -121,7 +121,9 @@ zq::ScreenTask RemovePlayerPage::_loadData()
     m_tournamentId
         = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
     if (m_tournamentId == 0) {
-        zq::showMessageBar(this, AppLocalizations::of(this).no_tournament_selected_error());
+        zq::showMessageBar(this,
+            QStringLiteral("Exception: ")
+                + AppLocalizations::of(this).no_tournament_selected_error());
     } else {
         try {
             const api::Response response = co_await api::getTournamentDetail(m_tournamentId);

@@ -1,6 +1,7 @@
 #include "app/providers/locale_provider.h"
 
 #include "app/l10n/app_localizations.h"
+#include "app/services/unkept_changes.h"
 #include "toolkit/services/preferences.h"
 
 namespace zq::app {
@@ -23,9 +24,12 @@ void LocaleProvider::setLocale(const QString &locale)
     if (locale == m_locale)
         return;
     m_locale = locale;
-    // Written in the background: the change shows at once.
+    // Written in the background: the change shows at once. The store takes a
+    // plain value before it returns, so whether it lasts is known here, and
+    // told in the new language.
     zq::Preferences::instance().setString(kLanguageKey, locale);
     notifyListeners();
+    tellIfNotKept(nullptr, {kLanguageKey});
 }
 
 QString LocaleProvider::getCurrentLanguageName(const AppLocalizations &l10n) const

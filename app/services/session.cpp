@@ -7,9 +7,11 @@
 #include <exception>
 #include <utility>
 
+#include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/services/common_functions.h"
 #include "app/services/detail_cache_keys.h"
+#include "app/services/unkept_changes.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/services/settings.h"
@@ -70,6 +72,7 @@ QCoro::Task<void> Session::selectSite(QString address, QWidget *context)
     zq::Preferences &preferences = zq::Preferences::instance();
     const QString previous = site();
     co_await preferences.setString(kSelectedWebsite, address);
+    tellIfNotKept(guard.data(), {kSelectedWebsite});
     if (sameSite(previous, address))
         co_return;
 
@@ -120,6 +123,15 @@ QCoro::Task<void> Session::signOut(QWidget *context)
     if (zq::Navigator *navigator = navigatorKey.navigator()) {
         // The stack's result is not needed: the home screen is the new first one.
         navigator->pushAndRemoveUntilEmpty(createHomeScreen());
+    }
+    // Tokens that stay in the preference file sign the user in again at the
+    // next start: the sign-out holds for this run only, and the user hears so
+    // whatever else was told before.
+    zq::Preferences &preferences = zq::Preferences::instance();
+    if (!preferences.isKept(kAccessToken) || !preferences.isKept(kRefreshToken)) {
+        preferences.takeUnkeptNotice();
+        showError(navigatorKey.currentContext(),
+            AppLocalizations::of(nullptr).sign_out_not_kept_message());
     }
 }
 

@@ -25,8 +25,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScopeGuard>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -52,7 +54,11 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
         setMinimumSize(120, 110);
-        auto *column = new QVBoxLayout(this);
+        // The content has a layout of its own on a child that fills the card:
+        // a layout on the card itself would give the card the content's
+        // height, while the card's height follows its width.
+        m_content = new QWidget(this);
+        auto *column = new QVBoxLayout(m_content);
         column->setContentsMargins(12, 12, 12, 12);
         column->addStretch(1);
         auto *icon = new QLabel;
@@ -82,6 +88,11 @@ public:
     QSize sizeHint() const override { return QSize(165, 150); }
 
 protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        zq::Card::resizeEvent(event);
+        m_content->setGeometry(rect());
+    }
     void mouseReleaseEvent(QMouseEvent *event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
@@ -104,6 +115,7 @@ private:
             m_onTap();
     }
 
+    QWidget *m_content;
     QLabel *m_label;
     std::function<void()> m_onTap;
 };
@@ -242,6 +254,10 @@ void CreateTournamentPage::fillGrid()
         card->setObjectName(QStringLiteral("type_%1").arg(typeId));
         m_gridLayout->addWidget(card, i / 2, i % 2);
     }
+    // The room below the cards goes to a spacer: a card's height follows its
+    // width alone, whatever the window's height.
+    m_gridLayout->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+        int((offered.size() + 1) / 2), 0, 1, 2);
     m_gridLayout->setColumnStretch(0, 1);
     m_gridLayout->setColumnStretch(1, 1);
 }
@@ -324,16 +340,13 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
     });
     try {
         const api::Response response = co_await api::postAddTournament(typeId);
-        // A success must name the new tournament; one that does not is a
-        // failure, reported once, before any success text shows.
-        std::optional<qint64> tournamentId;
-        if (response.delivered) {
-            tournamentId = ApiReply::decode(response.text).tournamentId();
-            if (!tournamentId)
-                throw zq::json::ReadError("the reply names no new tournament");
-        }
         if (!co_await handleApiResponse(this, response))
             co_return;
+        // The site says it created the tournament, so its success shows; a
+        // reply that does not name it then selects nothing and says so.
+        const std::optional<qint64> tournamentId = ApiReply::decode(response.text).tournamentId();
+        if (!tournamentId)
+            throw zq::json::ReadError("the reply names no new tournament");
         co_await zq::Preferences::instance().setInt(
             QStringLiteral("selected_tournament_id"), *tournamentId);
         if (AppState *state = AppState::of(this))

@@ -91,9 +91,19 @@ PlayedGames readPlayedGames(const TournamentDetail &detail, qint64 filterId)
         && !detail.equalsInteger(tournament_keys::open_registration, 1)
         && !detail.equalsInteger(tournament_keys::close_tournament, 1);
 
+    // The standings and the special group count only as JSON lists here: an
+    // object is no list, and neither gives a name or a filter entry.
+    const auto isList = [&detail](std::string_view key) {
+        const Json *value = detail.value(key);
+        return value && value->is_array();
+    };
+
     // The names: each id keeps its first place and takes its last name.
     QHash<qint64, qsizetype> placeOf;
-    for (const StatisticsRow &row : StatisticsRow::listOf(detail)) {
+    const QList<StatisticsRow> standings = isList(tournament_keys::statistics)
+        ? StatisticsRow::listOf(detail)
+        : QList<StatisticsRow>();
+    for (const StatisticsRow &row : standings) {
         const qint64 id = row.playerId();
         const auto place = placeOf.constFind(id);
         if (place != placeOf.cend()) {
@@ -104,9 +114,11 @@ PlayedGames readPlayedGames(const TournamentDetail &detail, qint64 filterId)
         played.players.push_back({id, row.displayName()});
     }
     QSet<qint64> special;
-    for (const Json &item : detail.listOrObjectValues(tournament_keys::special_group)) {
-        if (const auto id = zq::json::integer64(item))
-            special.insert(*id);
+    if (isList(tournament_keys::special_group)) {
+        for (const Json &item : *detail.value(tournament_keys::special_group)) {
+            if (const auto id = zq::json::integer64(item))
+                special.insert(*id);
+        }
     }
     // One look-up per player on a card: the name and the group together.
     auto sides = std::make_shared<QHash<qint64, PlayedGameList::Side>>();
@@ -122,15 +134,18 @@ PlayedGames readPlayedGames(const TournamentDetail &detail, qint64 filterId)
 
     // The matches, read in place from a detail with its holder. A list sent
     // as text is decoded once, and from a plain view the list is copied
-    // once, so that the games outlive the view.
+    // once, so that the games outlive the view. Any other form, an object
+    // included, is no list of matches.
     const Json *list = detail.value(tournament_keys::matches_list);
     std::shared_ptr<const Json> matches;
     if (list && list->is_array())
         matches = detail.holder() ? std::shared_ptr<const Json>(detail.holder(), list)
                                   : std::make_shared<const Json>(*list);
-    else
+    else if (list && list->is_string())
         matches
             = std::make_shared<const Json>(detail.maybeDeserialize(tournament_keys::matches_list));
+    else
+        matches = std::make_shared<const Json>(Json::array());
 
     // The played matches by number, newest first; equal numbers keep the
     // server's order.

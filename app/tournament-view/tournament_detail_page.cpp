@@ -459,12 +459,8 @@ QString TournamentDetailPage::shareableAddress()
 
 void TournamentDetailPage::copyAddress()
 {
-    const QString address = shareableAddress();
-    if (address.isEmpty()) {
-        zq::showMessageBar(this, texts().no_address_to_copy_message());
-        return;
-    }
-    zq::Clipboard::setText(address);
+    // An empty address is copied and confirmed like any other.
+    zq::Clipboard::setText(shareableAddress());
     zq::showMessageBar(this, texts().address_copied_message());
 }
 

@@ -128,6 +128,20 @@ void CreateTournamentTest::offersTheSiteTypes()
     QCOMPARE(page->typeLabel(99), "Unknown Type");
     QCOMPARE(CreateTournamentPage::iconName(26), "sports_volleyball");
     QCOMPARE(CreateTournamentPage::iconName(99), "sports");
+
+    // Two cards a row, each 1.1 times as wide as high, 16 pixels apart, at
+    // the window's width and at a wider one.
+    for (const int windowWidth : {400, 900}) {
+        m_fixture->shell().resize(windowWidth, 700);
+        QWidget *left = page->cardOf(20);
+        QWidget *right = page->cardOf(21);
+        QTRY_VERIFY(right->geometry().left() > left->geometry().right());
+        QTRY_COMPARE(right->geometry().left() - left->geometry().right() - 1, 16);
+        QCOMPARE(left->width(), right->width());
+        QVERIFY2(qAbs(left->width() - left->height() * 1.1) <= 1.5,
+            qPrintable(QStringLiteral("%1x%2").arg(left->width()).arg(left->height())));
+        QCOMPARE(page->cardOf(23)->geometry().top() - left->geometry().bottom() - 1, 16);
+    }
 }
 
 void CreateTournamentTest::failingTypesOfferARetry_data()
@@ -204,21 +218,27 @@ void CreateTournamentTest::creationWithoutIdSelectsNothing_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("reply");
+    // The green text of a reply that says the tournament was created; none
+    // when the reply says nothing of the kind.
+    QTest::addColumn<QString>("success");
     QTest::addColumn<QString>("shown");
 
+    const QString created = "Tournament created successfully.";
     QTest::newRow("no id") << 200 << QByteArray(R"({"success_code":"tournament_created"})")
-                           << "Network error: ";
+                           << created << "Network error: ";
     QTest::newRow("the id as text")
         << 200 << QByteArray(R"({"success_code":"tournament_created","tournament_id":"8"})")
-        << "Network error: ";
-    QTest::newRow("no JSON") << 200 << QByteArray("created") << "Network error: ";
-    QTest::newRow("refused") << 400 << QByteArray(R"({"error_code":"create_missing_type"})") << "";
+        << created << "Network error: ";
+    QTest::newRow("no JSON") << 200 << QByteArray("created") << QString() << "Network error: ";
+    QTest::newRow("refused") << 400 << QByteArray(R"({"error_code":"create_missing_type"})")
+                             << QString() << "";
 }
 
 void CreateTournamentTest::creationWithoutIdSelectsNothing()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, reply);
+    QFETCH(QString, success);
     QFETCH(QString, shown);
 
     m_fixture->server().script(kAddRoute, {.status = status, .body = reply});
@@ -227,7 +247,14 @@ void CreateTournamentTest::creationWithoutIdSelectsNothing()
     QTRY_COMPARE(requestsOf(kAddRoute).size(), 1);
     QTRY_VERIFY(!page->isBusy());
     QTRY_VERIFY(m_fixture->bars().isShowing());
-    // Reported once, in red, with no success text before it.
+    // The site's success, when it reported one, then the failure in red,
+    // each once.
+    if (!success.isEmpty()) {
+        QCOMPARE(m_fixture->bars().currentText(), success);
+        QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Success);
+        QCOMPARE(m_fixture->bars().waitingCount(), 1);
+        m_fixture->bars().removeCurrent();
+    }
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
     QCOMPARE(m_fixture->bars().waitingCount(), 0);
     QVERIFY2(m_fixture->bars().currentText().startsWith(shown),

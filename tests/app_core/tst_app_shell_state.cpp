@@ -9,7 +9,9 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/screen.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/read_only_store.h"
 #include "tests/support/test_preferences.h"
+#include "toolkit/ui/message_bar.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -117,6 +119,38 @@ private slots:
         zq::test::pressKey(Qt::Key(key));
         QTRY_COMPARE(shell.localeCode(), code);
         QTRY_VERIFY(!shell.findChild<QPushButton *>(name));
+    }
+
+    void aChoiceThatCannotBeStoredIsToldOnce()
+    {
+        zq::test::TestPreferences preferences;
+        QCoro::waitFor(preferences.preferences().setString(
+            QStringLiteral("selected_language_code"), QStringLiteral("en")));
+        MyApp shell;
+        zq::MessageBarHost &bars = *shell.messageBars();
+        {
+            const QString file = preferences.settingsFile();
+            const zq::test::ReadOnlyStore readOnly(file, QFileInfo(file).path());
+            shell.state().locale().setLocale(QStringLiteral("de"));
+            // Told in the language just chosen, which this run shows.
+            QCOMPARE(shell.localeCode(), QStringLiteral("de"));
+            QCOMPARE(bars.currentText(),
+                QStringLiteral("Diese \u00C4nderung konnte nicht gespeichert werden und geht "
+                               "verloren, wenn das Programm geschlossen wird."));
+            QCOMPARE(bars.currentColour(), zq::BarColour::Failure);
+            // Once per run.
+            shell.state().locale().setLocale(QStringLiteral("fr"));
+            QCOMPARE(shell.localeCode(), QStringLiteral("fr"));
+            QCOMPARE(bars.waitingCount(), 0);
+        }
+        bars.removeCurrent();
+        QVERIFY(!bars.isShowing());
+        // The next start reads the language stored before from the file
+        // (this process's settings objects share the changes they still hold).
+        QFile file(preferences.settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        QVERIFY2(stored.contains("selected_language_code=en\n"), stored.constData());
     }
 
     void theLanguageDialogSetsTheChosenLanguage()

@@ -8,6 +8,7 @@
 #include "app/services/session.h"
 #include "app/providers/tournament_data_service.h"
 #include "core_fixture.h"
+#include "tests/support/read_only_store.h"
 #include "toolkit/ui/navigator.h"
 
 using namespace zq::app;
@@ -44,6 +45,8 @@ private slots:
     void signOutRemovesTheSession();
     void changeOfSite_data();
     void changeOfSite();
+    void changesThatCannotBeStoredAreTold_data();
+    void changesThatCannotBeStoredAreTold();
 
 private:
     // A signed-in user of the stand-in site, on a page above the first
@@ -279,6 +282,83 @@ void SessionTest::changeOfSite()
         QCOMPARE(navigator->depth(), 2);
         QCOMPARE(navigator->current(), page);
     }
+}
+
+void SessionTest::changesThatCannotBeStoredAreTold_data()
+{
+    // Whether a credential store answers (else the tokens are in the
+    // preference file), whether somebody is signed in, and what the user
+    // does while the preference file cannot be written.
+    QTest::addColumn<bool>("credentialStore");
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<QString>("action");
+    // The bars shown, in order, and whether the next start is signed in.
+    QTest::addColumn<QStringList>("bars");
+    QTest::addColumn<bool>("signedInNextRun");
+
+    const QString notKept
+        = "This change could not be saved and will be lost when the program closes.";
+    const QString signOutNotKept = "You are signed out for now, but the sign-in could not be "
+                                   "removed from this computer: the next start will sign you in "
+                                   "again.";
+    QTest::newRow("sign-out, tokens in the preference file")
+        << false << true << "sign out" << QStringList{signOutNotKept} << true;
+    // The tokens leave the credential store: the sign-out lasts.
+    QTest::newRow("sign-out, tokens in the credential store")
+        << true << true << "sign out" << QStringList() << false;
+    QTest::newRow("another site, nobody signed in")
+        << true << false << "site" << QStringList{notKept} << false;
+    QTest::newRow("another site, tokens in the preference file")
+        << false << true << "site" << QStringList{notKept, signOutNotKept} << true;
+    // Told once per run: the second change says nothing more.
+    QTest::newRow("another site twice")
+        << true << false << "site twice" << QStringList{notKept} << false;
+}
+
+void SessionTest::changesThatCannotBeStoredAreTold()
+{
+    QFETCH(bool, credentialStore);
+    QFETCH(bool, signedIn);
+    QFETCH(QString, action);
+    QFETCH(QStringList, bars);
+    QFETCH(bool, signedInNextRun);
+
+    if (!credentialStore) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No credential store answers"));
+        m_fixture->credentials().setAvailable(false);
+    }
+    if (signedIn)
+        signIn();
+    zq::Screen *page = m_fixture->shell().navigator()->current();
+    {
+        const QString file = m_fixture->settingsFile();
+        const zq::test::ReadOnlyStore readOnly(file, QFileInfo(file).path());
+        if (action == "sign out") {
+            CoreFixture::wait(Session::instance().signOut(page));
+        } else {
+            CoreFixture::wait(Session::instance().selectSite("https://other.example", page));
+            if (action == "site twice")
+                CoreFixture::wait(Session::instance().selectSite("https://third.example", page));
+        }
+    }
+    // This run goes on signed out.
+    QVERIFY(Session::instance().accessToken().isEmpty());
+    QStringList shown;
+    while (m_fixture->bars().isShowing()) {
+        QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
+        shown.append(m_fixture->bars().currentText());
+        m_fixture->bars().removeCurrent();
+    }
+    QCOMPARE(shown, bars);
+
+    // What the next start reads: the file on the disk (this process's
+    // settings objects share the changes they still hold) and the
+    // credential store.
+    QFile file(m_fixture->settingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const bool tokenKept = file.readAll().contains("tok-1")
+        || m_fixture->credentials().entries().contains("access_token");
+    QCOMPARE(tokenKept, signedInNextRun);
 }
 
 QTEST_MAIN(SessionTest)

@@ -102,6 +102,8 @@ private slots:
     void playedOrder();
     void playedGameOutlivesItsDetail_data();
     void playedGameOutlivesItsDetail();
+    void playedListsInOtherForms_data();
+    void playedListsInOtherForms();
     void filterByPlayer();
     void editPermission_data();
     void editPermission();
@@ -550,6 +552,66 @@ void MatchPlayTablesTest::playedGameOutlivesItsDetail()
     QCOMPARE(after.record.player1(), before.sides[0].playerId);
     QCOMPARE(after.result1, before.result1);
     QCOMPARE(after.sides[0].name, before.sides[0].name);
+}
+
+namespace {
+
+// One played game of players 5 to 8; the standings name 5 and 6, and 5 is in
+// the special group.
+Json oneGameDetail()
+{
+    return parsed(R"({"matches_played_count": 1, "special_group": [5],
+        "statistics": [{"player_id": 5, "display_name": "Ada"},
+                       {"player_id": 6, "display_name": "Bo"}],
+        "matches_list": [{"match_number": 1, "played": 1, "hide": 0, "result_1": 6,
+            "result_2": 3, "player_1": 5, "player_2": 6, "player_3": 7, "player_4": 8}]})");
+}
+
+} // namespace
+
+void MatchPlayTablesTest::playedListsInOtherForms_data()
+{
+    // Each row sends one of the three lists of oneGameDetail() in another
+    // form; none but a list in text counts as a list.
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<Json>("value");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<int>("players");
+    QTest::addColumn<bool>("special");
+
+    const Json base = oneGameDetail();
+    const Json &match = base["matches_list"][0];
+    const Json &rows = base["statistics"];
+    QTest::newRow("all lists") << QString() << Json() << 1 << 2 << true;
+    QTest::newRow("matches as one bare match") << "matches_list" << match << 0 << 2 << true;
+    QTest::newRow("matches as a list in text")
+        << "matches_list" << Json(Json::array({match}).dump()) << 1 << 2 << true;
+    QTest::newRow("matches as a number") << "matches_list" << Json(1) << 0 << 2 << true;
+    QTest::newRow("standings as an object")
+        << "statistics" << Json({{"a", rows[0]}, {"b", rows[1]}}) << 1 << 0 << true;
+    QTest::newRow("special group as an object")
+        << "special_group" << Json({{"a", 5}}) << 1 << 2 << false;
+}
+
+void MatchPlayTablesTest::playedListsInOtherForms()
+{
+    QFETCH(QString, key);
+    QFETCH(Json, value);
+    Json detail = oneGameDetail();
+    if (!key.isEmpty())
+        detail[key.toStdString()] = value;
+    const PlayedGames played = readPlayedGames(TournamentDetail(&detail), 0);
+
+    QFETCH(int, games);
+    QFETCH(int, players);
+    QFETCH(bool, special);
+    QCOMPARE(int(played.games.size()), games);
+    QCOMPARE(int(played.players.size()), players);
+    if (games > 0) {
+        const PlayedGame game = played.games.front();
+        QCOMPARE(game.sides[0].special, special);
+        QCOMPARE(game.sides[0].name, players > 0 ? QStringLiteral("Ada") : QString());
+    }
 }
 
 void MatchPlayTablesTest::filterByPlayer()

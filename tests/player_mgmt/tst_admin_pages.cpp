@@ -688,7 +688,7 @@ void AdminPagesTest::removalWithoutTournamentSendsNothing()
 {
     CoreFixture::wait(m_fixture->preferences().remove("selected_tournament_id"));
     auto *page = open<RemovePlayerPage>(new RemovePlayerPage);
-    QCOMPARE(m_fixture->bars().currentText(), en().no_tournament_selected_error());
+    QCOMPARE(m_fixture->bars().currentText(), "Exception: " + en().no_tournament_selected_error());
     QVERIFY(m_fixture->server().requests().isEmpty());
     QVERIFY(page->list()->showsEmptyText());
 }

@@ -17,11 +17,13 @@
 
 #include "tests/support/await_task.h"
 #include "tests/support/memory_credential_store.h"
+#include "tests/support/read_only_store.h"
 #include "tests/support/test_preferences.h"
 #include "toolkit/services/preferences.h"
 
 using zq::Preferences;
 using zq::test::MemoryCredentialStore;
+using zq::test::ReadOnlyStore;
 
 namespace {
 
@@ -61,41 +63,49 @@ QStringList filesIn(const QString &folder)
     return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot);
 }
 
-// Files stay as they are while this lives: the settings file and its folder
-// are read-only, and a process of the superuser loses its right to write
-// past that.
-class ReadOnlyStore
+// The file belongs to another user while this lives, so that its mode cannot
+// be changed: run as the superuser, the file is given away and the right to
+// change the mode of another user's file is dropped; any other user cannot
+// change the mode of a file it does not own, so the test is skipped there.
+class ForeignFile
 {
 public:
-    ReadOnlyStore(QString file, QString folder)
+    explicit ForeignFile(QString file)
         : m_file(std::move(file))
-        , m_folder(std::move(folder))
     {
-        QFile::setPermissions(m_file, QFile::ReadOwner);
-        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::ExeOwner);
-        if (geteuid() == 0 && syscall(SYS_capget, &m_header, m_saved) == 0) {
+        if (geteuid() != 0 || chown(m_file.toLocal8Bit().constData(), kNobody, kNobody) != 0)
+            return;
+        if (syscall(SYS_capget, &m_header, m_saved) == 0) {
             __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-            reduced[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-            m_reduced = syscall(SYS_capset, &m_header, reduced) == 0;
+            reduced[0].effective &= ~(1u << CAP_FOWNER);
+            m_active = syscall(SYS_capset, &m_header, reduced) == 0;
         }
     }
-    ~ReadOnlyStore()
+    ~ForeignFile()
     {
-        if (m_reduced)
+        if (m_active)
             syscall(SYS_capset, &m_header, m_saved);
-        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QFile::setPermissions(m_file, QFile::ReadOwner | QFile::WriteOwner);
     }
-    ReadOnlyStore(const ReadOnlyStore &) = delete;
-    ReadOnlyStore &operator=(const ReadOnlyStore &) = delete;
+    ForeignFile(const ForeignFile &) = delete;
+    ForeignFile &operator=(const ForeignFile &) = delete;
+
+    bool isActive() const { return m_active; }
 
 private:
+    static constexpr uid_t kNobody = 65534;
     QString m_file;
-    QString m_folder;
     __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct m_saved[2]{};
-    bool m_reduced = false;
+    bool m_active = false;
 };
+
+// A file's mode as its octal digits, e.g. 0600.
+int modeOf(const QString &file)
+{
+    struct stat status
+    { };
+    return ::stat(file.toLocal8Bit().constData(), &status) == 0 ? int(status.st_mode & 0777) : -1;
+}
 
 // The disk takes no file beyond `bytes` while this lives, as a full disk
 // takes nothing more.
@@ -163,6 +173,10 @@ private slots:
     void storingTheSameAgainLeavesTheSettingsFile();
     void damagedStoreStillOpens_data();
     void damagedStoreStillOpens();
+    void aFileWithASecretIsTheUsersAlone_data();
+    void aFileWithASecretIsTheUsersAlone();
+    void secretsThatCannotBeRemovedAreNotKept_data();
+    void secretsThatCannotBeRemovedAreNotKept();
 };
 
 void PreferencesTest::valuesKeepTheirTypeAcrossRuns_data()
@@ -598,6 +612,9 @@ void PreferencesTest::damagedStoreStillOpens_data()
     // The diagnostic line the damage gives ("": none), and how often.
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("lines");
+    // Whether each write reached the disk, so that the next run reads it.
+    QTest::addColumn<bool>("siteKept");
+    QTest::addColumn<bool>("detailKept");
 
     const QString site = "https://a.example";
     const QString detail = longText('d');
@@ -605,23 +622,26 @@ void PreferencesTest::damagedStoreStillOpens_data()
     const QString newDetail = longText('n');
     QTest::newRow("settings file cut short")
         << "truncated"
-        << "https://a.ex" << detail << newSite << newDetail << "" << 0;
+        << "https://a.ex" << detail << newSite << newDetail << "" << 0 << true << true;
     QTest::newRow("binary garbage in the settings file")
         << "garbage"
         << "-"
-        << "-" << newSite << newDetail << "could not be read in full" << 1;
+        << "-" << newSite << newDetail << "could not be read in full" << 1 << true << true;
     QTest::newRow("own file of a long text cut short")
-        << "own file cut" << site << detail.left(1000) << newSite << newDetail << "" << 0;
-    QTest::newRow("own file that is gone")
-        << "own file gone" << site << "-" << newSite << newDetail << "could not be read" << 1;
+        << "own file cut" << site << detail.left(1000) << newSite << newDetail << "" << 0 << true
+        << true;
+    QTest::newRow("own file that is gone") << "own file gone" << site << "-" << newSite << newDetail
+                                           << "could not be read" << 1 << true << true;
     // The files keep the old values, and each write says so; this run goes on
     // with what it was given.
     QTest::newRow("settings file not writable")
-        << "read-only" << site << detail << newSite << newDetail << "could not be stored" << 2;
+        << "read-only" << site << detail << newSite << newDetail << "could not be stored" << 2
+        << false << false;
     // The long text finds no room: it keeps its previous value, and nothing
     // else in the settings file is lost.
     QTest::newRow("full disk while the long text is written")
-        << "full disk" << site << detail << newSite << detail << "it keeps its previous value" << 1;
+        << "full disk" << site << detail << newSite << detail << "it keeps its previous value" << 1
+        << true << false;
 }
 
 void PreferencesTest::damagedStoreStillOpens()
@@ -687,6 +707,13 @@ void PreferencesTest::damagedStoreStillOpens()
     }
     QCOMPARE(absentAsDash(damaged.getString(siteKey)), siteAfter);
     QCOMPARE(absentAsDash(damaged.getString(detailKey)), detailAfter);
+    QFETCH(bool, siteKept);
+    QFETCH(bool, detailKept);
+    QCOMPARE(damaged.isKept(siteKey), siteKept);
+    QCOMPARE(damaged.isKept(detailKey), detailKept);
+    // The user is told once per run, whoever asks first.
+    QVERIFY(damaged.takeUnkeptNotice());
+    QVERIFY(!damaged.takeUnkeptNotice());
 
     // The next run reads what reached the disk (a copy: within one process
     // QSettings shares the changes it still holds between its objects).
@@ -711,4 +738,129 @@ void PreferencesTest::damagedStoreStillOpens()
     const bool keepsOthers = damage != "garbage";
     QCOMPARE(next.getInt("selected_tournament_id"),
         keepsOthers ? std::optional<qint64>(7) : std::nullopt);
+}
+
+void PreferencesTest::aFileWithASecretIsTheUsersAlone_data()
+{
+    // How the settings file is found: its mode, whether it holds the access
+    // token, whether its end is damaged, and whether its mode can be changed.
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("token");
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<bool>("narrowable");
+    // The file's mode once the store is open, whether it still holds the
+    // token, and the mode of the damaged file's copy (-1: none).
+    QTest::addColumn<int>("modeAfter");
+    QTest::addColumn<bool>("tokenInFile");
+    QTest::addColumn<int>("copyMode");
+    // The diagnostic line the store gives ("": none).
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("a token, readable by all")
+        << 0644 << true << false << true << 0600 << true << -1 << "";
+    QTest::newRow("a token, readable by the group")
+        << 0640 << true << false << true << 0600 << true << -1 << "";
+    QTest::newRow("a token, the user's alone")
+        << 0600 << true << false << true << 0600 << true << -1 << "";
+    QTest::newRow("no token, readable by all")
+        << 0644 << false << false << true << 0644 << false << -1 << "";
+    QTest::newRow("a token in a damaged file")
+        << 0644 << true << true << true << 0600 << true << 0600 << "could not be read in full";
+    QTest::newRow("no token in a damaged file")
+        << 0644 << false << true << true << 0644 << false << 0600 << "could not be read in full";
+    QTest::newRow("a token in another user's file")
+        << 0644 << true << false << false << 0644 << false << -1
+        << "taken out of it and kept in memory";
+}
+
+void PreferencesTest::aFileWithASecretIsTheUsersAlone()
+{
+    QFETCH(int, mode);
+    QFETCH(bool, token);
+    QFETCH(bool, damaged);
+    QFETCH(bool, narrowable);
+    QFETCH(int, modeAfter);
+    QFETCH(bool, tokenInFile);
+    QFETCH(int, copyMode);
+    QFETCH(QString, line);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("preferences.ini");
+    // Left by a run without a credential store, then restored from a backup.
+    QByteArray bytes = "[bool]\nlogged_in=true\n";
+    if (token)
+        bytes += "[string]\naccess_token=tok-restored\n";
+    if (damaged)
+        bytes += "[int\nselected_tournament_id=7\n";
+    writeFile(file, bytes);
+    QVERIFY(::chmod(file.toLocal8Bit().constData(), mode_t(mode)) == 0);
+    std::unique_ptr<ForeignFile> foreign;
+    if (!narrowable) {
+        foreign = std::make_unique<ForeignFile>(file);
+        if (!foreign->isActive())
+            QSKIP("only the superuser can give a file to another user");
+    }
+    if (!line.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(line));
+    QTest::failOnWarning(QRegularExpression("."));
+
+    {
+        Preferences preferences(file, std::make_unique<MemoryCredentialStore>());
+        QCOMPARE(modeOf(file), modeAfter);
+        QCOMPARE(fileBytes(file).contains("tok-restored"), tokenInFile);
+        QCOMPARE(modeOf(file + ".damaged"), copyMode);
+        // This run keeps the sign-in wherever it is held; the credential
+        // store answers, so it moves there.
+        zq::test::awaitTask(preferences.load());
+        QCOMPARE(preferences.getString("access_token"),
+            token ? std::optional<QString>("tok-restored") : std::nullopt);
+        QCOMPARE(preferences.getBool("logged_in"), std::optional<bool>(true));
+    }
+    foreign.reset();
+    QVERIFY(!fileBytes(file).contains("tok-restored"));
+}
+
+void PreferencesTest::secretsThatCannotBeRemovedAreNotKept_data()
+{
+    // Whether a credential store answers: the token found in the settings
+    // file then moves there, and its copy in the file, which can no longer be
+    // written, stays behind; else it stays in the file.
+    QTest::addColumn<bool>("credentialStore");
+    QTest::newRow("moved to the credential store") << true;
+    QTest::newRow("in the settings file") << false;
+}
+
+void PreferencesTest::secretsThatCannotBeRemovedAreNotKept()
+{
+    QFETCH(bool, credentialStore);
+    const QString line = "sign-in could not be stored in the preference file";
+    QTemporaryDir folder;
+    const QString file = folder.filePath("preferences.ini");
+    writeFile(file, "[string]\naccess_token=tok-in-file\n");
+    QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner));
+    auto credentials = std::make_unique<MemoryCredentialStore>();
+    credentials->setAvailable(credentialStore);
+    if (!credentialStore)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No credential store answers"));
+    Preferences preferences(file, std::move(credentials));
+    zq::test::awaitTask(preferences.setString("selected_website", "https://a.example"));
+    {
+        // The file cannot take the move of the token to the credential store.
+        const ReadOnlyStore readOnly(file, folder.path());
+        if (credentialStore)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(line));
+        zq::test::awaitTask(preferences.load());
+        QCOMPARE(preferences.getString("access_token"), std::optional<QString>("tok-in-file"));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(line));
+        zq::test::awaitTask(preferences.remove("access_token"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be stored"));
+        zq::test::awaitTask(preferences.setString("selected_website", "https://b.example"));
+    }
+    // Gone for this run, but the next one would find it again.
+    QVERIFY(!preferences.getString("access_token"));
+    QVERIFY(fileBytes(file).contains("tok-in-file"));
+    QVERIFY(!preferences.isKept("access_token"));
+    QVERIFY(!preferences.isKept("selected_website"));
+    QVERIFY(preferences.isKept("refresh_token"));
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "toolkit/services/keychain_credential_store.h"
 #include "toolkit/services/services_log.h"
@@ -32,6 +33,11 @@ constexpr qsizetype kOwnFileFrom = 4096;
 const QString kPlainGroups[] = {kStringGroup, kIntGroup, kBoolGroup, kFileGroup};
 
 const QString kSecretKeys[] = {QStringLiteral("access_token"), QStringLiteral("refresh_token")};
+
+constexpr QFile::Permissions kUserOnly = QFile::ReadOwner | QFile::WriteOwner;
+// What the mode of a file holding a secret must not grant.
+constexpr QFile::Permissions kGroupAndOthers = QFile::ReadGroup | QFile::WriteGroup
+    | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 QString path(const QString &group, const QString &key)
 {
@@ -72,6 +78,7 @@ Preferences::Preferences()
           + QLatin1Char('/') + QCoreApplication::applicationName()))
 {
     recoverUnreadableFile();
+    keepSecretsWithUser();
 }
 
 Preferences::Preferences(const QString &settingsFile, std::unique_ptr<CredentialStore> secrets)
@@ -79,6 +86,7 @@ Preferences::Preferences(const QString &settingsFile, std::unique_ptr<Credential
     , m_secrets(std::move(secrets))
 {
     recoverUnreadableFile();
+    keepSecretsWithUser();
 }
 
 // A settings file that is damaged (binary garbage, a foreign format) is kept
@@ -96,13 +104,26 @@ void Preferences::recoverUnreadableFile()
     qCWarning(lcPreferences) << "The preference file could not be read in full; what could be"
                              << "read is kept, the file itself as" << fileName + ".damaged";
     QList<QPair<QString, QVariant>> readable;
-    for (const QString &key : keys)
+    bool holdsSecret = false;
+    for (const QString &key : keys) {
         readable.append({key, m_settings->value(key)});
+        holdsSecret = holdsSecret
+            || (key.startsWith(kStringGroup + QLatin1Char('/'))
+                && isSecret(key.mid(kStringGroup.size() + 1)));
+    }
     m_settings.reset();
-    // The new file gets the permissions of the old one (it may hold secrets).
-    const QFile::Permissions permissions = QFile::permissions(fileName);
-    QFile::remove(fileName + QStringLiteral(".damaged"));
-    QFile::rename(fileName, fileName + QStringLiteral(".damaged"));
+    // The new file gets the permissions of the old one, and is this user's
+    // alone when it holds a secret.
+    const QFile::Permissions permissions = holdsSecret ? kUserOnly : QFile::permissions(fileName);
+    const QString damaged = fileName + QStringLiteral(".damaged");
+    QFile::remove(damaged);
+    // What could not be read may be a secret: the copy is this user's alone,
+    // and where it cannot be made so it is not kept.
+    if (QFile::rename(fileName, damaged) && !QFile::setPermissions(damaged, kUserOnly)) {
+        qCWarning(lcPreferences) << "The damaged preference file cannot be restricted to this"
+                                 << "user; it is not kept:" << damaged;
+        QFile::remove(damaged);
+    }
     QFile(fileName).open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions);
     m_settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
     for (const auto &[key, value] : std::as_const(readable))
@@ -110,7 +131,56 @@ void Preferences::recoverUnreadableFile()
     m_settings->sync();
 }
 
+// A settings file that holds a secret is narrowed to this user before the
+// store is used (a file restored from a backup or copied from another machine
+// may be readable by anybody). Where its mode cannot be narrowed, the secrets
+// leave the file and stay in memory for this run.
+void Preferences::keepSecretsWithUser()
+{
+    if (!fileHoldsSecret()
+        || !QFile::permissions(m_settings->fileName()).testAnyFlags(kGroupAndOthers))
+        return;
+    if (restrictFileToUser())
+        return;
+    for (const QString &key : kSecretKeys) {
+        if (const std::optional<QString> value = secretInFile(key)) {
+            m_settings->remove(path(kStringGroup, key));
+            m_withheldSecrets.insert(key, *value);
+        }
+    }
+    m_settings->sync();
+    if (m_settings->status() != QSettings::NoError) {
+        qCWarning(lcPreferences) << "The preference file cannot be restricted to this user nor"
+                                 << "written; the sign-in in it stays readable by others:"
+                                 << m_settings->fileName();
+        return;
+    }
+    qCWarning(lcPreferences) << "The preference file cannot be restricted to this user; the"
+                             << "sign-in is taken out of it and kept in memory for this run only:"
+                             << m_settings->fileName();
+}
+
+bool Preferences::fileHoldsSecret() const
+{
+    return std::any_of(std::begin(kSecretKeys), std::end(kSecretKeys),
+        [this](const QString &key) { return m_settings->contains(path(kStringGroup, key)); });
+}
+
 Preferences::~Preferences() = default;
+
+bool Preferences::takeUnkeptNotice()
+{
+    return !std::exchange(m_unkeptNoticeTaken, true);
+}
+
+void Preferences::noteKept(const QString &key, bool kept)
+{
+    if (kept) {
+        m_notKept.remove(key);
+    } else {
+        m_notKept.insert(key);
+    }
+}
 
 bool Preferences::isSecret(const QString &key)
 {
@@ -280,6 +350,7 @@ void Preferences::storePlain(const QString &typeGroup, const QString &key, const
             // and a half-written settings file loses every other preference.
             qCWarning(lcPreferences) << "A preference could not be stored; it keeps its"
                                      << "previous value:" << key;
+            noteKept(key, false);
             return;
         }
     }
@@ -299,8 +370,10 @@ void Preferences::storePlain(const QString &typeGroup, const QString &key, const
         // The file keeps what it held, the old value's own file with it.
         qCWarning(lcPreferences) << "A preference could not be stored; the preference file"
                                  << "keeps its previous value:" << key;
+        noteKept(key, false);
         return;
     }
+    noteKept(key, true);
     if (ownFileNotMade) {
         qCWarning(lcPreferences) << "A long preference could not be written to its own file;"
                                  << "it is kept in the preference file:" << ownFilePath(key);
@@ -360,6 +433,7 @@ Preferences::OwnFile Preferences::writeOwnFile(const QString &key, const QString
 QCoro::Task<void> Preferences::storeSecret(const QString &key, std::optional<QString> value)
 {
     m_changedSecrets.insert(key);
+    m_withheldSecrets.remove(key);
     if (value) {
         m_secretValues.insert(key, *value);
     } else {
@@ -370,12 +444,14 @@ QCoro::Task<void> Preferences::storeSecret(const QString &key, std::optional<QSt
             = value ? co_await m_secrets->write(key, *value) : co_await m_secrets->remove(key);
         noteCredentialStatus(status);
         if (status != CredentialStatus::Unavailable) {
-            // The credential store holds it now: no copy stays in the file.
-            storeSecretInFile(key, std::nullopt);
+            // The credential store holds it now: no copy stays in the file. A
+            // copy that stays would be what the next run reads.
+            const bool fileCleared = storeSecretInFile(key, std::nullopt);
+            noteKept(key, status == CredentialStatus::Ok && fileCleared);
             co_return;
         }
     }
-    storeSecretInFile(key, value);
+    noteKept(key, storeSecretInFile(key, value));
     // The credential store did not answer once; it may again. A value kept in
     // the file must not leave an older one there for the next run to load.
     co_await m_secrets->remove(key);
@@ -384,8 +460,12 @@ QCoro::Task<void> Preferences::storeSecret(const QString &key, std::optional<QSt
 std::optional<QString> Preferences::secretInFile(const QString &key) const
 {
     const QVariant value = m_settings->value(path(kStringGroup, key));
-    if (!value.isValid())
+    if (!value.isValid()) {
+        const auto withheld = m_withheldSecrets.constFind(key);
+        if (withheld != m_withheldSecrets.constEnd())
+            return *withheld;
         return std::nullopt;
+    }
     return value.toString();
 }
 
@@ -396,7 +476,10 @@ bool Preferences::storeSecretInFile(const QString &key, const std::optional<QStr
 {
     const QString where = path(kStringGroup, key);
     if (!value) {
-        if (!m_settings->contains(where))
+        m_withheldSecrets.remove(key);
+        // After a write that failed, the file may still hold what the
+        // settings no longer show: the removal is written out again.
+        if (!m_settings->contains(where) && m_settings->status() == QSettings::NoError)
             return true;
         m_settings->remove(where);
     } else {
@@ -423,15 +506,14 @@ bool Preferences::storeSecretInFile(const QString &key, const std::optional<QStr
 bool Preferences::restrictFileToUser()
 {
     const QString fileName = m_settings->fileName();
-    const QFile::Permissions userOnly = QFile::ReadOwner | QFile::WriteOwner;
     QFile file(fileName);
     if (!file.exists()) {
         if (!QDir().mkpath(QFileInfo(fileName).absolutePath())
-            || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, userOnly))
+            || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kUserOnly))
             return false;
         file.close();
     }
-    return file.setPermissions(userOnly);
+    return file.setPermissions(kUserOnly);
 }
 
 void Preferences::noteCredentialStatus(CredentialStatus status)
@@ -439,6 +521,13 @@ void Preferences::noteCredentialStatus(CredentialStatus status)
     if (status != CredentialStatus::Unavailable || m_secretsInFile)
         return;
     m_secretsInFile = true;
+    if (fileHoldsSecret()
+        && QFile::permissions(m_settings->fileName()).testAnyFlags(kGroupAndOthers)) {
+        qCWarning(lcPreferences) << "No credential store answers; the sign-in tokens are in the"
+                                 << "preference file, which others can read:"
+                                 << m_settings->fileName();
+        return;
+    }
     qCWarning(lcPreferences) << "No credential store answers; the sign-in tokens are kept in the"
                              << "preference file, readable by this user only:"
                              << m_settings->fileName();

@@ -18,6 +18,14 @@
 // used; one found in the settings file moves to the credential store as soon
 // as that answers again. Removals go to both places, so a removed or replaced
 // secret never comes back on the next run.
+//
+// A settings file that holds a secret is this user's alone (0600) before the
+// store is used, and so is every copy the store makes of it. Where the file's
+// mode cannot be narrowed, its secrets are taken out of it and kept in memory
+// for this run only.
+//
+// A write that does not reach the disk keeps the new value for this run:
+// isKept() tells the caller that the next run will read an older one.
 #pragma once
 
 #include <QtCore/QHash>
@@ -72,6 +80,15 @@ public:
     QCoro::Task<void> setBool(const QString &key, bool value);
     QCoro::Task<void> remove(const QString &key);
 
+    // False when the last write or removal of `key` in this run did not reach
+    // the place the next run reads it from (the settings file cannot be
+    // written, or a secret could not be kept there): the value read now lasts
+    // only as long as this run.
+    bool isKept(const QString &key) const { return !m_notKept.contains(key); }
+    // True the first time it is asked of this store, false ever after: a
+    // change that will not last is told to the user once per run.
+    bool takeUnkeptNotice();
+
     // The store the application uses. instance() makes the host's store on
     // first use unless one was installed; install() replaces it (tests install
     // one in a temporary folder with an in-memory credential store).
@@ -80,6 +97,9 @@ public:
 
 private:
     void recoverUnreadableFile();
+    void keepSecretsWithUser();
+    bool fileHoldsSecret() const;
+    void noteKept(const QString &key, bool kept);
     void storePlain(const QString &typeGroup, const QString &key, const QString &text);
     QString ownFilePath(const QString &key) const;
     enum class OwnFile {
@@ -102,6 +122,12 @@ private:
     // Secrets set or removed during this run; load() must not bring back an
     // older value for them.
     QSet<QString> m_changedSecrets;
+    // Secrets taken out of a settings file whose mode could not be narrowed;
+    // they count as the file's for this run.
+    QHash<QString, QString> m_withheldSecrets;
+    // Keys whose last write or removal did not last (isKept()).
+    QSet<QString> m_notKept;
+    bool m_unkeptNoticeTaken = false;
     // No credential store answered during this run: the secrets go to the
     // settings file.
     bool m_secretsInFile = false;

@@ -1,9 +1,11 @@
 // The hub: the main page on each of its four pages and with the update
-// dialog open, the home page, the sign-in page, the tournament picker with a
-// long list, and the players and statistics tabs.
+// dialog open, the home page (also with the bar of a sign-out that did not
+// last), the sign-in page, the tournament picker with a long list, and the
+// players and statistics tabs.
 #include "../gallery_registry.h"
 
 #include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
@@ -96,6 +98,16 @@ const GalleryEntry homePage("home_page", [](GalleryContext &context) -> QCoro::T
         QStringLiteral("terms_of_service_url"), context.site.toString() + QStringLiteral("/terms"));
     context.shell.setHome(new HomePage);
 });
+
+// The home page after a sign-out that the preference file could not take:
+// the longer of the two texts that say a change will not last.
+const GalleryEntry homePageSignOutNotKept(
+    "home_page_sign_out_not_kept", [](GalleryContext &context) -> QCoro::Task<void> {
+        context.shell.setHome(new HomePage);
+        showError(context.shell.navigator()->current(),
+            AppLocalizations::of(nullptr).sign_out_not_kept_message());
+        co_return;
+    });
 
 const GalleryEntry loginPage("login_page", [](GalleryContext &context) -> QCoro::Task<void> {
     context.shell.setHome(new HomePage);
