@@ -26,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -316,12 +315,7 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
     // One creation at a time: the cards take no tap while one runs.
     if (m_busy)
         co_return;
-    setBusy(true);
-    const QPointer<CreateTournamentPage> page(this);
-    const auto clearBusy = qScopeGuard([page] {
-        if (page)
-            page->setBusy(false);
-    });
+    zq::BusyScope busy(this, [this](bool on) { setBusy(on); });
     try {
         const api::Response response = co_await api::postAddTournament(typeId);
         // A success must name the new tournament; one that does not is a

@@ -140,16 +140,7 @@ zq::ScreenTask FinalMatchInputWidget::_submitResult()
     if (!tournamentId)
         co_return;
 
-    setSubmitting(true);
-    struct Done
-    {
-        QPointer<FinalMatchInputWidget> card;
-        ~Done()
-        {
-            if (card)
-                card->setSubmitting(false);
-        }
-    } done{this};
+    zq::BusyScope busy(this, [this](bool on) { setSubmitting(on); });
 
     try {
         const api::Response reply = co_await api::postFinalResult(*tournamentId, result1, result2);

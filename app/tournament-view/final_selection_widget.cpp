@@ -181,16 +181,7 @@ zq::ScreenTask FinalSelectionWidget::_submitPairings()
         co_return;
     const std::array<qint64, kPositions> chosen = m_selected;
 
-    setSubmitting(true);
-    struct Done
-    {
-        QPointer<FinalSelectionWidget> card;
-        ~Done()
-        {
-            if (card)
-                card->setSubmitting(false);
-        }
-    } done{this};
+    zq::BusyScope busy(this, [this](bool on) { setSubmitting(on); });
 
     try {
         const api::Response reply = co_await api::postFinalPairing(*tournamentId, chosen);
