@@ -82,7 +82,7 @@ zq::ScreenTask AddPlayerPage::_loadData()
         }
     } catch (const std::exception &error) {
         qCDebug(lcAddPlayer) << "the users could not be read:" << error.what();
-        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)));
+        zq::showMessageBar(this, networkErrorText(this, error));
     }
     m_loading = false;
     showState();

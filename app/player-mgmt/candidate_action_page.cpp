@@ -104,8 +104,7 @@ zq::ScreenTask CandidateActionPage::_loadCandidates()
     } catch (const std::exception &error) {
         qCDebug(lcCandidatePage) << m_kind.objectName << "candidates unreadable:" << error.what();
         if (m_loads.isLatest(ticket)) {
-            zq::showMessageBar(
-                this, AppLocalizations::of(this).network_error(describeError(error)));
+            zq::showMessageBar(this, networkErrorText(this, error));
         }
     }
     if (!m_loads.isLatest(ticket))

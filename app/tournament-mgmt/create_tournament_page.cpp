@@ -107,13 +107,6 @@ private:
     std::function<void()> m_onTap;
 };
 
-QString describe(const std::exception &error)
-{
-    if (const auto *data = dynamic_cast<const TournamentDataError *>(&error))
-        return data->message();
-    return describeError(error);
-}
-
 } // namespace
 
 CreateTournamentPage::CreateTournamentPage(QWidget *parent)
@@ -272,7 +265,7 @@ zq::ScreenTask CreateTournamentPage::_loadTypes()
         m_loadState->showContent();
         co_return;
     } catch (const std::exception &error) {
-        reason = describe(error);
+        reason = describeError(error);
     }
     const AppLocalizations &l10n = AppLocalizations::of(this);
     const QString text = l10n.error_loading_tournament_types(reason);
@@ -335,7 +328,7 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
         if (zq::Navigator *stack = navigator())
             stack->pushAndRemoveUntilEmpty(createMainScreen(false));
     } catch (const std::exception &error) {
-        showError(this, AppLocalizations::of(this).network_error(describe(error)));
+        showError(this, networkErrorText(this, error));
     }
 }
 

@@ -188,8 +188,7 @@ zq::ScreenTask FinalSelectionWidget::_submitPairings()
         if (co_await handleApiResponse(this, reply))
             startReload(this, *tournamentId);
     } catch (const std::exception &error) {
-        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)),
-            zq::BarColour::Failure);
+        showError(this, networkErrorText(this, error));
         if (outcomeUnknown(error))
             startReload(this, *tournamentId);
     }

@@ -657,8 +657,7 @@ zq::ScreenTask MainPage::_scanFromGallery()
         _processQrCodeValue(*codes.first().text);
         co_return;
     }
-    zq::showMessageBar(
-        this, AppLocalizations::of(this).no_qr_found_message(), zq::BarColour::Failure);
+    showError(this, AppLocalizations::of(this).no_qr_found_message());
 }
 
 zq::ScreenTask MainPage::_processQrCodeValue(QString text)
@@ -667,8 +666,7 @@ zq::ScreenTask MainPage::_processQrCodeValue(QString text)
     if (!reading.link) {
         qCDebug(lcMainPage) << "a scanned code is no tournament link:" << reading.problem;
         const AppLocalizations &l10n = AppLocalizations::of(this);
-        zq::showMessageBar(this, l10n.failed_to_load_qr_message(l10n.error_invalid_data()),
-            zq::BarColour::Failure);
+        showError(this, l10n.failed_to_load_qr_message(l10n.error_invalid_data()));
         co_return;
     }
     _handleQrCodeData(reading.link->id, reading.link->website);

@@ -508,13 +508,13 @@ zq::ScreenTask TournamentDetailPage::_saveTournament(SettingsTab *tab)
         if (!co_await handleApiResponse(this, reply))
             co_return;
     } catch (const zq::TransportError &error) {
-        zq::showMessageBar(this, texts().network_error(error.message()));
+        zq::showMessageBar(this, networkErrorText(this, error));
         // Whether the site wrote the set is not known: the page shows what
         // it holds, and the edits stay.
         m_provider->reloadTournament(*id);
         co_return;
     } catch (const zq::json::ReadError &error) {
-        zq::showMessageBar(this, texts().network_error(QString::fromUtf8(error.what())));
+        zq::showMessageBar(this, networkErrorText(this, error));
         co_return;
     }
     for (SettingsTab *each : m_settingsTabs)
@@ -543,10 +543,10 @@ zq::ScreenTask TournamentDetailPage::_saveLocation(double latitude, double longi
             if (co_await handleApiResponse(this, reply))
                 m_provider->reloadTournament(id);
         } catch (const zq::TransportError &error) {
-            zq::showMessageBar(this, texts().network_error(error.message()));
+            zq::showMessageBar(this, networkErrorText(this, error));
             m_provider->reloadTournament(id);
         } catch (const zq::json::ReadError &error) {
-            zq::showMessageBar(this, texts().network_error(QString::fromUtf8(error.what())));
+            zq::showMessageBar(this, networkErrorText(this, error));
         }
     }
     // Then the whole set, which the site writes from the body it gets.
