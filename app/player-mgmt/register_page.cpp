@@ -5,6 +5,7 @@
 #include "app/navigator_key.h"
 #include "app/providers/register_reply.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
@@ -19,12 +20,6 @@
 #include <exception>
 
 namespace zq::app {
-
-namespace {
-
-const QString kShowHelpKey = QStringLiteral("show_general_help_on_next_login");
-
-} // namespace
 
 RegisterPage::RegisterPage(QWidget *parent)
     : zq::Screen(parent)
@@ -127,11 +122,12 @@ QCoro::Task<bool> RegisterPage::storeRegistration(QUrl issuedBy, RegisterReply r
     // A registration hands out no refresh token; an empty one replaces
     // whatever an earlier sign-in left.
     co_await Session::instance().storeTokens(issuedBy, reply.token, QString());
-    co_await preferences.setInt(QStringLiteral("user_id"), reply.userId);
-    co_await preferences.setBool(QStringLiteral("logged_in"), true);
-    const bool showGeneralHelp = preferences.getBool(kShowHelpKey).value_or(false);
+    co_await preferences.setInt(preference_keys::user_id, reply.userId);
+    co_await preferences.setBool(preference_keys::logged_in, true);
+    const bool showGeneralHelp
+        = preferences.getBool(preference_keys::show_general_help_on_next_login).value_or(false);
     if (showGeneralHelp)
-        co_await preferences.remove(kShowHelpKey);
+        co_await preferences.remove(preference_keys::show_general_help_on_next_login);
     co_return showGeneralHelp;
 }
 

@@ -1,21 +1,18 @@
 #include "app/providers/locale_provider.h"
 
 #include "app/l10n/app_localizations.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"
 
 namespace zq::app {
-
-namespace {
-
-const QString kLanguageKey = QStringLiteral("selected_language_code");
-
-} // namespace
 
 LocaleProvider::LocaleProvider(QObject *parent)
     : zq::Observable(parent)
     // The stored code is taken as it is; the shell resolves it among the
     // languages it supports.
-    , m_locale(zq::Preferences::instance().getString(kLanguageKey).value_or(QStringLiteral("en")))
+    , m_locale(zq::Preferences::instance()
+                   .getString(preference_keys::selected_language_code)
+                   .value_or(QStringLiteral("en")))
 { }
 
 void LocaleProvider::setLocale(const QString &locale)
@@ -24,7 +21,7 @@ void LocaleProvider::setLocale(const QString &locale)
         return;
     m_locale = locale;
     // Written in the background: the change shows at once.
-    zq::Preferences::instance().setString(kLanguageKey, locale);
+    zq::Preferences::instance().setString(preference_keys::selected_language_code, locale);
     notifyListeners();
 }
 

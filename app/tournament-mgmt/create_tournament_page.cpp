@@ -7,6 +7,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/providers/tournament_data_service.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
@@ -322,7 +323,7 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
         if (!co_await handleApiResponse(this, response))
             co_return;
         co_await zq::Preferences::instance().setInt(
-            QStringLiteral("selected_tournament_id"), *tournamentId);
+            preference_keys::selected_tournament_id, *tournamentId);
         if (AppState *state = AppState::of(this))
             state->tournament().reloadTournament(*tournamentId);
         if (zq::Navigator *stack = navigator())

@@ -7,6 +7,7 @@
 #include "app/providers/user_record.h"
 #include "app/services/ad_service.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "app/tournament-view/main_page.h"
 #include "toolkit/services/json_body.h"
@@ -34,8 +35,6 @@ namespace zq::app {
 namespace {
 
 Q_LOGGING_CATEGORY(lcLogin, "zq.app.login")
-
-const QString kShowHelpKey = QStringLiteral("show_general_help_on_next_login");
 
 } // namespace
 
@@ -156,13 +155,14 @@ zq::ScreenTask LoginPage::loginPlayer()
 QCoro::Task<bool> LoginPage::_handleLoginResponse(QUrl issuedBy, LoginReply reply)
 {
     zq::Preferences &preferences = zq::Preferences::instance();
-    const bool showGeneralHelp = preferences.getBool(kShowHelpKey).value_or(false);
+    const bool showGeneralHelp
+        = preferences.getBool(preference_keys::show_general_help_on_next_login).value_or(false);
     if (showGeneralHelp)
-        co_await preferences.remove(kShowHelpKey);
-    co_await preferences.setBool(QStringLiteral("logged_in"), true);
+        co_await preferences.remove(preference_keys::show_general_help_on_next_login);
+    co_await preferences.setBool(preference_keys::logged_in, true);
     co_await Session::instance().storeTokens(issuedBy, reply.accessToken, reply.refreshToken);
-    co_await preferences.setInt(QStringLiteral("user_id"), reply.userId());
-    co_await preferences.setString(QStringLiteral("user_email"), reply.userEmail());
+    co_await preferences.setInt(preference_keys::user_id, reply.userId());
+    co_await preferences.setString(preference_keys::user_email, reply.userEmail());
     // Reads the e-mail address just stored.
     co_await AdMobService::updateDeveloperStatus();
     qCDebug(lcLogin) << "sign-in stored";

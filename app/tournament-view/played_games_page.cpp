@@ -11,6 +11,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
 #include "app/tournament-mgmt/edit_match_result_page.h"
 #include "app/tournament-view/played_game_delegate.h"
 #include "app/tournament-view/played_games_model.h"
@@ -25,7 +26,7 @@ using zq::json::Json;
 
 namespace {
 
-const SavedPlayerFilter kFilter(QStringLiteral("selected_player_filter"));
+const SavedPlayerFilter kFilter(preference_keys::selected_player_filter);
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "app/providers/statistics_row.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
 #include "app/tournament-view/player_statistics_model.h"
 #include "app/tournament-view/saved_player_filter.h"
 #include "toolkit/ui/drop_down.h"
@@ -26,7 +27,7 @@ using zq::json::Json;
 
 namespace {
 
-const SavedPlayerFilter kFilter(QStringLiteral("zenqua_filter_results"));
+const SavedPlayerFilter kFilter(preference_keys::zenqua_filter_results);
 
 int leastWidthOf(StatisticColumn column)
 {
