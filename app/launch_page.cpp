@@ -6,6 +6,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "app/tournament-mgmt/pre_select_website_page.h"
 #include "app/tournament-view/intro_page.h"
@@ -22,10 +23,6 @@ namespace zq::app {
 namespace {
 
 Q_LOGGING_CATEGORY(lcLaunch, "zq.app.launch")
-
-const QString kLanguageDialogShown = QStringLiteral("language_dialog_shown");
-const QString kIntroSeen = QStringLiteral("intro_seen");
-const QString kHasSelectedWebsite = QStringLiteral("hasSelectedWebsite");
 
 bool refused(zq::LocationPermission permission)
 {
@@ -54,9 +51,9 @@ zq::ScreenTask LaunchPage::runLaunchFlow()
     co_await preferences.load();
 
     // 1. The language dialog, once: chosen or dismissed, it was shown.
-    if (!preferences.getBool(kLanguageDialogShown).value_or(false)) {
+    if (!preferences.getBool(preference_keys::language_dialog_shown).value_or(false)) {
         co_await showLanguageSelectionDialog(this);
-        co_await preferences.setBool(kLanguageDialogShown, true);
+        co_await preferences.setBool(preference_keys::language_dialog_shown, true);
     }
 
     // 2. The position permission. A service that fails or never answers does
@@ -73,8 +70,9 @@ zq::ScreenTask LaunchPage::runLaunchFlow()
     }
 
     // 3. The start-up values, all three at once.
-    const bool introSeen = preferences.getBool(kIntroSeen).value_or(false);
-    const bool hasSelectedWebsite = preferences.getBool(kHasSelectedWebsite).value_or(false);
+    const bool introSeen = preferences.getBool(preference_keys::intro_seen).value_or(false);
+    const bool hasSelectedWebsite
+        = preferences.getBool(preference_keys::has_selected_website).value_or(false);
     // Only a token of the chosen site counts as signed in.
     const bool tokenStored = !Session::instance().accessToken().isEmpty();
     m_introSeen = introSeen;
@@ -116,7 +114,7 @@ void LaunchPage::showRefusalDialog()
 QCoro::Task<void> LaunchPage::completeIntroduction()
 {
     const zq::StillShown guard = stillShown();
-    co_await zq::Preferences::instance().setBool(kIntroSeen, true);
+    co_await zq::Preferences::instance().setBool(preference_keys::intro_seen, true);
     if (!guard)
         co_return;
     m_introSeen = true;

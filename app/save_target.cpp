@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"
 
 namespace zq::app {
@@ -13,7 +14,7 @@ Q_LOGGING_CATEGORY(lcSaveTarget, "zq.app.match_play")
 std::optional<qint64> tournamentToSave(QWidget *context, qint64 shownId)
 {
     const std::optional<qint64> stored
-        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id"));
+        = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id);
     if (stored && shownId > 0 && *stored == shownId)
         return shownId;
     qCDebug(lcSaveTarget) << "the screen shows tournament" << shownId << "but" << stored.value_or(0)

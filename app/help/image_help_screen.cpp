@@ -6,6 +6,7 @@
 #include "app/navigator_key.h"
 #include "app/services/api_reply.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/services/preferences.h"
@@ -439,7 +440,7 @@ zq::ScreenTask ImageHelpScreen::_setupExampleTournament(int exampleNumber)
             if (!id)
                 throw zq::json::ReadError("the reply carries no tournament_id");
             co_await zq::Preferences::instance().setInt(
-                QStringLiteral("selected_tournament_id"), *id);
+                preference_keys::selected_tournament_id, *id);
             const QString message = reply.message().value_or(l10n.action_completed_successfully());
             zq::showMessageBar(this, message, zq::BarColour::Success);
             navigator()->pushAndRemoveUntilEmpty(createMainScreen(false));

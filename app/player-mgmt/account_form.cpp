@@ -1,6 +1,7 @@
 #include "app/player-mgmt/account_form.h"
 
 #include "app/navigator_key.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/navigator.h"
@@ -11,12 +12,6 @@
 #include <QVBoxLayout>
 
 namespace zq::app {
-
-namespace {
-
-const QString kShowHelpKey = QStringLiteral("show_general_help_on_next_login");
-
-} // namespace
 
 AccountFields addAccountFields(QVBoxLayout *column)
 {
@@ -35,9 +30,9 @@ AccountFields addAccountFields(QVBoxLayout *column)
 QCoro::Task<bool> takeGeneralHelpWish()
 {
     zq::Preferences &preferences = zq::Preferences::instance();
-    const bool showGeneralHelp = preferences.getBool(kShowHelpKey).value_or(false);
+    const bool showGeneralHelp = preferences.getBool(preference_keys::show_general_help_on_next_login).value_or(false);
     if (showGeneralHelp)
-        co_await preferences.remove(kShowHelpKey);
+        co_await preferences.remove(preference_keys::show_general_help_on_next_login);
     co_return showGeneralHelp;
 }
 

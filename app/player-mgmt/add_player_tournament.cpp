@@ -5,6 +5,7 @@
 #include "app/player-mgmt/candidate_list_view.h"
 #include "app/services/ad_service.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/message_bar.h"
@@ -71,7 +72,7 @@ std::vector<CandidateListView::Row> AddPlayerPage::rows(const AppLocalizations &
 zq::ScreenTask AddPlayerPage::_loadData()
 {
     m_tournamentId
-        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+        = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id).value_or(0);
     try {
         const api::Response response = co_await api::getUsersAll(m_tournamentId);
         if (response.delivered) {
@@ -82,7 +83,7 @@ zq::ScreenTask AddPlayerPage::_loadData()
         }
     } catch (const std::exception &error) {
         qCDebug(lcAddPlayer) << "the users could not be read:" << error.what();
-        zq::showMessageBar(this, AppLocalizations::of(this).network_error(describeError(error)));
+        zq::showMessageBar(this, networkErrorText(this, error));
     }
     m_loading = false;
     showState();

@@ -4,6 +4,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_search_body.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/theme.h"
@@ -85,7 +86,7 @@ zq::ScreenTask CandidateActionPage::_loadCandidates()
         search->clear();
     showState();
     m_tournamentId
-        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+        = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id).value_or(0);
     try {
         const api::Response response
             = co_await api::getCandidates(m_kind.candidatesRoute, m_tournamentId);
@@ -104,8 +105,7 @@ zq::ScreenTask CandidateActionPage::_loadCandidates()
     } catch (const std::exception &error) {
         qCDebug(lcCandidatePage) << m_kind.objectName << "candidates unreadable:" << error.what();
         if (m_loads.isLatest(ticket)) {
-            zq::showMessageBar(
-                this, AppLocalizations::of(this).network_error(describeError(error)));
+            zq::showMessageBar(this, networkErrorText(this, error));
         }
     }
     if (!m_loads.isLatest(ticket))

@@ -188,18 +188,4 @@ void CandidateListView::setRowBusy(qint64 id, bool busy)
     }
 }
 
-CandidateListView::BusyRow::BusyRow(CandidateListView *view, qint64 id)
-    : m_view(view)
-    , m_id(id)
-{
-    if (m_view)
-        m_view->setRowBusy(m_id, true);
-}
-
-CandidateListView::BusyRow::~BusyRow()
-{
-    if (m_view)
-        m_view->setRowBusy(m_id, false);
-}
-
 } // namespace zq::app

@@ -51,26 +51,13 @@ public:
     // A press on the button of the row of `id`.
     std::function<void(qint64 id)> onAction;
 
-    // Keeps the row of `id` busy for as long as it lives: the first local of
-    // the step a row's button started. The row stays busy when the rows are
-    // replaced meanwhile (a search), so it takes no second press either way.
-    class BusyRow
-    {
-    public:
-        BusyRow(CandidateListView *view, qint64 id);
-        ~BusyRow();
-        BusyRow(const BusyRow &) = delete;
-        BusyRow &operator=(const BusyRow &) = delete;
-
-    private:
-        QPointer<CandidateListView> m_view;
-        qint64 m_id;
-    };
+    // Marks the row of `id` busy or not, for a zq::BusyScope of the step a
+    // row's button started. The row stays busy when the rows are replaced
+    // meanwhile (a search), so it takes no second press either way.
+    void setRowBusy(qint64 id, bool busy);
     bool isRowBusy(qint64 id) const;
 
 private:
-    void setRowBusy(qint64 id, bool busy);
-
     QString m_iconName;
     QColor m_colour;
     QString m_tooltip;

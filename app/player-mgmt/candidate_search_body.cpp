@@ -154,7 +154,8 @@ zq::ScreenTask CandidateSearchPage::postForRow(QString route, std::string field,
     qint64 tournamentId, qint64 id, FailureText failure, std::function<void()> accepted)
 {
     // One request per press: the row stays busy until its reply is handled.
-    CandidateListView::BusyRow busy(list(), id);
+    CandidateListView *rows = list();
+    zq::BusyScope busy(rows, [rows, id](bool on) { rows->setRowBusy(id, on); });
     try {
         const api::Response response
             = co_await api::postCandidateAction(route, field, tournamentId, id);

@@ -7,6 +7,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/providers/user_record.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/form.h"
@@ -148,7 +149,7 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
     }
 
     const qint64 tournamentId
-        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+        = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id).value_or(0);
     try {
         const api::Response response = co_await api::postAddPlayer(tournamentId, *userId);
         if (!co_await handleApiResponse(this, response))

@@ -5,6 +5,7 @@
 #include "app/player-mgmt/account_form.h"
 #include "app/providers/register_reply.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
@@ -114,8 +115,8 @@ QCoro::Task<bool> RegisterPage::storeRegistration(QUrl issuedBy, RegisterReply r
     // A registration hands out no refresh token; an empty one replaces
     // whatever an earlier sign-in left.
     co_await Session::instance().storeTokens(issuedBy, reply.token, QString());
-    co_await preferences.setInt(QStringLiteral("user_id"), reply.userId);
-    co_await preferences.setBool(QStringLiteral("logged_in"), true);
+    co_await preferences.setInt(preference_keys::user_id, reply.userId);
+    co_await preferences.setBool(preference_keys::logged_in, true);
     co_return co_await takeGeneralHelpWish();
 }
 

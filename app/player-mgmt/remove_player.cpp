@@ -5,6 +5,7 @@
 #include "app/player-mgmt/candidate_search_body.h"
 #include "app/providers/tournament_detail.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/theme.h"
@@ -119,7 +120,7 @@ zq::ScreenTask RemovePlayerPage::_loadData()
     m_loading = true;
     showState();
     m_tournamentId
-        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+        = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id).value_or(0);
     if (m_tournamentId == 0) {
         zq::showMessageBar(this,
             QStringLiteral("Exception: ")

@@ -2,21 +2,18 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/services/unkept_changes.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"
 
 namespace zq::app {
-
-namespace {
-
-const QString kLanguageKey = QStringLiteral("selected_language_code");
-
-} // namespace
 
 LocaleProvider::LocaleProvider(QObject *parent)
     : zq::Observable(parent)
     // The stored code is taken as it is; the shell resolves it among the
     // languages it supports.
-    , m_locale(zq::Preferences::instance().getString(kLanguageKey).value_or(QStringLiteral("en")))
+    , m_locale(zq::Preferences::instance()
+                   .getString(preference_keys::selected_language_code)
+                   .value_or(QStringLiteral("en")))
 { }
 
 void LocaleProvider::setLocale(const QString &locale)
@@ -27,9 +24,9 @@ void LocaleProvider::setLocale(const QString &locale)
     // Written in the background: the change shows at once. The store takes a
     // plain value before it returns, so whether it lasts is known here, and
     // told in the new language.
-    zq::Preferences::instance().setString(kLanguageKey, locale);
+    zq::Preferences::instance().setString(preference_keys::selected_language_code, locale);
     notifyListeners();
-    tellIfNotKept(nullptr, {kLanguageKey});
+    tellIfNotKept(nullptr, {preference_keys::selected_language_code});
 }
 
 QString LocaleProvider::getCurrentLanguageName(const AppLocalizations &l10n) const

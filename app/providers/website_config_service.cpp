@@ -8,6 +8,7 @@
 
 #include "app/api/site_routes.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/diagnostic_text.h"
 #include "toolkit/services/preferences.h"
 
@@ -17,10 +18,8 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcWebsiteConfig, "zq.app.website_config")
 
-const QString kZenquaUrl = QStringLiteral("zenqua_url");
-const QString kPrivacyPolicyUrl = QStringLiteral("privacy_policy_url");
-const QString kTermsOfServiceUrl = QStringLiteral("terms_of_service_url");
-const QString kStoredKeys[] = {kZenquaUrl, kPrivacyPolicyUrl, kTermsOfServiceUrl};
+const QString kStoredKeys[] = {preference_keys::zenqua_url, preference_keys::privacy_policy_url,
+    preference_keys::terms_of_service_url};
 
 } // namespace
 
@@ -55,9 +54,11 @@ QCoro::Task<bool> WebsiteConfigService::fetchAndSaveConfig(QString baseAddress)
         }
 
         zq::Preferences &preferences = zq::Preferences::instance();
-        co_await preferences.setString(kZenquaUrl, info->zenqua_url);
-        co_await preferences.setString(kPrivacyPolicyUrl, info->privacy_policy_url);
-        co_await preferences.setString(kTermsOfServiceUrl, info->terms_of_service_url);
+        co_await preferences.setString(preference_keys::zenqua_url, info->zenqua_url);
+        co_await preferences.setString(
+            preference_keys::privacy_policy_url, info->privacy_policy_url);
+        co_await preferences.setString(
+            preference_keys::terms_of_service_url, info->terms_of_service_url);
         qCDebug(lcWebsiteConfig) << "configuration of" << zq::redactedText(baseAddress) << "stored";
         co_return true;
     } catch (const std::exception &error) {

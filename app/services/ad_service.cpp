@@ -3,6 +3,7 @@
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QScopeGuard>
 
+#include "app/services/preference_keys.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/services/settings.h"
@@ -12,8 +13,6 @@ namespace zq::app {
 namespace {
 
 Q_LOGGING_CATEGORY(lcAds, "zq.app.ads")
-
-const QString kLastShowTime = QStringLiteral("last_ad_show_time");
 
 // The platform's advertisement behind the application's handle.
 class PlatformAd final : public HeldAd
@@ -101,7 +100,7 @@ void AdMobService::forgetAd()
 QCoro::Task<void> AdMobService::showAd()
 {
     zq::Preferences &preferences = zq::Preferences::instance();
-    const qint64 lastShown = preferences.getInt(kLastShowTime).value_or(0);
+    const qint64 lastShown = preferences.getInt(preference_keys::last_ad_show_time).value_or(0);
     const qint64 now = zq::Clock::instance().nowMs();
     if (now - lastShown < kMinimumGapMs) {
         qCDebug(lcAds) << "an advertisement was shown less than an hour ago";
@@ -125,7 +124,7 @@ QCoro::Task<void> AdMobService::showAd()
     // An advertisement that failed to show was not seen: the hour starts
     // with the next one that is.
     if (!m_showFailed)
-        co_await preferences.setInt(kLastShowTime, now);
+        co_await preferences.setInt(preference_keys::last_ad_show_time, now);
 }
 
 QString AdMobService::interstitialAdUnitId()
@@ -136,7 +135,7 @@ QString AdMobService::interstitialAdUnitId()
 QCoro::Task<void> AdMobService::updateDeveloperStatus()
 {
     const QString email = zq::Preferences::instance()
-                              .getString(QStringLiteral("user_email"))
+                              .getString(preference_keys::user_email)
                               .value_or(QString())
                               .toLower();
     s_isDeveloper = zq::Settings::developerAddresses().contains(email);

@@ -181,6 +181,11 @@ void showError(QWidget *context, const QString &message)
     zq::showMessageBar(context, message, zq::BarColour::Failure);
 }
 
+QString networkErrorText(const QWidget *context, const std::exception &error)
+{
+    return AppLocalizations::of(context).network_error(describeError(error));
+}
+
 bool outcomeUnknown(const std::exception &error)
 {
     return dynamic_cast<const zq::TransportError *>(&error) != nullptr;

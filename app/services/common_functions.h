@@ -82,6 +82,11 @@ QCoro::Task<void> handleHttpError(zq::HttpResponse response, QWidget *context);
 // `message` in a red message bar of the window that holds `context`.
 void showError(QWidget *context, const QString &message);
 
+// `network_error` with the failure's description (describeError): what a page
+// says of a request that ended without a reply it could read. The page picks
+// the bar: its own in the default colour, or showError's red one.
+QString networkErrorText(const QWidget *context, const std::exception &error);
+
 // True when `error` ended a request without a reply (no connection, a
 // connection that closed, the time-out): the site may or may not have carried
 // it out, so a screen that shows tournament state reloads it.

@@ -12,6 +12,7 @@
 #include "app/services/common_functions.h"
 #include "app/services/detail_cache_keys.h"
 #include "app/services/unkept_changes.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/services/settings.h"
@@ -22,12 +23,6 @@ namespace zq::app {
 namespace {
 
 Q_LOGGING_CATEGORY(lcSession, "zq.app.session")
-
-const QString kSelectedWebsite = QStringLiteral("selected_website");
-const QString kAccessToken = QStringLiteral("access_token");
-const QString kRefreshToken = QStringLiteral("refresh_token");
-// The request endpoint of the site that issued the tokens.
-const QString kTokenSite = QStringLiteral("token_site");
 
 // The address a request goes to, without its query, fragment and user
 // information: for a request built by apiUriOn() its site's endpoint.
@@ -53,7 +48,7 @@ Session &Session::instance()
 QString Session::site() const
 {
     return zq::Preferences::instance()
-        .getString(kSelectedWebsite)
+        .getString(preference_keys::selected_website)
         .value_or(zq::Settings::defaultSite());
 }
 
@@ -71,14 +66,14 @@ QCoro::Task<void> Session::selectSite(QString address, QWidget *context)
     const QPointer<QWidget> guard(context);
     zq::Preferences &preferences = zq::Preferences::instance();
     const QString previous = site();
-    co_await preferences.setString(kSelectedWebsite, address);
-    tellIfNotKept(guard.data(), {kSelectedWebsite});
+    co_await preferences.setString(preference_keys::selected_website, address);
+    tellIfNotKept(guard.data(), {preference_keys::selected_website});
     if (sameSite(previous, address))
         co_return;
 
     qCDebug(lcSession) << "another site is chosen; what belonged to the old one goes";
     const bool signedIn = holdsTokens();
-    co_await preferences.remove(QStringLiteral("selected_tournament_id"));
+    co_await preferences.remove(preference_keys::selected_tournament_id);
     if (signedIn) {
         co_await signOut(guard.data());
     } else {
@@ -90,16 +85,17 @@ QCoro::Task<void> Session::storeTokens(QUrl issuedBy, QString accessToken, QStri
 {
     zq::Preferences &preferences = zq::Preferences::instance();
     // The site first: a token stored without it would go to no site at all.
-    co_await preferences.setString(kTokenSite, endpointOf(issuedBy).toString(QUrl::FullyEncoded));
-    co_await preferences.setString(kAccessToken, accessToken);
-    co_await preferences.setString(kRefreshToken, refreshToken);
+    co_await preferences.setString(
+        preference_keys::token_site, endpointOf(issuedBy).toString(QUrl::FullyEncoded));
+    co_await preferences.setString(preference_keys::access_token, accessToken);
+    co_await preferences.setString(preference_keys::refresh_token, refreshToken);
 }
 
 QString Session::accessTokenFor(const QUrl &request) const
 {
     const zq::Preferences &preferences = zq::Preferences::instance();
-    const auto token = preferences.getString(kAccessToken);
-    const auto issuer = preferences.getString(kTokenSite);
+    const auto token = preferences.getString(preference_keys::access_token);
+    const auto issuer = preferences.getString(preference_keys::token_site);
     if (!token || !issuer)
         return QString();
     if (!sameEndpoint(endpointOf(request), QUrl(*issuer, QUrl::StrictMode)))
@@ -128,7 +124,8 @@ QCoro::Task<void> Session::signOut(QWidget *context)
     // next start: the sign-out holds for this run only, and the user hears so
     // whatever else was told before.
     zq::Preferences &preferences = zq::Preferences::instance();
-    if (!preferences.isKept(kAccessToken) || !preferences.isKept(kRefreshToken)) {
+    if (!preferences.isKept(preference_keys::access_token)
+        || !preferences.isKept(preference_keys::refresh_token)) {
         preferences.takeUnkeptNotice();
         showError(navigatorKey.currentContext(),
             AppLocalizations::of(nullptr).sign_out_not_kept_message());
@@ -148,15 +145,15 @@ QCoro::Task<bool> Session::expire(QWidget *context)
 QCoro::Task<void> Session::forget(QPointer<QWidget> context)
 {
     zq::Preferences &preferences = zq::Preferences::instance();
-    co_await preferences.remove(kAccessToken);
-    co_await preferences.remove(kRefreshToken);
-    co_await preferences.setBool(QStringLiteral("logged_in"), false);
+    co_await preferences.remove(preference_keys::access_token);
+    co_await preferences.remove(preference_keys::refresh_token);
+    co_await preferences.setBool(preference_keys::logged_in, false);
     // A null context (or one that went meanwhile) stands for the shell the
     // navigator key reaches.
     emit signedOut(context.data());
-    co_await preferences.remove(kTokenSite);
-    co_await preferences.remove(QStringLiteral("user_id"));
-    co_await preferences.remove(QStringLiteral("user_email"));
+    co_await preferences.remove(preference_keys::token_site);
+    co_await preferences.remove(preference_keys::user_id);
+    co_await preferences.remove(preference_keys::user_email);
 
     QStringList cached = preferences.keysWithPrefix(detail_cache_keys::cacheKeyPrefix());
     cached += preferences.keysWithPrefix(detail_cache_keys::stampKeyPrefix());
@@ -167,8 +164,8 @@ QCoro::Task<void> Session::forget(QPointer<QWidget> context)
 bool Session::holdsTokens() const
 {
     const zq::Preferences &preferences = zq::Preferences::instance();
-    return !preferences.getString(kAccessToken).value_or(QString()).isEmpty()
-        || !preferences.getString(kRefreshToken).value_or(QString()).isEmpty();
+    return !preferences.getString(preference_keys::access_token).value_or(QString()).isEmpty()
+        || !preferences.getString(preference_keys::refresh_token).value_or(QString()).isEmpty();
 }
 
 } // namespace zq::app

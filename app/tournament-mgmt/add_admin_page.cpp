@@ -4,6 +4,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/candidate_search_body.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/message_bar.h"
@@ -54,7 +55,7 @@ std::vector<CandidateListView::Row> AddAdminPage::rows(const AppLocalizations &l
 zq::ScreenTask AddAdminPage::_loadCandidates()
 {
     m_tournamentId
-        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+        = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id).value_or(0);
     try {
         const api::Response response = co_await api::getAdminCandidates(m_tournamentId);
         if (response.delivered) {

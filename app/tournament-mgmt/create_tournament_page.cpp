@@ -7,6 +7,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/providers/tournament_data_service.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
@@ -27,7 +28,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QScopeGuard>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -119,13 +119,6 @@ private:
     QLabel *m_label;
     std::function<void()> m_onTap;
 };
-
-QString describe(const std::exception &error)
-{
-    if (const auto *data = dynamic_cast<const TournamentDataError *>(&error))
-        return data->message();
-    return describeError(error);
-}
 
 } // namespace
 
@@ -289,7 +282,7 @@ zq::ScreenTask CreateTournamentPage::_loadTypes()
         m_loadState->showContent();
         co_return;
     } catch (const std::exception &error) {
-        reason = describe(error);
+        reason = describeError(error);
     }
     const AppLocalizations &l10n = AppLocalizations::of(this);
     const QString text = l10n.error_loading_tournament_types(reason);
@@ -332,12 +325,7 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
     // One creation at a time: the cards take no tap while one runs.
     if (m_busy)
         co_return;
-    setBusy(true);
-    const QPointer<CreateTournamentPage> page(this);
-    const auto clearBusy = qScopeGuard([page] {
-        if (page)
-            page->setBusy(false);
-    });
+    zq::BusyScope busy(this, [this](bool on) { setBusy(on); });
     try {
         const api::Response response = co_await api::postAddTournament(typeId);
         if (!co_await handleApiResponse(this, response))
@@ -348,13 +336,13 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
         if (!tournamentId)
             throw zq::json::ReadError("the reply names no new tournament");
         co_await zq::Preferences::instance().setInt(
-            QStringLiteral("selected_tournament_id"), *tournamentId);
+            preference_keys::selected_tournament_id, *tournamentId);
         if (AppState *state = AppState::of(this))
             state->tournament().reloadTournament(*tournamentId);
         if (zq::Navigator *stack = navigator())
             stack->pushAndRemoveUntilEmpty(createMainScreen(false));
     } catch (const std::exception &error) {
-        showError(this, AppLocalizations::of(this).network_error(describe(error)));
+        showError(this, networkErrorText(this, error));
     }
 }
 

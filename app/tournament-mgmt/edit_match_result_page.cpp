@@ -17,6 +17,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/save_target.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/tournament-mgmt/editable_matches_model.h"
 #include "app/widgets/score_field.h"
 #include "app/widgets/score_pair_row.h"
@@ -169,7 +170,7 @@ zq::ScreenTask EditMatchResultPage::openForMatch()
     TournamentProvider *state = AppState::tournamentOf(this);
     if (state && !state->tournament()) {
         const qint64 stored = zq::Preferences::instance()
-                                  .getInt(QStringLiteral("selected_tournament_id"))
+                                  .getInt(preference_keys::selected_tournament_id)
                                   .value_or(0);
         if (stored > 0)
             co_await state->reloadTournament(stored);
@@ -334,7 +335,7 @@ void EditMatchResultPage::onSavePressed(qint64 matchNumber)
     // The save goes to the tournament the dialog was opened over, and only
     // while it is still the selected one.
     const std::optional<qint64> stored
-        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id"));
+        = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id);
     QString problem;
     if (!stored || *stored < 1) {
         problem = l10n.no_tournament_selected_error();

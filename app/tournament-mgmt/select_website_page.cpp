@@ -19,6 +19,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/locale_provider.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "app/providers/website_config_service.h"
 #include "app/tournament-mgmt/website_details_dialog.h"
@@ -411,7 +412,7 @@ zq::ScreenTask SelectWebsitePage::validateAndSaveWebsite(QString address)
     if (address.endsWith(QLatin1Char('/')))
         address.chop(1);
     const QString oldAddress = zq::Preferences::instance()
-                                   .getString(QStringLiteral("selected_website"))
+                                   .getString(preference_keys::selected_website)
                                    .value_or(QString());
     if (!isStillShown(this))
         co_return;

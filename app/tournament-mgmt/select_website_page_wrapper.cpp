@@ -1,6 +1,7 @@
 #include "app/tournament-mgmt/select_website_page_wrapper.h"
 
 #include "app/navigator_key.h"
+#include "app/services/preference_keys.h"
 #include "app/tournament-mgmt/select_website_page.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/navigator.h"
@@ -22,8 +23,8 @@ QCoro::Task<void> SelectWebsitePageWrapper::_onWebsiteSelected()
 {
     const zq::StillShown guard = stillShown();
     zq::Preferences &preferences = zq::Preferences::instance();
-    co_await preferences.setBool(QStringLiteral("hasSelectedWebsite"), true);
-    co_await preferences.setBool(QStringLiteral("show_general_help_on_next_login"), true);
+    co_await preferences.setBool(preference_keys::has_selected_website, true);
+    co_await preferences.setBool(preference_keys::show_general_help_on_next_login, true);
     if (!guard)
         co_return;
     if (zq::Navigator *navigator = this->navigator())

@@ -2,10 +2,8 @@
 
 #include <exception>
 
-#include "app/l10n/app_localizations.h"
 #include "app/save_target.h"
 #include "app/services/common_functions.h"
-#include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/screen.h"
 
 namespace zq::app {
@@ -28,8 +26,7 @@ QCoro::Task<void> finishFinalFourSave(
     } catch (const std::exception &error) {
         if (!shown)
             co_return;
-        zq::showMessageBar(card, AppLocalizations::of(card).network_error(describeError(error)),
-            zq::BarColour::Failure);
+        showError(card, networkErrorText(card, error));
         if (outcomeUnknown(error))
             startReload(card, tournamentId);
     }

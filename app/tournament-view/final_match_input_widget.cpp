@@ -139,16 +139,7 @@ zq::ScreenTask FinalMatchInputWidget::_submitResult()
     if (!tournamentId)
         co_return;
 
-    setSubmitting(true);
-    struct Done
-    {
-        QPointer<FinalMatchInputWidget> card;
-        ~Done()
-        {
-            if (card)
-                card->setSubmitting(false);
-        }
-    } done{this};
+    zq::BusyScope busy(this, [this](bool on) { setSubmitting(on); });
 
     QCoro::Task<api::Response> sending = api::postFinalResult(*tournamentId, result1, result2);
     co_await finishFinalFourSave(this, *tournamentId, std::move(sending));

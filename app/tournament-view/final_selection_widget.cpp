@@ -180,16 +180,7 @@ zq::ScreenTask FinalSelectionWidget::_submitPairings()
         co_return;
     const std::array<qint64, kPositions> chosen = m_selected;
 
-    setSubmitting(true);
-    struct Done
-    {
-        QPointer<FinalSelectionWidget> card;
-        ~Done()
-        {
-            if (card)
-                card->setSubmitting(false);
-        }
-    } done{this};
+    zq::BusyScope busy(this, [this](bool on) { setSubmitting(on); });
 
     QCoro::Task<api::Response> sending = api::postFinalPairing(*tournamentId, chosen);
     co_await finishFinalFourSave(this, *tournamentId, std::move(sending));

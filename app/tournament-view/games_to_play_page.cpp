@@ -348,28 +348,6 @@ void GamesToPlayPage::onSavePressed(qint64 matchNumber)
         _submitMatchResult(matchNumber, tournamentId);
 }
 
-namespace {
-
-// Clears the page's saving flag however the step that set it ends.
-struct SavingScope
-{
-    QPointer<GamesToPlayPage> page;
-    std::function<void(bool)> set;
-    SavingScope(GamesToPlayPage *owner, std::function<void(bool)> setter)
-        : page(owner)
-        , set(std::move(setter))
-    {
-        set(true);
-    }
-    ~SavingScope()
-    {
-        if (page)
-            set(false);
-    }
-};
-
-} // namespace
-
 zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 tournamentId)
 {
     MatchCard *card = cardOf(matchNumber);
@@ -383,7 +361,7 @@ zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 to
         co_return;
     qCDebug(lcGamesToPlay) << "sending the score of match" << matchNumber;
     const bool hide = card->hideFlag();
-    SavingScope saving(this, [this](bool on) { setSaving(on); });
+    zq::BusyScope saving(this, [this](bool on) { setSaving(on); });
 
     try {
         const api::Response reply = co_await api::postMatchResult(
@@ -407,17 +385,9 @@ zq::ScreenTask GamesToPlayPage::_roundEndAction(QString action)
     const std::optional<qint64> target = tournamentToSave(this, m_shownTournamentId);
     if (!target)
         co_return;
-    QPointer<EndOfRoundNotice> notice = m_notice;
-    notice->setRunning(action);
-    struct Done
-    {
-        QPointer<EndOfRoundNotice> notice;
-        ~Done()
-        {
-            if (notice)
-                notice->setRunning(QString());
-        }
-    } done{notice};
+    EndOfRoundNotice *notice = m_notice;
+    zq::BusyScope busy(
+        notice, [notice, action](bool on) { notice->setRunning(on ? action : QString()); });
 
     try {
         const api::Response reply = co_await api::postRoundEndAction(*target, action);
@@ -452,7 +422,7 @@ zq::ScreenTask GamesToPlayPage::_saveFinalResult(qint64 result1, qint64 result2)
     const std::optional<qint64> target = tournamentToSave(this, m_shownTournamentId);
     if (!target)
         co_return;
-    SavingScope saving(this, [this](bool on) { setSaving(on); });
+    zq::BusyScope saving(this, [this](bool on) { setSaving(on); });
 
     try {
         const api::Response reply = co_await api::postFinalResult(*target, result1, result2);

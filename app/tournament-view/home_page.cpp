@@ -4,6 +4,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/register_page.h"
 #include "app/providers/locale_provider.h"
+#include "app/services/preference_keys.h"
 #include "app/tournament-view/login_page.h"
 #include "app/tournament-view/main_page.h"
 #include "app/widgets/language_dialog.h"
@@ -81,8 +82,8 @@ void HomePage::initState()
 void HomePage::_loadUrls()
 {
     const zq::Preferences &preferences = zq::Preferences::instance();
-    m_privacyUrl = preferences.getString(QStringLiteral("privacy_policy_url")).value_or(QString());
-    m_termsUrl = preferences.getString(QStringLiteral("terms_of_service_url")).value_or(QString());
+    m_privacyUrl = preferences.getString(preference_keys::privacy_policy_url).value_or(QString());
+    m_termsUrl = preferences.getString(preference_keys::terms_of_service_url).value_or(QString());
     if (body())
         rebuild();
 }

@@ -8,6 +8,7 @@
 #include "app/providers/user_record.h"
 #include "app/services/ad_service.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
@@ -150,10 +151,10 @@ QCoro::Task<bool> LoginPage::_handleLoginResponse(QUrl issuedBy, LoginReply repl
 {
     zq::Preferences &preferences = zq::Preferences::instance();
     const bool showGeneralHelp = co_await takeGeneralHelpWish();
-    co_await preferences.setBool(QStringLiteral("logged_in"), true);
+    co_await preferences.setBool(preference_keys::logged_in, true);
     co_await Session::instance().storeTokens(issuedBy, reply.accessToken, reply.refreshToken);
-    co_await preferences.setInt(QStringLiteral("user_id"), reply.userId());
-    co_await preferences.setString(QStringLiteral("user_email"), reply.userEmail());
+    co_await preferences.setInt(preference_keys::user_id, reply.userId());
+    co_await preferences.setString(preference_keys::user_email, reply.userEmail());
     // Reads the e-mail address just stored.
     co_await AdMobService::updateDeveloperStatus();
     qCDebug(lcLogin) << "sign-in stored";

@@ -9,6 +9,7 @@
 #include "app/navigator_key.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "app/providers/website_config_service.h"
 #include "app/tournament-view/create_new_tournament.h"
@@ -60,10 +61,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcMainPage, "zq.app.main_page")
 
-const QString kSelectedTournamentId = QStringLiteral("selected_tournament_id");
-const QString kSelectedWebsite = QStringLiteral("selected_website");
-const QString kZenquaUrl = QStringLiteral("zenqua_url");
-
 // The steps below run to their end even when the main page goes on the way:
 // a change of site signs out, and the home page then replaces the stack, but
 // the new site and its tournament must still be stored together.
@@ -73,7 +70,7 @@ const QString kZenquaUrl = QStringLiteral("zenqua_url");
 QCoro::Task<void> storeTournamentChoice(qint64 id, QString website, QPointer<QWidget> context)
 {
     co_await Session::instance().selectSite(website, context.data());
-    co_await zq::Preferences::instance().setInt(kSelectedTournamentId, id);
+    co_await zq::Preferences::instance().setInt(preference_keys::selected_tournament_id, id);
 }
 
 // A QR code's choice: the tournament and its site, then the site's
@@ -90,7 +87,8 @@ QCoro::Task<void> applyLinkChoice(TournamentLink link, QPointer<QWidget> context
 {
     co_await storeTournamentChoice(link.id, link.website, context);
     if (link.zenquaUrl) {
-        co_await zq::Preferences::instance().setString(kZenquaUrl, *link.zenquaUrl);
+        co_await zq::Preferences::instance().setString(
+            preference_keys::zenqua_url, *link.zenquaUrl);
         qCDebug(lcMainPage) << "web pages of the linked site stored";
     }
 }
@@ -100,7 +98,7 @@ QCoro::Task<void> applyLinkChoice(TournamentLink link, QPointer<QWidget> context
 QCoro::Task<void> changeSite(QPointer<MainPage> page, QString address)
 {
     co_await Session::instance().selectSite(address, page.data());
-    co_await zq::Preferences::instance().remove(kSelectedTournamentId);
+    co_await zq::Preferences::instance().remove(preference_keys::selected_tournament_id);
     // A change to another site with somebody signed in has already left the
     // home page; otherwise the sign-out does it now.
     if (page && page->mounted())
@@ -345,8 +343,8 @@ void MainPage::_checkLoginStatus()
 void MainPage::_loadUrls()
 {
     const zq::Preferences &preferences = zq::Preferences::instance();
-    m_privacyUrl = preferences.getString(QStringLiteral("privacy_policy_url")).value_or(QString());
-    m_termsUrl = preferences.getString(QStringLiteral("terms_of_service_url")).value_or(QString());
+    m_privacyUrl = preferences.getString(preference_keys::privacy_policy_url).value_or(QString());
+    m_termsUrl = preferences.getString(preference_keys::terms_of_service_url).value_or(QString());
 }
 
 zq::ScreenTask MainPage::_initializeAndStartChecks()
@@ -356,7 +354,7 @@ zq::ScreenTask MainPage::_initializeAndStartChecks()
     _initializePages();
     m_firstCheck = true;
     m_currentTournamentId
-        = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id"));
+        = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id);
     m_checkTimer->stop();
 
     if (!m_currentTournamentId || *m_currentTournamentId < 1) {
@@ -590,8 +588,8 @@ zq::ScreenTask MainPage::_onInformationSelected(QString identifier)
 zq::ScreenTask MainPage::_showQrCodeDialog()
 {
     const zq::Preferences &preferences = zq::Preferences::instance();
-    const std::optional<qint64> id = preferences.getInt(kSelectedTournamentId);
-    const std::optional<QString> site = preferences.getString(kSelectedWebsite);
+    const std::optional<qint64> id = preferences.getInt(preference_keys::selected_tournament_id);
+    const std::optional<QString> site = preferences.getString(preference_keys::selected_website);
     if (!id || *id == 0 || !site) {
         zq::showMessageBar(this, AppLocalizations::of(this).no_active_tournament_message());
         co_return;
@@ -614,9 +612,10 @@ QString MainPage::_instructionText(const AppLocalizations &l10n, const QString &
 zq::ScreenTask MainPage::_copyLinkToClipboard()
 {
     const zq::Preferences &preferences = zq::Preferences::instance();
-    const std::optional<qint64> id = preferences.getInt(kSelectedTournamentId);
-    const std::optional<QString> site = preferences.getString(kSelectedWebsite);
-    const QString zenquaUrl = preferences.getString(kZenquaUrl).value_or(QString());
+    const std::optional<qint64> id = preferences.getInt(preference_keys::selected_tournament_id);
+    const std::optional<QString> site = preferences.getString(preference_keys::selected_website);
+    const QString zenquaUrl
+        = preferences.getString(preference_keys::zenqua_url).value_or(QString());
     const AppLocalizations &l10n = AppLocalizations::of(this);
     if (!id || *id == 0 || !site) {
         zq::showMessageBar(this, l10n.copy_instructions_no_tournament());
@@ -657,8 +656,7 @@ zq::ScreenTask MainPage::_scanFromGallery()
         _processQrCodeValue(*codes.first().text);
         co_return;
     }
-    zq::showMessageBar(
-        this, AppLocalizations::of(this).no_qr_found_message(), zq::BarColour::Failure);
+    showError(this, AppLocalizations::of(this).no_qr_found_message());
 }
 
 zq::ScreenTask MainPage::_processQrCodeValue(QString text)
@@ -667,8 +665,7 @@ zq::ScreenTask MainPage::_processQrCodeValue(QString text)
     if (!reading.link) {
         qCDebug(lcMainPage) << "a scanned code is no tournament link:" << reading.problem;
         const AppLocalizations &l10n = AppLocalizations::of(this);
-        zq::showMessageBar(this, l10n.failed_to_load_qr_message(l10n.error_invalid_data()),
-            zq::BarColour::Failure);
+        showError(this, l10n.failed_to_load_qr_message(l10n.error_invalid_data()));
         co_return;
     }
     _handleQrCodeData(reading.link->id, reading.link->website);

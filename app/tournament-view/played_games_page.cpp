@@ -9,6 +9,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
 #include "app/tournament-mgmt/edit_match_result_page.h"
 #include "app/tournament-view/played_game_delegate.h"
 #include "app/tournament-view/played_games_model.h"
@@ -22,7 +23,7 @@ namespace zq::app {
 using zq::json::Json;
 
 PlayedGamesPage::PlayedGamesPage(QWidget *parent)
-    : PlayerFilterPage(QStringLiteral("selected_player_filter"), parent)
+    : PlayerFilterPage(preference_keys::selected_player_filter, parent)
 {
     setObjectName(QStringLiteral("played_games_page"));
 }

@@ -19,6 +19,7 @@
 #include "app/providers/player_names.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "app/tournament-view/tournament_description.h"
 #include "app/tournament-view/tournament_setup_wizard.h"
@@ -448,8 +449,8 @@ QPair<QString, QString> TournamentDetailPage::_buildTournamentProgress(
 QString TournamentDetailPage::shareableAddress()
 {
     const zq::Preferences &preferences = zq::Preferences::instance();
-    QString address = preferences.getString(QStringLiteral("zenqua_url")).value_or(QString());
-    const qint64 id = preferences.getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+    QString address = preferences.getString(preference_keys::zenqua_url).value_or(QString());
+    const qint64 id = preferences.getInt(preference_keys::selected_tournament_id).value_or(0);
     if (address.isEmpty() || id <= 0)
         return address;
     if (address.endsWith(QLatin1Char('/')))
@@ -489,7 +490,7 @@ zq::ScreenTask TournamentDetailPage::_saveTournament(SettingsTab *tab)
 {
     zq::BusyScope busy(tab->saveButton());
     zq::Preferences &preferences = zq::Preferences::instance();
-    const std::optional<qint64> id = preferences.getInt(QStringLiteral("selected_tournament_id"));
+    const std::optional<qint64> id = preferences.getInt(preference_keys::selected_tournament_id);
     const std::shared_ptr<Json> tournament = m_provider->tournament();
     if (!id || !tournament || !tab->canSave())
         co_return;
@@ -504,13 +505,13 @@ zq::ScreenTask TournamentDetailPage::_saveTournament(SettingsTab *tab)
         if (!co_await handleApiResponse(this, reply))
             co_return;
     } catch (const zq::TransportError &error) {
-        zq::showMessageBar(this, texts().network_error(error.message()));
+        zq::showMessageBar(this, networkErrorText(this, error));
         // Whether the site wrote the set is not known: the page shows what
         // it holds, and the edits stay.
         m_provider->reloadTournament(*id);
         co_return;
     } catch (const zq::json::ReadError &error) {
-        zq::showMessageBar(this, texts().network_error(QString::fromUtf8(error.what())));
+        zq::showMessageBar(this, networkErrorText(this, error));
         co_return;
     }
     for (SettingsTab *each : m_settingsTabs)
@@ -518,7 +519,7 @@ zq::ScreenTask TournamentDetailPage::_saveTournament(SettingsTab *tab)
     if (deletion) {
         // The tournament is gone: nothing of it stays selected or shown, and
         // the main screen shows, whatever lies under it.
-        co_await preferences.setInt(QStringLiteral("selected_tournament_id"), 0);
+        co_await preferences.setInt(preference_keys::selected_tournament_id, 0);
         m_provider->reset();
         if (zq::Navigator *navigator = this->navigator())
             navigator->popUntilEntryOf(this);
@@ -532,17 +533,17 @@ zq::ScreenTask TournamentDetailPage::_saveLocation(double latitude, double longi
     {
         zq::BusyScope busy(m_locationTab->saveButton());
         zq::Preferences &preferences = zq::Preferences::instance();
-        const qint64 id = preferences.getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+        const qint64 id = preferences.getInt(preference_keys::selected_tournament_id).value_or(0);
         try {
             const api::Response reply
                 = co_await api::postTournamentLocation(id, latitude, longitude);
             if (co_await handleApiResponse(this, reply))
                 m_provider->reloadTournament(id);
         } catch (const zq::TransportError &error) {
-            zq::showMessageBar(this, texts().network_error(error.message()));
+            zq::showMessageBar(this, networkErrorText(this, error));
             m_provider->reloadTournament(id);
         } catch (const zq::json::ReadError &error) {
-            zq::showMessageBar(this, texts().network_error(QString::fromUtf8(error.what())));
+            zq::showMessageBar(this, networkErrorText(this, error));
         }
     }
     // Then the whole set, which the site writes from the body it gets.

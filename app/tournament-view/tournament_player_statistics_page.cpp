@@ -11,6 +11,7 @@
 #include "app/providers/statistics_row.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
 #include "app/tournament-view/player_statistics_model.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
@@ -48,7 +49,7 @@ QList<qint64> registeredIds(const TournamentDetail &detail)
 } // namespace
 
 TournamentPlayerStatisticsPage::TournamentPlayerStatisticsPage(QWidget *parent)
-    : PlayerFilterPage(QStringLiteral("zenqua_filter_results"), parent)
+    : PlayerFilterPage(preference_keys::zenqua_filter_results, parent)
 {
     setObjectName(QStringLiteral("tournament_player_statistics_page"));
 }

@@ -11,6 +11,7 @@
 #include "app/providers/player_names.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
 #include "app/tournament-view/player_options_sheet.h"
 #include "app/tournament-view/players_table_model.h"
 #include "toolkit/services/preferences.h"
@@ -248,7 +249,7 @@ zq::ScreenTask TournamentPlayersPage::_showPlayerOptions()
     // The decision is taken once, from the detail the page shows now.
     const std::shared_ptr<Json> shown = m_shown;
     const TournamentDetail detail(shown.get());
-    const qint64 userId = zq::Preferences::instance().getInt(QStringLiteral("user_id")).value_or(0);
+    const qint64 userId = zq::Preferences::instance().getInt(preference_keys::user_id).value_or(0);
     const bool registered = isRegistered(detail, userId);
     const bool paymentDisplay = detail.equalsInteger("payment_display", 1);
 

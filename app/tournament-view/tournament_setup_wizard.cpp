@@ -11,6 +11,7 @@
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/tournament-view/wizard_pages.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/card.h"
@@ -26,8 +27,6 @@ namespace zq::app {
 using zq::json::Json;
 
 namespace {
-
-const QString kSkippedPrefix = QStringLiteral("wizard_step_1_skipped_");
 
 const AppLocalizations &texts()
 {
@@ -126,18 +125,19 @@ void TournamentSetupWizard::_loadState()
 {
     const zq::Preferences &preferences = zq::Preferences::instance();
     m_stateTournament = tournamentId();
-    m_userId = preferences.getInt(QStringLiteral("user_id"));
+    m_userId = preferences.getInt(preference_keys::user_id);
     if (!m_userId) {
         bool ok = false;
         const qint64 id
-            = preferences.getString(QStringLiteral("user_id")).value_or(QString()).toLongLong(&ok);
+            = preferences.getString(preference_keys::user_id).value_or(QString()).toLongLong(&ok);
         if (ok)
             m_userId = id;
     }
     const QString idText = m_tournament
         ? TournamentDetail(m_tournament.get()).textForm(tournament_keys::id)
         : QString();
-    m_stepOneSkipped = preferences.getBool(kSkippedPrefix + idText).value_or(false);
+    m_stepOneSkipped = preferences.getBool(preference_keys::wizard_step_1_skipped_prefix + idText)
+                           .value_or(false);
 }
 
 void TournamentSetupWizard::update()
@@ -303,7 +303,8 @@ void TournamentSetupWizard::buildStep()
 zq::ScreenTask TournamentSetupWizard::_skipStep1()
 {
     const QString idText = TournamentDetail(m_tournament.get()).textForm(tournament_keys::id);
-    co_await zq::Preferences::instance().setBool(kSkippedPrefix + idText, true);
+    co_await zq::Preferences::instance().setBool(
+        preference_keys::wizard_step_1_skipped_prefix + idText, true);
     m_stepOneSkipped = true;
     update();
 }

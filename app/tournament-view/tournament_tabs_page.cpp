@@ -4,6 +4,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
 #include "app/tournament-view/tournament_player_statistics_page.h"
 #include "app/tournament-view/tournament_players_page.h"
 #include "toolkit/services/preferences.h"
@@ -32,7 +33,7 @@ void TournamentTabsPage::initState()
 
 void TournamentTabsPage::reloadSelectedTournament()
 {
-    const auto id = zq::Preferences::instance().getInt(QStringLiteral("selected_tournament_id"));
+    const auto id = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id);
     if (!id || *id < 1 || !mounted())
         return;
     if (AppState *state = AppState::of(this)) {

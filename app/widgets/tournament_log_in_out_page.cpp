@@ -10,6 +10,7 @@
 #include "app/services/ad_service.h"
 #include "app/services/api_reply.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
@@ -65,9 +66,9 @@ void TournamentLogInOutPage::build()
 zq::ScreenTask TournamentLogInOutPage::_logInOut()
 {
     zq::Preferences &preferences = zq::Preferences::instance();
-    const std::optional<QString> token = preferences.getString(QStringLiteral("access_token"));
+    const std::optional<QString> token = preferences.getString(preference_keys::access_token);
     const qint64 tournamentId
-        = preferences.getInt(QStringLiteral("selected_tournament_id")).value_or(0);
+        = preferences.getInt(preference_keys::selected_tournament_id).value_or(0);
     if (!token || tournamentId == 0) {
         m_working = false;
         m_message = AppLocalizations::of(this).missing_token_or_id_error();

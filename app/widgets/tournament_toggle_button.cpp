@@ -248,10 +248,9 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
         co_return;
     } catch (const zq::TransportError &error) {
         const AppLocalizations &now = AppLocalizations::of(this);
-        failure
-            = error.isTimeout() ? now.server_timeout_error() : now.network_error(error.message());
+        failure = error.isTimeout() ? now.server_timeout_error() : networkErrorText(this, error);
     } catch (const std::exception &error) {
-        failure = AppLocalizations::of(this).network_error(QString::fromUtf8(error.what()));
+        failure = networkErrorText(this, error);
     }
     m_errorText = failure;
     rebuild();

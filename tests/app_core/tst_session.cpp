@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "app/providers/tournament_data_service.h"
 #include "core_fixture.h"
@@ -47,6 +48,8 @@ private slots:
     void changeOfSite();
     void changesThatCannotBeStoredAreTold_data();
     void changesThatCannotBeStoredAreTold();
+    void storeKeysKeepTheNamesOfEarlierVersions_data();
+    void storeKeysKeepTheNamesOfEarlierVersions();
 
 private:
     // A signed-in user of the stand-in site, on a page above the first
@@ -359,6 +362,45 @@ void SessionTest::changesThatCannotBeStoredAreTold()
     const bool tokenKept = file.readAll().contains("tok-1")
         || m_fixture->credentials().entries().contains("access_token");
     QCOMPARE(tokenKept, signedInNextRun);
+}
+
+// A store written by an earlier version is read under the same names.
+void SessionTest::storeKeysKeepTheNamesOfEarlierVersions_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    namespace keys = preference_keys;
+    const std::pair<QString, const char *> names[] = {
+        {keys::selected_website, "selected_website"},
+        {keys::has_selected_website, "hasSelectedWebsite"},
+        {keys::zenqua_url, "zenqua_url"},
+        {keys::privacy_policy_url, "privacy_policy_url"},
+        {keys::terms_of_service_url, "terms_of_service_url"},
+        {keys::access_token, "access_token"},
+        {keys::refresh_token, "refresh_token"},
+        {keys::token_site, "token_site"},
+        {keys::logged_in, "logged_in"},
+        {keys::user_id, "user_id"},
+        {keys::user_email, "user_email"},
+        {keys::selected_tournament_id, "selected_tournament_id"},
+        {keys::selected_player_filter, "selected_player_filter"},
+        {keys::zenqua_filter_results, "zenqua_filter_results"},
+        {keys::wizard_step_1_skipped_prefix, "wizard_step_1_skipped_"},
+        {keys::selected_language_code, "selected_language_code"},
+        {keys::language_dialog_shown, "language_dialog_shown"},
+        {keys::intro_seen, "intro_seen"},
+        {keys::show_general_help_on_next_login, "show_general_help_on_next_login"},
+        {keys::last_ad_show_time, "last_ad_show_time"},
+    };
+    for (const auto &[key, stored] : names)
+        QTest::newRow(stored) << key << QString::fromLatin1(stored);
+}
+
+void SessionTest::storeKeysKeepTheNamesOfEarlierVersions()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QCOMPARE(key, stored);
 }
 
 QTEST_MAIN(SessionTest)

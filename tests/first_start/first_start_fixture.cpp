@@ -74,11 +74,6 @@ Screen *FirstStartFixture::current()
     return navigator()->current();
 }
 
-bool FirstStartFixture::until(const std::function<bool()> &done, int ms)
-{
-    return QTest::qWaitFor(done, ms);
-}
-
 void FirstStartFixture::wait(QCoro::Task<void> task)
 {
     QCoro::waitFor(std::move(task));

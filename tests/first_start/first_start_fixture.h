@@ -55,9 +55,6 @@ public:
     Navigator *navigator();
     // The top entry of the stack.
     Screen *current();
-
-    // Runs the event loop until `done` holds, for at most `ms` of real time.
-    static bool until(const std::function<bool()> &done, int ms = 5000);
     static void wait(QCoro::Task<void> task);
 
     // The directory's reply with these sites, each at 49.0, 16.0.

@@ -14,6 +14,7 @@
 #include "app/services/ad_service.h"
 #include "app/services/rating_dialog.h"
 #include "first_start_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/navigator.h"
@@ -295,7 +296,7 @@ void AdsAndRatingTest::ratingStars()
     bool done = false;
     QCoro::connect(showRatingDialog(below), this, [&done] { done = true; });
     zq::Navigator *navigator = m_fixture->navigator();
-    QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 2; }));
+    QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 2; }));
     auto *submit = navigator->current()->findChild<QPushButton *>("rating_submit");
     QVERIFY(submit);
     QVERIFY(!submit->isEnabled());
@@ -318,7 +319,7 @@ void AdsAndRatingTest::ratingStars()
     QVERIFY(star(2)->icon().pixmap(36).toImage() == outlined);
 
     submit->click();
-    QVERIFY(FirstStartFixture::until([&done] { return done; }));
+    QVERIFY(zq::test::waitUntil([&done] { return done; }));
     QCOMPARE(navigator->depth(), 1);
 }
 
@@ -338,7 +339,7 @@ void AdsAndRatingTest::ratingEndsOnEveryAnswer()
     bool done = false;
     QCoro::connect(showRatingDialog(below), this, [&done] { done = true; });
     zq::Navigator *navigator = m_fixture->navigator();
-    QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 2; }));
+    QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 2; }));
     if (stars == 0) {
         QTest::keyClick(navigator->current(), Qt::Key_Escape);
     } else {
@@ -347,7 +348,7 @@ void AdsAndRatingTest::ratingEndsOnEveryAnswer()
             ->click();
         navigator->current()->findChild<QPushButton *>("rating_submit")->click();
     }
-    QVERIFY(FirstStartFixture::until([&done] { return done; }));
+    QVERIFY(zq::test::waitUntil([&done] { return done; }));
     QCOMPARE(navigator->depth(), 1);
 }
 

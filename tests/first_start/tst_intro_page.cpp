@@ -14,6 +14,7 @@
 #include "app/providers/locale_provider.h"
 #include "app/tournament-view/intro_page.h"
 #include "first_start_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/ui/navigator.h"
 
@@ -107,10 +108,10 @@ void IntroPageTest::turnTo(int slide)
     while (m_intro->currentSlide() != slide) {
         const int from = m_intro->currentSlide();
         (from < slide ? arrow("intro_next") : arrow("intro_previous"))->click();
-        QVERIFY(FirstStartFixture::until([&] { return m_intro->currentSlide() != from; }));
+        QVERIFY(zq::test::waitUntil([&] { return m_intro->currentSlide() != from; }));
     }
     // The turn comes to rest: the one slide shown alone.
-    QVERIFY(FirstStartFixture::until([this] {
+    QVERIFY(zq::test::waitUntil([this] {
         int shown = 0;
         for (QLabel *title : m_intro->findChildren<QLabel *>("intro_title"))
             shown += title->isVisible();
@@ -200,10 +201,10 @@ void IntroPageTest::skipAndContinueRunTheRoutineOnly()
     showIntro();
     turnTo(3);
     button("intro_skip")->click();
-    QVERIFY(FirstStartFixture::until([this] { return m_completions == 1; }));
+    QVERIFY(zq::test::waitUntil([this] { return m_completions == 1; }));
     turnTo(IntroPage::kSlideCount - 1);
     button("intro_continue")->click();
-    QVERIFY(FirstStartFixture::until([this] { return m_completions == 2; }));
+    QVERIFY(zq::test::waitUntil([this] { return m_completions == 2; }));
     // The page stores nothing and goes nowhere by itself: what the routine
     // would have queued has run.
     QCoreApplication::processEvents();

@@ -18,6 +18,7 @@
 #include "app/tournament-view/intro_page.h"
 #include "first_start_fixture.h"
 #include "tests/support/memory_credential_store.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/platform_channels.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/dialog.h"
@@ -140,7 +141,7 @@ void LaunchFlowTest::firstScreenTable()
     }
 
     m_fixture->show();
-    QVERIFY(FirstStartFixture::until([this] { return shown() != nullptr; }));
+    QVERIFY(zq::test::waitUntil([this] { return shown() != nullptr; }));
     QWidget *first = shown();
     if (screen == "intro")
         QVERIFY(qobject_cast<IntroPage *>(first));
@@ -187,7 +188,7 @@ void LaunchFlowTest::signInSurvivesARestart()
     m_fixture->restart();
     m_fixture->store().credentials().setAvailable(storeAfterRestart);
     m_fixture->show();
-    QVERIFY(FirstStartFixture::until([this] { return shown() != nullptr; }));
+    QVERIFY(zq::test::waitUntil([this] { return shown() != nullptr; }));
     QVERIFY(isMain(shown()));
     QCOMPARE(Session::instance().accessToken(), "tok-signed-in");
 
@@ -228,14 +229,14 @@ void LaunchFlowTest::firstStartJourney()
     zq::Navigator *navigator = m_fixture->navigator();
 
     // The language dialog, over the launch screen's ring.
-    QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 2; }));
+    QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 2; }));
     QVERIFY(!shown());
     auto *german = m_fixture->shell().findChild<QPushButton *>("language_de");
     QVERIFY(german);
     german->click();
 
     // The permission is asked for, then the introduction shows, in German.
-    QVERIFY(FirstStartFixture::until([this] {
+    QVERIFY(zq::test::waitUntil([this] {
         auto *intro = qobject_cast<IntroPage *>(shown());
         return intro && intro->isLoaded();
     }));
@@ -251,18 +252,18 @@ void LaunchFlowTest::firstStartJourney()
     skip->click();
 
     // The explanation of the site choice, then the choice itself.
-    QVERIFY(FirstStartFixture::until([this] {
+    QVERIFY(zq::test::waitUntil([this] {
         auto *explanation = qobject_cast<PreSelectWebsitePage *>(shown());
         return explanation && explanation->isLoaded();
     }));
     QCOMPARE(m_fixture->preferences().getBool("intro_seen"), std::optional<bool>(true));
     shown()->findChild<QPushButton *>("pre_selection_continue")->click();
-    QVERIFY(FirstStartFixture::until(
+    QVERIFY(zq::test::waitUntil(
         [navigator] { return qobject_cast<SelectWebsitePageWrapper *>(navigator->current()); }));
     QCOMPARE(navigator->depth(), 1);
     auto *page = navigator->current()->findChild<SelectWebsitePage *>();
     QVERIFY(page);
-    QVERIFY(FirstStartFixture::until([page] { return page->isLoaded(); }));
+    QVERIFY(zq::test::waitUntil([page] { return page->isLoaded(); }));
 
     // The club is picked from the list and confirmed.
     auto *list = page->findChild<zq::DropDown *>("website_list");
@@ -274,7 +275,7 @@ void LaunchFlowTest::firstStartJourney()
 
     // The home page is the only screen; the choice and the first start's
     // flags are stored.
-    QVERIFY(FirstStartFixture::until(
+    QVERIFY(zq::test::waitUntil(
         [navigator] { return navigator->depth() == 1 && isHome(navigator->current()); }));
     zq::Preferences &preferences = m_fixture->preferences();
     QCOMPARE(preferences.getString("selected_website"), std::optional<QString>(clubSite));
@@ -291,10 +292,10 @@ void LaunchFlowTest::dismissedLanguageDialogCountsAsShown()
 {
     m_fixture->show();
     zq::Navigator *navigator = m_fixture->navigator();
-    QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 2; }));
+    QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 2; }));
     QTest::keyClick(navigator->current(), Qt::Key_Escape);
 
-    QVERIFY(FirstStartFixture::until([this] { return qobject_cast<IntroPage *>(shown()); }));
+    QVERIFY(zq::test::waitUntil([this] { return qobject_cast<IntroPage *>(shown()); }));
     QCOMPARE(m_fixture->preferences().getBool("language_dialog_shown"), std::optional<bool>(true));
     QCOMPARE(m_fixture->shell().localeCode(), "en");
     QVERIFY(!m_fixture->preferences().contains("selected_language_code"));
@@ -317,7 +318,7 @@ void LaunchFlowTest::unsupportedStoredLanguageStartsInEnglish()
     store("hasSelectedWebsite", true);
 
     m_fixture->show();
-    QVERIFY(FirstStartFixture::until([this] { return isHome(shown()); }));
+    QVERIFY(zq::test::waitUntil([this] { return isHome(shown()); }));
     QCOMPARE(m_fixture->shell().localeCode(), "en");
     QCOMPARE(AppLocalizations::current()->localeCode(), "en");
     QCOMPARE(m_fixture->shell().layoutDirection(), Qt::LeftToRight);
@@ -353,7 +354,7 @@ void LaunchFlowTest::geolocationThatFailsOrHangsDoesNotStopTheLaunch()
     m_fixture->show();
     if (service == "silent") {
         // The flow waits for the service, but only for the bound.
-        QVERIFY(FirstStartFixture::until(
+        QVERIFY(zq::test::waitUntil(
             [this] { return !m_fixture->plugins().callsTo(kGeolocation).isEmpty(); }));
         QCoreApplication::processEvents();
         QVERIFY(!shown());
@@ -362,7 +363,7 @@ void LaunchFlowTest::geolocationThatFailsOrHangsDoesNotStopTheLaunch()
         QVERIFY(!shown());
         m_fixture->clock().advance(1);
     }
-    QVERIFY(FirstStartFixture::until([this] { return isHome(shown()); }));
+    QVERIFY(zq::test::waitUntil([this] { return isHome(shown()); }));
     QCOMPARE(m_fixture->navigator()->depth(), 1);
 }
 
@@ -375,7 +376,7 @@ void LaunchFlowTest::refusedPermissionOpensTheDialogAboveTheFirstScreen()
 
     m_fixture->show();
     zq::Navigator *navigator = m_fixture->navigator();
-    QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 2; }));
+    QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 2; }));
     QVERIFY(qobject_cast<PreSelectWebsitePage *>(shown()));
     auto *dialog = navigator->current()->findChild<zq::AlertDialog *>();
     QVERIFY(dialog);
@@ -393,7 +394,7 @@ void LaunchFlowTest::refusedPermissionOpensTheDialogAboveTheFirstScreen()
     }
     QVERIFY(ok);
     ok->click();
-    QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 1; }));
+    QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 1; }));
     QVERIFY(qobject_cast<PreSelectWebsitePage *>(shown()));
 }
 

@@ -23,6 +23,7 @@
 #include "first_start_fixture.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/leftover_work.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/map_view.h"
 #include "toolkit/platform/platform_channels.h"
 #include "toolkit/services/settings.h"
@@ -101,7 +102,7 @@ private:
     QString barText() { return m_fixture->shell().messageBars()->currentText(); }
     bool barShows(const QString &text)
     {
-        return FirstStartFixture::until([&] { return barText() == text; });
+        return zq::test::waitUntil([&] { return barText() == text; });
     }
     void chooseFirst();
 
@@ -140,7 +141,7 @@ SelectWebsitePage *SiteChoiceTest::openPage()
     m_fixture->show(first);
     m_page = new SelectWebsitePage([this] { ++m_selected; });
     m_fixture->navigator()->push(m_page);
-    if (!FirstStartFixture::until([this] { return m_page && m_page->isLoaded(); }))
+    if (!zq::test::waitUntil([this] { return m_page && m_page->isLoaded(); }))
         qWarning("the site choice page did not load");
     return m_page;
 }
@@ -252,7 +253,7 @@ void SiteChoiceTest::positionFallback()
     m_page = new SelectWebsitePage([this] { ++m_selected; });
     m_fixture->navigator()->push(m_page);
     if (road == "silent") {
-        QVERIFY(FirstStartFixture::until([&] {
+        QVERIFY(zq::test::waitUntil([&] {
             for (const auto &call : plugins.callsTo(kGeolocation)) {
                 if (call.method == "getCurrentPosition")
                     return true;
@@ -262,7 +263,7 @@ void SiteChoiceTest::positionFallback()
         QVERIFY(m_fixture->directory().requests().isEmpty());
         m_fixture->clock().advance(zq::Settings::positionTimeoutMs());
     }
-    QVERIFY(FirstStartFixture::until([this] { return m_page->isLoaded(); }));
+    QVERIFY(zq::test::waitUntil([this] { return m_page->isLoaded(); }));
 
     const LoggedRequest request = m_fixture->directory().requests().first();
     QCOMPARE(request.queryValue("latitude"), "50.0");
@@ -279,16 +280,16 @@ void SiteChoiceTest::eachChangeOfTheSearchSendsItsText()
     // Each change is let reach the server before the next one, so that the
     // log's order is the order of typing.
     QTest::keyClicks(search, "a");
-    QVERIFY(FirstStartFixture::until([this] { return searches().size() == 2; }));
+    QVERIFY(zq::test::waitUntil([this] { return searches().size() == 2; }));
     QTest::keyClicks(search, "b");
-    QVERIFY(FirstStartFixture::until([this] { return searches().size() == 3; }));
+    QVERIFY(zq::test::waitUntil([this] { return searches().size() == 3; }));
     QCOMPARE(searches(), (QStringList{"", "a", "ab"}));
 
     // Blanks around the letters are not sent; each change is still a request.
     QTest::keyClick(search, Qt::Key_Space);
     search->setCursorPosition(0);
     QTest::keyClick(search, Qt::Key_Space);
-    QVERIFY(FirstStartFixture::until([this] { return searches().size() == 5; }));
+    QVERIFY(zq::test::waitUntil([this] { return searches().size() == 5; }));
     QCOMPARE(searches().mid(3), (QStringList{"ab", "ab"}));
     const LoggedRequest last = m_fixture->directory().requests().last();
     QCOMPARE(last.queryValue("latitude"), "49.2");
@@ -310,14 +311,13 @@ void SiteChoiceTest::newestSearchWins()
     // The replies are handed out in the order the requests arrive: "n" is
     // let arrive first, so the slow reply is the one to it.
     QTest::keyClicks(search, "n");
-    QVERIFY(FirstStartFixture::until([this] { return searches().size() == 2; }));
+    QVERIFY(zq::test::waitUntil([this] { return searches().size() == 2; }));
     QTest::keyClicks(search, "e");
     // The reply to "ne" arrives first and fills the list ...
-    QVERIFY(
-        FirstStartFixture::until([this] { return list()->itemText(0) == "https://new.example"; }));
+    QVERIFY(zq::test::waitUntil([this] { return list()->itemText(0) == "https://new.example"; }));
     // ... and the slower reply to "n" that comes after it is dropped.
-    QVERIFY(FirstStartFixture::until([&] { return replied.count() == 2; }));
-    QVERIFY(FirstStartFixture::until([this] { return m_fixture->clock().requestsOut() == 0; }));
+    QVERIFY(zq::test::waitUntil([&] { return replied.count() == 2; }));
+    QVERIFY(zq::test::waitUntil([this] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(m_fixture->directory().requests().size(), 3);
     QCOMPARE(list()->count(), 1);
     QCOMPARE(list()->itemText(0), "https://new.example");
@@ -338,10 +338,10 @@ void SiteChoiceTest::replyWithAnUnreadableEntryKeepsTheList()
     QVERIFY(!m_page->isLoadingDirectory());
 
     QTest::keyClicks(field("website_search"), "c");
-    QVERIFY(FirstStartFixture::until([this] { return list()->count() == 1; }));
+    QVERIFY(zq::test::waitUntil([this] { return list()->count() == 1; }));
     QTest::keyClicks(field("website_search"), "x");
-    QVERIFY(FirstStartFixture::until([this] { return searches().size() == 3; }));
-    QVERIFY(FirstStartFixture::until([this] { return m_fixture->clock().requestsOut() == 0; }));
+    QVERIFY(zq::test::waitUntil([this] { return searches().size() == 3; }));
+    QVERIFY(zq::test::waitUntil([this] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(list()->count(), 1);
     QVERIFY(barText().isEmpty());
 }
@@ -363,8 +363,7 @@ void SiteChoiceTest::choosingAnEntry()
 
     // A search without the chosen site keeps it chosen; the list shows its hint.
     QTest::keyClicks(field("website_search"), "c");
-    QVERIFY(
-        FirstStartFixture::until([this] { return list()->itemText(0) == "https://c.example"; }));
+    QVERIFY(zq::test::waitUntil([this] { return list()->itemText(0) == "https://c.example"; }));
     QCOMPARE(list()->currentIndex(), -1);
     QVERIFY(button("website_details")->isVisible());
     QCOMPARE(field("website_manual")->text(), "https://b.example");
@@ -377,7 +376,7 @@ void SiteChoiceTest::choosingAnEntry()
     QTest::keyClicks(field("website_manual"), "   ");
     button("website_continue")->click();
     QCoreApplication::processEvents();
-    QVERIFY(FirstStartFixture::until([this] { return m_fixture->clock().requestsOut() == 0; }));
+    QVERIFY(zq::test::waitUntil([this] { return m_fixture->clock().requestsOut() == 0; }));
     for (const LoggedRequest &request : m_fixture->directory().requests())
         QCOMPARE_NE(request.route(), kRegistrationRoute);
     QVERIFY(m_club->requests().isEmpty());
@@ -467,18 +466,18 @@ void SiteChoiceTest::confirmation()
     QTest::keyClicks(field("website_manual"), " " + club + " ");
     QTest::keyClick(field("website_manual"), Qt::Key_Return);
     zq::Navigator *navigator = m_fixture->navigator();
-    QVERIFY(FirstStartFixture::until([this] {
+    QVERIFY(zq::test::waitUntil([this] {
         return std::any_of(m_fixture->directory().requests().cbegin(),
             m_fixture->directory().requests().cend(),
             [](const LoggedRequest &r) { return r.route() == kRegistrationRoute; });
     }));
 
     // The progress dialog was closed once: the page itself is still there.
-    QVERIFY(FirstStartFixture::until([&] { return navigator->current() == m_page.data(); }));
+    QVERIFY(zq::test::waitUntil([&] { return navigator->current() == m_page.data(); }));
     QCOMPARE(navigator->depth(), 2);
     const zq::Preferences &preferences = m_fixture->preferences();
     if (message.isEmpty()) {
-        QVERIFY(FirstStartFixture::until([this] { return m_selected == 1; }));
+        QVERIFY(zq::test::waitUntil([this] { return m_selected == 1; }));
         QCOMPARE(preferences.getString("selected_website"), std::optional<QString>(club));
     } else {
         QVERIFY(barShows(message));
@@ -496,7 +495,7 @@ void SiteChoiceTest::confirmation()
     QCOMPARE(sent.body, QByteArray("{\"url\":\"" + club.toUtf8() + "\",\"old_url\":\"\"}"));
     // The chosen site's pages with the choice, else those of the site in use:
     // never one site's pages beside another site's choice.
-    QVERIFY(FirstStartFixture::until(
+    QVERIFY(zq::test::waitUntil(
         [&] { return (preferences.getString("zenqua_url") == ownPages) == !message.isEmpty(); }));
 }
 
@@ -522,7 +521,7 @@ void SiteChoiceTest::confirmationStripsOneSlashAndSendsTheOldAddress()
     const QString club = m_club->baseUrl().toString();
     QTest::keyClicks(field("website_manual"), club + "/");
     button("website_continue")->click();
-    QVERIFY(FirstStartFixture::until([this] { return m_selected == 1; }));
+    QVERIFY(zq::test::waitUntil([this] { return m_selected == 1; }));
     QCOMPARE(m_fixture->preferences().getString("selected_website"), std::optional<QString>(club));
     const LoggedRequest sent = m_fixture->directory().requests().last();
     QCOMPARE(sent.body,
@@ -549,16 +548,16 @@ void SiteChoiceTest::skip()
 
     // Stored before its configuration is read, and kept when that fails.
     const QString site = m_fixture->defaultSite();
-    QVERIFY(FirstStartFixture::until(
+    QVERIFY(zq::test::waitUntil(
         [&] { return m_fixture->preferences().getString("selected_website") == site; }));
     if (configured) {
-        QVERIFY(FirstStartFixture::until([this] { return m_selected == 1; }));
+        QVERIFY(zq::test::waitUntil([this] { return m_selected == 1; }));
     } else {
         QVERIFY(barShows(texts().could_not_load_config_message()));
         QCOMPARE(m_selected, 0);
     }
-    QVERIFY(FirstStartFixture::until(
-        [this] { return m_fixture->navigator()->current() == m_page.data(); }));
+    QVERIFY(
+        zq::test::waitUntil([this] { return m_fixture->navigator()->current() == m_page.data(); }));
     QCOMPARE(m_fixture->navigator()->depth(), 2);
     // The default site is not registered in the directory.
     for (const LoggedRequest &request : m_fixture->directory().requests())
@@ -599,7 +598,7 @@ void SiteChoiceTest::changeOfSiteSignsOutAndKeepsTheTokenHome()
 
     // The sign-out leaves the home page as the only screen.
     zq::Navigator *navigator = m_fixture->navigator();
-    QVERIFY(FirstStartFixture::until([&] {
+    QVERIFY(zq::test::waitUntil([&] {
         return preferences.getString("selected_website") == newSite && navigator->depth() == 1
             && navigator->current()->objectName() != "first";
     }));
@@ -644,7 +643,7 @@ void SiteChoiceTest::escOrBackLeavesWithoutChoice()
         QTest::mouseClick(manual, Qt::BackButton);
 
     zq::Navigator *navigator = m_fixture->navigator();
-    QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 1; }));
+    QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 1; }));
     QCOMPARE(navigator->current()->objectName(), "first");
     QCOMPARE(m_selected, 0);
     QVERIFY(!m_fixture->preferences().contains("selected_website"));
@@ -676,7 +675,7 @@ void SiteChoiceTest::detailsDialog()
     chooseFirst();
     button("website_details")->click();
     zq::Navigator *navigator = m_fixture->navigator();
-    QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 3; }));
+    QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 3; }));
 
     auto *dialog = navigator->current()->findChild<zq::AlertDialog *>();
     QVERIFY(dialog);
@@ -705,13 +704,13 @@ void SiteChoiceTest::detailsDialog()
     }
     QVERIFY(close);
     close->click();
-    QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 2; }));
+    QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 2; }));
 
     // A site that offers no game says so.
     list()->setCurrentIndex(1);
     emit list()->activated(1);
     button("website_details")->click();
-    QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 3; }));
+    QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 3; }));
     shownTexts.clear();
     for (const QLabel *label :
         navigator->current()->findChild<QScrollArea *>("website_about")->findChildren<QLabel *>())
@@ -734,14 +733,14 @@ void SiteChoiceTest::helpLinkOpensThePluginPage()
     openPage();
     button("which_website")->click();
     zq::Navigator *navigator = m_fixture->navigator();
-    QVERIFY(FirstStartFixture::until([navigator] { return navigator->depth() == 3; }));
+    QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 3; }));
     auto *prompt = navigator->current()->findChild<QLabel *>("website_list_prompt");
     QVERIFY(prompt);
     QVERIFY(prompt->text().contains(texts().website_list_prompt_link_text().toHtmlEscaped()));
     emit prompt->linkActivated("plugin");
 
     // The launch follows the answer to canLaunch, when it may.
-    QVERIFY(FirstStartFixture::until(
+    QVERIFY(zq::test::waitUntil(
         [&] { return m_fixture->plugins().callsTo(launcher).size() == (canOpen ? 2 : 1); }));
     QCoreApplication::processEvents();
     QStringList methods;

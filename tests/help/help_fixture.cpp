@@ -9,6 +9,7 @@
 #include "app/navigator_key.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
@@ -93,7 +94,7 @@ ImageHelpScreen *HelpFixture::openGuide(const HelpGuide &guide)
     auto *screen = new ImageHelpScreen(guide);
     navigator().push(screen);
     QCoreApplication::processEvents();
-    waitUntil([screen] { return screen->isVisible() && screen->hasFocus(); });
+    zq::test::waitUntil([screen] { return screen->isVisible() && screen->hasFocus(); });
     return screen;
 }
 
@@ -103,11 +104,6 @@ void HelpFixture::finishAnimations()
         m_clock->advance(16);
         QCoreApplication::processEvents();
     }
-}
-
-bool HelpFixture::waitUntil(const std::function<bool()> &done)
-{
-    return QTest::qWaitFor(done, 5000);
 }
 
 } // namespace zq::test

@@ -59,9 +59,6 @@ public:
     ImageHelpScreen *openGuide(const HelpGuide &guide);
     // Moves the clock on in frames until running animations have ended.
     void finishAnimations();
-    // Runs the event loop (in real time, the clock standing still) until
-    // `done` holds, for at most five seconds.
-    bool waitUntil(const std::function<bool()> &done);
 
 private:
     std::unique_ptr<FakeClock> m_clock;

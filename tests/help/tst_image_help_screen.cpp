@@ -16,6 +16,7 @@
 #include "app/providers/locale_provider.h"
 #include "app/services/session.h"
 #include "help_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
@@ -457,7 +458,7 @@ void ImageHelpScreenTest::theRequestAsksForTheGuidesExample()
     QVERIFY(!view.answer("answer_yes")->isVisible());
     QVERIFY(view.child("example_progress")->isVisible());
     QVERIFY(view.previous()->isVisible());
-    QVERIFY(m_fixture->waitUntil([this] { return !m_fixture->server().requests().isEmpty(); }));
+    QVERIFY(zq::test::waitUntil([this] { return !m_fixture->server().requests().isEmpty(); }));
 
     const zq::test::LoggedRequest request = m_fixture->server().requests().constFirst();
     QCOMPARE(request.method, QStringLiteral("POST"));
@@ -471,7 +472,7 @@ void ImageHelpScreenTest::theRequestAsksForTheGuidesExample()
     QVERIFY(body.at("example_number").is_number_integer());
     QCOMPARE(body.at("example_number").get<int>(), 2);
 
-    QVERIFY(m_fixture->waitUntil([this] { return storedTournament() == 57; }));
+    QVERIFY(zq::test::waitUntil([this] { return storedTournament() == 57; }));
 }
 
 void ImageHelpScreenTest::repliesEndTheRequest_data()
@@ -547,7 +548,7 @@ void ImageHelpScreenTest::repliesEndTheRequest()
     QPointer<ImageHelpScreen> screen = view.screen;
     answerYes(view);
     zq::MessageBarHost &bars = m_fixture->bars();
-    QVERIFY(m_fixture->waitUntil([&] { return bars.isShowing(); }));
+    QVERIFY(zq::test::waitUntil([&] { return bars.isShowing(); }));
     QCoreApplication::processEvents();
 
     // One bar, once.
@@ -563,7 +564,7 @@ void ImageHelpScreenTest::repliesEndTheRequest()
     zq::Navigator &navigator = m_fixture->navigator();
     if (colour == BarColour::Success) {
         // The main page is the only screen.
-        QVERIFY(m_fixture->waitUntil([&] { return !screen; }));
+        QVERIFY(zq::test::waitUntil([&] { return !screen; }));
         QCOMPARE(navigator.depth(), 1);
         QCOMPARE(navigator.current()->objectName(), QStringLiteral("main_screen"));
         QVERIFY(navigator.current() != m_fixture->first());
@@ -585,12 +586,12 @@ void ImageHelpScreenTest::aTimeOutEndsTheRequest()
         kRoute, {.body = R"({"success":true,"tournament_id":57})", .delayMs = 60000});
     GuideView view = openOnQuestion(example2Guide);
     answerYes(view);
-    QVERIFY(m_fixture->waitUntil([this] { return !m_fixture->server().requests().isEmpty(); }));
+    QVERIFY(zq::test::waitUntil([this] { return !m_fixture->server().requests().isEmpty(); }));
     QVERIFY(view.screen->isBusy());
 
     m_fixture->clock().advance(zq::Settings::requestTimeoutMs() + 1000);
     zq::MessageBarHost &bars = m_fixture->bars();
-    QVERIFY(m_fixture->waitUntil([&] { return bars.isShowing(); }));
+    QVERIFY(zq::test::waitUntil([&] { return bars.isShowing(); }));
     QVERIFY(bars.currentText().startsWith(QStringLiteral("Error: ")));
     QCOMPARE(bars.currentColour(), std::optional<BarColour>(BarColour::Failure));
     QCOMPARE(bars.waitingCount(), 0);
@@ -607,13 +608,13 @@ void ImageHelpScreenTest::closingDuringTheRequestChangesNothing()
     QSignalSpy replied(&m_fixture->server(), &zq::test::StandInServer::replySent);
     GuideView view = openOnQuestion(example4Guide);
     answerYes(view);
-    QVERIFY(m_fixture->waitUntil([this] { return !m_fixture->server().requests().isEmpty(); }));
+    QVERIFY(zq::test::waitUntil([this] { return !m_fixture->server().requests().isEmpty(); }));
     QTest::mouseClick(view.child<QToolButton>("close_guide"), Qt::LeftButton);
     QCOMPARE(m_fixture->navigator().current(), m_fixture->first());
 
     // The reply comes, and is let go.
     QTRY_COMPARE(replied.count(), 1);
-    QVERIFY(m_fixture->waitUntil([this] { return m_fixture->clock().requestsOut() == 0; }));
+    QVERIFY(zq::test::waitUntil([this] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(storedTournament(), std::nullopt);
     QVERIFY(!m_fixture->bars().isShowing());
     QCOMPARE(m_fixture->navigator().depth(), 1);

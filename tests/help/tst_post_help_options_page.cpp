@@ -13,6 +13,7 @@
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
 #include "help_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 
@@ -57,7 +58,7 @@ zq::ModalRoute *PostHelpOptionsPageTest::openPage()
     m_page = new PostHelpOptionsPage;
     zq::Navigator &navigator = m_fixture->navigator();
     navigator.push(m_page);
-    m_fixture->waitUntil([&] { return navigator.depth() == 3; });
+    zq::test::waitUntil([&] { return navigator.depth() == 3; });
     return qobject_cast<zq::ModalRoute *>(navigator.current());
 }
 
@@ -127,7 +128,7 @@ void PostHelpOptionsPageTest::eachButtonLeadsOn()
     zq::ModalRoute *dialog = openPage();
     QTest::mouseClick(this->button(dialog, qPrintable(button)), Qt::LeftButton);
     zq::Navigator &navigator = m_fixture->navigator();
-    QVERIFY(m_fixture->waitUntil([&] { return !m_page; }));
+    QVERIFY(zq::test::waitUntil([&] { return !m_page; }));
     QCoreApplication::processEvents();
 
     if (!guide) {

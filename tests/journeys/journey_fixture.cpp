@@ -13,6 +13,7 @@
 #include "engine_project.h"
 #include "engine_window.h"
 #include "tests/support/memory_credential_store.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/preferences.h"
 
 #include <memory>
@@ -97,7 +98,7 @@ bool JourneyFixture::start()
     m_window = std::make_unique<EngineWindow>(project);
     if (!m_window->createWindow(QStringLiteral("zenqua"), QPoint(10, 10), QSize(1280, 720)))
         return false;
-    return until([this] { return m_window->isVisible(); })
+    return zq::test::waitUntil([this] { return m_window->isVisible(); }, kWaitMs)
         && QTest::qWaitForWindowExposed(m_window.get());
 }
 
@@ -135,7 +136,7 @@ QAbstractButton *JourneyFixture::buttonWithText(const QString &text) const
 QWidget *JourneyFixture::waitFor(const QString &objectName, int ms) const
 {
     QWidget *found = nullptr;
-    if (!until([&] { return (found = find(objectName)) != nullptr; }, ms))
+    if (!zq::test::waitUntil([&] { return (found = find(objectName)) != nullptr; }, ms))
         qWarning().noquote() << "no" << objectName << "among" << shownNames();
     return found;
 }
@@ -156,7 +157,7 @@ QString JourneyFixture::shownNames() const
 QAbstractButton *JourneyFixture::waitForButton(const QString &text, int ms) const
 {
     QAbstractButton *found = nullptr;
-    until([&] { return (found = buttonWithText(text)) != nullptr; }, ms);
+    zq::test::waitUntil([&] { return (found = buttonWithText(text)) != nullptr; }, ms);
     return found;
 }
 
@@ -190,13 +191,15 @@ bool JourneyFixture::type(QWidget *field, const QString &text)
 bool JourneyFixture::chooseMenuEntry(const QString &text)
 {
     QMenu *menu = nullptr;
-    until([&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *open = qobject_cast<QMenu *>(widget); open && open->isVisible())
-                menu = open;
-        }
-        return menu != nullptr;
-    });
+    zq::test::waitUntil(
+        [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (auto *open = qobject_cast<QMenu *>(widget); open && open->isVisible())
+                    menu = open;
+            }
+            return menu != nullptr;
+        },
+        kWaitMs);
     if (!menu)
         return false;
     // A menu takes no click before the pointer has moved on it.
@@ -210,11 +213,6 @@ bool JourneyFixture::chooseMenuEntry(const QString &text)
         }
     }
     return false;
-}
-
-bool JourneyFixture::until(const std::function<bool()> &done, int ms)
-{
-    return QTest::qWaitFor(done, ms);
 }
 
 void JourneyFixture::recordMessage()
@@ -241,7 +239,7 @@ bool JourneyFixture::matchesPattern(const QString &text, const QString &pattern)
 
 bool JourneyFixture::sawMessage(const QString &pattern, int ms)
 {
-    return until(
+    return zq::test::waitUntil(
         [&] {
             return std::any_of(m_messages.cbegin(), m_messages.cend(),
                 [&](const QString &text) { return matchesPattern(text, pattern); });

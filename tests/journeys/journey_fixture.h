@@ -77,8 +77,6 @@ public:
     // Chooses the entry `text` of the popup menu that shows.
     bool chooseMenuEntry(const QString &text);
 
-    static bool until(const std::function<bool()> &done, int ms = kWaitMs);
-
     // Every message bar shown since the last call of forgetMessages().
     const QStringList &messages() const { return m_messages; }
     void forgetMessages() { m_messages.clear(); }

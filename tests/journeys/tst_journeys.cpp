@@ -24,6 +24,7 @@
 #include "journey_site.h"
 #include "row_runner.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/wait_until.h"
 #include "version_entries.h"
 
 using namespace zq::app;
@@ -242,7 +243,8 @@ void JourneysTest::signIn(JourneySite &site)
 void JourneysTest::waitForDetail(JourneySite &site)
 {
     const QString body = QString::fromUtf8(site.detailBody());
-    QVERIFY2(JourneyFixture::until([&] { return cachedDetail(*m_journey) == body; }),
+    QVERIFY2(zq::test::waitUntil(
+                 [&] { return cachedDetail(*m_journey) == body; }, JourneyFixture::kWaitMs),
         "the store does not hold the site's tournament");
 }
 
@@ -264,7 +266,7 @@ void JourneysTest::openTab(const QString &label)
     QAbstractButton *tab = m_journey->waitForButton(label);
     QVERIFY2(tab, qPrintable(label));
     QVERIFY(JourneyFixture::click(tab));
-    QVERIFY(JourneyFixture::until([tab] { return tab->isChecked(); }));
+    QVERIFY(zq::test::waitUntil([tab] { return tab->isChecked(); }, JourneyFixture::kWaitMs));
 }
 
 void JourneysTest::changeSite(JourneySite &to)
@@ -275,7 +277,7 @@ void JourneysTest::changeSite(JourneySite &to)
     QVERIFY(j.type(j.waitFor("website_manual"), to.address()));
     QVERIFY(j.click(j.waitFor("website_continue")));
     QVERIFY(j.waitFor("home_screen"));
-    QVERIFY(JourneyFixture::until([&] { return !j.find("main_screen"); }));
+    QVERIFY(zq::test::waitUntil([&] { return !j.find("main_screen"); }, JourneyFixture::kWaitMs));
     QCOMPARE(j.store().value("string/selected_website").toString(), to.address());
     QVERIFY(!j.store().contains("int/selected_tournament_id"));
 }
@@ -301,13 +303,15 @@ void JourneysTest::checkFault(
         // The session ended: the home page is the only screen, nothing of the
         // user is left.
         QVERIFY(j.waitFor("home_screen"));
-        QVERIFY(JourneyFixture::until([&] { return !j.find("main_screen"); }));
-        QVERIFY(JourneyFixture::until([&] { return j.store() == signedOut(before); }));
+        QVERIFY(
+            zq::test::waitUntil([&] { return !j.find("main_screen"); }, JourneyFixture::kWaitMs));
+        QVERIFY(zq::test::waitUntil(
+            [&] { return j.store() == signedOut(before); }, JourneyFixture::kWaitMs));
     } else {
         // The old state, all of it; a late reply finds the request dropped
         // and changes nothing either.
         if (fault == Fault::Slow)
-            QVERIFY(JourneyFixture::until(lateReplyWentNowhere));
+            QVERIFY(zq::test::waitUntil(lateReplyWentNowhere, JourneyFixture::kWaitMs));
         QCOMPARE(j.store(), before);
     }
 }
@@ -428,8 +432,8 @@ void JourneysTest::enterResult(JourneySite &site, qint64 match, int score1, int 
         Json({{"tournament_id", JourneySite::kTournamentId}, {"match_number", match},
             {"result_1", score1}, {"result_2", score2}, {"hide", 0}}));
     STEP(waitForDetail(site));
-    QVERIFY(
-        JourneyFixture::until([&] { return !j.find(QStringLiteral("match_card_%1").arg(match)); }));
+    QVERIFY(zq::test::waitUntil([&] { return !j.find(QStringLiteral("match_card_%1").arg(match)); },
+        JourneyFixture::kWaitMs));
 }
 
 void JourneysTest::startNextRound(JourneySite &site)
@@ -465,7 +469,8 @@ void JourneysTest::correctAResult(JourneySite &site)
     STEP(openTab(en().played_bottom_nav()));
     auto *list = qobject_cast<QListView *>(j.waitFor("played_games_list"));
     QVERIFY(list);
-    QVERIFY(JourneyFixture::until([list] { return list->model()->rowCount() > 0; }));
+    QVERIFY(zq::test::waitUntil(
+        [list] { return list->model()->rowCount() > 0; }, JourneyFixture::kWaitMs));
     // The pencil at the end of the first card's header strip.
     const QRect item = list->visualRect(list->model()->index(0, 0));
     const QPoint pencil(item.right() - 6 - 10 - 9, item.top() + 3 + 15);
@@ -502,7 +507,8 @@ void JourneysTest::correctAResult(JourneySite &site)
     QCOMPARE(body.value("match_number", Json()), Json(match));
     QCOMPARE(body.value("result_1", Json()), Json(7));
     QCOMPARE(body.value("result_2", Json()), Json(5));
-    QVERIFY(JourneyFixture::until([&] { return !j.find("edit_match_score_1"); }));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return !j.find("edit_match_score_1"); }, JourneyFixture::kWaitMs));
     STEP(waitForDetail(site));
 }
 
@@ -525,13 +531,16 @@ void JourneysTest::closeTheTournament(JourneySite &site)
     QCOMPARE(Json::parse(site.requestsTo(route).last().body.toStdString()),
         Json({{"tournament_id", JourneySite::kTournamentId}, {"action_type", "tournament"}}));
     // The sheet closes once the stamp has stood still.
-    QVERIFY(JourneyFixture::until([&] { return !j.find("tournament_tile"); }));
+    QVERIFY(
+        zq::test::waitUntil([&] { return !j.find("tournament_tile"); }, JourneyFixture::kWaitMs));
     STEP(waitForDetail(site));
     STEP(openTab(en().ongoing_bottom_nav()));
-    QVERIFY(JourneyFixture::until([&] {
-        const auto *info = qobject_cast<QLabel *>(j.find("games_info"));
-        return info && info->text() == en().tournament_is_closed();
-    }));
+    QVERIFY(zq::test::waitUntil(
+        [&] {
+            const auto *info = qobject_cast<QLabel *>(j.find("games_info"));
+            return info && info->text() == en().tournament_is_closed();
+        },
+        JourneyFixture::kWaitMs));
 }
 
 void JourneysTest::roundsOfATournament()
@@ -622,7 +631,8 @@ void JourneysTest::organiserAddsAndRemovesAPlayer()
     };
     const auto waitForRow = [&](const QString &name) {
         QWidget *found = nullptr;
-        JourneyFixture::until([&] { return (found = rowOf(name)) != nullptr; });
+        zq::test::waitUntil(
+            [&] { return (found = rowOf(name)) != nullptr; }, JourneyFixture::kWaitMs);
         return found;
     };
     STEP(openTab(en().players_bottom_nav()));
@@ -671,10 +681,11 @@ void JourneysTest::organiserAddsAndRemovesAPlayer()
         qPrintable(j.messages().join(" | ")));
     QCOMPARE(Json::parse(site->requestsTo(route).last().body.toStdString()),
         Json({{"tournament_id", JourneySite::kTournamentId}, {"player_to_add", 109}}));
-    QVERIFY(JourneyFixture::until([&] { return !rowOf(newcomer); }));
+    QVERIFY(zq::test::waitUntil([&] { return !rowOf(newcomer); }, JourneyFixture::kWaitMs));
     STEP(waitForDetail(*site));
     QVERIFY(j.click(j.find("done_button")));
-    QVERIFY(JourneyFixture::until([&] { return !j.find("add_player_page"); }));
+    QVERIFY(
+        zq::test::waitUntil([&] { return !j.find("add_player_page"); }, JourneyFixture::kWaitMs));
 
     // The newcomer has played nothing yet, so the organiser can remove her.
     STEP(openOption("player_option_3", "remove_player_page"));
@@ -692,7 +703,8 @@ void JourneysTest::organiserAddsAndRemovesAPlayer()
     QVERIFY(j.sawMessage(en().player_removed_from_tournament_successfully(newcomer)));
     QCOMPARE(Json::parse(site->requestsTo("/zenqua/v1/remove-player").last().body.toStdString()),
         Json({{"tournament_id", JourneySite::kTournamentId}, {"player_to_remove", 109}}));
-    QVERIFY(JourneyFixture::until([&] { return j.find("empty_text") && !rowOf(newcomer); }));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return j.find("empty_text") && !rowOf(newcomer); }, JourneyFixture::kWaitMs));
     STEP(waitForDetail(*site));
 
     if (site == m_second.get()) {
@@ -764,7 +776,8 @@ void JourneysTest::resultOnTheDemoSite()
     // The list holds the three tournaments; the one in mid-play is picked.
     QVERIFY(j.click(j.waitFor("load_tournament_menu")));
     QVERIFY(j.waitFor("tournament_row"));
-    QVERIFY(JourneyFixture::until([&] { return j.findAll("tournament_row").size() == 3; }));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return j.findAll("tournament_row").size() == 3; }, JourneyFixture::kWaitMs));
     QWidget *row = nullptr;
     for (QWidget *candidate : j.findAll("tournament_row")) {
         if (candidate->accessibleName() == demo.tournament(id)->name())
@@ -784,7 +797,7 @@ void JourneysTest::resultOnTheDemoSite()
     QVERIFY(j.click(card->findChild<QWidget *>("save_match")));
     QVERIFY2(j.sawMessage(en().match_result_updated_successfully()),
         qPrintable(j.messages().join(" | ")));
-    QVERIFY(JourneyFixture::until([&] { return !j.find("match_card_7"); }));
+    QVERIFY(zq::test::waitUntil([&] { return !j.find("match_card_7"); }, JourneyFixture::kWaitMs));
     QVERIFY(j.find("match_card_8"));
 
     // Newest first among the played games.
@@ -793,9 +806,12 @@ void JourneysTest::resultOnTheDemoSite()
     QVERIFY(list);
     const QString played
         = QStringLiteral("%1 %2\u2013%3").arg(en().match_id_display(7)).arg(score1).arg(score2);
-    QVERIFY2(JourneyFixture::until([&] {
-        return list->model()->rowCount() == 7 && list->model()->index(0, 0).data() == played;
-    }),
+    QVERIFY2(zq::test::waitUntil(
+                 [&] {
+                     return list->model()->rowCount() == 7
+                         && list->model()->index(0, 0).data() == played;
+                 },
+                 JourneyFixture::kWaitMs),
         qPrintable(list->model()->index(0, 0).data().toString()));
 
     // The standings count the match.
@@ -806,9 +822,12 @@ void JourneysTest::resultOnTheDemoSite()
     QFETCH(int, won);
     QFETCH(int, lost);
     QFETCH(QString, ratio);
-    QVERIFY2(JourneyFixture::until([&] {
-        return standingsRow(*table, name).value(en().col_match_count()) == QString::number(games);
-    }),
+    QVERIFY2(zq::test::waitUntil(
+                 [&] {
+                     return standingsRow(*table, name).value(en().col_match_count())
+                         == QString::number(games);
+                 },
+                 JourneyFixture::kWaitMs),
         qPrintable(QStringList(standingsRow(*table, name).values()).join(" | ")));
     const QMap<QString, QString> standing = standingsRow(*table, name);
     QCOMPARE(standing.value(en().col_won()), QString::number(won));
@@ -853,7 +872,8 @@ void JourneysTest::keyboardOnly()
     QVERIFY(tabTo(j.waitFor("sign_in_button")));
     pressKey(Qt::Key_Return);
     QLineEdit *email = JourneyFixture::lineEditOf(j.waitFor("email"));
-    QVERIFY(JourneyFixture::until([email] { return QApplication::focusWidget() == email; }));
+    QVERIFY(zq::test::waitUntil(
+        [email] { return QApplication::focusWidget() == email; }, JourneyFixture::kWaitMs));
     QTest::keyClicks(email, JourneySite::kEmail);
     pressKey(Qt::Key_Tab);
     QLineEdit *password = JourneyFixture::lineEditOf(j.find("password"));
@@ -863,18 +883,22 @@ void JourneysTest::keyboardOnly()
 
     // The general guide opens by itself, and Escape leaves it.
     QVERIFY(j.waitFor("image_help_screen"));
-    QVERIFY(JourneyFixture::until([&j] {
-        QWidget *focused = QApplication::focusWidget();
-        return focused && j.find("image_help_screen")
-            && (focused == j.find("image_help_screen")
-                || j.find("image_help_screen")->isAncestorOf(focused));
-    }));
+    QVERIFY(zq::test::waitUntil(
+        [&j] {
+            QWidget *focused = QApplication::focusWidget();
+            return focused && j.find("image_help_screen")
+                && (focused == j.find("image_help_screen")
+                    || j.find("image_help_screen")->isAncestorOf(focused));
+        },
+        JourneyFixture::kWaitMs));
     pressKey(Qt::Key_Escape);
-    QVERIFY(JourneyFixture::until([&j] { return !j.find("image_help_screen"); }));
+    QVERIFY(zq::test::waitUntil(
+        [&j] { return !j.find("image_help_screen"); }, JourneyFixture::kWaitMs));
     // The options after a guide: Tab to "Continue", Enter.
     QVERIFY(tabTo(j.waitFor("continue")));
     pressKey(Qt::Key_Return);
-    QVERIFY(JourneyFixture::until([&j] { return !j.find("post_help_options_page"); }));
+    QVERIFY(zq::test::waitUntil(
+        [&j] { return !j.find("post_help_options_page"); }, JourneyFixture::kWaitMs));
     QVERIFY(j.find("main_screen"));
 
     // The main page's controls, each with the ring round it.
@@ -882,31 +906,36 @@ void JourneysTest::keyboardOnly()
              "tournament_options_button", "create_tournament_menu"}) {
         QWidget *control = j.waitFor(name);
         QVERIFY2(tabTo(control), name);
-        QVERIFY2(JourneyFixture::until([&j, control] { return ringShowsOn(j, control); }), name);
+        QVERIFY2(zq::test::waitUntil(
+                     [&j, control] { return ringShowsOn(j, control); }, JourneyFixture::kWaitMs),
+            name);
     }
 
     // A question cancelled with Tab and Enter sends nothing.
     pressKey(Qt::Key_Return);
     QVERIFY(j.waitFor("create_tournament_page"));
     // A type's card, once the types have come (Tab meanwhile goes round).
-    QVERIFY(JourneyFixture::until([] {
-        return tabUntil(
-            [](QWidget *focused) {
-                return focused->objectName().startsWith(QLatin1String("type_"));
-            },
-            1);
-    }));
+    QVERIFY(zq::test::waitUntil(
+        [] {
+            return tabUntil(
+                [](QWidget *focused) {
+                    return focused->objectName().startsWith(QLatin1String("type_"));
+                },
+                1);
+        },
+        JourneyFixture::kWaitMs));
     pressKey(Qt::Key_Return);
     QWidget *cancel = j.waitFor("cancel");
     QVERIFY(tabTo(cancel));
     pressKey(Qt::Key_Return);
-    QVERIFY(JourneyFixture::until([&j] { return !j.find("cancel"); }));
+    QVERIFY(zq::test::waitUntil([&j] { return !j.find("cancel"); }, JourneyFixture::kWaitMs));
     QVERIFY(j.find("create_tournament_page"));
     QVERIFY(m_site->requestsTo("/zenqua/v1/add-tournament").isEmpty());
 
     // Escape goes back from the page.
     pressKey(Qt::Key_Escape);
-    QVERIFY(JourneyFixture::until([&j] { return !j.find("create_tournament_page"); }));
+    QVERIFY(zq::test::waitUntil(
+        [&j] { return !j.find("create_tournament_page"); }, JourneyFixture::kWaitMs));
     QVERIFY(j.find("main_screen"));
     QVERIFY(m_site->requestsTo("/zenqua/v1/add-tournament").isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/games_to_play_page.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/navigator.h"
 
@@ -28,7 +29,7 @@ MatchPlayFixture::~MatchPlayFixture()
     // A save ends in a reload the page does not wait for; the tournament state
     // must not go while it still runs.
     TournamentProvider &tournament = m_core->appState().tournament();
-    waitUntil([&tournament] { return !tournament.isLoading(); });
+    zq::test::waitUntil([&tournament] { return !tournament.isLoading(); });
 }
 
 void MatchPlayFixture::serve(const nlohmann::ordered_json &detail)
@@ -48,7 +49,7 @@ GamesToPlayPage *MatchPlayFixture::openPage()
 {
     auto *page = new GamesToPlayPage;
     m_core->shell().navigator()->push(page);
-    if (!waitUntil([page] { return page->started() && page->isVisible(); }))
+    if (!zq::test::waitUntil([page] { return page->started() && page->isVisible(); }))
         qFatal("the games page did not show");
     return page;
 }
@@ -56,7 +57,7 @@ GamesToPlayPage *MatchPlayFixture::openPage()
 void MatchPlayFixture::push(Screen *screen)
 {
     m_core->shell().navigator()->push(screen);
-    if (!waitUntil([screen] { return screen->started() && screen->isVisible(); }))
+    if (!zq::test::waitUntil([screen] { return screen->started() && screen->isVisible(); }))
         qFatal("the screen did not show");
 }
 
@@ -68,11 +69,6 @@ QList<LoggedRequest> MatchPlayFixture::requestsTo(const QString &route) const
             found.append(request);
     }
     return found;
-}
-
-bool MatchPlayFixture::waitUntil(const std::function<bool()> &done)
-{
-    return QTest::qWaitFor(done, 5000);
 }
 
 void MatchPlayFixture::passRequestTimeout()

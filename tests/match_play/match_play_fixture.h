@@ -51,9 +51,6 @@ public:
 
     // The requests of `route`, in the order they came.
     QList<LoggedRequest> requestsTo(const QString &route) const;
-    // Runs the event loop until `done` holds, for at most a few seconds of
-    // real time (loopback requests need real time; the fake clock stays).
-    static bool waitUntil(const std::function<bool()> &done);
     // Moves the fake clock past the request time-out, running the event loop.
     void passRequestTimeout();
 

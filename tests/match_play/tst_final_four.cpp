@@ -18,6 +18,7 @@
 #include "app/widgets/score_field.h"
 #include "match_play_fixture.h"
 #include "tests/support/match_play_details.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
@@ -185,7 +186,7 @@ void FinalFourTest::confirmingSendsThePairing()
     card->confirmButton()->click();
     QVERIFY(card->confirmButton()->isBusy());
     card->confirmButton()->click();
-    QVERIFY(MatchPlayFixture::waitUntil(
+    QVERIFY(zq::test::waitUntil(
         [page] { return page->finalsSection()->card() == FinalsSection::Card::ScoreEntry; }));
     QCOMPARE(saves().size(), 1);
     QCOMPARE(saves().first().body,
@@ -245,7 +246,7 @@ void FinalFourTest::scoreEntry()
         QCOMPARE(page->finalsSection()->card(), FinalsSection::Card::ScoreEntry);
         return;
     }
-    QVERIFY(MatchPlayFixture::waitUntil(
+    QVERIFY(zq::test::waitUntil(
         [page] { return page->finalsSection()->card() == FinalsSection::Card::Winner; }));
     QCOMPARE(saves().size(), 1);
     QCOMPARE(saves().first().body, body);
@@ -353,7 +354,7 @@ void FinalFourTest::correctionOfTheStoredScore()
     const int depth = navigator->depth();
     const auto openDialog = [&]() -> zq::Screen * {
         card->correctionButton()->click();
-        if (!MatchPlayFixture::waitUntil([&] { return navigator->depth() == depth + 1; }))
+        if (!zq::test::waitUntil([&] { return navigator->depth() == depth + 1; }))
             return nullptr;
         return navigator->current();
     };
@@ -371,13 +372,13 @@ void FinalFourTest::correctionOfTheStoredScore()
         [](QPushButton *button) { return button->text() == catalogue().cancel_button(); });
     QVERIFY(cancel != buttons.end());
     (*cancel)->click();
-    QVERIFY(MatchPlayFixture::waitUntil([&] { return navigator->depth() == depth; }));
+    QVERIFY(zq::test::waitUntil([&] { return navigator->depth() == depth; }));
 
     // Esc closes it as no, too.
     dialog = openDialog();
     QVERIFY(dialog);
     QTest::keyClick(field(dialog, "edit_final_score_1")->input(), Qt::Key_Escape);
-    QVERIFY(MatchPlayFixture::waitUntil([&] { return navigator->depth() == depth; }));
+    QVERIFY(zq::test::waitUntil([&] { return navigator->depth() == depth; }));
     QCoreApplication::processEvents();
     QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
     QVERIFY(saves().isEmpty());
@@ -397,9 +398,9 @@ void FinalFourTest::correctionOfTheStoredScore()
     m_fixture->serve(corrected);
     field(dialog, "edit_final_score_2")->input()->setText("5");
     QTest::keyClick(field(dialog, "edit_final_score_2")->input(), Qt::Key_Return);
-    QVERIFY(MatchPlayFixture::waitUntil([&] { return saves().size() == 1; }));
+    QVERIFY(zq::test::waitUntil([&] { return saves().size() == 1; }));
     QCOMPARE(saves().first().body, QByteArray(R"({"tournament_id":7,"result_1":7,"result_2":5})"));
-    QVERIFY(MatchPlayFixture::waitUntil([&] {
+    QVERIFY(zq::test::waitUntil([&] {
         auto *winner = cardOf<FinalWinnerWidget>(page);
         return winner && winner->score()->text() == QStringLiteral("7–5");
     }));
@@ -412,9 +413,9 @@ void FinalFourTest::aFailedSaveIsReported()
     GamesToPlayPage *page = openWith(zq::test::demoClosedForFinal(FinalStage::Selection));
     auto *card = cardOf<FinalSelectionWidget>(page);
     card->confirmButton()->click();
-    QVERIFY(MatchPlayFixture::waitUntil([this] { return saves().size() == 1; }));
+    QVERIFY(zq::test::waitUntil([this] { return saves().size() == 1; }));
     m_fixture->passRequestTimeout();
-    QVERIFY(MatchPlayFixture::waitUntil([card] { return !card->confirmButton()->isBusy(); }));
+    QVERIFY(zq::test::waitUntil([card] { return !card->confirmButton()->isBusy(); }));
     QVERIFY(m_fixture->bars().currentText().startsWith(catalogue().network_error(QString())));
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
     // The card stays with its choices, ready for another try.

@@ -18,6 +18,7 @@
 #include "app/widgets/score_field.h"
 #include "match_play_fixture.h"
 #include "tests/support/match_play_details.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
@@ -299,7 +300,7 @@ void GamesToPlayTest::stateWithoutDetail()
     // The loading flag shows at the next redraw; a change of language is one.
     zq::LanguageNotifier::instance().notify();
     QCOMPARE(page->content(), Content::Loading);
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return page->content() == Content::Matches; }));
+    QVERIFY(zq::test::waitUntil([page] { return page->content() == Content::Matches; }));
 }
 
 void GamesToPlayTest::aFailedReloadShowsItsError()
@@ -375,7 +376,7 @@ void GamesToPlayTest::digitsAsTextAreListedAndSaved()
     QCOMPARE(nameShown(card, 0), QStringLiteral("Jana Nováková"));
     type(card, "3", "6");
     card->saveButton()->click();
-    QVERIFY(MatchPlayFixture::waitUntil([this] { return saves().size() == 1; }));
+    QVERIFY(zq::test::waitUntil([this] { return saves().size() == 1; }));
     QCOMPARE(saves().first().body,
         QByteArray(R"({"tournament_id":7,"match_number":7,"result_1":3,"result_2":6,"hide":0})"));
 }
@@ -450,7 +451,7 @@ void GamesToPlayTest::resultEntry()
         QVERIFY(!card->saveButton()->isBusy());
         return;
     }
-    QVERIFY(MatchPlayFixture::waitUntil([this] { return saves().size() == 1; }));
+    QVERIFY(zq::test::waitUntil([this] { return saves().size() == 1; }));
     const LoggedRequest request = saves().first();
     QCOMPARE(request.method, QStringLiteral("POST"));
     QCOMPARE(request.body, body);
@@ -473,8 +474,7 @@ void GamesToPlayTest::aSaveRefreshesAndOtherCardsKeepTheirScores()
     page->cardOf(7)->saveButton()->click();
 
     // The reload after the save takes the saved match off the list.
-    QVERIFY(
-        MatchPlayFixture::waitUntil([page] { return listedNumbers(page) == QList<qint64>{8}; }));
+    QVERIFY(zq::test::waitUntil([page] { return listedNumbers(page) == QList<qint64>{8}; }));
     QCOMPARE(m_fixture->bars().currentText(), catalogue().match_result_updated_successfully());
     QVERIFY(!m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").isEmpty());
     MatchCard *other = page->cardOf(8);
@@ -502,7 +502,7 @@ void GamesToPlayTest::oneSaveAtATime()
     page->cardOf(7)->saveButton()->click();
     QTest::keyClick(page->cardOf(8)->team1Field()->input(), Qt::Key_Return);
 
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return !page->isSaving(); }));
+    QVERIFY(zq::test::waitUntil([page] { return !page->isSaving(); }));
     QCOMPARE(saves().size(), 1);
     QVERIFY(!page->cardOf(8)->saveButton()->isBusy());
     QVERIFY(page->cardOf(8)->saveButton()->isEnabled());
@@ -515,7 +515,7 @@ void GamesToPlayTest::aRefusedSaveKeepsTheScores()
     GamesToPlayPage *page = openWith(demo());
     type(page->cardOf(7), "6", "3");
     page->cardOf(7)->saveButton()->click();
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return !page->isSaving(); }));
+    QVERIFY(zq::test::waitUntil([page] { return !page->isSaving(); }));
     QCOMPARE(m_fixture->bars().currentText(), catalogue().error_not_admin_permission());
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
     QCOMPARE(listedNumbers(page), (QList<qint64>{7, 8}));
@@ -533,7 +533,7 @@ void GamesToPlayTest::expiredSessionSignsOut()
     page->cardOf(7)->saveButton()->click();
 
     zq::Navigator *navigator = m_fixture->core().shell().navigator();
-    QVERIFY(MatchPlayFixture::waitUntil(
+    QVERIFY(zq::test::waitUntil(
         [navigator] { return navigator->current()->objectName() == "home_screen"; }));
     QCOMPARE(navigator->depth(), 1);
     QCOMPARE(m_fixture->bars().currentText(), catalogue().session_expired_message());
@@ -548,11 +548,11 @@ void GamesToPlayTest::timeOutIsReported()
     GamesToPlayPage *page = openWith(demo());
     type(page->cardOf(7), "6", "3");
     page->cardOf(7)->saveButton()->click();
-    QVERIFY(MatchPlayFixture::waitUntil([this] { return saves().size() == 1; }));
+    QVERIFY(zq::test::waitUntil([this] { return saves().size() == 1; }));
     QVERIFY(page->isSaving());
 
     m_fixture->passRequestTimeout();
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return !page->isSaving(); }));
+    QVERIFY(zq::test::waitUntil([page] { return !page->isSaving(); }));
     const QString shown = m_fixture->bars().currentText();
     QVERIFY2(shown.startsWith(catalogue().error_during_request(QString())), qPrintable(shown));
     QVERIFY(shown.size() > catalogue().error_during_request(QString()).size());
@@ -571,7 +571,7 @@ void GamesToPlayTest::aDroppedConnectionSavesOnceAndReloads()
     type(page->cardOf(7), "6", "3");
     page->cardOf(7)->saveButton()->click();
 
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return !page->isSaving(); }));
+    QVERIFY(zq::test::waitUntil([page] { return !page->isSaving(); }));
     const QString shown = m_fixture->bars().currentText();
     QVERIFY2(shown.startsWith(catalogue().error_during_request(QString())), qPrintable(shown));
     QVERIFY(shown.size() > catalogue().error_during_request(QString()).size());
@@ -579,10 +579,10 @@ void GamesToPlayTest::aDroppedConnectionSavesOnceAndReloads()
     QCOMPARE(saves().size(), 1);
     QVERIFY(saves().first().dropped);
     // The page shows what the site holds now, and the scores stay typed.
-    QVERIFY(MatchPlayFixture::waitUntil([this, readsBefore] {
+    QVERIFY(zq::test::waitUntil([this, readsBefore] {
         return m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > readsBefore;
     }));
-    QVERIFY(MatchPlayFixture::waitUntil(
+    QVERIFY(zq::test::waitUntil(
         [this] { return !m_fixture->core().appState().tournament().isLoading(); }));
     QCOMPARE(page->cardOf(7)->team1Field()->text(), QStringLiteral("6"));
     QCOMPARE(page->cardOf(7)->team2Field()->text(), QStringLiteral("3"));
@@ -598,7 +598,7 @@ void GamesToPlayTest::savesOnlyToTheTournamentShown()
         m_fixture->core().preferences().setInt(QStringLiteral("selected_tournament_id"), 8));
     page->cardOf(7)->saveButton()->click();
 
-    QVERIFY(MatchPlayFixture::waitUntil([this] {
+    QVERIFY(zq::test::waitUntil([this] {
         return !m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/8").isEmpty();
     }));
     QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
@@ -607,7 +607,7 @@ void GamesToPlayTest::savesOnlyToTheTournamentShown()
     // Without a stored selection nothing is sent either.
     zq::test::CoreFixture::wait(
         m_fixture->core().preferences().remove(QStringLiteral("selected_tournament_id")));
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return page->cardOf(7) != nullptr; }));
+    QVERIFY(zq::test::waitUntil([page] { return page->cardOf(7) != nullptr; }));
     page->cardOf(7)->saveButton()->click();
     QCoreApplication::processEvents();
     QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);

@@ -20,6 +20,7 @@
 #include "app/widgets/score_field.h"
 #include "match_play_fixture.h"
 #include "tests/support/keyboard.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/navigator.h"
 
 using namespace zq::app;
@@ -94,7 +95,7 @@ private:
         zq::Navigator *navigator = m_fixture->core().shell().navigator();
         m_page = new EditMatchResultPage(demoMatch(detail, number));
         navigator->push(m_page);
-        if (!MatchPlayFixture::waitUntil([this] { return dialog() != nullptr; }))
+        if (!zq::test::waitUntil([this] { return dialog() != nullptr; }))
             qFatal("the correction dialog did not open");
         return m_page;
     }
@@ -111,7 +112,7 @@ private:
     }
     bool waitUntilClosed()
     {
-        return MatchPlayFixture::waitUntil([this] { return !m_page; });
+        return zq::test::waitUntil([this] { return !m_page; });
     }
     QList<LoggedRequest> corrections() const { return m_fixture->requestsTo(kChangeResult); }
 
@@ -233,7 +234,7 @@ void MatchCorrectionTest::expiredSession()
     open(1);
     typeAndSave("7", "5");
     zq::Navigator *navigator = m_fixture->core().shell().navigator();
-    QVERIFY(MatchPlayFixture::waitUntil(
+    QVERIFY(zq::test::waitUntil(
         [navigator] { return navigator->current()->objectName() == "home_screen"; }));
     QVERIFY(!m_page);
     QCOMPARE(corrections().size(), 1);
@@ -269,7 +270,7 @@ void MatchCorrectionTest::failedSaveKeepsTheTypedScores()
     open(1);
     const QPointer<zq::Screen> first = dialog();
     typeAndSave("7", "5");
-    QVERIFY(MatchPlayFixture::waitUntil([&] { return !first && dialog() != nullptr; }));
+    QVERIFY(zq::test::waitUntil([&] { return !first && dialog() != nullptr; }));
     QVERIFY(m_page);
     QVERIFY(!m_page->isSaving());
     QCOMPARE(corrections().size(), 1);
@@ -304,7 +305,7 @@ void MatchCorrectionTest::loadsTheDetailWhenNoneIsHeld()
     m_fixture->core().appState().tournament().reset();
     m_page = new EditMatchResultPage(demoMatch(demo(), 1));
     m_fixture->core().shell().navigator()->push(m_page);
-    QVERIFY(MatchPlayFixture::waitUntil([this] { return dialog() != nullptr; }));
+    QVERIFY(zq::test::waitUntil([this] { return dialog() != nullptr; }));
     QVERIFY(m_fixture->core().appState().tournament().tournament());
 }
 
@@ -331,11 +332,10 @@ void MatchCorrectionTest::listMode()
     m_fixture->load(demo());
     m_page = page;
     page->_showEditDialog(page->listModel()->match(0).record);
-    QVERIFY(MatchPlayFixture::waitUntil([this] { return dialog() != nullptr; }));
+    QVERIFY(zq::test::waitUntil([this] { return dialog() != nullptr; }));
     typeAndSave("6", "1");
-    QVERIFY(MatchPlayFixture::waitUntil(
-        [&] { return corrections().size() == 1 && !page->isSaving(); }));
-    QVERIFY(MatchPlayFixture::waitUntil([this] { return dialog() == nullptr; }));
+    QVERIFY(zq::test::waitUntil([&] { return corrections().size() == 1 && !page->isSaving(); }));
+    QVERIFY(zq::test::waitUntil([this] { return dialog() == nullptr; }));
     QVERIFY(m_page);
     QCOMPARE(m_fixture->core().shell().navigator()->current(), page);
 }
@@ -388,7 +388,7 @@ void MatchCorrectionTest::enterOnTheCurrentRowCorrectsIt()
     QTRY_VERIFY(view->hasFocus());
 
     zq::test::pressKey(Qt::Key_Return);
-    QVERIFY(MatchPlayFixture::waitUntil([this] { return dialog() != nullptr; }));
+    QVERIFY(zq::test::waitUntil([this] { return dialog() != nullptr; }));
     const QString title = catalogue().edit_match_id_title(QString::number(number));
     const QList<QLabel *> labels = dialog()->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.begin(), labels.end(),

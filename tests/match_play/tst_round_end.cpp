@@ -19,6 +19,7 @@
 #include "app/widgets/score_field.h"
 #include "match_play_fixture.h"
 #include "tests/support/match_play_details.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/progress_ring.h"
 
 using namespace zq::app;
@@ -139,7 +140,7 @@ void RoundEndTest::anActionIsSentAndReloads()
     m_fixture->serve(after);
 
     actionButton(page, action)->click();
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return !page->endOfRoundNoticeShown(); }));
+    QVERIFY(zq::test::waitUntil([page] { return !page->endOfRoundNoticeShown(); }));
     const QList<LoggedRequest> sent = m_fixture->requestsTo(kRoundEnd);
     QCOMPARE(sent.size(), 1);
     QCOMPARE(sent.first().body, R"({"tournament_id":7,"action":")" + action.toUtf8() + R"("})");
@@ -168,7 +169,7 @@ void RoundEndTest::aSecondPressStartsNothing()
     // A press that reaches the page by another way is turned down as well.
     page->_roundEndAction(round_end_actions::end);
 
-    QVERIFY(MatchPlayFixture::waitUntil([next] { return !next->isBusy(); }));
+    QVERIFY(zq::test::waitUntil([next] { return !next->isBusy(); }));
     QCOMPARE(m_fixture->requestsTo(kRoundEnd).size(), 1);
     QVERIFY(end->isEnabled());
     QVERIFY(hide->isEnabled());
@@ -192,10 +193,9 @@ void RoundEndTest::aFailureIsReportedAndTheNoticeStays()
     GamesToPlayPage *page = openWith(zq::test::demoAtRoundEnd());
     zq::BusyButton *end = actionButton(page, round_end_actions::end);
     end->click();
-    QVERIFY(MatchPlayFixture::waitUntil(
-        [this] { return m_fixture->requestsTo(kRoundEnd).size() == 1; }));
+    QVERIFY(zq::test::waitUntil([this] { return m_fixture->requestsTo(kRoundEnd).size() == 1; }));
     m_fixture->passRequestTimeout();
-    QVERIFY(MatchPlayFixture::waitUntil([end] { return !end->isBusy(); }));
+    QVERIFY(zq::test::waitUntil([end] { return !end->isBusy(); }));
     QVERIFY(m_fixture->bars().currentText().startsWith(catalogue().an_error_occurred(QString())));
     QVERIFY(page->endOfRoundNoticeShown());
     QVERIFY(end->isEnabled());
@@ -222,7 +222,7 @@ void RoundEndTest::aRoundIsPlayedThrough()
     detail["matches_list"][6]["result_2"] = 1;
     m_fixture->serve(detail);
     save(7, "6", "1");
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return page->matchCards().size() == 1; }));
+    QVERIFY(zq::test::waitUntil([page] { return page->matchCards().size() == 1; }));
 
     // The last score ends the round; the server asks what comes next.
     detail["matches_list"][7]["result_1"] = 2;
@@ -231,7 +231,7 @@ void RoundEndTest::aRoundIsPlayedThrough()
     detail["round_end_notice_html"] = "<p>Round over</p>";
     m_fixture->serve(detail);
     save(8, "2", "6");
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return page->endOfRoundNoticeShown(); }));
+    QVERIFY(zq::test::waitUntil([page] { return page->endOfRoundNoticeShown(); }));
     QVERIFY(page->matchCards().isEmpty());
 
     // The next round is drawn.
@@ -241,8 +241,8 @@ void RoundEndTest::aRoundIsPlayedThrough()
             {"player_4", 103}, {"result_1", 0}, {"result_2", 0}, {"played", 1}, {"hide", 0}});
     m_fixture->serve(detail);
     actionButton(page, round_end_actions::next)->click();
-    QVERIFY(MatchPlayFixture::waitUntil(
-        [page] { return page->matchCards().size() == 1 && page->cardOf(9); }));
+    QVERIFY(
+        zq::test::waitUntil([page] { return page->matchCards().size() == 1 && page->cardOf(9); }));
     QVERIFY(!page->endOfRoundNoticeShown());
 
     // Its last match played, the organiser ends the tournament.
@@ -252,12 +252,12 @@ void RoundEndTest::aRoundIsPlayedThrough()
     detail["round_end_notice_html"] = "<p>Round over</p>";
     m_fixture->serve(detail);
     save(9, "6", "4");
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return page->endOfRoundNoticeShown(); }));
+    QVERIFY(zq::test::waitUntil([page] { return page->endOfRoundNoticeShown(); }));
     detail["round_end_notice_html"] = "";
     detail["close_tournament"] = 1;
     m_fixture->serve(detail);
     actionButton(page, round_end_actions::end)->click();
-    QVERIFY(MatchPlayFixture::waitUntil(
+    QVERIFY(zq::test::waitUntil(
         [page] { return page->content() == GamesToPlayPage::Content::Finals; }));
 
     // The final: the pairs as preset from the standings, then the score.
@@ -266,7 +266,7 @@ void RoundEndTest::aRoundIsPlayedThrough()
     detail["final_four"] = Json::array({{{"l1", 101}, {"p1", 102}, {"l2", 103}, {"p2", 106}}});
     m_fixture->serve(detail);
     selection->confirmButton()->click();
-    QVERIFY(MatchPlayFixture::waitUntil(
+    QVERIFY(zq::test::waitUntil(
         [page] { return page->finalsSection()->card() == FinalsSection::Card::ScoreEntry; }));
     auto *score = qobject_cast<FinalMatchInputWidget *>(page->finalsSection()->cardWidget());
     detail["final_result"] = R"({"result_1":4,"result_2":6})";
@@ -274,7 +274,7 @@ void RoundEndTest::aRoundIsPlayedThrough()
     score->score1Field()->input()->setText("4");
     score->score2Field()->input()->setText("6");
     score->saveButton()->click();
-    QVERIFY(MatchPlayFixture::waitUntil(
+    QVERIFY(zq::test::waitUntil(
         [page] { return page->finalsSection()->card() == FinalsSection::Card::Winner; }));
     auto *winner = qobject_cast<FinalWinnerWidget *>(page->finalsSection()->cardWidget());
     QVERIFY(winner->idealCouple()->text().contains("Amélie Laurent"));

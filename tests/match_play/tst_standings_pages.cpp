@@ -18,6 +18,7 @@
 #include "app/tournament-view/tournament_player_statistics_page.h"
 #include "app/tournament-view/tournament_players_page.h"
 #include "match_play_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/floating_button.h"
 #include "toolkit/ui/navigator.h"
@@ -236,7 +237,7 @@ void StandingsPagesTest::playerOptions()
     const int depth = navigator->depth();
 
     page->optionsButton()->click();
-    QVERIFY(MatchPlayFixture::waitUntil([&] { return navigator->depth() == depth + 1; }));
+    QVERIFY(zq::test::waitUntil([&] { return navigator->depth() == depth + 1; }));
     zq::Screen *sheet = navigator->current();
     QList<QPushButton *> buttons;
     for (PlayerOption option : playerOptionsFor(true)) {
@@ -254,7 +255,7 @@ void StandingsPagesTest::playerOptions()
 
     // An entry closes the sheet; the page behind it opens when it exists.
     buttons.at(4)->click();
-    QVERIFY(MatchPlayFixture::waitUntil([&] { return navigator->depth() == depth; }));
+    QVERIFY(zq::test::waitUntil([&] { return navigator->depth() == depth; }));
     QCOMPARE(navigator->current(), page);
 }
 
@@ -284,7 +285,7 @@ void StandingsPagesTest::playedGamesFilter()
 
     page->playerFilter()->setCurrentIndex(page->playerFilter()->findData(qint64(104)));
     emit page->playerFilter()->activated(page->playerFilter()->currentIndex());
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return page->selectedPlayerId() == 104; }));
+    QVERIFY(zq::test::waitUntil([page] { return page->selectedPlayerId() == 104; }));
     QCOMPARE(m_fixture->core().preferences().getInt("selected_player_filter"), qint64(104));
     QVERIFY(page->model()->rowCount() > 0);
     QVERIFY(page->model()->rowCount() < all);
@@ -292,7 +293,7 @@ void StandingsPagesTest::playedGamesFilter()
 
     // Back to every game.
     page->_onPlayerSelected(0);
-    QVERIFY(MatchPlayFixture::waitUntil([&] { return page->model()->rowCount() == all; }));
+    QVERIFY(zq::test::waitUntil([&] { return page->model()->rowCount() == all; }));
 }
 
 void StandingsPagesTest::playedGamesStates()
@@ -324,7 +325,7 @@ void StandingsPagesTest::statisticsOfAPlayer()
     QCOMPARE(entriesOf(page->playerChoice()).size(), 8);
 
     page->_onPlayerChanged(105);
-    QVERIFY(MatchPlayFixture::waitUntil([page] { return page->selectedPlayerId() == 105; }));
+    QVERIFY(zq::test::waitUntil([page] { return page->selectedPlayerId() == 105; }));
     QCOMPARE(m_fixture->core().preferences().getInt("zenqua_filter_results"), qint64(105));
     QCOMPARE(page->headingText(), catalogue().statistical_data_for_player("Sofia Lindqvist"));
     for (const StatisticLine &line : page->model()->rows())

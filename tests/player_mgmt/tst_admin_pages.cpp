@@ -19,6 +19,7 @@
 #include "app/player-mgmt/temp_restore_player.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-mgmt/add_admin_page.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/navigator.h"
@@ -45,12 +46,9 @@ const QString kDetailRoute = QStringLiteral("/zenqua/v1/tournament-detail/12");
 // The requests' time-out in this test (ZQ_REQUEST_TIMEOUT_S).
 constexpr int kTimeoutMs = 2000;
 
-// Waits in real time for the loopback server; the fake clock stands still
-// unless a test moves it.
-bool waitFor(const std::function<bool()> &done)
-{
-    return QTest::qWaitFor(done, 15000);
-}
+// How long a test waits in real time for the loopback server; the fake clock
+// stands still unless a test moves it.
+constexpr int kServerWaitMs = 15000;
 
 const AppLocalizations &en()
 {
@@ -259,7 +257,8 @@ void AdminPagesTest::cleanup()
 {
     // A reload of the tournament state that a change started must end
     // before the state goes with the fixture.
-    QVERIFY(waitFor([this] { return !m_fixture->appState().tournament().isLoading(); }));
+    QVERIFY(zq::test::waitUntil(
+        [this] { return !m_fixture->appState().tournament().isLoading(); }, kServerWaitMs));
     m_fixture.reset();
 }
 
@@ -277,7 +276,7 @@ template <typename Page>
 Page *AdminPagesTest::open(zq::Screen *page)
 {
     m_fixture->shell().navigator()->push(page);
-    if (!waitFor([page] { return page->isLoaded(); }))
+    if (!zq::test::waitUntil([page] { return page->isLoaded(); }, kServerWaitMs))
         qWarning("the page did not load");
     return static_cast<Page *>(page);
 }
@@ -290,16 +289,18 @@ void AdminPagesTest::search(zq::SearchField *field, const QString &text)
 
 void AdminPagesTest::runOutTimeout(const QString &route)
 {
-    QVERIFY(waitFor([&] { return !requestsTo(route).isEmpty(); }));
+    QVERIFY(zq::test::waitUntil([&] { return !requestsTo(route).isEmpty(); }, kServerWaitMs));
     m_fixture->clock().advance(kTimeoutMs);
 }
 
 void AdminPagesTest::verifySignedOut()
 {
-    QVERIFY(waitFor([this] {
-        return !m_fixture->preferences().getString("access_token")
-            && m_fixture->shell().navigator()->depth() == 1;
-    }));
+    QVERIFY(zq::test::waitUntil(
+        [this] {
+            return !m_fixture->preferences().getString("access_token")
+                && m_fixture->shell().navigator()->depth() == 1;
+        },
+        kServerWaitMs));
     QCOMPARE(m_fixture->bars().currentColour(), std::optional<BarColour>(BarColour::Expired));
 }
 
@@ -335,14 +336,16 @@ void AdminPagesTest::actionSendsItsRequest()
     // The shared state is reloaded once; the page fetches its list again or
     // drops the row.
     const bool ownDetail = kind.listRoute == kDetailRoute;
-    QVERIFY(waitFor([&] {
-        CandidateListView *shown = kind.list(screen);
-        const bool listDone = kind.refetches
-            ? requestsTo(kind.listRoute).size() == (ownDetail ? 2 : 1) && shown->isVisibleTo(screen)
-                && shown->rowCount() == 2
-            : rowTitles(shown) == QStringList{"Bo"};
-        return listDone && requestsTo(kDetailRoute).size() == (ownDetail ? 2 : 1);
-    }));
+    QVERIFY(zq::test::waitUntil(
+        [&] {
+            CandidateListView *shown = kind.list(screen);
+            const bool listDone = kind.refetches
+                ? requestsTo(kind.listRoute).size() == (ownDetail ? 2 : 1)
+                    && shown->isVisibleTo(screen) && shown->rowCount() == 2
+                : rowTitles(shown) == QStringList{"Bo"};
+            return listDone && requestsTo(kDetailRoute).size() == (ownDetail ? 2 : 1);
+        },
+        kServerWaitMs));
 
     const QList<LoggedRequest> actions = requestsTo(kind.actionRoute);
     QCOMPARE(actions.size(), 1);
@@ -397,7 +400,7 @@ void AdminPagesTest::actionOutcomes()
         verifySignedOut();
         return;
     }
-    QVERIFY(waitFor([&] { return !list->buttonAt(0)->isBusy(); }));
+    QVERIFY(zq::test::waitUntil([&] { return !list->buttonAt(0)->isBusy(); }, kServerWaitMs));
     if (outcome == "refused") {
         QCOMPARE(m_fixture->bars().currentText(), QStringLiteral("Not your tournament"));
         QCOMPARE(m_fixture->bars().currentColour(), std::optional<BarColour>(BarColour::Failure));
@@ -446,7 +449,7 @@ void AdminPagesTest::loadOutcomes()
         verifySignedOut();
         return;
     }
-    QVERIFY(waitFor([screen] { return screen->isLoaded(); }));
+    QVERIFY(zq::test::waitUntil([screen] { return screen->isLoaded(); }, kServerWaitMs));
     if (outcome == "refused") {
         QCOMPARE(m_fixture->bars().currentText(), QStringLiteral("Database away"));
         QCOMPARE(m_fixture->bars().currentColour(), std::optional<BarColour>(BarColour::Failure));
@@ -520,7 +523,9 @@ void AdminPagesTest::doublePressSendsOneRequest()
     QVERIFY(!list->buttonAt(1)->isBusy());
     QVERIFY(list->buttonAt(1)->isEnabled());
     list->buttonAt(1)->click();
-    QVERIFY(waitFor([&] { return !list->buttonAt(0)->isBusy() && !list->buttonAt(1)->isBusy(); }));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return !list->buttonAt(0)->isBusy() && !list->buttonAt(1)->isBusy(); },
+        kServerWaitMs));
     QCoreApplication::processEvents();
     const QList<LoggedRequest> actions = requestsTo(kind.actionRoute);
     // One request for each row, in whichever order they arrived.
@@ -577,7 +582,9 @@ void AdminPagesTest::allPlayersRowSendsZero()
 
     auto *page = open<TemporaryDisablePlayerPage>(new TemporaryDisablePlayerPage);
     page->list()->buttonAt(0)->click();
-    QVERIFY(waitFor([&] { return !requestsTo("/zenqua/v1/tournament-disable-player").isEmpty(); }));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return !requestsTo("/zenqua/v1/tournament-disable-player").isEmpty(); },
+        kServerWaitMs));
     QCOMPARE(requestsTo("/zenqua/v1/tournament-disable-player")[0].body,
         QByteArray(R"({"tournament_id":12,"disable_player":0})"));
 }
@@ -597,7 +604,9 @@ void AdminPagesTest::listedIdZeroIsNeverSent()
     auto *page = open<TemporaryDisablePlayerPage>(new TemporaryDisablePlayerPage);
     QCOMPARE(rowTitles(page->list()), QStringList{"Bo"});
     page->list()->buttonAt(0)->click();
-    QVERIFY(waitFor([&] { return !requestsTo("/zenqua/v1/tournament-disable-player").isEmpty(); }));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return !requestsTo("/zenqua/v1/tournament-disable-player").isEmpty(); },
+        kServerWaitMs));
     QCOMPARE(requestsTo("/zenqua/v1/tournament-disable-player")[0].body,
         QByteArray(R"({"tournament_id":12,"disable_player":35})"));
 }
@@ -613,20 +622,22 @@ void AdminPagesTest::searchNarrowsAndAnActionClearsIt()
 
     auto *page = open<TemporaryEnterPaymentPage>(new TemporaryEnterPaymentPage);
     search(page->searchField(), "AN");
-    QVERIFY(waitFor([&] { return page->list()->rowCount() == 2; }));
+    QVERIFY(zq::test::waitUntil([&] { return page->list()->rowCount() == 2; }, kServerWaitMs));
     QCOMPARE(rowTitles(page->list()), (QStringList{"Ana Lee", "JOANNA"}));
 
     search(page->searchField(), "zz");
-    QVERIFY(waitFor([&] { return page->list()->rowCount() == 0; }));
+    QVERIFY(zq::test::waitUntil([&] { return page->list()->rowCount() == 0; }, kServerWaitMs));
     QVERIFY(page->list()->showsEmptyText());
 
     search(page->searchField(), "bo");
-    QVERIFY(waitFor([&] { return page->list()->rowCount() == 1; }));
+    QVERIFY(zq::test::waitUntil([&] { return page->list()->rowCount() == 1; }, kServerWaitMs));
     page->list()->buttonAt(0)->click();
-    QVERIFY(waitFor([&] {
-        return requestsTo("/zenqua/v1/payment-candidates").size() == 2 && page->isLoaded()
-            && !page->isLoadingList();
-    }));
+    QVERIFY(zq::test::waitUntil(
+        [&] {
+            return requestsTo("/zenqua/v1/payment-candidates").size() == 2 && page->isLoaded()
+                && !page->isLoadingList();
+        },
+        kServerWaitMs));
     QCOMPARE(page->searchField()->text(), QString());
     QCOMPARE(page->list()->rowCount(), 3);
 }
@@ -645,9 +656,9 @@ void AdminPagesTest::addedPlayerLeavesAFilteredList()
 
     auto *page = open<AddPlayerPage>(new AddPlayerPage);
     search(page->searchField(), "an");
-    QVERIFY(waitFor([&] { return page->list()->rowCount() == 3; }));
+    QVERIFY(zq::test::waitUntil([&] { return page->list()->rowCount() == 3; }, kServerWaitMs));
     page->list()->buttonAt(1)->click();
-    QVERIFY(waitFor([&] { return page->list()->rowCount() == 2; }));
+    QVERIFY(zq::test::waitUntil([&] { return page->list()->rowCount() == 2; }, kServerWaitMs));
     QCOMPARE(rowTitles(page->list()), (QStringList{"Ana", "Hanna"}));
     QCOMPARE(page->searchField()->text(), QStringLiteral("an"));
     QCOMPARE(int(page->allUsers().size()), 3);
@@ -667,7 +678,7 @@ void AdminPagesTest::userIdAsTextIsTheSamePlayer()
     auto *page = open<AddPlayerPage>(new AddPlayerPage);
     QCOMPARE(rowTitles(page->list()), QStringList{"New"});
     page->list()->buttonAt(0)->click();
-    QVERIFY(waitFor([&] { return page->list()->rowCount() == 0; }));
+    QVERIFY(zq::test::waitUntil([&] { return page->list()->rowCount() == 0; }, kServerWaitMs));
     QCOMPARE(requestsTo("/zenqua/v1/add-player")[0].body,
         QByteArray(R"({"tournament_id":12,"player_to_add":14})"));
 }
@@ -678,8 +689,9 @@ void AdminPagesTest::refusedOrganiserListClosesThePage()
         json(200, R"({"success":false,"message":"Only organisers may do that"})"));
     auto *page = new AddAdminPage;
     m_fixture->shell().navigator()->push(page);
-    QVERIFY(waitFor(
-        [this] { return m_fixture->shell().navigator()->current() == m_fixture->first(); }));
+    QVERIFY(zq::test::waitUntil(
+        [this] { return m_fixture->shell().navigator()->current() == m_fixture->first(); },
+        kServerWaitMs));
     QCOMPARE(m_fixture->bars().currentText(), QStringLiteral("Only organisers may do that"));
     QCOMPARE(m_fixture->bars().currentColour(), std::optional<BarColour>(BarColour::Default));
 }
@@ -714,8 +726,9 @@ void AdminPagesTest::createPlayerRegistersThenJoins()
     page->lastNameField()->setText("Bo\t");
     page->emailField()->setText(" ana@example.org");
     page->createButton()->click();
-    QVERIFY(waitFor(
-        [this] { return m_fixture->shell().navigator()->current() == m_fixture->first(); }));
+    QVERIFY(zq::test::waitUntil(
+        [this] { return m_fixture->shell().navigator()->current() == m_fixture->first(); },
+        kServerWaitMs));
 
     const QList<LoggedRequest> registrations = requestsTo("/player/register");
     QCOMPARE(registrations.size(), 1);
@@ -728,7 +741,8 @@ void AdminPagesTest::createPlayerRegistersThenJoins()
     QCOMPARE(joins[0].header("Authorization"), QByteArray("Bearer tok"));
     QCOMPARE(
         m_fixture->bars().currentText(), en().player_added_to_tournament_successfully("Ana Bo"));
-    QVERIFY(waitFor([&] { return requestsTo(kDetailRoute).size() == 1; }));
+    QVERIFY(
+        zq::test::waitUntil([&] { return requestsTo(kDetailRoute).size() == 1; }, kServerWaitMs));
 }
 
 void AdminPagesTest::createPlayerOutcomes_data()
@@ -797,7 +811,7 @@ void AdminPagesTest::createPlayerOutcomes()
         verifySignedOut();
         return;
     }
-    QVERIFY(waitFor([&] { return !page->createButton()->isBusy(); }));
+    QVERIFY(zq::test::waitUntil([&] { return !page->createButton()->isBusy(); }, kServerWaitMs));
     QCOMPARE(requestsTo("/zenqua/v1/add-player").size(), joins ? 1 : 0);
     QVERIFY2(m_fixture->bars().currentText().startsWith(text),
         qPrintable(m_fixture->bars().currentText()));
@@ -815,7 +829,7 @@ void AdminPagesTest::createPlayerTakesOnePress()
     page->createButton()->click();
     page->createButton()->click();
     QTest::keyClick(page->emailField()->input(), Qt::Key_Return);
-    QVERIFY(waitFor([&] { return !page->createButton()->isBusy(); }));
+    QVERIFY(zq::test::waitUntil([&] { return !page->createButton()->isBusy(); }, kServerWaitMs));
     QCOMPARE(requestsTo("/player/register").size(), 1);
 }
 

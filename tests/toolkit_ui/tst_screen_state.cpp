@@ -22,6 +22,8 @@
 
 #include <qcoro/qcorosignal.h>
 
+#include <memory>
+
 using namespace zq;
 using zq::test::CountingScreen;
 
@@ -134,6 +136,13 @@ public:
         if (transport)
             throw TransportError(QStringLiteral("connection refused"), false);
         throw json::ReadError("the reply is not a JSON object");
+    }
+    ScreenTask busyWhileWaiting(Gate *gate, QObject *owner, QList<bool> *calls, bool fail)
+    {
+        BusyScope busy(owner, [calls](bool on) { calls->append(on); });
+        co_await qCoro(gate, &Gate::opened);
+        if (fail)
+            throw json::ReadError("the reply is not a JSON object");
     }
 };
 
@@ -264,6 +273,39 @@ private slots:
         QCOMPARE(loadState->state(), LoadStateView::State::Error);
         QCOMPARE(loadState->message(), text);
         QVERIFY(page->isLoaded());
+    }
+
+    void anOwnersBusyStateLastsAsLongAsTheStep_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QList<bool>>("calls");
+        QTest::newRow("finished") << QStringLiteral("finished") << QList<bool>{true, false};
+        QTest::newRow("failed") << QStringLiteral("failed") << QList<bool>{true, false};
+        // The owner still stands: it takes presses again.
+        QTest::newRow("screen gone") << QStringLiteral("screen gone") << QList<bool>{true, false};
+        QTest::newRow("owner gone") << QStringLiteral("owner gone") << QList<bool>{true};
+    }
+    void anOwnersBusyStateLastsAsLongAsTheStep()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QList<bool>, calls);
+        m_shell->setHome(new CountingScreen(QStringLiteral("home")));
+        auto *page = new StepPage;
+        m_shell->navigator()->push(page);
+        auto owner = std::make_unique<QObject>();
+        QList<bool> seen;
+        Gate gate;
+        const ScreenTask step
+            = page->busyWhileWaiting(&gate, owner.get(), &seen, ending == QLatin1String("failed"));
+        QCOMPARE(seen, QList<bool>{true});
+
+        if (ending == QLatin1String("screen gone"))
+            QVERIFY(m_shell->navigator()->pop());
+        else if (ending == QLatin1String("owner gone"))
+            owner.reset();
+        emit gate.opened();
+        QTRY_VERIFY(step.isDone());
+        QCOMPARE(seen, calls);
     }
 
     void theNavigatorCompletesWaitersWhenItGoes()

@@ -5,6 +5,7 @@
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/tournament_detail_page.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/navigator.h"
 
 using namespace zq::app;
@@ -31,12 +32,7 @@ SettingsFixture::SettingsFixture(const zq::json::Json &detail)
 SettingsFixture::~SettingsFixture()
 {
     TournamentProvider &provider = m_core.appState().tournament();
-    waitUntil([&] { return !provider.isLoading(); });
-}
-
-bool SettingsFixture::waitUntil(const std::function<bool()> &done, int ms)
-{
-    return QTest::qWaitFor(done, ms);
+    zq::test::waitUntil([&] { return !provider.isLoading(); });
 }
 
 void SettingsFixture::serve(const zq::json::Json &detail)
@@ -56,7 +52,7 @@ TournamentDetailPage *SettingsFixture::openPage()
 {
     auto *page = new TournamentDetailPage;
     m_core.shell().navigator()->push(page);
-    waitUntil([page] { return page->isLoaded(); });
+    zq::test::waitUntil([page] { return page->isLoaded(); });
     return page;
 }
 
@@ -72,7 +68,7 @@ QList<LoggedRequest> SettingsFixture::requestsOf(const QString &route) const
 
 bool SettingsFixture::waitForRequests(const QString &route, int count)
 {
-    return waitUntil([&] { return requestsOf(route).size() >= count; });
+    return zq::test::waitUntil([&] { return requestsOf(route).size() >= count; });
 }
 
 } // namespace zq::test

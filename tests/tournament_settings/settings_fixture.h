@@ -44,9 +44,6 @@ public:
     QList<LoggedRequest> requestsOf(const QString &route) const;
     // Waits until `count` requests of `route` have arrived.
     bool waitForRequests(const QString &route, int count);
-    // Runs the event loop until `done` holds, for at most `ms` of real time
-    // (the stand-in server's delays are real; the application clock stands).
-    static bool waitUntil(const std::function<bool()> &done, int ms = 5000);
 
 private:
     CoreFixture m_core;

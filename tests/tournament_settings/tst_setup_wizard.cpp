@@ -12,6 +12,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/tournament_setup_wizard.h"
 #include "app/l10n/app_localizations.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
@@ -114,7 +115,7 @@ private slots:
         Json closed = detail;
         closed["open_registration"] = 0;
         fixture.serve(closed);
-        QVERIFY(zq::test::SettingsFixture::waitUntil([&] {
+        QVERIFY(zq::test::waitUntil([&] {
             return provider.tournament()
                 && provider.tournament()->value("open_registration", -1) == 0;
         }));
@@ -125,7 +126,7 @@ private slots:
         wizard->setTournament(provider.tournament());
         QCOMPARE(wizard->step(), Step::StartGames);
         // The reload ends after its detail was shown, once the cache is written.
-        QVERIFY(zq::test::SettingsFixture::waitUntil([&] { return !wizard->isClosing(); }));
+        QVERIFY(zq::test::waitUntil([&] { return !wizard->isClosing(); }));
     }
 
     void goingToTheMatchesLandsOnTheMainScreen()
@@ -148,7 +149,7 @@ private slots:
         QCOMPARE(navigator->depth(), 3);
 
         QPushButton *go = nullptr;
-        QVERIFY(zq::test::SettingsFixture::waitUntil([&] {
+        QVERIFY(zq::test::waitUntil([&] {
             go = wizard->findChild<QPushButton *>(QStringLiteral("wizard_btn_go_to_ongoing"));
             return go != nullptr;
         }));
@@ -173,7 +174,7 @@ private slots:
         auto *close
             = wizard->findChild<zq::BusyButton *>(QStringLiteral("wizard_btn_close_registration"));
         close->click();
-        QVERIFY(zq::test::SettingsFixture::waitUntil([&] { return !wizard->isClosing(); }));
+        QVERIFY(zq::test::waitUntil([&] { return !wizard->isClosing(); }));
         QVERIFY(!close->isBusy());
         QCOMPARE(wizard->step(), Step::CloseRegistration);
         QVERIFY(fixture.core().bars().isShowing());

@@ -8,6 +8,7 @@
 
 #include "app/tournament-view/tournament_description.h"
 #include "app/tournament-view/tournament_detail_page.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/html_view.h"
 #include "toolkit/platform/static_html_document.h"
 #include "toolkit/ui/tabs.h"
@@ -47,7 +48,7 @@ private slots:
             view->grab();
         }
         page->grab();
-        SettingsFixture::waitUntil([] { return false; }, 1000);
+        zq::test::waitUntil([] { return false; }, 1000);
 
         // Nothing the text points at was fetched, and no script ran.
         for (const zq::test::LoggedRequest &request : fixture.server().requests())

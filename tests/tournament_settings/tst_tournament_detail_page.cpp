@@ -18,6 +18,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "app/l10n/app_localizations.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/clipboard.h"
 #include "toolkit/platform/map_view.h"
 #include "toolkit/ui/drop_down.h"
@@ -76,7 +77,7 @@ qint64 shown(QWidget *root, const char *key)
 bool waitForReloadAfter(SettingsFixture &fixture, const std::shared_ptr<Json> &before)
 {
     TournamentProvider &provider = fixture.core().appState().tournament();
-    return SettingsFixture::waitUntil(
+    return zq::test::waitUntil(
         [&] { return provider.tournament() != before && !provider.isLoading(); });
 }
 
@@ -94,7 +95,7 @@ private:
         page->tabs()->setCurrentIndex(index);
         zq::BusyButton *save = page->settingsTab(index)->saveButton();
         // A save still running takes no press.
-        if (!SettingsFixture::waitUntil([save] { return !save->isBusy(); }))
+        if (!zq::test::waitUntil([save] { return !save->isBusy(); }))
             return Json();
         save->click();
         if (!fixture.waitForRequests(kSave, before + 1))
@@ -303,8 +304,7 @@ private slots:
         // brings none back; typed coordinates are a place only as a complete
         // pair in range.
         TournamentProvider &provider = fixture.core().appState().tournament();
-        QVERIFY(
-            SettingsFixture::waitUntil([&] { return !provider.isLoading() && !tab->location(); }));
+        QVERIFY(zq::test::waitUntil([&] { return !provider.isLoading() && !tab->location(); }));
         tab->latitudeField()->setText(QStringLiteral("95"));
         tab->longitudeField()->setText(QStringLiteral("16"));
         emit tab->latitudeField()->textEdited(tab->latitudeField()->text());
@@ -364,7 +364,7 @@ private slots:
         tab->saveButton()->click();
         // The other tabs stay usable.
         QVERIFY(page->settingsTab(3)->saveButton()->isEnabled());
-        QVERIFY(SettingsFixture::waitUntil([tab] { return !tab->saveButton()->isBusy(); }));
+        QVERIFY(zq::test::waitUntil([tab] { return !tab->saveButton()->isBusy(); }));
         QCOMPARE(fixture.requestsOf(kSave).size(), 1);
         QVERIFY(tab->saveButton()->isEnabled());
     }
@@ -388,7 +388,7 @@ private slots:
         zq::BusyButton *save = page->settingsTab(1)->saveButton();
         save->click();
 
-        QVERIFY(SettingsFixture::waitUntil([save] { return !save->isBusy(); }));
+        QVERIFY(zq::test::waitUntil([save] { return !save->isBusy(); }));
         QCOMPARE(fixture.requestsOf(kSave).size(), 1);
         QVERIFY(fixture.requestsOf(kSave).first().dropped);
         const AppLocalizations &l10n = *AppLocalizations::current();
@@ -398,7 +398,7 @@ private slots:
         QVERIFY(fixture.core().bars().currentColour() != std::optional(zq::BarColour::Success));
         // The page shows what the site holds now; what was typed stays.
         TournamentProvider &provider = fixture.core().appState().tournament();
-        QVERIFY(SettingsFixture::waitUntil([&] {
+        QVERIFY(zq::test::waitUntil([&] {
             return fixture.requestsOf(detailRoute).size() > readsBefore && !provider.isLoading();
         }));
         QCoreApplication::processEvents();
@@ -462,20 +462,20 @@ private slots:
         // Cancelling leaves it unticked.
         tab->resetBox()->click();
         zq::Navigator *navigator = fixture.core().shell().navigator();
-        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 3; }));
+        QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 3; }));
         navigator->pop(false);
-        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 2; }));
-        QVERIFY(SettingsFixture::waitUntil([tab] { return !tab->resetBox()->isChecked(); }));
+        QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 2; }));
+        QVERIFY(zq::test::waitUntil([tab] { return !tab->resetBox()->isChecked(); }));
         QVERIFY(!tab->resetArmed());
 
         // Confirming arms it.
         tab->resetBox()->click();
-        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 3; }));
+        QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 3; }));
         auto *confirm
             = navigator->current()->findChild<QPushButton *>(QStringLiteral("confirm_button"));
         QVERIFY(confirm);
         confirm->click();
-        QVERIFY(SettingsFixture::waitUntil([tab] { return tab->resetArmed(); }));
+        QVERIFY(zq::test::waitUntil([tab] { return tab->resetArmed(); }));
 
         // Another tab's save does not carry it, and leaves it armed.
         const std::shared_ptr<Json> before = fixture.core().appState().tournament().tournament();
@@ -490,7 +490,7 @@ private slots:
         QCOMPARE(body.at("empty_tournament"), Json(1));
         QCOMPARE(body.at("delete_tournament"), Json(0));
         // The reset reloads the tournament, and the request is disarmed.
-        QVERIFY(SettingsFixture::waitUntil([tab] { return !tab->resetArmed(); }));
+        QVERIFY(zq::test::waitUntil([tab] { return !tab->resetArmed(); }));
     }
 
     void theWarningsWrapInANarrowWindow()
@@ -516,9 +516,9 @@ private slots:
         auto *deleteText = tab->findChild<QLabel *>(QStringLiteral("delete_tournament_text"));
         QTest::mouseClick(deleteText, Qt::LeftButton);
         zq::Navigator *navigator = fixture.core().shell().navigator();
-        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 3; }));
+        QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 3; }));
         navigator->current()->findChild<QPushButton *>(QStringLiteral("confirm_button"))->click();
-        QVERIFY(SettingsFixture::waitUntil([tab] { return tab->deletionArmed(); }));
+        QVERIFY(zq::test::waitUntil([tab] { return tab->deletionArmed(); }));
         QVERIFY(tab->deleteBox()->isChecked());
     }
 
@@ -532,18 +532,18 @@ private slots:
         auto *page = new TournamentDetailPage;
         main->layout()->addWidget(page);
         navigator->push(main);
-        QVERIFY(SettingsFixture::waitUntil([page] { return page->isLoaded(); }));
+        QVERIFY(zq::test::waitUntil([page] { return page->isLoaded(); }));
         QCOMPARE(navigator->depth(), 2);
         TestDeleteTab *tab = page->testDeleteTab();
         page->tabs()->setCurrentIndex(9);
         tab->deleteBox()->click();
-        QVERIFY(SettingsFixture::waitUntil([navigator] { return navigator->depth() == 3; }));
+        QVERIFY(zq::test::waitUntil([navigator] { return navigator->depth() == 3; }));
         navigator->current()->findChild<QPushButton *>(QStringLiteral("confirm_button"))->click();
-        QVERIFY(SettingsFixture::waitUntil([tab] { return tab->deletionArmed(); }));
+        QVERIFY(zq::test::waitUntil([tab] { return tab->deletionArmed(); }));
 
         tab->saveButton()->click();
         TournamentProvider &provider = fixture.core().appState().tournament();
-        QVERIFY(SettingsFixture::waitUntil([&] { return !provider.tournament(); }));
+        QVERIFY(zq::test::waitUntil([&] { return !provider.tournament(); }));
         QCOMPARE(bodyOf(fixture.requestsOf(kSave).last()).at("delete_tournament"), Json(1));
         QCOMPARE(fixture.core().preferences().getInt(QStringLiteral("selected_tournament_id")),
             std::optional<qint64>(0));

@@ -65,16 +65,21 @@ void ScreenTask::promise_type::unhandled_exception()
 }
 
 BusyScope::BusyScope(BusyButton *button)
-    : m_button(button)
+    : BusyScope(button, [button](bool busy) { button->setBusy(busy); })
+{ }
+
+BusyScope::BusyScope(QObject *owner, std::function<void(bool busy)> setBusy)
+    : m_owner(owner)
+    , m_setBusy(std::move(setBusy))
 {
-    if (m_button)
-        m_button->setBusy(true);
+    if (m_owner)
+        m_setBusy(true);
 }
 
 BusyScope::~BusyScope()
 {
-    if (m_button)
-        m_button->setBusy(false);
+    if (m_owner)
+        m_setBusy(false);
 }
 
 } // namespace zq

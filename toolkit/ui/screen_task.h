@@ -238,17 +238,23 @@ private:
 // Marks a button busy (disabled, with a progress ring) for as long as it lives:
 // the first local of a step that a button started, so the button takes no
 // second press while its request runs and comes back however the step ends.
+//
+// Where more than one button is busy (a card whose fields lock too, one row
+// of a list), the owner says what busy means: `setBusy(true)` runs at once,
+// `setBusy(false)` when the scope ends, unless `owner` is gone by then.
 class BusyButton;
 class BusyScope
 {
 public:
     explicit BusyScope(BusyButton *button);
+    BusyScope(QObject *owner, std::function<void(bool busy)> setBusy);
     ~BusyScope();
     BusyScope(const BusyScope &) = delete;
     BusyScope &operator=(const BusyScope &) = delete;
 
 private:
-    QPointer<BusyButton> m_button;
+    QPointer<QObject> m_owner;
+    std::function<void(bool busy)> m_setBusy;
 };
 
 } // namespace zq

@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
@@ -56,11 +57,12 @@ QCoro::Task<void> GalleryContext::signInWithDemoTournament()
     // Tokens belong to the site's request endpoint, as a real sign-in stores them.
     co_await Session::instance().storeTokens(siteEndpoint(site.toString()),
         QStringLiteral("gallery-access-token"), QStringLiteral("gallery-refresh-token"));
-    co_await preferences.setBool(QStringLiteral("logged_in"), true);
-    co_await preferences.setInt(QStringLiteral("user_id"), kDemoUserId);
+    co_await preferences.setBool(zq::app::preference_keys::logged_in, true);
+    co_await preferences.setInt(zq::app::preference_keys::user_id, kDemoUserId);
     co_await preferences.setString(
-        QStringLiteral("user_email"), QStringLiteral("jana@example.org"));
-    co_await preferences.setInt(QStringLiteral("selected_tournament_id"), kDemoTournamentId);
+        zq::app::preference_keys::user_email, QStringLiteral("jana@example.org"));
+    co_await preferences.setInt(
+        zq::app::preference_keys::selected_tournament_id, kDemoTournamentId);
     if (AppState *state = AppState::of(&shell)) {
         if (!co_await state->tournament().reloadTournament(kDemoTournamentId))
             qWarning("gallery: the demo tournament did not load");

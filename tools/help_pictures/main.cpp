@@ -24,6 +24,7 @@
 #include "app/navigator_key.h"
 #include "app/providers/locale_provider.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/test_preferences.h"
 #include "toolkit/platform/assets.h"
@@ -345,7 +346,7 @@ QCoro::Task<std::optional<Failure>> makePicture(QJsonObject list, QJsonObject pi
     // whose tournament is made on the way.
     if (picture.value(QStringLiteral("tournament")).toString() == QLatin1String("none")
         || !picture.value(QStringLiteral("selected")).toBool(true)) {
-        co_await Preferences::instance().remove(QStringLiteral("selected_tournament_id"));
+        co_await Preferences::instance().remove(zq::app::preference_keys::selected_tournament_id);
         if (AppState *state = AppState::of(&shell))
             state->tournament().reset();
     }

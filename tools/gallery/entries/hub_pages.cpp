@@ -8,6 +8,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "app/tournament-view/home_page.h"
 #include "app/tournament-view/login_page.h"
@@ -92,10 +93,10 @@ const GalleryEntry updateDialog("update_dialog", [](GalleryContext &context) -> 
 
 const GalleryEntry homePage("home_page", [](GalleryContext &context) -> QCoro::Task<void> {
     Preferences &preferences = Preferences::instance();
-    co_await preferences.setString(
-        QStringLiteral("privacy_policy_url"), context.site.toString() + QStringLiteral("/privacy"));
-    co_await preferences.setString(
-        QStringLiteral("terms_of_service_url"), context.site.toString() + QStringLiteral("/terms"));
+    co_await preferences.setString(zq::app::preference_keys::privacy_policy_url,
+        context.site.toString() + QStringLiteral("/privacy"));
+    co_await preferences.setString(zq::app::preference_keys::terms_of_service_url,
+        context.site.toString() + QStringLiteral("/terms"));
     context.shell.setHome(new HomePage);
 });
 

@@ -10,6 +10,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include "app/launch_page.h"
+#include "app/services/preference_keys.h"
 #include "tests/support/fake_plugins.h"
 #include "toolkit/platform/platform_channels.h"
 #include "toolkit/services/preferences.h"
@@ -44,9 +45,9 @@ const zq::gallery::GalleryEntry refusalDialog(
         plugins->setValue(geolocation, QStringLiteral("checkPermission"), 0);
         plugins->setValue(geolocation, QStringLiteral("requestPermission"), 1);
         zq::Preferences &preferences = zq::Preferences::instance();
-        co_await preferences.setBool(QStringLiteral("language_dialog_shown"), true);
-        co_await preferences.setBool(QStringLiteral("intro_seen"), true);
-        co_await preferences.setBool(QStringLiteral("hasSelectedWebsite"), false);
+        co_await preferences.setBool(zq::app::preference_keys::language_dialog_shown, true);
+        co_await preferences.setBool(zq::app::preference_keys::intro_seen, true);
+        co_await preferences.setBool(zq::app::preference_keys::has_selected_website, false);
         context.shell.setHome(new LaunchPage);
         zq::Navigator *navigator = context.shell.navigator();
         co_await until([navigator] { return navigator->depth() == 2; });

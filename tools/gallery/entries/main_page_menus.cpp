@@ -5,6 +5,7 @@
 
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/tournament_link.h"
 #include "toolkit/services/clock.h"
@@ -28,11 +29,12 @@ QCoro::Task<MainPage *> openMainPage(GalleryContext &context)
 {
     co_await context.signInWithDemoTournament();
     Preferences &preferences = Preferences::instance();
-    co_await preferences.setString(QStringLiteral("selected_website"), context.site.toString());
     co_await preferences.setString(
-        QStringLiteral("privacy_policy_url"), context.site.toString() + QStringLiteral("/privacy"));
-    co_await preferences.setString(
-        QStringLiteral("terms_of_service_url"), context.site.toString() + QStringLiteral("/terms"));
+        zq::app::preference_keys::selected_website, context.site.toString());
+    co_await preferences.setString(zq::app::preference_keys::privacy_policy_url,
+        context.site.toString() + QStringLiteral("/privacy"));
+    co_await preferences.setString(zq::app::preference_keys::terms_of_service_url,
+        context.site.toString() + QStringLiteral("/terms"));
     auto *page = new MainPage;
     context.shell.setHome(page);
     // The pages' own reloads start from the event loop: give them a turn,
