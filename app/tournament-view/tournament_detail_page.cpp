@@ -20,7 +20,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
-#include "app/tournament-view/tournament_description.h"
+#include "app/tournament-view/settings/tournament_description.h"
 #include "app/tournament-view/tournament_setup_wizard.h"
 #include "toolkit/platform/clipboard.h"
 #include "toolkit/services/clock.h"

@@ -11,7 +11,7 @@
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
-#include "app/tournament-view/wizard_pages.h"
+#include "app/tournament-view/settings/wizard_pages.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/card.h"
 #include "toolkit/ui/language_notifier.h"

@@ -13,7 +13,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/games_to_play_page.h"
-#include "app/tournament-view/match_card.h"
+#include "app/tournament-view/match-play/match_card.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/score_field.h"
 #include "match_play_fixture.h"

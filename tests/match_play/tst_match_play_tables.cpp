@@ -9,9 +9,9 @@
 #include "app/providers/statistics_row.h"
 #include "app/providers/tournament_detail.h"
 #include "app/tournament-mgmt/editable_matches_model.h"
-#include "app/tournament-view/played_games_model.h"
-#include "app/tournament-view/player_statistics_model.h"
-#include "app/tournament-view/players_table_model.h"
+#include "app/tournament-view/standings/played_games_model.h"
+#include "app/tournament-view/standings/player_statistics_model.h"
+#include "app/tournament-view/standings/players_table_model.h"
 #include "tests/support/stand_in_server.h"
 #include "toolkit/ui/theme.h"
 

@@ -6,7 +6,7 @@
 
 #include "settings_fixture.h"
 
-#include "app/tournament-view/tournament_description.h"
+#include "app/tournament-view/settings/tournament_description.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "toolkit/platform/html_view.h"
 #include "toolkit/platform/static_html_document.h"

@@ -7,7 +7,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/tournament_tabs_page.h"
-#include "app/tournament-view/update_dialog.h"
+#include "app/tournament-view/hub/update_dialog.h"
 #include "tests/app_core/core_fixture.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/bottom_nav_bar.h"

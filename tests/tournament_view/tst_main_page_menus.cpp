@@ -12,7 +12,7 @@
 #include "app/services/session.h"
 #include "app/providers/tournament_data_service.h"
 #include "app/tournament-view/main_page.h"
-#include "app/tournament-view/tournament_link.h"
+#include "app/tournament-view/hub/tournament_link.h"
 #include "tests/app_core/core_fixture.h"
 #include "tests/support/fake_plugins.h"
 #include "toolkit/platform/clipboard.h"

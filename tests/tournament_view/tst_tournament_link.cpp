@@ -2,7 +2,7 @@
 // a tournament.
 #include <QtTest/QtTest>
 
-#include "app/tournament-view/tournament_link.h"
+#include "app/tournament-view/hub/tournament_link.h"
 
 using namespace zq::app;
 

@@ -6,7 +6,7 @@
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/main_page.h"
-#include "app/tournament-view/tournament_link.h"
+#include "app/tournament-view/hub/tournament_link.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_shell.h"
