@@ -22,7 +22,7 @@
 #include "app/tournament-view/tournament_players_page.h"
 #include "bench_fixture.h"
 #include "bench_floors.h"
-#include "tests/app_core/core_fixture.h"
+#include "tests/support/app/core_fixture.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/screen.h"
