@@ -19,7 +19,7 @@
 #include "app/providers/update_service.h"
 #include "bench_fixture.h"
 #include "bench_floors.h"
-#include "tests/app_core/core_fixture.h"
+#include "tests/support/app/core_fixture.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/json_rules.h"
 

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "tests/app_core/core_fixture.h"
+#include "tests/support/app/core_fixture.h"
 
 namespace zq::bench {
 

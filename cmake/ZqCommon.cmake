@@ -43,7 +43,7 @@ check_linker_flag(CXX -fuse-ld=gold ZQ_TESTS_LINK_WITH_GOLD)
 # A Qt Test executable run by CTest with the offscreen platform. With SHARDS,
 # CTest runs it as COUNT entries NAME_1 ... NAME_COUNT, which can run side by
 # side; entry K has ZQ_TEST_SHARD=K/COUNT in its environment, and the program
-# (see tests/journeys/row_runner.h) runs its K-th share of its cases.
+# (see tests/host/linux/row_runner.h) runs its K-th share of its cases.
 function(zq_add_test name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

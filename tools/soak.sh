@@ -16,5 +16,5 @@ cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$build" --parallel "${ZQ_JOBS:-$(nproc)}" --target zenqua app zq_assets \
   app_links_plugin file_selector_plugin geolocation_plugin url_launcher_plugin soak
 export QT_QPA_FONTDIR=/usr/share/fonts
-exec bash "$here/tests/journeys/on_private_display.sh" "$build/soak" --minutes "$minutes" \
+exec bash "$here/tests/host/linux/on_private_display.sh" "$build/soak" --minutes "$minutes" \
   "$build/zenqua"

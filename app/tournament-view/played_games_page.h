@@ -11,7 +11,7 @@
 
 #include <QtCore/QtGlobal>
 
-#include "app/tournament-view/held_tournament_page.h"
+#include "app/tournament-view/standings/held_tournament_page.h"
 
 class QLabel;
 class QListView;

@@ -21,7 +21,7 @@
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
 #include "app/services/session.h"
-#include "app/tournament-view/tournament_description.h"
+#include "app/tournament-view/settings/tournament_description.h"
 #include "app/tournament-view/tournament_setup_wizard.h"
 #include "toolkit/platform/clipboard.h"
 #include "toolkit/services/clock.h"

@@ -14,11 +14,11 @@
 
 #include <optional>
 
-#include "app/tournament-view/choices_tab.h"
-#include "app/tournament-view/location_tab.h"
-#include "app/tournament-view/name_type_courts_tab.h"
-#include "app/tournament-view/post_tab.h"
-#include "app/tournament-view/test_delete_tab.h"
+#include "app/tournament-view/settings/choices_tab.h"
+#include "app/tournament-view/settings/location_tab.h"
+#include "app/tournament-view/settings/name_type_courts_tab.h"
+#include "app/tournament-view/settings/post_tab.h"
+#include "app/tournament-view/settings/test_delete_tab.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 

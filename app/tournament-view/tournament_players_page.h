@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "app/tournament-view/held_tournament_page.h"
+#include "app/tournament-view/standings/held_tournament_page.h"
 #include "toolkit/services/json_rules.h"
 
 class QLabel;

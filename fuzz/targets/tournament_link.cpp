@@ -9,7 +9,7 @@
 
 #include <cstdlib>
 
-#include "app/tournament-view/tournament_link.h"
+#include "app/tournament-view/hub/tournament_link.h"
 #include "fuzz_input.h"
 
 using namespace zq::app;

@@ -15,7 +15,7 @@
 #include "gallery_registry.h"
 
 #include "tests/support/stand_in_server.h"
-#include "tests/support/test_preferences.h"
+#include "tests/support/fresh_preferences.h"
 #include "app/app_state.h"
 #include "toolkit/platform/assets.h"
 #include "app/main.h"

@@ -26,7 +26,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
 #include "tests/support/stand_in_server.h"
-#include "tests/support/test_preferences.h"
+#include "tests/support/fresh_preferences.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/navigator.h"

@@ -3,7 +3,7 @@
 // four in each of its steps, with the correction dialog refusing a score.
 #include "../gallery_registry.h"
 
-#include "app/tournament-view/final_winner_widget.h"
+#include "app/tournament-view/final-four/final_winner_widget.h"
 #include "app/tournament-view/games_to_play_page.h"
 #include "app/widgets/score_field.h"
 #include "tests/support/match_play_details.h"

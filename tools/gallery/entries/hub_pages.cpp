@@ -15,7 +15,7 @@
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/table_page.h"
 #include "app/tournament-view/tournament_tabs_page.h"
-#include "app/tournament-view/update_dialog.h"
+#include "app/tournament-view/hub/update_dialog.h"
 #include "tests/support/stand_in_server.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"

@@ -7,7 +7,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
 #include "app/tournament-view/main_page.h"
-#include "app/tournament-view/tournament_link.h"
+#include "app/tournament-view/hub/tournament_link.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_shell.h"

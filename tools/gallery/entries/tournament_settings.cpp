@@ -5,7 +5,7 @@
 
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
-#include "app/tournament-view/tournament_description.h"
+#include "app/tournament-view/settings/tournament_description.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "tests/support/stand_in_server.h"
 #include "toolkit/ui/app_shell.h"

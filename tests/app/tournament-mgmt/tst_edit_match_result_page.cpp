@@ -1,0 +1,400 @@
+// The correction of a saved score, opened with a match as the played games
+// open it: the dialog's line, the request it sends, the scores it refuses,
+// the tournament it saves to, and an expired session.
+#include <QtTest/QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+
+#include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
+#include "app/providers/match_record.h"
+#include "app/providers/tournament_detail.h"
+#include "app/providers/tournament_provider.h"
+#include "app/tournament-mgmt/edit_match_result_page.h"
+#include "app/tournament-mgmt/editable_matches_model.h"
+#include "app/tournament-view/standings/played_games_model.h"
+#include "app/tournament-view/played_games_page.h"
+#include "app/widgets/score_field.h"
+#include "tests/support/app/match_play_fixture.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/wait_until.h"
+#include "toolkit/ui/navigator.h"
+
+using namespace zq::app;
+
+using zq::test::LoggedRequest;
+using zq::test::MatchPlayFixture;
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+const QString kChangeResult = QStringLiteral("/zenqua/v1/change-match-result");
+
+const AppLocalizations &catalogue()
+{
+    return *AppLocalizations::current();
+}
+
+Json demo()
+{
+    return zq::test::StandInServer::demoTournament();
+}
+
+MatchRecord demoMatch(const Json &detail, qint64 number)
+{
+    for (const MatchRecord &match : MatchRecord::listOf(TournamentDetail(&detail))) {
+        if (match.matchNumber() == number)
+            return match;
+    }
+    qFatal("no such match in the demo");
+}
+
+} // namespace
+
+class MatchCorrectionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        AppLocalizations::setCurrent(lookupAppLocalizations(QStringLiteral("en")));
+    }
+    void init()
+    {
+        m_fixture = std::make_unique<MatchPlayFixture>();
+        m_fixture->server().script(kChangeResult,
+            {.body = R"({"success_code": "match_result_changed", "match_number": 1})"});
+    }
+    void cleanup() { m_fixture.reset(); }
+
+    void teamsLine();
+    void sendsTheCorrectionAndReloads();
+    void zeroToZeroIsAScore();
+    void refusedScores_data();
+    void refusedScores();
+    void withoutAStoredTournament();
+    void anotherTournamentSelected();
+    void expiredSession();
+    void failedSaveKeepsTheTypedScores_data();
+    void failedSaveKeepsTheTypedScores();
+    void cancelSendsNothing();
+    void loadsTheDetailWhenNoneIsHeld();
+    void listMode();
+    void enterOnTheCurrentRowCorrectsIt_data();
+    void enterOnTheCurrentRowCorrectsIt();
+
+private:
+    // Opens the correction of `number` and waits for its dialog.
+    EditMatchResultPage *open(qint64 number, const Json &detail = demo())
+    {
+        m_fixture->load(detail);
+        zq::Navigator *navigator = m_fixture->core().shell().navigator();
+        m_page = new EditMatchResultPage(demoMatch(detail, number));
+        navigator->push(m_page);
+        if (!zq::test::waitUntil([this] { return dialog() != nullptr; }))
+            qFatal("the correction dialog did not open");
+        return m_page;
+    }
+    zq::Screen *dialog() const
+    {
+        zq::Screen *top = m_fixture->core().shell().navigator()->current();
+        return top && top->findChild<QPushButton *>("edit_match_save") ? top : nullptr;
+    }
+    void typeAndSave(const QString &first, const QString &second)
+    {
+        dialog()->findChild<ScoreField *>("edit_match_score_1")->input()->setText(first);
+        dialog()->findChild<ScoreField *>("edit_match_score_2")->input()->setText(second);
+        dialog()->findChild<QPushButton *>("edit_match_save")->click();
+    }
+    bool waitUntilClosed()
+    {
+        return zq::test::waitUntil([this] { return !m_page; });
+    }
+    QList<LoggedRequest> corrections() const { return m_fixture->requestsTo(kChangeResult); }
+
+    std::unique_ptr<MatchPlayFixture> m_fixture;
+    QPointer<EditMatchResultPage> m_page;
+};
+
+void MatchCorrectionTest::teamsLine()
+{
+    Json detail = demo();
+    // Player 103 leaves the standings.
+    detail["statistics"].erase(2);
+    const MatchRecord match = demoMatch(detail, 1);
+    const auto [team1, team2] = EditMatchResultPage::teamsOf(match, TournamentDetail(&detail));
+    QCOMPARE(team1, QStringLiteral("Jana Nováková + Tomáš Černý"));
+    QCOMPARE(team2, QStringLiteral("... + Lukas Brandt"));
+
+    detail["players_on_court"] = 2;
+    const auto singles = EditMatchResultPage::teamsOf(match, TournamentDetail(&detail));
+    QCOMPARE(singles.first, QStringLiteral("Jana Nováková"));
+    QCOMPARE(singles.second, QStringLiteral("Tomáš Černý"));
+}
+
+void MatchCorrectionTest::sendsTheCorrectionAndReloads()
+{
+    open(1);
+    QCOMPARE(dialog()->findChild<ScoreField *>("edit_match_score_1")->text(), QStringLiteral("6"));
+    QCOMPARE(dialog()->findChild<ScoreField *>("edit_match_score_2")->text(), QStringLiteral("3"));
+    QCOMPARE(dialog()->findChild<QLabel *>("edit_match_teams")->text(),
+        QStringLiteral("Jana Nováková + Tomáš Černý vs Amélie Laurent + Lukas Brandt"));
+    const int reloads = m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size();
+
+    typeAndSave(" 7", "5 ");
+    QVERIFY(waitUntilClosed());
+    QCOMPARE(corrections().size(), 1);
+    const LoggedRequest request = corrections().first();
+    QCOMPARE(request.method, QStringLiteral("POST"));
+    QCOMPARE(request.body,
+        QByteArray(R"({"tournament_id":7,"match_number":1,"result_1":7,"result_2":5})"));
+    QCOMPARE(request.header("Authorization"), QByteArray("Bearer tok-1"));
+    QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
+    QVERIFY(m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > reloads);
+    QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Success);
+}
+
+void MatchCorrectionTest::zeroToZeroIsAScore()
+{
+    open(2);
+    typeAndSave("0", "0");
+    QVERIFY(waitUntilClosed());
+    QCOMPARE(corrections().size(), 1);
+    QVERIFY(corrections().first().body.contains(R"("result_1":0,"result_2":0)"));
+}
+
+void MatchCorrectionTest::refusedScores_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("negative") << "3"
+                              << "-1";
+    QTest::newRow("a letter") << "3"
+                              << "a";
+    QTest::newRow("blank") << ""
+                           << "2";
+    QTest::newRow("only blanks") << "4"
+                                 << "  ";
+    QTest::newRow("decimal") << "1.5"
+                             << "2";
+    QTest::newRow("with a sign") << "+3"
+                                 << "2";
+    QTest::newRow("beyond the limit") << "3"
+                                      << "99999999999";
+}
+
+void MatchCorrectionTest::refusedScores()
+{
+    open(1);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    typeAndSave(first, second);
+    QCoreApplication::processEvents();
+    QVERIFY(dialog());
+    QVERIFY(m_page);
+    QCOMPARE(m_fixture->bars().currentText(), catalogue().please_enter_valid_scores());
+    QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
+    QVERIFY(corrections().isEmpty());
+}
+
+void MatchCorrectionTest::withoutAStoredTournament()
+{
+    open(1);
+    zq::test::CoreFixture::wait(m_fixture->core().preferences().remove("selected_tournament_id"));
+    typeAndSave("7", "5");
+    QCoreApplication::processEvents();
+    // The dialog says why and stays; nothing is saved and nothing closes.
+    QVERIFY(dialog());
+    QCOMPARE(dialog()->findChild<QLabel *>("edit_match_problem")->text(),
+        catalogue().no_tournament_selected_error());
+    QVERIFY(corrections().isEmpty());
+    QVERIFY(!m_page->isSaving());
+}
+
+void MatchCorrectionTest::anotherTournamentSelected()
+{
+    open(1);
+    zq::test::CoreFixture::wait(
+        m_fixture->core().preferences().setInt("selected_tournament_id", 8));
+    typeAndSave("7", "5");
+    QCoreApplication::processEvents();
+    QVERIFY(dialog());
+    QCOMPARE(dialog()->findChild<QLabel *>("edit_match_problem")->text(),
+        catalogue().selected_tournament_changed());
+    QVERIFY(corrections().isEmpty());
+}
+
+void MatchCorrectionTest::expiredSession()
+{
+    m_fixture->server().script(kChangeResult, {.status = 401, .body = "{}"});
+    open(1);
+    typeAndSave("7", "5");
+    zq::Navigator *navigator = m_fixture->core().shell().navigator();
+    QVERIFY(zq::test::waitUntil(
+        [navigator] { return navigator->current()->objectName() == "home_screen"; }));
+    QVERIFY(!m_page);
+    QCOMPARE(corrections().size(), 1);
+    QCOMPARE(m_fixture->bars().currentText(), catalogue().session_expired_message());
+    QVERIFY(!m_fixture->core().preferences().contains("access_token"));
+}
+
+void MatchCorrectionTest::failedSaveKeepsTheTypedScores_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("refused by the server")
+        << 403 << QByteArray(R"({"error_code":"not_admin_permission"})")
+        << catalogue().error_not_admin_permission();
+    QTest::newRow("a failure reply that is no JSON")
+        << 500 << QByteArray("<html>Fatal error</html>")
+        << catalogue().server_error_occurred() + " (Kód: 500)";
+    QTest::newRow("a success reply that cannot be read")
+        << 200 << QByteArray("<html></html>") << QString();
+}
+
+// The dialog closes on a failed save and opens again at once with the scores
+// the user typed; a second try then saves them.
+void MatchCorrectionTest::failedSaveKeepsTheTypedScores()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, told);
+    m_fixture->server().scriptSequence(kChangeResult,
+        {{.status = status, .body = body},
+            {.body = R"({"success_code": "match_result_changed", "match_number": 1})"}});
+    open(1);
+    const QPointer<zq::Screen> first = dialog();
+    typeAndSave("7", "5");
+    QVERIFY(zq::test::waitUntil([&] { return !first && dialog() != nullptr; }));
+    QVERIFY(m_page);
+    QVERIFY(!m_page->isSaving());
+    QCOMPARE(corrections().size(), 1);
+    QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
+    if (!told.isEmpty())
+        QCOMPARE(m_fixture->bars().currentText(), told);
+    QCOMPARE(dialog()->findChild<ScoreField *>("edit_match_score_1")->text(), QStringLiteral("7"));
+    QCOMPARE(dialog()->findChild<ScoreField *>("edit_match_score_2")->text(), QStringLiteral("5"));
+    QVERIFY(dialog()->findChild<QPushButton *>("edit_match_save")->isEnabled());
+    const int reloads = m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size();
+
+    dialog()->findChild<QPushButton *>("edit_match_save")->click();
+    QVERIFY(waitUntilClosed());
+    QCOMPARE(corrections().size(), 2);
+    QCOMPARE(corrections().last().body,
+        QByteArray(R"({"tournament_id":7,"match_number":1,"result_1":7,"result_2":5})"));
+    // Only the save that succeeded reloads the tournament.
+    QVERIFY(m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > reloads);
+}
+
+void MatchCorrectionTest::cancelSendsNothing()
+{
+    open(1);
+    dialog()->findChild<QPushButton *>("edit_match_cancel")->click();
+    QVERIFY(waitUntilClosed());
+    QVERIFY(corrections().isEmpty());
+}
+
+void MatchCorrectionTest::loadsTheDetailWhenNoneIsHeld()
+{
+    m_fixture->serve(demo());
+    m_fixture->core().appState().tournament().reset();
+    m_page = new EditMatchResultPage(demoMatch(demo(), 1));
+    m_fixture->core().shell().navigator()->push(m_page);
+    QVERIFY(zq::test::waitUntil([this] { return dialog() != nullptr; }));
+    QVERIFY(m_fixture->core().appState().tournament().tournament());
+}
+
+void MatchCorrectionTest::listMode()
+{
+    m_fixture->load(demo());
+    auto *page = m_fixture->open(new EditMatchResultPage(std::nullopt));
+    QVERIFY(page->listModel());
+    QVERIFY(page->listModel()->rowCount() > 0);
+    QCOMPARE(page->listModel()->match(0).matchNumber,
+        readEditableMatches(
+            TournamentDetail(m_fixture->core().appState().tournament().tournament().get()))
+            .front()
+            .matchNumber);
+
+    // Registration opened elsewhere: the list gives way to the lock.
+    Json open = demo();
+    open["open_registration"] = 1;
+    m_fixture->load(open);
+    QCOMPARE(page->listMessage(), catalogue().editing_not_allowed());
+    QCOMPARE(page->listModel()->rowCount(), 0);
+
+    // A correction from the list leaves the page open.
+    m_fixture->load(demo());
+    m_page = page;
+    page->_showEditDialog(page->listModel()->match(0).record);
+    QVERIFY(zq::test::waitUntil([this] { return dialog() != nullptr; }));
+    typeAndSave("6", "1");
+    QVERIFY(zq::test::waitUntil([&] { return corrections().size() == 1 && !page->isSaving(); }));
+    QVERIFY(zq::test::waitUntil([this] { return dialog() == nullptr; }));
+    QVERIFY(m_page);
+    QCOMPARE(m_fixture->core().shell().navigator()->current(), page);
+}
+
+// The lists whose rows a press on the pencil corrects: Tab reaches the list,
+// the arrows move its current row, which shows while the list has the focus,
+// and Enter corrects that row as the pencil does.
+void MatchCorrectionTest::enterOnTheCurrentRowCorrectsIt_data()
+{
+    QTest::addColumn<bool>("playedGames");
+    QTest::addColumn<int>("row");
+    QTest::newRow("played games, first row") << true << 0;
+    QTest::newRow("played games, third row") << true << 2;
+    QTest::newRow("correction list, first row") << false << 0;
+    QTest::newRow("correction list, third row") << false << 2;
+}
+
+void MatchCorrectionTest::enterOnTheCurrentRowCorrectsIt()
+{
+    QFETCH(bool, playedGames);
+    QFETCH(int, row);
+    m_fixture->load(demo());
+    QAbstractItemView *view = nullptr;
+    qint64 number = 0;
+    if (playedGames) {
+        auto *page = m_fixture->open(new PlayedGamesPage);
+        QVERIFY(page->model()->rowCount() > row);
+        view = page->view();
+        number = page->model()->game(row).matchNumber;
+    } else {
+        auto *page = m_fixture->open(new EditMatchResultPage(std::nullopt));
+        QVERIFY(page->listModel()->rowCount() > row);
+        view = page->findChild<QListView *>(QStringLiteral("editable_matches"));
+        number = page->listModel()->match(row).matchNumber;
+    }
+    QVERIFY(view);
+    QVERIFY(zq::test::tabTo(view));
+    for (int i = 0; i < row; ++i)
+        zq::test::pressKey(Qt::Key_Down);
+    QCOMPARE(view->currentIndex().row(), row);
+
+    // The current row looks different while the list has the focus.
+    const QRect place = view->visualRect(view->currentIndex());
+    QVERIFY(view->viewport()->rect().contains(place.center()));
+    const QImage focused = view->viewport()->grab(place).toImage();
+    view->clearFocus();
+    QCoreApplication::processEvents();
+    QVERIFY(view->viewport()->grab(place).toImage() != focused);
+    view->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(view->hasFocus());
+
+    zq::test::pressKey(Qt::Key_Return);
+    QVERIFY(zq::test::waitUntil([this] { return dialog() != nullptr; }));
+    const QString title = catalogue().edit_match_id_title(QString::number(number));
+    const QList<QLabel *> labels = dialog()->findChildren<QLabel *>();
+    QVERIFY(std::any_of(labels.begin(), labels.end(),
+        [&title](const QLabel *label) { return label->text() == title; }));
+    QVERIFY(corrections().isEmpty());
+}
+
+QTEST_MAIN(MatchCorrectionTest)
+#include "tst_edit_match_result_page.moc"

@@ -1,0 +1,388 @@
+// The keyboard on pages: Tab goes round a page's controls in reading order
+// and shows where it is, Enter presses the focused button, Escape and
+// Alt+Left take the page's way back, and a form opens in its first field.
+#include "sample_screens.h"
+#include "tests/support/keyboard.h"
+#include "tests/support/shown_shell.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/bottom_nav_bar.h"
+#include "toolkit/ui/dialog.h"
+#include "toolkit/ui/floating_button.h"
+#include "toolkit/ui/form.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/scaffold.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace zq;
+
+namespace {
+
+// A page as the application builds them: a title bar with an action, a few
+// controls in its content, a floating button and a bar of destinations.
+class ControlsPage : public Screen
+{
+public:
+    explicit ControlsPage(bool withClose = false)
+        : m_withClose(withClose)
+    {
+        setObjectName(QStringLiteral("controls"));
+    }
+
+    int closePresses = 0;
+    int actionPresses = 0;
+    AppBar *appBar = nullptr;
+
+protected:
+    void build() override
+    {
+        auto *scaffold = new Scaffold;
+        appBar = new AppBar(QStringLiteral("Controls"));
+        if (m_withClose)
+            appBar->addCloseAction(QString(), [this] { ++closePresses; })
+                ->setObjectName(QStringLiteral("close"));
+        appBar->addTrailingAction(QStringLiteral("refresh"), QString(), [this] { ++actionPresses; })
+            ->setObjectName(QStringLiteral("reload"));
+        scaffold->setAppBar(appBar);
+
+        auto *nav = new BottomNavBar;
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        // Made in another order than they stand: the reading order counts.
+        auto *second = new QPushButton(QStringLiteral("Second"));
+        second->setObjectName(QStringLiteral("second"));
+        auto *first = new QPushButton(QStringLiteral("First"));
+        first->setObjectName(QStringLiteral("first"));
+        auto *tick = new QCheckBox(QStringLiteral("Tick"));
+        tick->setObjectName(QStringLiteral("tick"));
+        column->addWidget(first);
+        column->addWidget(second);
+        column->addWidget(tick);
+        column->addStretch(1);
+        nav->addPage(content, QStringLiteral("list"), QStringLiteral("One"));
+        nav->addPage(
+            new QLabel(QStringLiteral("two")), QStringLiteral("info"), QStringLiteral("Two"));
+        const QList<QAbstractButton *> items = nav->bar()->findChildren<QAbstractButton *>();
+        for (int i = 0; i < items.size(); ++i)
+            items[i]->setObjectName(QStringLiteral("destination_%1").arg(i + 1));
+        scaffold->setBody(nav);
+
+        auto *floating = new FloatingButton(QStringLiteral("add"));
+        floating->setObjectName(QStringLiteral("floating"));
+        scaffold->setFloatingButton(floating);
+        setBody(scaffold);
+    }
+
+private:
+    bool m_withClose;
+};
+
+// A page whose job is its form.
+class FormPage : public Screen
+{
+public:
+    QLineEdit *first = nullptr;
+
+protected:
+    void build() override
+    {
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        auto *form = new Form(content);
+        for (int i = 0; i < 2; ++i) {
+            auto *field = new FormField;
+            column->addWidget(field);
+            form->addField(field);
+            if (i == 0)
+                first = field->input();
+        }
+        auto *scaffold = new Scaffold;
+        scaffold->setAppBar(new AppBar(QStringLiteral("Form")));
+        scaffold->setBody(content);
+        setBody(scaffold);
+    }
+};
+
+// Until the page stands as the user first sees it: laid out, its floating
+// button in its corner.
+bool settled(Screen *page)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    auto *floating = page->findChild<QWidget *>(QStringLiteral("floating"));
+    const QWidget *window = page->window();
+    return floating && floating->mapTo(window, QPoint()).y() > window->height() / 2;
+}
+
+QStringList tabRound(int presses)
+{
+    QStringList names;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        names.append(focused ? focused->objectName() : QStringLiteral("(none)"));
+    }
+    return names;
+}
+
+} // namespace
+
+class KeyboardNavigationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home = new test::CountingScreen(QStringLiteral("home"));
+        QVERIFY(test::showShell(m_shell, m_home));
+    }
+    void cleanup() { test::closeShell(m_shell); }
+
+    void tabGoesRoundInReadingOrder_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QStringList>("order");
+        // The back arrow has no name: the bar makes it. The bar of
+        // destinations is one stop, at its current destination, as a tab bar
+        // is; the arrow keys go along it.
+        QTest::newRow("left to right") << Qt::LeftToRight
+                                       << QStringList{QString(), "reload", "first", "second",
+                                              "tick", "floating", "destination_1", QString()};
+        QTest::newRow("right to left") << Qt::RightToLeft
+                                       << QStringList{QString(), "reload", "first", "second",
+                                              "tick", "floating", "destination_1", QString()};
+    }
+    void tabGoesRoundInReadingOrder()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QStringList, order);
+        m_shell->setLayoutDirection(direction);
+        auto *page = new ControlsPage;
+        m_shell->navigator()->push(page);
+        QTRY_VERIFY(page->appBar && page->appBar->backButton());
+        QTRY_VERIFY(settled(page));
+        QCOMPARE(tabRound(int(order.size())), order);
+        // Backtab walks the same way back.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("destination_1"));
+        // The arrow towards the next destination reaches it, and Tab then
+        // stops there.
+        QTest::keyClick(QApplication::focusWidget(),
+            direction == Qt::LeftToRight ? Qt::Key_Right : Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("destination_2"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("destination_2"));
+        // The back arrow (first) and the reload button (last) stand at the
+        // reading start and end of the bar.
+        QWidget *back = page->appBar->backButton();
+        QWidget *reload = page->findChild<QWidget *>(QStringLiteral("reload"));
+        const bool backLeft
+            = back->mapTo(m_shell, QPoint()).x() < reload->mapTo(m_shell, QPoint()).x();
+        QCOMPARE(backLeft, direction == Qt::LeftToRight);
+    }
+
+    void theFocusedControlShows_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("back arrow") << QString();
+        QTest::newRow("icon button") << QStringLiteral("reload");
+        QTest::newRow("button") << QStringLiteral("first");
+        QTest::newRow("tick box") << QStringLiteral("tick");
+        QTest::newRow("floating button") << QStringLiteral("floating");
+        QTest::newRow("destination") << QStringLiteral("destination_1");
+    }
+    void theFocusedControlShows()
+    {
+        QFETCH(QString, control);
+        auto *page = new ControlsPage;
+        m_shell->navigator()->push(page);
+        QTRY_VERIFY(page->appBar && page->appBar->backButton());
+        QWidget *target
+            = control.isEmpty() ? page->appBar->backButton() : page->findChild<QWidget *>(control);
+        QVERIFY(target);
+        QTRY_VERIFY(settled(page));
+        const QRect place = QRect(target->mapTo(m_shell, QPoint()), target->size());
+        const QImage unfocused = m_shell->grab(place).toImage();
+        // Reached with Tab, as a user reaches it.
+        QVERIFY(test::tabTo(target, 12));
+        QCoreApplication::processEvents();
+        QVERIFY(m_shell->grab(place).toImage() != unfocused);
+        // And it no longer shows once the focus has gone.
+        m_shell->navigator()->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_shell->grab(place).toImage(), unfocused);
+    }
+
+    void enterAndSpacePressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterAndSpacePressTheFocusedButton()
+    {
+        QFETCH(int, key);
+        auto *page = new ControlsPage;
+        m_shell->navigator()->push(page);
+        QTRY_VERIFY(page->appBar);
+        auto *reload = page->findChild<QToolButton *>(QStringLiteral("reload"));
+        QVERIFY(test::tabTo(reload, 12));
+        QTest::keyClick(reload, Qt::Key(key));
+        QCOMPARE(page->actionPresses, 1);
+        QCOMPARE(m_shell->navigator()->current(), page);
+    }
+
+    void backKeysTakeThePagesWayBack_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<bool>("withClose");
+        QTest::newRow("Escape, back arrow")
+            << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << false;
+        QTest::newRow("Alt+Left, back arrow")
+            << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier) << false;
+        QTest::newRow("Escape, close button")
+            << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << true;
+        QTest::newRow("Alt+Left, close button")
+            << int(Qt::Key_Left) << Qt::KeyboardModifiers(Qt::AltModifier) << true;
+    }
+    void backKeysTakeThePagesWayBack()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, withClose);
+        auto *page = new ControlsPage(withClose);
+        m_shell->navigator()->push(page);
+        QTRY_VERIFY(page->appBar);
+        // From a control of the page as from the page itself.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(page->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+        if (withClose) {
+            // The close button's own step: the page decides what closing does.
+            QCOMPARE(page->closePresses, 1);
+            QCOMPARE(m_shell->navigator()->current(), page);
+        } else {
+            QCOMPARE(m_shell->navigator()->current(), m_home);
+        }
+    }
+
+    void theFirstPageHasNoWayBack()
+    {
+        m_shell->navigator()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(m_shell->navigator()->depth(), 1);
+        QVERIFY(!m_shell->navigator()->stepBack());
+    }
+
+    void aFormOpensInItsFirstField()
+    {
+        auto *page = new FormPage;
+        m_shell->navigator()->push(page);
+        QTRY_VERIFY(page->first && page->first->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("jana"));
+        QCOMPARE(page->first->text(), QStringLiteral("jana"));
+    }
+
+    void aPageComesBackWithItsFocus()
+    {
+        auto *page = new ControlsPage;
+        m_shell->navigator()->push(page);
+        QTRY_VERIFY(page->appBar);
+        auto *first = page->findChild<QPushButton *>(QStringLiteral("first"));
+        QVERIFY(test::tabTo(first, 12));
+        auto *above = new ControlsPage;
+        m_shell->navigator()->push(above);
+        // The page above starts with no control focused, the page below
+        // keeps none of its own.
+        QVERIFY(!page->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(!above->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(m_shell->navigator()->current(), page);
+        QCOMPARE(QApplication::focusWidget(), first);
+    }
+
+    void enterInADialogPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("no button focused: the default") << QString() << true;
+        QTest::newRow("Cancel focused") << QStringLiteral("No") << false;
+        QTest::newRow("the default focused") << QStringLiteral("Yes") << true;
+    }
+    void enterInADialogPressesTheFocusedButton()
+    {
+        QFETCH(QString, focus);
+        QFETCH(bool, answer);
+        QVariant result;
+        QVERIFY(askQuestion(result));
+        auto *route = qobject_cast<ModalRoute *>(m_shell->navigator()->current());
+        QVERIFY(route);
+        if (focus.isEmpty()) {
+            route->setFocus();
+        } else {
+            // Tab to the button, as a user does.
+            QVERIFY(test::tabToButton(focus, 4));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(result.isValid());
+        QCOMPARE(result.toBool(), answer);
+        QCOMPARE(m_shell->navigator()->depth(), 1);
+    }
+
+    // A question opens on its default button: Enter at once answers yes, as
+    // it did before any Tab, and Tab or Backtab to Cancel then Enter says no.
+    void aQuestionOpensOnItsDefaultButton_data()
+    {
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("Enter at once") << 0 << false << true;
+        QTest::newRow("Tab, Enter") << 1 << false << false;
+        QTest::newRow("Backtab, Enter") << 1 << true << false;
+        QTest::newRow("Tab round, Enter") << 2 << false << true;
+    }
+    void aQuestionOpensOnItsDefaultButton()
+    {
+        QFETCH(int, presses);
+        QFETCH(bool, backwards);
+        QFETCH(bool, answer);
+        QVariant result;
+        QVERIFY(askQuestion(result));
+        for (int i = 0; i < presses; ++i)
+            test::pressKey(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+        test::pressKey(Qt::Key_Return);
+        QTRY_VERIFY(result.isValid());
+        QCOMPARE(result.toBool(), answer);
+        QCOMPARE(m_shell->navigator()->depth(), 1);
+    }
+
+private:
+    // Asks a yes/no question over the home page; `result` takes the answer.
+    // False when the question never opened.
+    bool askQuestion(QVariant &result)
+    {
+        const ConfirmTexts texts{QStringLiteral("Create?"), QStringLiteral("Really?"),
+            QStringLiteral("Yes"), QStringLiteral("No")};
+        QCoro::connect(confirm(m_home, texts), this, [&result](bool yes) { result = yes; });
+        return QTest::qWaitFor([this] { return m_shell->navigator()->depth() == 2; });
+    }
+
+    AppShell *m_shell = nullptr;
+    test::CountingScreen *m_home = nullptr;
+};
+
+QTEST_MAIN(KeyboardNavigationTest)
+#include "tst_keyboard_navigation.moc"

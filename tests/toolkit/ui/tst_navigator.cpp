@@ -1,0 +1,350 @@
+// The screen stack: awaited results, replace, clear, pop, dialogs and sheets
+// as entries of the same stack, and the still-shown guard.
+#include "sample_screens.h"
+#include "toolkit/ui/bottom_sheet.h"
+#include "toolkit/ui/dialog.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/navigator_key.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <qcoro/qcorosignal.h>
+
+#include <optional>
+
+using namespace zq;
+using zq::test::CountingScreen;
+
+namespace {
+
+// Keeps the value an awaited navigation completed with.
+struct Outcome
+{
+    std::optional<QVariant> value;
+    // Goes with the outcome: a route that completes after its test has ended
+    // (when the shell goes) writes nowhere.
+    QObject scope;
+};
+
+void collect(QCoro::Task<QVariant> task, Outcome *outcome)
+{
+    QCoro::connect(
+        std::move(task), &outcome->scope, [outcome](const QVariant &v) { outcome->value = v; });
+}
+
+// Lets a test decide when an awaited step of a screen finishes.
+class Gate : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void opened();
+};
+
+// A screen whose task awaits the gate and then touches the screen, guarded.
+// What the task did is kept outside the screen, which may be gone by then.
+struct LoadTrace
+{
+    bool resumed = false;
+    int stepsAfterAwait = 0;
+};
+
+class WaitingScreen : public Screen
+{
+    Q_OBJECT
+
+public:
+    QCoro::Task<void> load(Gate *gate, LoadTrace *trace)
+    {
+        auto guard = stillShown();
+        co_await qCoro(gate, &Gate::opened);
+        trace->resumed = true;
+        if (!guard)
+            co_return;
+        ++trace->stepsAfterAwait;
+        setBody(new QLabel(QStringLiteral("loaded")));
+    }
+};
+
+} // namespace
+
+class NavigatorTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_navigator = new Navigator;
+        m_navigator->resize(400, 600);
+        m_navigator->show();
+        m_home = new CountingScreen(QStringLiteral("home"));
+        m_navigator->push(m_home);
+    }
+    void cleanup()
+    {
+        delete m_navigator;
+        // The gone navigator's routes complete through the event queue; they
+        // run now, so no waiting step is left parked when the test ends.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void pushCompletesWithThePoppedValue()
+    {
+        auto *second = new CountingScreen(QStringLiteral("second"));
+        Outcome outcome;
+        collect(m_navigator->push(second), &outcome);
+        QCOMPARE(m_navigator->current(), second);
+        QCOMPARE(second->initCount, 1);
+        QCOMPARE(second->buildCount, 1);
+        QVERIFY(second->mounted());
+
+        QVERIFY(m_navigator->pop(42));
+        QVERIFY(!second->mounted());
+        // The awaiter continues after the pop has finished, not inside it.
+        QVERIFY(!outcome.value);
+        QTRY_VERIFY(outcome.value.has_value());
+        QCOMPARE(outcome.value->toInt(), 42);
+        QCOMPARE(m_navigator->current(), m_home);
+        QVERIFY(m_home->isVisible());
+        QCOMPARE(m_home->initCount, 1);
+    }
+
+    void replacementCompletesTheReplacedEntry()
+    {
+        auto *second = new CountingScreen(QStringLiteral("second"));
+        auto *third = new CountingScreen(QStringLiteral("third"));
+        Outcome secondOutcome;
+        Outcome thirdOutcome;
+        collect(m_navigator->push(second), &secondOutcome);
+        collect(m_navigator->pushReplacement(third, QStringLiteral("replaced")), &thirdOutcome);
+
+        QCOMPARE(m_navigator->depth(), 2);
+        QCOMPARE(m_navigator->at(0), m_home);
+        QCOMPARE(m_navigator->current(), third);
+        QVERIFY(!second->mounted());
+        QTRY_VERIFY(secondOutcome.value.has_value());
+        QCOMPARE(secondOutcome.value->toString(), QStringLiteral("replaced"));
+        QVERIFY(!thirdOutcome.value);
+
+        m_navigator->pop(7);
+        QTRY_VERIFY(thirdOutcome.value.has_value());
+        QCOMPARE(thirdOutcome.value->toInt(), 7);
+    }
+
+    void clearingLeavesOnlyTheNewFirstScreen()
+    {
+        auto *second = new CountingScreen(QStringLiteral("second"));
+        Outcome secondOutcome;
+        collect(m_navigator->push(second), &secondOutcome);
+        QPointer<Screen> home = m_home;
+        auto *fresh = new CountingScreen(QStringLiteral("fresh"));
+        m_navigator->pushAndRemoveUntilEmpty(fresh);
+
+        QCOMPARE(m_navigator->depth(), 1);
+        QCOMPARE(m_navigator->current(), fresh);
+        QVERIFY(!m_navigator->canPop());
+        QVERIFY(!m_home->mounted());
+        QVERIFY(!second->mounted());
+        // Removed entries complete without a value, so nothing waits for ever.
+        QTRY_VERIFY(secondOutcome.value.has_value());
+        QVERIFY(secondOutcome.value->isNull());
+        QTRY_VERIFY(home.isNull());
+
+        // The first screen stays: the window is never left empty.
+        QVERIFY(!m_navigator->pop());
+        QCOMPARE(m_navigator->current(), fresh);
+        QVERIFY(fresh->isVisible());
+    }
+
+    void popUntilFirstKeepsOnlyTheFirst()
+    {
+        m_navigator->push(new CountingScreen(QStringLiteral("a")));
+        m_navigator->push(new CountingScreen(QStringLiteral("b")));
+        showDialog(m_navigator->current(), [] { return new QLabel(QStringLiteral("dialog")); });
+        QCOMPARE(m_navigator->depth(), 4);
+        m_navigator->popUntilFirst();
+        QCOMPARE(m_navigator->depth(), 1);
+        QCOMPARE(m_navigator->current(), m_home);
+        QVERIFY(m_home->isVisible());
+    }
+
+    void oneStepBackWithASheetOpenClosesOnlyTheSheet()
+    {
+        auto *page = new CountingScreen(QStringLiteral("page"));
+        m_navigator->push(page);
+        Outcome sheetOutcome;
+        collect(showBottomSheet(page, [] { return new QLabel(QStringLiteral("sheet")); }),
+            &sheetOutcome);
+        QCOMPARE(m_navigator->depth(), 3);
+        Screen *sheet = m_navigator->current();
+        QVERIFY(!sheet->isOpaque());
+        // The page shows through the sheet's scrim; the screen below it does not.
+        QVERIFY(page->isVisible());
+        QVERIFY(!m_home->isVisible());
+
+        QVERIFY(m_navigator->pop());
+        QCOMPARE(m_navigator->current(), page);
+        QVERIFY(page->mounted());
+        QVERIFY(!sheet->mounted());
+        QTRY_VERIFY(sheetOutcome.value.has_value());
+        QVERIFY(sheetOutcome.value->isNull());
+    }
+
+    void tapOutsideADialog_data()
+    {
+        QTest::addColumn<bool>("dismissible");
+        QTest::addColumn<bool>("tapInsidePanel");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("dismissible, outside") << true << false << true;
+        QTest::newRow("dismissible, on the panel") << true << true << false;
+        QTest::newRow("not dismissible, outside") << false << false << false;
+    }
+    void tapOutsideADialog()
+    {
+        QFETCH(bool, dismissible);
+        QFETCH(bool, tapInsidePanel);
+        QFETCH(bool, closes);
+        Outcome outcome;
+        collect(showDialog(
+                    m_home,
+                    [] {
+                        auto *dialog = new AlertDialog;
+                        dialog->setTitle(QStringLiteral("Title"));
+                        dialog->setContent(new QLabel(QStringLiteral("Content")));
+                        return dialog;
+                    },
+                    dismissible),
+            &outcome);
+        auto *route = qobject_cast<ModalRoute *>(m_navigator->current());
+        QVERIFY(route);
+        QVERIFY(route->panel()->geometry().width() >= 280);
+        const QPoint target = tapInsidePanel ? route->panel()->geometry().center() : QPoint(3, 3);
+        QTest::mouseClick(route, Qt::LeftButton, {}, target);
+        QCOMPARE(m_navigator->current() != route, closes);
+        if (closes) {
+            QTRY_VERIFY(outcome.value.has_value());
+            QVERIFY(outcome.value->isNull());
+        }
+    }
+
+    void dialogActionClosesWithItsResult()
+    {
+        Outcome outcome;
+        QPushButton *yes = nullptr;
+        collect(showDialog(m_home,
+                    [&yes] {
+                        auto *dialog = new AlertDialog;
+                        dialog->addClosingAction(QStringLiteral("No"), false);
+                        yes = dialog->addClosingAction(QStringLiteral("Yes"), true);
+                        return dialog;
+                    }),
+            &outcome);
+        QVERIFY(yes);
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(outcome.value.has_value());
+        QCOMPARE(outcome.value->toBool(), true);
+        QCOMPARE(m_navigator->current(), m_home);
+    }
+
+    void stillShownGuardStopsATaskWhoseScreenClosed_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::addColumn<bool>("deleteBeforeResuming");
+        QTest::newRow("screen still shown") << false << false;
+        QTest::newRow("screen closed, not yet deleted") << true << false;
+        QTest::newRow("screen closed and deleted") << true << true;
+    }
+    void stillShownGuardStopsATaskWhoseScreenClosed()
+    {
+        QFETCH(bool, close);
+        QFETCH(bool, deleteBeforeResuming);
+        auto *screen = new WaitingScreen;
+        m_navigator->push(screen);
+        Gate gate;
+        LoadTrace trace;
+        screen->load(&gate, &trace);
+        QPointer<Screen> alive = screen;
+        if (close)
+            m_navigator->pop();
+        if (deleteBeforeResuming) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(alive.isNull());
+        }
+        emit gate.opened();
+        QTRY_VERIFY(trace.resumed);
+        QCOMPARE(trace.stepsAfterAwait, close ? 0 : 1);
+    }
+
+    void embeddedScreenIsShownWhileItsHostIs()
+    {
+        auto *host = new CountingScreen(QStringLiteral("host"));
+        m_navigator->push(host);
+        auto *inner = new CountingScreen(QStringLiteral("inner"));
+        inner->setParent(host);
+        inner->show();
+        QCOMPARE(inner->initCount, 1);
+        const StillShown guard = inner->stillShown();
+        QVERIFY(bool(guard));
+        m_navigator->pop();
+        QVERIFY(!bool(guard));
+    }
+
+    void postFrameCallbackRunsOnceAfterAPaintedFrame()
+    {
+        int runs = 0;
+        auto *screen = new CountingScreen(QStringLiteral("framed"));
+        m_navigator->push(screen);
+        screen->addPostFrameCallback([&runs] { ++runs; });
+        QCOMPARE(runs, 0);
+        QTRY_COMPARE(runs, 1);
+        // A later frame runs the later callback only.
+        int laterRuns = 0;
+        screen->addPostFrameCallback([&laterRuns] { ++laterRuns; });
+        QTRY_COMPARE(laterRuns, 1);
+        QCOMPARE(runs, 1);
+    }
+
+    void postFrameCallbackFollowsItsWindowIntoAnother()
+    {
+        // The host's order: the application builds its first screen in the
+        // engine's view while the view is a window of its own, then the host
+        // puts the view into its window and shows that.
+        auto *view = new QWidget;
+        auto *screen = new CountingScreen(QStringLiteral("embedded"));
+        screen->setParent(view);
+        screen->show();
+        int runs = 0;
+        screen->addPostFrameCallback([&runs] { ++runs; });
+        QWidget window;
+        window.resize(200, 200);
+        view->setParent(&window);
+        view->setGeometry(window.rect());
+        view->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(runs, 1);
+    }
+
+    void navigatorKeyReachesTheTopScreen()
+    {
+        NavigatorKey key;
+        QVERIFY(!key.currentContext());
+        key.attach(m_navigator);
+        QCOMPARE(key.currentContext(), m_home);
+        auto *second = new CountingScreen(QStringLiteral("second"));
+        m_navigator->push(second);
+        QCOMPARE(key.currentContext(), second);
+        QCOMPARE(key.navigator(), m_navigator);
+    }
+
+private:
+    Navigator *m_navigator = nullptr;
+    CountingScreen *m_home = nullptr;
+};
+
+QTEST_MAIN(NavigatorTest)
+#include "tst_navigator.moc"

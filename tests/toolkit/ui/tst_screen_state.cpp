@@ -1,0 +1,332 @@
+// A screen in which the user works keeps what they did through a change of
+// language and a change of watched state; its steps stop when it goes and
+// report what they did not handle.
+#include "sample_screens.h"
+#include "toolkit/services/http_client.h"
+#include "toolkit/services/json_rules.h"
+#include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/bottom_nav_bar.h"
+#include "toolkit/ui/language_notifier.h"
+#include "toolkit/ui/load_state.h"
+#include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/observable.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/screen_task.h"
+#include "toolkit/ui/tabs.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include <qcoro/qcorosignal.h>
+
+#include <memory>
+
+using namespace zq;
+using zq::test::CountingScreen;
+
+namespace {
+
+class Counter : public Observable
+{
+    Q_OBJECT
+
+public:
+    int value = 0;
+    void increment()
+    {
+        ++value;
+        notifyListeners();
+    }
+};
+
+// A page as the application writes them: built once, its texts set again on
+// a change of language, its values on a change of state.
+class WorkPage : public Screen
+{
+    Q_OBJECT
+
+public:
+    explicit WorkPage(Counter *counter)
+        : m_counter(counter)
+    { }
+
+    QLineEdit *field = nullptr;
+    QLabel *title = nullptr;
+    QLabel *value = nullptr;
+    Tabs *tabs = nullptr;
+    BottomNavBar *nav = nullptr;
+    CountingScreen *embedded[2] = {nullptr, nullptr};
+    int builds = 0;
+
+protected:
+    void initState() override { watch(m_counter); }
+    void build() override
+    {
+        ++builds;
+        auto *body = new QWidget;
+        auto *column = new QVBoxLayout(body);
+        title = new QLabel;
+        onLanguageChange(title, [this] { title->setText(QLocale().name()); });
+        field = new QLineEdit;
+        value = new QLabel;
+        tabs = new Tabs;
+        for (int i = 0; i < 3; ++i)
+            tabs->addTab(new QLabel(QString::number(i)), QString::number(i));
+        nav = new BottomNavBar;
+        for (int i = 0; i < 2; ++i) {
+            embedded[i] = new CountingScreen(QStringLiteral("embedded%1").arg(i));
+            nav->addPage(embedded[i], QStringLiteral("home"), QString::number(i));
+        }
+        for (QWidget *w : {static_cast<QWidget *>(title), static_cast<QWidget *>(field),
+                 static_cast<QWidget *>(value), static_cast<QWidget *>(tabs),
+                 static_cast<QWidget *>(nav)})
+            column->addWidget(w);
+        setBody(body);
+        refresh();
+    }
+    void retranslate() override { }
+    void refresh() override { value->setText(QString::number(m_counter->value)); }
+
+private:
+    Counter *m_counter;
+};
+
+class Gate : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void opened();
+};
+
+QCoro::Task<int> answerAfter(Gate *gate, int answer)
+{
+    co_await qCoro(gate, &Gate::opened);
+    co_return answer;
+}
+
+struct Trace
+{
+    int reached = 0;
+    int answer = 0;
+};
+
+// Steps of a screen, written as the pages write them.
+class StepPage : public Screen
+{
+    Q_OBJECT
+
+public:
+    void setContent(QWidget *content) { setBody(content); }
+    ScreenTask waitThenTouch(Gate *gate, Trace *trace)
+    {
+        trace->answer = co_await answerAfter(gate, 42);
+        ++trace->reached;
+        QCoro::Task<int> second = answerAfter(gate, 7);
+        trace->answer += co_await second;
+        ++trace->reached;
+    }
+    ScreenTask failAfter(Gate *gate, BusyButton *button, bool transport)
+    {
+        BusyScope busy(button);
+        co_await qCoro(gate, &Gate::opened);
+        if (transport)
+            throw TransportError(QStringLiteral("connection refused"), false);
+        throw json::ReadError("the reply is not a JSON object");
+    }
+    ScreenTask busyWhileWaiting(Gate *gate, QObject *owner, QList<bool> *calls, bool fail)
+    {
+        BusyScope busy(owner, [calls](bool on) { calls->append(on); });
+        co_await qCoro(gate, &Gate::opened);
+        if (fail)
+            throw json::ReadError("the reply is not a JSON object");
+    }
+};
+
+} // namespace
+
+class ScreenStateTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_shell = new AppShell;
+        m_shell->resize(480, 800);
+        m_shell->setLocaleCode(QStringLiteral("en"));
+        m_shell->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_shell));
+    }
+    void cleanup()
+    {
+        delete m_shell;
+        ScreenTask::setFailureText({});
+    }
+
+    void languageAndStateChangesKeepWhatTheUserDid()
+    {
+        Counter counter;
+        auto *page = new WorkPage(&counter);
+        m_shell->setHome(page);
+        QTest::keyClicks(page->field, QStringLiteral("half-typed"));
+        page->field->setFocus();
+        page->tabs->setCurrentIndex(2);
+        page->nav->setCurrentIndex(1);
+        QTRY_VERIFY(page->embedded[1]->started());
+        QCOMPARE(page->title->text(), QStringLiteral("en_US"));
+
+        m_shell->setLocaleCode(QStringLiteral("de"));
+        counter.increment();
+
+        QCOMPARE(page->builds, 1);
+        QCOMPARE(page->title->text(), QStringLiteral("de_DE"));
+        QCOMPARE(page->value->text(), QStringLiteral("1"));
+        QCOMPARE(page->field->text(), QStringLiteral("half-typed"));
+        QVERIFY(page->field->hasFocus());
+        QCOMPARE(page->tabs->currentIndex(), 2);
+        QCOMPARE(page->nav->currentIndex(), 1);
+        // The embedded pages are the same ones and did not start again.
+        QCOMPARE(page->nav->page(1), page->embedded[1]);
+        QCOMPARE(page->embedded[1]->initCount, 1);
+    }
+
+    void rebuildingStopsTheScreensOfTheOldContent()
+    {
+        Counter counter;
+        auto *page = new WorkPage(&counter);
+        m_shell->setHome(page);
+        const StillShown innerGuard = page->embedded[0]->stillShown();
+        QVERIFY(innerGuard);
+        page->rebuild();
+        QVERIFY(!innerGuard);
+        QVERIFY(page->embedded[0]->stillShown());
+    }
+
+    void aStepStopsQuietlyWhenItsScreenIsGone()
+    {
+        m_shell->setHome(new CountingScreen(QStringLiteral("home")));
+        auto *page = new StepPage;
+        m_shell->navigator()->push(page);
+        Gate gate;
+        Trace trace;
+        const ScreenTask step = page->waitThenTouch(&gate, &trace);
+        emit gate.opened();
+        QTRY_COMPARE(trace.reached, 1);
+        QCOMPARE(trace.answer, 42);
+        QVERIFY(!step.isDone());
+
+        QVERIFY(m_shell->navigator()->pop());
+        emit gate.opened();
+        QTRY_VERIFY(step.isDone());
+        QCOMPARE(trace.reached, 1); // nothing after the await ran
+        QVERIFY(!m_shell->messageBars()->isShowing());
+    }
+
+    void unhandledFailuresAreReported_data()
+    {
+        QTest::addColumn<bool>("transport");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("transport") << true << QStringLiteral("Network: connection refused");
+        QTest::newRow("reply") << false << QStringLiteral("Error: the reply is not a JSON object");
+    }
+    void unhandledFailuresAreReported()
+    {
+        QFETCH(bool, transport);
+        QFETCH(QString, text);
+        ScreenTask::setFailureText([](std::exception_ptr error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const TransportError &e) {
+                return QStringLiteral("Network: ") + e.message();
+            } catch (const std::exception &e) {
+                return QStringLiteral("Error: ") + QString::fromUtf8(e.what());
+            }
+        });
+        auto *page = new StepPage;
+        auto *loadState = new LoadStateView(new QLabel(QStringLiteral("content")));
+        auto *button = new BusyButton(QStringLiteral("Save"));
+        auto *body = new QWidget;
+        auto *column = new QVBoxLayout(body);
+        column->addWidget(loadState);
+        column->addWidget(button);
+        page->setContent(body);
+        m_shell->setHome(page);
+        QSignalSpy failures(page, &Screen::taskFailed);
+
+        Gate gate;
+        const ScreenTask step = page->failAfter(&gate, button, transport);
+        QVERIFY(button->isBusy());
+        QVERIFY(!button->isEnabled());
+        emit gate.opened();
+
+        QTRY_VERIFY(step.isDone());
+        QVERIFY(!button->isBusy());
+        QVERIFY(button->isEnabled());
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(m_shell->messageBars()->currentText(), text);
+        QCOMPARE(m_shell->messageBars()->currentColour(), BarColour::Failure);
+        // No loading ring turns on: the page shows the failure.
+        QCOMPARE(loadState->state(), LoadStateView::State::Error);
+        QCOMPARE(loadState->message(), text);
+        QVERIFY(page->isLoaded());
+    }
+
+    void anOwnersBusyStateLastsAsLongAsTheStep_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QList<bool>>("calls");
+        QTest::newRow("finished") << QStringLiteral("finished") << QList<bool>{true, false};
+        QTest::newRow("failed") << QStringLiteral("failed") << QList<bool>{true, false};
+        // The owner still stands: it takes presses again.
+        QTest::newRow("screen gone") << QStringLiteral("screen gone") << QList<bool>{true, false};
+        QTest::newRow("owner gone") << QStringLiteral("owner gone") << QList<bool>{true};
+    }
+    void anOwnersBusyStateLastsAsLongAsTheStep()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QList<bool>, calls);
+        m_shell->setHome(new CountingScreen(QStringLiteral("home")));
+        auto *page = new StepPage;
+        m_shell->navigator()->push(page);
+        auto owner = std::make_unique<QObject>();
+        QList<bool> seen;
+        Gate gate;
+        const ScreenTask step
+            = page->busyWhileWaiting(&gate, owner.get(), &seen, ending == QLatin1String("failed"));
+        QCOMPARE(seen, QList<bool>{true});
+
+        if (ending == QLatin1String("screen gone"))
+            QVERIFY(m_shell->navigator()->pop());
+        else if (ending == QLatin1String("owner gone"))
+            owner.reset();
+        emit gate.opened();
+        QTRY_VERIFY(step.isDone());
+        QCOMPARE(seen, calls);
+    }
+
+    void theNavigatorCompletesWaitersWhenItGoes()
+    {
+        auto *shell = new AppShell;
+        shell->setHome(new CountingScreen(QStringLiteral("home")));
+        bool completed = false;
+        QVariant value = QStringLiteral("not set");
+        QCoro::connect(shell->navigator()->push(new CountingScreen(QStringLiteral("page"))), this,
+            [&](const QVariant &result) {
+                completed = true;
+                value = result;
+            });
+        delete shell;
+        QTRY_VERIFY(completed);
+        QVERIFY(!value.isValid());
+    }
+
+private:
+    AppShell *m_shell = nullptr;
+};
+
+QTEST_MAIN(ScreenStateTest)
+#include "tst_screen_state.moc"
