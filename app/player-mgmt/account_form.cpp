@@ -30,7 +30,8 @@ AccountFields addAccountFields(QVBoxLayout *column)
 QCoro::Task<bool> takeGeneralHelpWish()
 {
     zq::Preferences &preferences = zq::Preferences::instance();
-    const bool showGeneralHelp = preferences.getBool(preference_keys::show_general_help_on_next_login).value_or(false);
+    const bool showGeneralHelp
+        = preferences.getBool(preference_keys::show_general_help_on_next_login).value_or(false);
     if (showGeneralHelp)
         co_await preferences.remove(preference_keys::show_general_help_on_next_login);
     co_return showGeneralHelp;
