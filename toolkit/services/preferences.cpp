@@ -104,13 +104,9 @@ void Preferences::recoverUnreadableFile()
     qCWarning(lcPreferences) << "The preference file could not be read in full; what could be"
                              << "read is kept, the file itself as" << fileName + ".damaged";
     QList<QPair<QString, QVariant>> readable;
-    bool holdsSecret = false;
-    for (const QString &key : keys) {
+    for (const QString &key : keys)
         readable.append({key, m_settings->value(key)});
-        holdsSecret = holdsSecret
-            || (key.startsWith(kStringGroup + QLatin1Char('/'))
-                && isSecret(key.mid(kStringGroup.size() + 1)));
-    }
+    const bool holdsSecret = fileHoldsSecret();
     m_settings.reset();
     // The new file gets the permissions of the old one, and is this user's
     // alone when it holds a secret.
@@ -137,8 +133,7 @@ void Preferences::recoverUnreadableFile()
 // leave the file and stay in memory for this run.
 void Preferences::keepSecretsWithUser()
 {
-    if (!fileHoldsSecret()
-        || !QFile::permissions(m_settings->fileName()).testAnyFlags(kGroupAndOthers))
+    if (!othersCanReadSecrets())
         return;
     if (restrictFileToUser())
         return;
@@ -164,6 +159,12 @@ bool Preferences::fileHoldsSecret() const
 {
     return std::any_of(std::begin(kSecretKeys), std::end(kSecretKeys),
         [this](const QString &key) { return m_settings->contains(path(kStringGroup, key)); });
+}
+
+bool Preferences::othersCanReadSecrets() const
+{
+    return fileHoldsSecret()
+        && QFile::permissions(m_settings->fileName()).testAnyFlags(kGroupAndOthers);
 }
 
 Preferences::~Preferences() = default;
@@ -521,8 +522,7 @@ void Preferences::noteCredentialStatus(CredentialStatus status)
     if (status != CredentialStatus::Unavailable || m_secretsInFile)
         return;
     m_secretsInFile = true;
-    if (fileHoldsSecret()
-        && QFile::permissions(m_settings->fileName()).testAnyFlags(kGroupAndOthers)) {
+    if (othersCanReadSecrets()) {
         qCWarning(lcPreferences) << "No credential store answers; the sign-in tokens are in the"
                                  << "preference file, which others can read:"
                                  << m_settings->fileName();

@@ -99,6 +99,7 @@ private:
     void recoverUnreadableFile();
     void keepSecretsWithUser();
     bool fileHoldsSecret() const;
+    bool othersCanReadSecrets() const;
     void noteKept(const QString &key, bool kept);
     void storePlain(const QString &typeGroup, const QString &key, const QString &text);
     QString ownFilePath(const QString &key) const;
