@@ -90,6 +90,9 @@ struct TournamentToggleButton::Poll
     QPointer<zq::Navigator> navigator;
     QPointer<zq::Screen> sheet;
     QPointer<zq::Timer> timer;
+    // The press's busy state: it ends when a read fails, and otherwise lasts
+    // until the button goes (the finish closes the sheet).
+    std::shared_ptr<zq::BusyScope> busy;
     int ticks = 0;
     int readsWithoutChange = 0;
     bool ended = false;
@@ -103,6 +106,11 @@ TournamentToggleButton::TournamentToggleButton(QWidget *parent)
 
 TournamentToggleButton::~TournamentToggleButton()
 {
+    // A poll or a reload may still hold the press's busy state, and a poll's
+    // goes with the button's members or its timer, while the button is half
+    // destroyed: let go of it before anything else.
+    if (const std::shared_ptr<zq::BusyScope> busy = m_busyScope.lock())
+        busy->dismiss();
     // A poll still running ends with the button: its next tick finds it gone.
     if (m_poll)
         endPoll(*m_poll);
@@ -222,10 +230,9 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
     QPointer<zq::Screen> sheet = navigator ? navigator->entryOf(this) : nullptr;
 
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    m_busy = true;
     m_errorText.reset();
     m_statusText = l10n.processing_request();
-    rebuild();
+    const std::shared_ptr<zq::BusyScope> busy = holdBusy();
 
     std::optional<QString> failure;
     try {
@@ -234,9 +241,8 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
         // The poll reads the stamp with the token the toggle went with.
         const QPair<QByteArray, QByteArray> authorization = bearerHeader(response.url);
         if (!co_await handleApiResponse(this, response)) {
-            // Refused: the server's state is the one the tiles show.
-            m_busy = false;
-            rebuild();
+            // Refused: the server's state is the one the tiles show, and they
+            // come back as the busy state ends here.
             co_return;
         }
         // The server has toggled and said so; a reply without a usable stamp
@@ -244,7 +250,8 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
         m_statusText = AppLocalizations::of(this).finalizing_match_draw();
         rebuild();
         const qint64 stamp = stampOfToggleReply(response);
-        _pollUntilStable(tournamentId, stamp, authorization.second, m_state, navigator, sheet);
+        _pollUntilStable(
+            tournamentId, stamp, authorization.second, m_state, navigator, sheet, busy);
         co_return;
     } catch (const zq::TransportError &error) {
         const AppLocalizations &now = AppLocalizations::of(this);
@@ -254,22 +261,35 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
     }
     m_errorText = failure;
     rebuild();
-    _reloadBeforeNextPress(tournamentId);
+    _reloadBeforeNextPress(tournamentId, busy);
 }
 
-zq::ScreenTask TournamentToggleButton::_reloadBeforeNextPress(qint64 tournamentId)
+std::shared_ptr<zq::BusyScope> TournamentToggleButton::holdBusy()
+{
+    auto busy = std::make_shared<zq::BusyScope>(this, [this](bool on) { setBusy(on); });
+    m_busyScope = busy;
+    return busy;
+}
+
+void TournamentToggleButton::setBusy(bool busy)
+{
+    m_busy = busy;
+    rebuild();
+}
+
+zq::ScreenTask TournamentToggleButton::_reloadBeforeNextPress(
+    qint64 tournamentId, std::shared_ptr<zq::BusyScope> busy)
 {
     // Whether the server toggled is not known; a second press must act on what
     // the server holds, so the tiles wait for the reload.
     if (m_state)
         co_await m_state->reloadTournament(tournamentId);
-    m_busy = false;
-    rebuild();
+    busy.reset();
 }
 
 void TournamentToggleButton::_pollUntilStable(qint64 tournamentId, qint64 stamp,
     QByteArray authorization, TournamentProvider *state, QPointer<zq::Navigator> navigator,
-    QPointer<zq::Screen> sheet)
+    QPointer<zq::Screen> sheet, std::shared_ptr<zq::BusyScope> busy)
 {
     auto poll = std::make_shared<Poll>();
     poll->tournamentId = tournamentId;
@@ -278,6 +298,7 @@ void TournamentToggleButton::_pollUntilStable(qint64 tournamentId, qint64 stamp,
     poll->state = state;
     poll->navigator = std::move(navigator);
     poll->sheet = std::move(sheet);
+    poll->busy = std::move(busy);
     if (m_poll)
         endPoll(*m_poll);
     m_poll = poll;
@@ -329,8 +350,7 @@ zq::ScreenTask TournamentToggleButton::_readStamp(std::shared_ptr<Poll> poll)
     // The sheet stays open with the tiles back; nothing is reloaded.
     endPoll(*poll);
     m_errorText = AppLocalizations::of(this).finalization_error();
-    m_busy = false;
-    rebuild();
+    poll->busy.reset();
 }
 
 zq::ScreenTask TournamentToggleButton::_finishPoll(std::shared_ptr<Poll> poll)

@@ -65,19 +65,27 @@ private:
     struct Poll;
 
     zq::ScreenTask _onPressed(QString actionType);
+    // The busy state of a press: the tiles take no press and the status row
+    // shows for as long as the scope lives. The press hands it on to the poll
+    // or to the reload after it, so it outlives the step that made it.
+    std::shared_ptr<zq::BusyScope> holdBusy();
+    void setBusy(bool busy);
     void _pollUntilStable(qint64 tournamentId, qint64 stamp, QByteArray authorization,
-        TournamentProvider *state, QPointer<zq::Navigator> navigator, QPointer<zq::Screen> sheet);
+        TournamentProvider *state, QPointer<zq::Navigator> navigator, QPointer<zq::Screen> sheet,
+        std::shared_ptr<zq::BusyScope> busy);
     zq::ScreenTask _readStamp(std::shared_ptr<Poll> poll);
     zq::ScreenTask _finishPoll(std::shared_ptr<Poll> poll);
     // After a toggle whose outcome is unknown (a time-out, a failure): the
     // tiles come back only once they show the server's state again.
-    zq::ScreenTask _reloadBeforeNextPress(qint64 tournamentId);
+    zq::ScreenTask _reloadBeforeNextPress(qint64 tournamentId, std::shared_ptr<zq::BusyScope> busy);
     void endPoll(Poll &poll);
 
     QPushButton *makeTile(const QString &label, const QString &actionType, bool enabled);
 
     TournamentProvider *m_state = nullptr;
     bool m_busy = false;
+    // The scope of the press under way, for the destructor to dismiss.
+    std::weak_ptr<zq::BusyScope> m_busyScope;
     QString m_statusText;
     std::optional<QString> m_errorText;
     std::shared_ptr<Poll> m_poll;

@@ -252,6 +252,13 @@ public:
     BusyScope(const BusyScope &) = delete;
     BusyScope &operator=(const BusyScope &) = delete;
 
+    // Lets the scope go without a call: its end leaves the owner as it is.
+    // For an owner whose busy state outlives the step that set it (a scope
+    // shared with a poll): its destructor dismisses the scope first, so that
+    // wherever the scope ends, it never calls into the owner while the owner
+    // is being destroyed (its QPointer holds until QObject's own destructor).
+    void dismiss() { m_owner.clear(); }
+
 private:
     QPointer<QObject> m_owner;
     std::function<void(bool busy)> m_setBusy;

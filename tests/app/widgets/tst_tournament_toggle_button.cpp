@@ -70,6 +70,7 @@ private slots:
     void stampsDecideWhenThePollEnds_data();
     void stampsDecideWhenThePollEnds();
     void finishClosesTheSheetNotWhatOpenedOverIt();
+    void closingTheSheetEndsThePoll_data();
     void closingTheSheetEndsThePoll();
 
     void refusalBringsTheTilesBackAtOnce();
@@ -398,8 +399,20 @@ void ToggleButtonTest::finishClosesTheSheetNotWhatOpenedOverIt()
     QCOMPARE(navigator->current(), static_cast<zq::Screen *>(other));
 }
 
+void ToggleButtonTest::closingTheSheetEndsThePoll_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("the next second finds it closed") << QStringLiteral("next second");
+    // The sheet is destroyed with the tiles, the poll's timer and the press's
+    // busy state: the state's end must not reach the button while it is
+    // being destroyed.
+    QTest::newRow("gone between two reads") << QStringLiteral("gone between reads");
+    QTest::newRow("gone while a read is out") << QStringLiteral("gone with a read out");
+}
+
 void ToggleButtonTest::closingTheSheetEndsThePoll()
 {
+    QFETCH(QString, when);
     openSheet(organiserDetail());
     zq::test::StandInServer &server = m_fixture->server();
     server.script(kToggleRoute, {.body = R"({"success":true,"last_update":500})"});
@@ -408,13 +421,30 @@ void ToggleButtonTest::closingTheSheetEndsThePoll()
     press(m_button->registrationTile());
     QTRY_COMPARE(m_button->statusText(), en().finalizing_match_draw());
     tick();
+    if (when == QLatin1String("gone with a read out")) {
+        server.script(kCheckRoute, {.body = "502", .delayMs = 200});
+        m_fixture->clock().advance(TournamentToggleButton::kPollIntervalMs);
+        QTRY_COMPARE(requestsTo(kCheckRoute).size(), 2);
+    }
+    QVERIFY(m_button->isBusy());
     m_fixture->shell().navigator()->popEntry(m_sheet);
+    if (when != QLatin1String("next second")) {
+        QTRY_VERIFY(!m_sheet);
+        QVERIFY(!m_button);
+        QTRY_VERIFY(!requestsOut());
+    }
     const int requests = int(server.requests().size());
     m_fixture->clock().advance(20000);
     QCoreApplication::processEvents();
     QTRY_VERIFY(!requestsOut());
     QCOMPARE(int(server.requests().size()), requests);
     QVERIFY(!reloaded());
+
+    // A new sheet takes a press again.
+    QTRY_VERIFY(!m_sheet);
+    openSheet(organiserDetail());
+    QVERIFY(!m_button->isBusy());
+    QVERIFY(m_button->registrationTile()->isEnabled());
 }
 
 void ToggleButtonTest::refusalBringsTheTilesBackAtOnce()

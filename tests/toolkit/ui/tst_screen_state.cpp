@@ -146,6 +146,26 @@ public:
     }
 };
 
+// An owner whose busy state outlives the step that set it: a child of its
+// own holds the scope, as a poll's timer does.
+class ScopeOwner : public QWidget
+{
+public:
+    std::weak_ptr<BusyScope> scope;
+    bool dismissAsItGoes = false;
+    ~ScopeOwner() override
+    {
+        if (const std::shared_ptr<BusyScope> held = scope.lock(); held && dismissAsItGoes)
+            held->dismiss();
+    }
+};
+
+struct ScopeHolder : QObject
+{
+    using QObject::QObject;
+    std::shared_ptr<BusyScope> scope;
+};
+
 } // namespace
 
 class ScreenStateTest : public QObject
@@ -305,6 +325,47 @@ private slots:
             owner.reset();
         emit gate.opened();
         QTRY_VERIFY(step.isDone());
+        QCOMPARE(seen, calls);
+    }
+
+    void aSharedScopeEndsWithItsLastHolderUnlessDismissed_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::addColumn<QList<bool>>("calls");
+        QTest::newRow("last holder lets go")
+            << QStringLiteral("last holder") << QList<bool>{true, false};
+        QTest::newRow("dismissed, then let go") << QStringLiteral("dismissed") << QList<bool>{true};
+        // A widget's children go while a QPointer to the widget still holds:
+        // the scope's end would reach the half-destroyed owner.
+        QTest::newRow("owner's child holds it as the owner goes")
+            << QStringLiteral("child holds") << QList<bool>{true, false};
+        QTest::newRow("owner dismisses it as it goes")
+            << QStringLiteral("owner dismisses") << QList<bool>{true};
+    }
+    void aSharedScopeEndsWithItsLastHolderUnlessDismissed()
+    {
+        QFETCH(QString, ending);
+        QFETCH(QList<bool>, calls);
+        QList<bool> seen;
+        auto *owner = new ScopeOwner;
+        auto scope = std::make_shared<BusyScope>(owner, [&seen](bool on) { seen.append(on); });
+        QCOMPARE(seen, QList<bool>{true});
+
+        if (ending == QLatin1String("last holder")) {
+            std::shared_ptr<BusyScope> other = scope;
+            scope.reset();
+            QCOMPARE(seen, QList<bool>{true});
+            other.reset();
+        } else if (ending == QLatin1String("dismissed")) {
+            scope->dismiss();
+            scope.reset();
+        } else {
+            owner->scope = scope;
+            owner->dismissAsItGoes = ending == QLatin1String("owner dismisses");
+            auto *holder = new ScopeHolder(owner);
+            holder->scope = std::move(scope);
+        }
+        delete owner;
         QCOMPARE(seen, calls);
     }
 
