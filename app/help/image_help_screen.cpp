@@ -24,9 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -413,11 +411,10 @@ void ImageHelpScreen::setBusy(bool busy)
 
 zq::ScreenTask ImageHelpScreen::_setupExampleTournament(int exampleNumber)
 {
-    setBusy(true);
     // However the step ends, the answers come back while the guide shows.
-    const auto answersBack = qScopeGuard([self = QPointer<ImageHelpScreen>(this)] {
-        if (self && self->mounted())
-            self->setBusy(false);
+    zq::BusyScope busy(this, [this](bool on) {
+        if (on || mounted())
+            setBusy(on);
     });
 
     // The descriptions after "Error: " are those of the request and of the

@@ -366,19 +366,12 @@ zq::ScreenTask EditMatchResultPage::_saveMatchResult(
     const qint64 target = m_shownTournamentId;
     if (target < 1)
         co_return;
-    struct Saving
-    {
-        QPointer<EditMatchResultPage> page;
-        ~Saving()
-        {
-            if (page) {
-                page->setSaving(false);
-                // Whatever the outcome: the message bar tells it.
-                page->closeDialog();
-            }
-        }
-    } saving{this};
-    setSaving(true);
+    zq::BusyScope saving(this, [this](bool on) {
+        setSaving(on);
+        // Whatever the outcome: the message bar tells it.
+        if (!on)
+            closeDialog();
+    });
 
     try {
         const api::Response reply
