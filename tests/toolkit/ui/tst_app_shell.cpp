@@ -1,6 +1,7 @@
 // The shell: a change of language rebuilds every screen after the
 // application had its say, sets the layout direction and Qt's own texts.
 #include "sample_screens.h"
+#include "tests/support/shown_shell.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/navigator.h"
@@ -27,13 +28,7 @@ private slots:
             QStringLiteral("ja"), QStringLiteral("zh")});
         m_shell->setLocaleCode(QStringLiteral("en"));
     }
-    void cleanup()
-    {
-        delete m_shell;
-        // The gone shell's routes complete through the event queue; they run
-        // now, so no waiting step is left parked when the test ends.
-        QCoreApplication::sendPostedEvents();
-    }
+    void cleanup() { test::closeShell(m_shell); }
 
     void languageChangeRebuildsEveryScreenAfterTheHook()
     {

@@ -1,6 +1,7 @@
 // Message bars: display time on the application clock, one at a time,
 // removal of the current one, colours, and a bar that outlives the stack.
 #include "sample_screens.h"
+#include "tests/support/shown_shell.h"
 #include "tests/support/fake_clock.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/bottom_nav_bar.h"
@@ -52,10 +53,7 @@ private slots:
     }
     void cleanup()
     {
-        delete m_shell;
-        // The gone shell's routes complete through the event queue; they run
-        // now, so no waiting step is left parked when the test ends.
-        QCoreApplication::sendPostedEvents();
+        test::closeShell(m_shell);
         delete m_clock;
     }
 

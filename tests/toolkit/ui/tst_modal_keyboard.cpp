@@ -1,6 +1,7 @@
 // Dialogs and sheets are modal for the keyboard too, and a closing action
 // closes its own entry of the stack.
 #include "sample_screens.h"
+#include "tests/support/shown_shell.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/dialog.h"
@@ -47,25 +48,14 @@ class ModalKeyboardTest : public QObject
 private slots:
     void init()
     {
-        m_shell = new AppShell;
-        m_shell->resize(480, 800);
         m_home = new CountingScreen(QStringLiteral("home"));
-        m_shell->setHome(m_home);
-        m_shell->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_shell));
-        QApplication::setActiveWindow(m_shell);
+        QVERIFY(test::showShell(m_shell, m_home));
         m_pageField = new QLineEdit(m_home);
         m_pageField->show();
         m_pageField->setFocus();
         QTRY_VERIFY(m_pageField->hasFocus());
     }
-    void cleanup()
-    {
-        delete m_shell;
-        // The gone shell's routes complete through the event queue; they run
-        // now, so no waiting step is left parked when the test ends.
-        QCoreApplication::sendPostedEvents();
-    }
+    void cleanup() { test::closeShell(m_shell); }
 
     void focusMovesInStaysAndComesBack()
     {
