@@ -314,17 +314,10 @@ zq::ScreenTask TournamentSetupWizard::_closeRegistration()
     if (m_closing)
         co_return;
     auto *button = findChild<zq::BusyButton *>(QStringLiteral("wizard_btn_close_registration"));
-    m_closing = true;
+    // The wizard's flag: it takes no second press, and a card built meanwhile
+    // shows its button busy.
+    zq::BusyScope closing(this, [this](bool on) { m_closing = on; });
     zq::BusyScope busy(button);
-    struct ClearClosing
-    {
-        QPointer<TournamentSetupWizard> wizard;
-        ~ClearClosing()
-        {
-            if (wizard)
-                wizard->m_closing = false;
-        }
-    } clearClosing{this};
 
     const qint64 id = tournamentId();
     if (id == 0)
