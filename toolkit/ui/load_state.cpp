@@ -31,6 +31,7 @@ LoadStateView::LoadStateView(QWidget *content, QWidget *parent)
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setTextFormat(Qt::PlainText);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_message->setObjectName(QStringLiteral("message"));
     messageLayout->addWidget(m_message);
     messageLayout->addSpacing(16);
     messageLayout->addWidget(m_retry, 0, Qt::AlignCenter);
@@ -88,15 +89,36 @@ void LoadStateView::showContent()
         setCurrentWidget(m_content);
 }
 
+void LoadStateView::showLoadingMore()
+{
+    enter(State::LoadingMore);
+    if (m_content)
+        setCurrentWidget(m_content);
+}
+
+ProgressRing *LoadStateView::moreRing()
+{
+    if (!m_moreRing) {
+        // A child of the view until the content's layout takes it.
+        m_moreRing = new ProgressRing(this);
+        m_moreRing->setVisible(m_state == State::LoadingMore);
+    }
+    return m_moreRing;
+}
+
 void LoadStateView::enter(State state)
 {
     m_state = state;
+    if (m_moreRing)
+        m_moreRing->setVisible(state == State::LoadingMore);
     followScreen();
     if (Screen *screen = Screen::of(this))
         screen->setLoading(state == State::Loading);
 }
 
-// Once inside a screen, a failed step of it ends the loading state.
+// Once inside a screen, a failed step of it ends the loading state. Not the
+// loading of a further part: the content is shown and in use meanwhile, and
+// a step of it that fails (a press on a row) says so in its bar.
 void LoadStateView::followScreen()
 {
     if (m_followsScreen)
