@@ -15,6 +15,7 @@ LoadStateView::LoadStateView(QWidget *content, QWidget *parent)
     : QStackedWidget(parent)
     , m_content(content)
     , m_loading(new QWidget)
+    , m_loadingText(new QLabel)
     , m_messagePage(new QWidget)
     , m_message(new QLabel)
     , m_retry(new QPushButton)
@@ -22,6 +23,12 @@ LoadStateView::LoadStateView(QWidget *content, QWidget *parent)
     auto *loadingLayout = new QVBoxLayout(m_loading);
     loadingLayout->addStretch();
     loadingLayout->addWidget(new ProgressRing(m_loading), 0, Qt::AlignCenter);
+    m_loadingText->setObjectName(QStringLiteral("loading_text"));
+    m_loadingText->setAlignment(Qt::AlignCenter);
+    m_loadingText->setTextFormat(Qt::PlainText);
+    m_loadingText->setContentsMargins(0, 16, 0, 0);
+    m_loadingText->hide();
+    loadingLayout->addWidget(m_loadingText, 0, Qt::AlignCenter);
     loadingLayout->addStretch();
 
     auto *messageLayout = new QVBoxLayout(m_messagePage);
@@ -52,6 +59,17 @@ LoadStateView::LoadStateView(QWidget *content, QWidget *parent)
 QString LoadStateView::message() const
 {
     return m_state == State::Error || m_state == State::Empty ? m_message->text() : QString();
+}
+
+void LoadStateView::setLoadingText(const QString &text)
+{
+    m_loadingText->setText(text);
+    m_loadingText->setVisible(!text.isEmpty());
+}
+
+QString LoadStateView::loadingText() const
+{
+    return m_loadingText->isHidden() ? QString() : m_loadingText->text();
 }
 
 void LoadStateView::showLoading()

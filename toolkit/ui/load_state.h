@@ -44,6 +44,9 @@ public:
     void showEmpty(const QString &text);
     void showContent();
     void showLoadingMore();
+    // A text under the ring of the loading state; none when empty.
+    void setLoadingText(const QString &text);
+    QString loadingText() const;
     // The ring of the loading-more state, shown in that state only; the
     // content places it where the next part will go (after a list's rows).
     ProgressRing *moreRing();
@@ -61,6 +64,7 @@ private:
 
     QWidget *m_content;
     QWidget *m_loading;
+    QLabel *m_loadingText;
     QWidget *m_messagePage;
     QLabel *m_message;
     QPushButton *m_retry;

@@ -358,6 +358,51 @@ private slots:
         QCOMPARE(view->message(), message);
     }
 
+    // The texts given for the loading state, in turn, and whether one stands
+    // under the ring, while it loads and when it loads again after the content.
+    void aLoadingTextStandsUnderTheRing_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("a text") << QStringList{"Loading…"} << "Loading…";
+        QTest::newRow("an empty text") << QStringList{""} << QString();
+        QTest::newRow("a text taken back") << QStringList{"Loading…", ""} << QString();
+        QTest::newRow("the newest text")
+            << QStringList{"Loading…", "Wird geladen…"} << "Wird geladen…";
+    }
+    void aLoadingTextStandsUnderTheRing()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, shown);
+
+        auto *page = new StepPage;
+        auto *view = new LoadStateView(new QLabel(QStringLiteral("content")));
+        page->setContent(view);
+        m_shell->setHome(page);
+        for (const QString &text : std::as_const(texts))
+            view->setLoadingText(text);
+        auto *label = view->findChild<QLabel *>(QStringLiteral("loading_text"));
+        QVERIFY(label);
+        const auto underTheRing = [&] {
+            auto *ring = view->currentWidget()->findChild<ProgressRing *>();
+            return ring && label->isVisibleTo(view) && label->parentWidget() == ring->parentWidget()
+                && label->geometry().top() >= ring->geometry().bottom();
+        };
+        QCOMPARE(view->loadingText(), shown);
+        QCOMPARE(underTheRing(), !shown.isEmpty());
+
+        // The content hides it; it is back when the view loads again.
+        view->showContent();
+        QVERIFY(!label->isVisibleTo(view));
+        QCOMPARE(view->loadingText(), shown);
+        view->showLoading();
+        QCOMPARE(view->loadingText(), shown);
+        QCOMPARE(underTheRing(), !shown.isEmpty());
+        if (!shown.isEmpty())
+            QCOMPARE(label->text(), shown);
+    }
+
     void anOwnersBusyStateLastsAsLongAsTheStep_data()
     {
         QTest::addColumn<QString>("ending");
