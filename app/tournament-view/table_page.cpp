@@ -212,13 +212,21 @@ void TablePage::build()
     loadingLayout->addStretch();
     m_views->addWidget(m_loadingView);
 
+    // The look of every loading page's texts.
+    m_messageView = new QWidget;
+    auto *messageLayout = new QVBoxLayout(m_messageView);
+    messageLayout->setContentsMargins(24, 24, 24, 24);
+    messageLayout->addStretch();
     m_message = new QLabel;
     m_message->setObjectName(QStringLiteral("message"));
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setWordWrap(true);
     m_message->setTextFormat(Qt::PlainText);
-    m_message->setContentsMargins(24, 24, 24, 24);
-    m_views->addWidget(m_message);
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    messageLayout->addWidget(m_message);
+    messageLayout->addSpacing(16);
+    messageLayout->addStretch();
+    m_views->addWidget(m_messageView);
 
     auto *list = new QWidget;
     auto *listLayout = new QVBoxLayout(list);
@@ -365,13 +373,13 @@ void TablePage::showState()
     if (m_error) {
         m_message->setText(*m_error);
         zq::Theme::setLook(m_message, zq::Theme::Look::FailureText);
-        m_views->setCurrentWidget(m_message);
+        m_views->setCurrentWidget(m_messageView);
         return;
     }
     if (m_tournaments.empty()) {
         m_message->setText(l10n.no_tournaments_for_filter());
-        m_message->setStyleSheet(QString());
-        m_views->setCurrentWidget(m_message);
+        zq::Theme::setLook(m_message, zq::Theme::Look::SecondaryText);
+        m_views->setCurrentWidget(m_messageView);
         return;
     }
 

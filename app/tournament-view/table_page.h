@@ -97,6 +97,7 @@ private:
     QPointer<QToolButton> m_filterButton;
     QPointer<QStackedWidget> m_views;
     QPointer<QWidget> m_loadingView;
+    QPointer<QWidget> m_messageView;
     QPointer<QLabel> m_message;
     QPointer<QScrollArea> m_listView;
     QPointer<QLabel> m_heading;
