@@ -8,13 +8,12 @@
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/focus_chain.h"
+#include "toolkit/ui/load_state.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
-#include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
 
-#include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,25 +31,11 @@ Q_LOGGING_CATEGORY(lcCandidates, "zq.app.candidates")
 
 CandidateSearchBody::CandidateSearchBody(
     const QString &iconName, const QColor &iconColour, QWidget *parent)
-    : QStackedWidget(parent)
-    , m_loadingView(new QWidget)
-    , m_loadingText(new QLabel)
-    , m_content(new QWidget)
+    : QWidget(parent)
     , m_search(new zq::SearchField)
     , m_list(new CandidateListView(iconName, iconColour))
 {
-    auto *loadingLayout = new QVBoxLayout(m_loadingView);
-    loadingLayout->addStretch();
-    loadingLayout->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
-    m_loadingText->setAlignment(Qt::AlignCenter);
-    m_loadingText->setTextFormat(Qt::PlainText);
-    m_loadingText->setContentsMargins(0, 16, 0, 0);
-    m_loadingText->hide();
-    loadingLayout->addWidget(m_loadingText, 0, Qt::AlignCenter);
-    loadingLayout->addStretch();
-    addWidget(m_loadingView);
-
-    auto *contentLayout = new QVBoxLayout(m_content);
+    auto *contentLayout = new QVBoxLayout(this);
     contentLayout->setContentsMargins(0, 0, 0, 0);
     contentLayout->setSpacing(0);
     auto *searchRow = new QWidget;
@@ -60,21 +45,6 @@ CandidateSearchBody::CandidateSearchBody(
     searchLayout->addWidget(m_search);
     contentLayout->addWidget(searchRow);
     contentLayout->addWidget(m_list, 1);
-    addWidget(m_content);
-}
-
-void CandidateSearchBody::showLoading(bool loading)
-{
-    setCurrentWidget(loading ? m_loadingView : m_content);
-    // The list is there to be searched: typing goes to the search at once.
-    if (!loading)
-        zq::focusWhenOpened(m_search);
-}
-
-void CandidateSearchBody::setLoadingText(const QString &text)
-{
-    m_loadingText->setText(text);
-    m_loadingText->setVisible(!text.isEmpty());
 }
 
 CandidateSearchPage::CandidateSearchPage(
@@ -115,7 +85,8 @@ void CandidateSearchPage::build()
     connect(m_body->searchField(), &zq::SearchField::searchChanged, this,
         [this](const QString &text) { searchChanged(text); });
     m_body->list()->onAction = [this](qint64 id) { rowPressed(id); };
-    scaffold->setBody(m_body);
+    m_view = new zq::LoadStateView(m_body);
+    scaffold->setBody(m_view);
     setBody(scaffold);
     retranslate();
 }
@@ -128,7 +99,7 @@ void CandidateSearchPage::retranslate()
     m_appBar->setTitle(shown.title);
     if (m_done)
         m_done->setText(shown.done);
-    m_body->setLoadingText(shown.loading);
+    m_view->setLoadingText(shown.loading);
     m_body->searchField()->setPlaceholderText(shown.searchHint);
     m_body->list()->setEmptyText(shown.empty);
     m_body->list()->setActionTooltip(shown.title);
@@ -139,9 +110,14 @@ void CandidateSearchPage::showState()
 {
     if (!m_body)
         return;
-    if (!m_loading)
-        showRows();
-    m_body->showLoading(m_loading);
+    if (m_loading) {
+        m_view->showLoading();
+        return;
+    }
+    showRows();
+    m_view->showContent();
+    // The list is there to be searched: typing goes to the search at once.
+    zq::focusWhenOpened(m_body->searchField());
 }
 
 void CandidateSearchPage::showRows()

@@ -12,25 +12,26 @@
 
 #include <QColor>
 #include <QPointer>
-#include <QStackedWidget>
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
-class QLabel;
 class QPushButton;
 namespace zq {
 class AppBar;
+class LoadStateView;
 } // namespace zq
 
 namespace zq::app {
 
 class AppLocalizations;
 
-class CandidateSearchBody : public QStackedWidget
+// The search field over the list.
+class CandidateSearchBody : public QWidget
 {
     Q_OBJECT
 
@@ -39,18 +40,10 @@ public:
     CandidateSearchBody(
         const QString &iconName, const QColor &iconColour, QWidget *parent = nullptr);
 
-    // The ring alone, or the search field and the list.
-    void showLoading(bool loading);
-    // A text under the ring; none when empty.
-    void setLoadingText(const QString &text);
-
     CandidateListView *list() const { return m_list; }
     zq::SearchField *searchField() const { return m_search; }
 
 private:
-    QWidget *m_loadingView = nullptr;
-    QLabel *m_loadingText = nullptr;
-    QWidget *m_content = nullptr;
     zq::SearchField *m_search = nullptr;
     CandidateListView *m_list = nullptr;
 };
@@ -113,6 +106,8 @@ private:
     bool m_withDone = false;
     QPointer<zq::AppBar> m_appBar;
     QPointer<QPushButton> m_done;
+    // The ring while the list loads, else the body.
+    QPointer<zq::LoadStateView> m_view;
     QPointer<CandidateSearchBody> m_body;
 };
 

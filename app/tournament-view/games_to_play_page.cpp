@@ -29,8 +29,8 @@
 #include "app/tournament-view/match-play/match_play_labels.h"
 #include "app/tournament-view/match-play/round_end_notices.h"
 #include "toolkit/services/json_body.h"
+#include "toolkit/ui/load_state.h"
 #include "toolkit/ui/message_bar.h"
-#include "toolkit/ui/progress_ring.h"
 
 namespace zq::app {
 
@@ -142,12 +142,8 @@ void GamesToPlayPage::build()
     column->addWidget(m_notice);
 
     m_pages = new QStackedWidget;
-    column->addWidget(m_pages, 1);
-
-    m_loading = new QWidget;
-    auto *ring = new QVBoxLayout(m_loading);
-    ring->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
-    m_pages->addWidget(m_loading);
+    m_view = new zq::LoadStateView(m_pages);
+    column->addWidget(m_view, 1);
 
     m_info = match_play::infoText();
     m_info->setObjectName(QStringLiteral("games_info"));
@@ -198,9 +194,15 @@ MatchCard *GamesToPlayPage::cardOf(qint64 matchNumber) const
 
 void GamesToPlayPage::showInfo(const QString &text)
 {
-    m_content = Content::Info;
     m_info->setText(text);
-    m_pages->setCurrentWidget(m_info);
+    showPage(Content::Info, m_info);
+}
+
+void GamesToPlayPage::showPage(Content content, QWidget *page)
+{
+    m_content = content;
+    m_pages->setCurrentWidget(page);
+    m_view->showContent();
 }
 
 void GamesToPlayPage::render()
@@ -217,7 +219,7 @@ void GamesToPlayPage::render()
     m_notice->hide();
     if (state && state->isLoading() && !held) {
         m_content = Content::Loading;
-        m_pages->setCurrentWidget(m_loading);
+        m_view->showLoading();
         return;
     }
     if (state && state->errorMessage()) {
@@ -273,8 +275,7 @@ void GamesToPlayPage::render()
         break;
     case Shows::SpecialGroupNotice:
         m_specialGroup->present(l10n);
-        m_content = Content::SpecialGroupNotice;
-        m_pages->setCurrentWidget(m_specialGroupPage);
+        showPage(Content::SpecialGroupNotice, m_specialGroupPage);
         break;
     case Shows::Matches:
         showMatches(toPlay, names, specialGroup, currentUser, flags.singles);
@@ -301,8 +302,7 @@ void GamesToPlayPage::showFinals(
     inputs.correctionAllowed = organiser && !inputs.result.isEmpty();
     inputs.saving = m_saving;
     m_finals->present(inputs, l10n);
-    m_content = Content::Finals;
-    m_pages->setCurrentWidget(m_finalsPage);
+    showPage(Content::Finals, m_finalsPage);
 }
 
 void GamesToPlayPage::showMatches(const QList<MatchRecord> &toPlay, const PlayerNames &names,
@@ -327,8 +327,7 @@ void GamesToPlayPage::showMatches(const QList<MatchRecord> &toPlay, const Player
         card->show();
         m_listed.append(card);
     }
-    m_content = Content::Matches;
-    m_pages->setCurrentWidget(m_matchesPage);
+    showPage(Content::Matches, m_matchesPage);
 }
 
 void GamesToPlayPage::setSaving(bool saving)

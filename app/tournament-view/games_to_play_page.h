@@ -25,6 +25,10 @@ class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 
+namespace zq {
+class LoadStateView;
+} // namespace zq
+
 namespace zq::app {
 
 class EndOfRoundNotice;
@@ -118,6 +122,8 @@ protected:
 private:
     void render();
     void showInfo(const QString &text);
+    // Shows `page` of the content as `content`.
+    void showPage(Content content, QWidget *page);
     void showFinals(const TournamentDetail &detail, const PlayerNames &names, bool organiser);
     // Lists the cards of `toPlay` (each made already) in its order.
     void showMatches(const QList<MatchRecord> &toPlay, const PlayerNames &names,
@@ -125,9 +131,10 @@ private:
     void setSaving(bool saving);
     void onSavePressed(qint64 matchNumber);
 
+    // The ring while the first detail loads, else the content's pages.
+    zq::LoadStateView *m_view = nullptr;
     QStackedWidget *m_pages = nullptr;
     EndOfRoundNotice *m_notice = nullptr;
-    QWidget *m_loading = nullptr;
     QLabel *m_info = nullptr;
     QScrollArea *m_specialGroupPage = nullptr;
     SpecialGroupNotice *m_specialGroup = nullptr;

@@ -7,6 +7,7 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/card.h"
+#include "toolkit/ui/load_state.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
@@ -23,7 +24,6 @@
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -180,7 +180,7 @@ void TablePage::build()
 {
     // Built once: the search field, the list and its position stay through a
     // change of language.
-    if (m_views)
+    if (m_view)
         return;
     auto *scaffold = new zq::Scaffold;
     auto *appBar = new zq::AppBar;
@@ -204,21 +204,10 @@ void TablePage::build()
     m_filterButton->setObjectName(QStringLiteral("filter_button"));
     scaffold->setAppBar(appBar);
 
-    m_views = new QStackedWidget;
-    m_loadingView = new QWidget;
-    auto *loadingLayout = new QVBoxLayout(m_loadingView);
-    loadingLayout->addStretch();
-    loadingLayout->addWidget(new zq::ProgressRing, 0, Qt::AlignCenter);
-    loadingLayout->addStretch();
-    m_views->addWidget(m_loadingView);
-
-    m_message = new QLabel;
-    m_message->setObjectName(QStringLiteral("message"));
-    m_message->setAlignment(Qt::AlignCenter);
-    m_message->setWordWrap(true);
-    m_message->setTextFormat(Qt::PlainText);
-    m_message->setContentsMargins(24, 24, 24, 24);
-    m_views->addWidget(m_message);
+    m_listView = new QScrollArea;
+    m_listView->setWidgetResizable(true);
+    m_listView->setFrameShape(QFrame::NoFrame);
+    m_view = new zq::LoadStateView(m_listView);
 
     auto *list = new QWidget;
     auto *listLayout = new QVBoxLayout(list);
@@ -235,27 +224,23 @@ void TablePage::build()
     m_rows = new QVBoxLayout;
     m_rows->setSpacing(8);
     listLayout->addLayout(m_rows);
-    m_moreRing = new zq::ProgressRing;
-    listLayout->addWidget(m_moreRing, 0, Qt::AlignHCenter);
+    // The ring of the next page, while it loads.
+    listLayout->addWidget(m_view->moreRing(), 0, Qt::AlignHCenter);
     m_moreButton = new QPushButton;
     m_moreButton->setObjectName(QStringLiteral("load_more"));
     connect(m_moreButton, &QPushButton::clicked, this, &TablePage::_loadMore);
     listLayout->addWidget(m_moreButton, 0, Qt::AlignHCenter);
     listLayout->addStretch(1);
-    m_listView = new QScrollArea;
-    m_listView->setWidgetResizable(true);
-    m_listView->setFrameShape(QFrame::NoFrame);
     m_listView->setWidget(list);
-    m_views->addWidget(m_listView);
 
-    scaffold->setBody(m_views);
+    scaffold->setBody(m_view);
     setBody(scaffold);
     retranslate();
 }
 
 void TablePage::retranslate()
 {
-    if (!m_views)
+    if (!m_view)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_search->setPlaceholderText(l10n.search_tournaments_hint());
@@ -355,23 +340,19 @@ QWidget *TablePage::makeRow(const TournamentListItem &item)
 
 void TablePage::showState()
 {
-    if (!m_views)
+    if (!m_view)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
     if (m_loading && m_tournaments.empty()) {
-        m_views->setCurrentWidget(m_loadingView);
+        m_view->showLoading();
         return;
     }
     if (m_error) {
-        m_message->setText(*m_error);
-        zq::Theme::setLook(m_message, zq::Theme::Look::FailureText);
-        m_views->setCurrentWidget(m_message);
+        m_view->showError(*m_error);
         return;
     }
     if (m_tournaments.empty()) {
-        m_message->setText(l10n.no_tournaments_for_filter());
-        m_message->setStyleSheet(QString());
-        m_views->setCurrentWidget(m_message);
+        m_view->showEmpty(l10n.no_tournaments_for_filter());
         return;
     }
 
@@ -385,9 +366,12 @@ void TablePage::showState()
         // of the event loop.
         row->show();
     }
-    m_moreRing->setVisible(m_moreAvailable && m_loading);
+    // A further page loads under the rows shown.
     m_moreButton->setVisible(m_moreAvailable && !m_loading);
-    m_views->setCurrentWidget(m_listView);
+    if (m_loading)
+        m_view->showLoadingMore();
+    else
+        m_view->showContent();
 }
 
 void TablePage::restartList()

@@ -6,7 +6,6 @@
 
 #include "app/providers/tournament_list_item.h"
 #include "toolkit/services/latest_ticket.h"
-#include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
 #include "toolkit/ui/search_field.h"
@@ -22,9 +21,12 @@
 class QLabel;
 class QPushButton;
 class QScrollArea;
-class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
+
+namespace zq {
+class LoadStateView;
+} // namespace zq
 
 namespace zq::app {
 
@@ -95,13 +97,10 @@ private:
 
     QPointer<zq::SearchField> m_search;
     QPointer<QToolButton> m_filterButton;
-    QPointer<QStackedWidget> m_views;
-    QPointer<QWidget> m_loadingView;
-    QPointer<QLabel> m_message;
+    QPointer<zq::LoadStateView> m_view;
     QPointer<QScrollArea> m_listView;
     QPointer<QLabel> m_heading;
     QPointer<QVBoxLayout> m_rows;
-    QPointer<zq::ProgressRing> m_moreRing;
     QPointer<QPushButton> m_moreButton;
 };
 

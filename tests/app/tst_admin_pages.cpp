@@ -27,6 +27,7 @@
 #include "toolkit/ui/search_field.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <functional>
@@ -211,6 +212,8 @@ private slots:
     void loadOutcomes();
     void doublePressSendsOneRequest_data();
     void doublePressSendsOneRequest();
+    void aListLoadsUnderTheRing_data();
+    void aListLoadsUnderTheRing();
     void aPageOpensInItsFirstField_data();
     void aPageOpensInItsFirstField();
 
@@ -464,6 +467,53 @@ void AdminPagesTest::loadOutcomes()
             QCOMPARE(text, QStringLiteral("the reply is not JSON (status 200)"));
     }
     QCOMPARE(kind.list(screen)->rowCount(), 0);
+    QVERIFY(kind.list(screen)->isVisibleTo(screen));
+}
+
+void AdminPagesTest::aListLoadsUnderTheRing_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("texts"); // under the ring
+    for (const ListPage &page : listPages()) {
+        QTest::newRow(qPrintable(page.name))
+            << page.name
+            << (page.name == "add player" ? QStringList{en().loading_title()} : QStringList{});
+    }
+}
+
+void AdminPagesTest::aListLoadsUnderTheRing()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, texts);
+    const ListPage kind = listPage(page);
+    m_fixture->server().script(kind.listRoute, json(200, kind.listReply, 300));
+    zq::Screen *screen = kind.create();
+    m_fixture->shell().navigator()->push(screen);
+    QVERIFY(zq::test::waitUntil([screen] { return screen->started(); }, kServerWaitMs));
+
+    const auto shownRing = [screen]() -> zq::ProgressRing * {
+        for (auto *ring : screen->findChildren<zq::ProgressRing *>()) {
+            if (ring->isVisibleTo(screen))
+                return ring;
+        }
+        return nullptr;
+    };
+    zq::ProgressRing *ring = shownRing();
+    QVERIFY(ring);
+    QStringList shownTexts;
+    for (auto *label : ring->parentWidget()->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(screen))
+            shownTexts << label->text();
+    }
+    QCOMPARE(shownTexts, texts);
+    QVERIFY(!screen->findChild<zq::SearchField *>()->isVisibleTo(screen));
+    QVERIFY(!screen->isLoaded());
+
+    // Then the search field over the list, in place of the ring.
+    QVERIFY(zq::test::waitUntil([screen] { return screen->isLoaded(); }, kServerWaitMs));
+    QVERIFY(!shownRing());
+    QVERIFY(screen->findChild<zq::SearchField *>()->isVisibleTo(screen));
+    QCOMPARE(kind.list(screen)->rowCount(), 2);
     QVERIFY(kind.list(screen)->isVisibleTo(screen));
 }
 

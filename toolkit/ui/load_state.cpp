@@ -15,6 +15,7 @@ LoadStateView::LoadStateView(QWidget *content, QWidget *parent)
     : QStackedWidget(parent)
     , m_content(content)
     , m_loading(new QWidget)
+    , m_loadingText(new QLabel)
     , m_messagePage(new QWidget)
     , m_message(new QLabel)
     , m_retry(new QPushButton)
@@ -22,6 +23,12 @@ LoadStateView::LoadStateView(QWidget *content, QWidget *parent)
     auto *loadingLayout = new QVBoxLayout(m_loading);
     loadingLayout->addStretch();
     loadingLayout->addWidget(new ProgressRing(m_loading), 0, Qt::AlignCenter);
+    m_loadingText->setObjectName(QStringLiteral("loading_text"));
+    m_loadingText->setAlignment(Qt::AlignCenter);
+    m_loadingText->setTextFormat(Qt::PlainText);
+    m_loadingText->setContentsMargins(0, 16, 0, 0);
+    m_loadingText->hide();
+    loadingLayout->addWidget(m_loadingText, 0, Qt::AlignCenter);
     loadingLayout->addStretch();
 
     auto *messageLayout = new QVBoxLayout(m_messagePage);
@@ -31,6 +38,7 @@ LoadStateView::LoadStateView(QWidget *content, QWidget *parent)
     m_message->setAlignment(Qt::AlignCenter);
     m_message->setTextFormat(Qt::PlainText);
     m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_message->setObjectName(QStringLiteral("message"));
     messageLayout->addWidget(m_message);
     messageLayout->addSpacing(16);
     messageLayout->addWidget(m_retry, 0, Qt::AlignCenter);
@@ -51,6 +59,17 @@ LoadStateView::LoadStateView(QWidget *content, QWidget *parent)
 QString LoadStateView::message() const
 {
     return m_state == State::Error || m_state == State::Empty ? m_message->text() : QString();
+}
+
+void LoadStateView::setLoadingText(const QString &text)
+{
+    m_loadingText->setText(text);
+    m_loadingText->setVisible(!text.isEmpty());
+}
+
+QString LoadStateView::loadingText() const
+{
+    return m_loadingText->isHidden() ? QString() : m_loadingText->text();
 }
 
 void LoadStateView::showLoading()
@@ -88,15 +107,36 @@ void LoadStateView::showContent()
         setCurrentWidget(m_content);
 }
 
+void LoadStateView::showLoadingMore()
+{
+    enter(State::LoadingMore);
+    if (m_content)
+        setCurrentWidget(m_content);
+}
+
+ProgressRing *LoadStateView::moreRing()
+{
+    if (!m_moreRing) {
+        // A child of the view until the content's layout takes it.
+        m_moreRing = new ProgressRing(this);
+        m_moreRing->setVisible(m_state == State::LoadingMore);
+    }
+    return m_moreRing;
+}
+
 void LoadStateView::enter(State state)
 {
     m_state = state;
+    if (m_moreRing)
+        m_moreRing->setVisible(state == State::LoadingMore);
     followScreen();
     if (Screen *screen = Screen::of(this))
         screen->setLoading(state == State::Loading);
 }
 
-// Once inside a screen, a failed step of it ends the loading state.
+// Once inside a screen, a failed step of it ends the loading state. Not the
+// loading of a further part: the content is shown and in use meanwhile, and
+// a step of it that fails (a press on a row) says so in its bar.
 void LoadStateView::followScreen()
 {
     if (m_followsScreen)

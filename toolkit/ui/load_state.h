@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStackedWidget>
 
 #include <functional>
@@ -9,12 +10,18 @@ class QPushButton;
 
 namespace zq {
 
+class ProgressRing;
+
 // The three states every loading page has, the same on each: a centred
 // progress ring while it loads, an error text (with a retry button when the
 // page offers one) when the load failed, an empty text when there is nothing
 // to show, and otherwise the content. Leaving the loading state tells the
 // screen it has loaded (Screen::markLoaded), and a failed step of the screen
 // (Screen::taskFailed) ends the loading state in the error text.
+//
+// A content that loads in parts (a list, a page at a time) stays shown while
+// a further part loads: the loading-more state shows the content with a ring
+// where the next part will go, and the screen counts as loaded meanwhile.
 class LoadStateView : public QStackedWidget
 {
     Q_OBJECT
@@ -24,7 +31,8 @@ public:
         Loading,
         Error,
         Empty,
-        Content
+        Content,
+        LoadingMore
     };
 
     explicit LoadStateView(QWidget *content, QWidget *parent = nullptr);
@@ -35,6 +43,13 @@ public:
         const QString &text, std::function<void()> retry = {}, const QString &retryLabel = {});
     void showEmpty(const QString &text);
     void showContent();
+    void showLoadingMore();
+    // A text under the ring of the loading state; none when empty.
+    void setLoadingText(const QString &text);
+    QString loadingText() const;
+    // The ring of the loading-more state, shown in that state only; the
+    // content places it where the next part will go (after a list's rows).
+    ProgressRing *moreRing();
 
     State state() const { return m_state; }
     QString message() const;
@@ -49,9 +64,11 @@ private:
 
     QWidget *m_content;
     QWidget *m_loading;
+    QLabel *m_loadingText;
     QWidget *m_messagePage;
     QLabel *m_message;
     QPushButton *m_retry;
+    QPointer<ProgressRing> m_moreRing;
     std::function<void()> m_onRetry;
     State m_state = State::Loading;
     bool m_followsScreen = false;

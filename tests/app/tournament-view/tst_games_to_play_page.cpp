@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
@@ -300,7 +302,15 @@ void GamesToPlayTest::stateWithoutDetail()
     // The loading flag shows at the next redraw; a change of language is one.
     zq::LanguageNotifier::instance().notify();
     QCOMPARE(page->content(), Content::Loading);
+    const auto ringShown = [page] {
+        const auto rings = page->findChildren<zq::ProgressRing *>();
+        return std::any_of(rings.begin(), rings.end(),
+            [page](const zq::ProgressRing *ring) { return ring->isVisibleTo(page); });
+    };
+    QVERIFY(ringShown());
+    QVERIFY(!page->findChild<QLabel *>("games_info")->isVisibleTo(page));
     QVERIFY(zq::test::waitUntil([page] { return page->content() == Content::Matches; }));
+    QVERIFY(!ringShown());
 }
 
 void GamesToPlayTest::aFailedReloadShowsItsError()

@@ -8,6 +8,7 @@
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/popup_menu.h"
+#include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/search_field.h"
 
 #include <QLabel>
@@ -55,6 +56,8 @@ private slots:
     void filterRestartsTheList();
     void failures_data();
     void failures();
+    void aFurtherPageLoadsUnderTheRows_data();
+    void aFurtherPageLoadsUnderTheRows();
     void choiceClosesWithTrue();
     void escLeavesWithoutAChoice();
 
@@ -267,6 +270,60 @@ void PickerTest::failures()
     m_fixture->clock().advance(TablePage::kSearchPauseMs);
     QTRY_COMPARE(shownNames(picker).size(), 2);
     QVERIFY(!message->isVisibleTo(picker));
+}
+
+void PickerTest::aFurtherPageLoadsUnderTheRows_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("rows"); // shown at the end; 0: the text in their place
+    QTest::addColumn<QString>("pageText"); // the text in place of the rows
+    QTest::addColumn<bool>("more"); // the button is offered again
+
+    QTest::newRow("a full page") << 200 << page(20, "Cup", 21) << 40 << "" << true;
+    QTest::newRow("the last page") << 200 << page(3, "Cup", 21) << 23 << "" << false;
+    // A refusal keeps the rows, with its bar; a reply that cannot be read
+    // shows its error in their place.
+    QTest::newRow("refused") << 500 << QByteArray(R"({"message":"Database down"})") << 20 << ""
+                             << false;
+    QTest::newRow("no JSON") << 200 << QByteArray("<html>") << 0 << "Connection error: " << false;
+}
+
+void PickerTest::aFurtherPageLoadsUnderTheRows()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(int, rows);
+    QFETCH(QString, pageText);
+    QFETCH(bool, more);
+
+    TablePage *picker = openPicker();
+    auto *button = picker->findChild<QPushButton *>("load_more");
+    auto *ring = button->parentWidget()->findChild<zq::ProgressRing *>(
+        QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(ring);
+    QVERIFY(!ring->isVisibleTo(picker));
+    auto *message = picker->findChild<QLabel *>("message");
+
+    m_fixture->server().script(kRoute, {.status = status, .body = body, .delayMs = 300});
+    button->click();
+    QTRY_COMPARE(requests().size(), 2);
+    // While it loads, the rows stay with the ring under them.
+    QVERIFY(picker->isLoadingList());
+    QCOMPARE(shownNames(picker).size(), 20);
+    QVERIFY(ring->isVisibleTo(picker));
+    QVERIFY(!button->isVisibleTo(picker));
+    QVERIFY(!message->isVisibleTo(picker));
+    QVERIFY(picker->isLoaded());
+
+    QTRY_VERIFY(!picker->isLoadingList());
+    QCOMPARE(shownNames(picker).size(), rows);
+    QVERIFY(!ring->isVisibleTo(picker));
+    QCOMPARE(button->isVisibleTo(picker), more);
+    QCOMPARE(message->isVisibleTo(picker), rows == 0);
+    if (rows == 0)
+        QVERIFY2(message->text().startsWith(pageText), qPrintable(message->text()));
+    QVERIFY(picker->isLoaded());
 }
 
 void PickerTest::choiceClosesWithTrue()

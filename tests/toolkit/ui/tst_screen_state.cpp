@@ -295,6 +295,134 @@ private slots:
         QVERIFY(page->isLoaded());
     }
 
+    // A content that loads in parts: the steps the view goes through, from
+    // its first part shown, and where it ends.
+    void aFurtherPartLoadsUnderTheContent_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("contentShown");
+        QTest::addColumn<bool>("ringShown");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("message");
+        const int more = int(LoadStateView::State::LoadingMore);
+        const int content = int(LoadStateView::State::Content);
+        const int error = int(LoadStateView::State::Error);
+        QTest::newRow("a further part loads")
+            << QStringList{"more"} << more << true << true << true << QString();
+        QTest::newRow("it arrived")
+            << QStringList{"more", "content"} << content << true << false << true << QString();
+        QTest::newRow("it failed")
+            << QStringList{"more", "error"} << error << false << false << true << "Refused";
+        QTest::newRow("the list became empty")
+            << QStringList{"more", "empty"} << int(LoadStateView::State::Empty) << false << false
+            << true << "Nothing here";
+        QTest::newRow("the list starts again")
+            << QStringList{"more", "loading"} << int(LoadStateView::State::Loading) << false
+            << false << false << QString();
+        // The content is in use meanwhile: a step of it that fails has its bar.
+        QTest::newRow("a step of the content failed")
+            << QStringList{"more", "step failed"} << more << true << true << true << QString();
+        QTest::newRow("a step failed once it arrived")
+            << QStringList{"more", "content", "step failed"} << content << true << false << true
+            << QString();
+        QTest::newRow("more once more")
+            << QStringList{"more", "content", "more"} << more << true << true << true << QString();
+    }
+    void aFurtherPartLoadsUnderTheContent()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, state);
+        QFETCH(bool, contentShown);
+        QFETCH(bool, ringShown);
+        QFETCH(bool, loaded);
+        QFETCH(QString, message);
+
+        auto *page = new StepPage;
+        auto *content = new QWidget;
+        auto *rows = new QVBoxLayout(content);
+        rows->addWidget(new QLabel(QStringLiteral("first part")));
+        auto *view = new LoadStateView(content);
+        ProgressRing *ring = view->moreRing();
+        QVERIFY(ring->isHidden());
+        rows->addWidget(ring);
+        page->setContent(view);
+        m_shell->setHome(page);
+        view->showContent();
+        QVERIFY(page->isLoaded());
+        QVERIFY(ring->isHidden());
+        QCOMPARE(view->moreRing(), ring);
+
+        for (const QString &step : std::as_const(steps)) {
+            if (step == QLatin1String("more"))
+                view->showLoadingMore();
+            else if (step == QLatin1String("content"))
+                view->showContent();
+            else if (step == QLatin1String("error"))
+                view->showError(QStringLiteral("Refused"));
+            else if (step == QLatin1String("empty"))
+                view->showEmpty(QStringLiteral("Nothing here"));
+            else if (step == QLatin1String("loading"))
+                view->showLoading();
+            else if (step == QLatin1String("step failed"))
+                emit page->taskFailed(QStringLiteral("Saving failed"));
+            else
+                QFAIL(qPrintable(step));
+        }
+        QCOMPARE(int(view->state()), state);
+        QCOMPARE(content->isVisibleTo(view), contentShown);
+        QCOMPARE(view->currentWidget() == content, contentShown);
+        QCOMPARE(!ring->isHidden(), ringShown);
+        QCOMPARE(ring->isVisibleTo(view), ringShown);
+        QCOMPARE(page->isLoaded(), loaded);
+        QCOMPARE(view->message(), message);
+    }
+
+    // The texts given for the loading state, in turn, and whether one stands
+    // under the ring, while it loads and when it loads again after the content.
+    void aLoadingTextStandsUnderTheRing_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("none") << QStringList{} << QString();
+        QTest::newRow("a text") << QStringList{"Loading…"} << "Loading…";
+        QTest::newRow("an empty text") << QStringList{""} << QString();
+        QTest::newRow("a text taken back") << QStringList{"Loading…", ""} << QString();
+        QTest::newRow("the newest text")
+            << QStringList{"Loading…", "Wird geladen…"} << "Wird geladen…";
+    }
+    void aLoadingTextStandsUnderTheRing()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QString, shown);
+
+        auto *page = new StepPage;
+        auto *view = new LoadStateView(new QLabel(QStringLiteral("content")));
+        page->setContent(view);
+        m_shell->setHome(page);
+        for (const QString &text : std::as_const(texts))
+            view->setLoadingText(text);
+        auto *label = view->findChild<QLabel *>(QStringLiteral("loading_text"));
+        QVERIFY(label);
+        const auto underTheRing = [&] {
+            auto *ring = view->currentWidget()->findChild<ProgressRing *>();
+            return ring && label->isVisibleTo(view) && label->parentWidget() == ring->parentWidget()
+                && label->geometry().top() >= ring->geometry().bottom();
+        };
+        QCOMPARE(view->loadingText(), shown);
+        QCOMPARE(underTheRing(), !shown.isEmpty());
+
+        // The content hides it; it is back when the view loads again.
+        view->showContent();
+        QVERIFY(!label->isVisibleTo(view));
+        QCOMPARE(view->loadingText(), shown);
+        view->showLoading();
+        QCOMPARE(view->loadingText(), shown);
+        QCOMPARE(underTheRing(), !shown.isEmpty());
+        if (!shown.isEmpty())
+            QCOMPARE(label->text(), shown);
+    }
+
     void anOwnersBusyStateLastsAsLongAsTheStep_data()
     {
         QTest::addColumn<QString>("ending");

@@ -1,7 +1,7 @@
 // The hub: the main page on each of its four pages and with the update
 // dialog open, the home page (also with the bar of a sign-out that did not
-// last), the sign-in page, the tournament picker with a long list, and the
-// players and statistics tabs.
+// last), the sign-in page, the tournament picker with a long list, with none
+// and with a reply it cannot read, and the players and statistics tabs.
 #include "../gallery_registry.h"
 
 #include "app/app_state.h"
@@ -116,15 +116,30 @@ const GalleryEntry loginPage("login_page", [](GalleryContext &context) -> QCoro:
     co_return;
 });
 
-const GalleryEntry tablePage("table_page", [](GalleryContext &context) -> QCoro::Task<void> {
+// The picker with `reply` for its first page (an empty list, a reply that
+// cannot be read).
+QCoro::Task<void> pickerWith(GalleryContext &context, QByteArray reply)
+{
     co_await context.signInWithDemoTournament();
-    context.server.script(QStringLiteral("/zenqua/v1/tournaments"), {.body = tournamentList()});
+    context.server.script(QStringLiteral("/zenqua/v1/tournaments"), {.body = std::move(reply)});
     context.shell.setHome(new MainPage);
     co_await untilTournamentSettled(context);
     auto *picker = new TablePage;
     context.shell.navigator()->push(picker);
     co_await context.untilLoaded(picker);
+}
+
+const GalleryEntry tablePage("table_page", [](GalleryContext &context) -> QCoro::Task<void> {
+    co_await pickerWith(context, tournamentList());
 });
+const GalleryEntry tablePageEmpty(
+    "table_page_empty", [](GalleryContext &context) -> QCoro::Task<void> {
+        co_await pickerWith(context, QByteArrayLiteral(R"({"total":0,"data":[]})"));
+    });
+const GalleryEntry tablePageError(
+    "table_page_error", [](GalleryContext &context) -> QCoro::Task<void> {
+        co_await pickerWith(context, QByteArrayLiteral("<html>"));
+    });
 
 const GalleryEntry tabsPage(
     "tournament_tabs_page", [](GalleryContext &context) -> QCoro::Task<void> {
