@@ -101,6 +101,8 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
         co_await writeAfterShown(std::move(cacheWrite));
         co_return false;
     }
+    // The state may go while the cache is written, too.
+    const QPointer<zq::json::SlicedRelease> release(&m_release);
 
     // A reply older than the newest reload (or a reset) must not overwrite the
     // newer detail or its error text.
@@ -117,7 +119,7 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
     notifyListeners();
     co_await writeAfterShown(std::move(cacheWrite));
     // What is let go now: the detail replaced, or one that came too late.
-    co_await releaseAfterShown(std::move(detail), &m_release);
+    co_await releaseAfterShown(std::move(detail), release);
     co_return !failure;
 }
 

@@ -88,6 +88,7 @@ private slots:
     void windowGoesOnWhileALargeDetailIsRead();
     void replacedDetailIsReleasedInSlices_data();
     void replacedDetailIsReleasedInSlices();
+    void stateGoneBeforeTheReplacedDetailIsLetGo();
 
     void unforcedDetailFollowsTheStamp_data();
     void unforcedDetailFollowsTheStamp();
@@ -496,6 +497,25 @@ void TournamentStateTest::replacedDetailIsReleasedInSlices()
     seenRemaining.erase(values);
     QVERIFY2(seenRemaining.size() >= 3, qPrintable(QString::number(seenRemaining.size())));
     QCOMPARE(release->remainingValues(), std::size_t(0));
+}
+
+// The state goes once it has notified, before the cache write and the
+// release that follow: neither reaches into the state, and the replaced
+// detail is freed all the same.
+void TournamentStateTest::stateGoneBeforeTheReplacedDetailIsLetGo()
+{
+    m_fixture->server().script(kCheckRoute, {.body = "7"});
+    m_fixture->server().script(kDetailRoute + "/5", {.body = leagueBody(5, 200)});
+    auto provider = std::make_unique<TournamentProvider>();
+    QVERIFY(QCoro::waitFor(provider->reloadTournament(5)));
+    connect(provider.get(), &zq::Observable::changed, this, [&provider] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&provider] { provider.reset(); }, Qt::QueuedConnection);
+    });
+    QVERIFY(QCoro::waitFor(provider->reloadTournament(5)));
+    QVERIFY(!provider);
+    QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(5)),
+        std::optional<qint64>(7));
 }
 
 void TournamentStateTest::unforcedDetailFollowsTheStamp_data()
