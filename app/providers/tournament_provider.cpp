@@ -42,14 +42,19 @@ QCoro::Task<void> writeAfterShown(CacheWrite write)
     co_await TournamentDataService::instance().writeCache(std::move(write));
 }
 
-// Lets go of a detail in a step of its own, once the screens have painted:
-// freeing a league's tree of JSON takes longer than a screen's rebuild, and
-// the window should not wait for both at once.
-QCoro::Task<void> releaseAfterShown(std::shared_ptr<zq::json::Json> detail)
+// Lets go of a detail once the screens have painted: freeing a league's tree
+// of JSON at once holds the window for longer than a frame, so the state's
+// release takes it apart in slices. A detail that a screen still holds is
+// freed by the last one to let go; a state that is gone meanwhile leaves it
+// to be freed here.
+QCoro::Task<void> releaseAfterShown(
+    std::shared_ptr<zq::json::Json> detail, QPointer<zq::json::SlicedRelease> release)
 {
     if (!detail)
         co_return;
     co_await BehindQueuedEvents{};
+    if (release && detail.use_count() == 1)
+        release->release(std::move(*detail));
     detail.reset();
 }
 
@@ -58,6 +63,7 @@ QCoro::Task<void> releaseAfterShown(std::shared_ptr<zq::json::Json> detail)
 TournamentProvider::TournamentProvider(QObject *parent)
     : zq::Observable(parent)
     , m_service(TournamentDataService::instance())
+    , m_release(kReleasedValuesPerSlice, this)
 { }
 
 QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
@@ -95,6 +101,8 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
         co_await writeAfterShown(std::move(cacheWrite));
         co_return false;
     }
+    // The state may go while the cache is written, too.
+    const QPointer<zq::json::SlicedRelease> release(&m_release);
 
     // A reply older than the newest reload (or a reset) must not overwrite the
     // newer detail or its error text.
@@ -111,7 +119,7 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
     notifyListeners();
     co_await writeAfterShown(std::move(cacheWrite));
     // What is let go now: the detail replaced, or one that came too late.
-    co_await releaseAfterShown(std::move(detail));
+    co_await releaseAfterShown(std::move(detail), release);
     co_return !failure;
 }
 

@@ -6,11 +6,13 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
 #include <qcoro/qcorotask.h>
 
+#include "toolkit/services/json_release.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/services/latest_ticket.h"
 #include "toolkit/ui/observable.h"
@@ -56,6 +58,11 @@ private:
     zq::LatestTicket m_changes;
     // The ticket of the newest reload that fetches; the loading flag follows it.
     zq::LatestTicket::Ticket m_latestFetch = 0;
+    // Takes the details a reload replaced apart, a slice per turn of the
+    // event loop; what is left when the state goes is freed with it. A child
+    // of the state as well, which it leaves before the state's QObject goes.
+    static constexpr std::size_t kReleasedValuesPerSlice = 20000;
+    zq::json::SlicedRelease m_release;
 };
 
 } // namespace zq::app

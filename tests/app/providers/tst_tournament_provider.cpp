@@ -1,10 +1,13 @@
 // The tournament state, the detail cache under the change stamp, and the
 // change check.
+#include <QtCore/QPointer>
 #include <QtCore/QSemaphore>
 #include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtTest/QtTest>
+
+#include <set>
 
 #include <sys/stat.h>
 
@@ -17,6 +20,7 @@
 #include "app/providers/tournament_data_service.h"
 #include "app/providers/update_service.h"
 #include "tests/support/app/core_fixture.h"
+#include "toolkit/services/json_release.h"
 
 using namespace zq::app;
 
@@ -82,6 +86,9 @@ private slots:
     void newestReloadWins();
     void stateGoneWhileReloading();
     void windowGoesOnWhileALargeDetailIsRead();
+    void replacedDetailIsReleasedInSlices_data();
+    void replacedDetailIsReleasedInSlices();
+    void stateGoneBeforeTheReplacedDetailIsLetGo();
 
     void unforcedDetailFollowsTheStamp_data();
     void unforcedDetailFollowsTheStamp();
@@ -411,6 +418,102 @@ void TournamentStateTest::windowGoesOnWhileALargeDetailIsRead()
     QCOMPARE((*provider.tournament())["matches_list"].size(), std::size_t(kMatches));
     QCOMPARE(m_fixture->preferences().getString(TournamentDataService::cacheKey(5)),
         std::optional<QString>(QString::fromUtf8(league)));
+    QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(5)),
+        std::optional<qint64>(7));
+}
+
+void TournamentStateTest::replacedDetailIsReleasedInSlices_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    QTest::newRow("nothing") << "";
+    QTest::newRow("a reset") << "reset";
+    QTest::newRow("another reload") << "reload";
+    QTest::newRow("the state goes") << "gone";
+}
+
+// The detail a reload replaced is let go in slices after the reload, with
+// the event loop running between them: a timer fires while part of it is
+// still held. What happens meanwhile follows the state's rules as ever, and
+// a state that goes midway frees the rest at once and runs no slice after.
+void TournamentStateTest::replacedDetailIsReleasedInSlices()
+{
+    QFETCH(QString, meanwhile);
+    constexpr int kMatches = 20000;
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, {.body = "7"});
+    server.script(kDetailRoute + "/5", {.body = leagueBody(5, kMatches)});
+    server.script(kDetailRoute + "/6", {.body = detailBody(6, "next")});
+
+    auto provider = std::make_unique<TournamentProvider>();
+    QVERIFY(QCoro::waitFor(provider->reloadTournament(5)));
+    const std::weak_ptr<Json> first = provider->tournament();
+    const QPointer<zq::json::SlicedRelease> release
+        = provider->findChild<zq::json::SlicedRelease *>();
+    QVERIFY(release);
+    QVERIFY(release->idle());
+
+    std::set<std::size_t> seenRemaining;
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, this, [&] {
+        if (release)
+            seenRemaining.insert(release->remainingValues());
+    });
+    QVERIFY(QCoro::waitFor(provider->reloadTournament(5)));
+    // The first detail has left the state whole, and is being taken apart.
+    QVERIFY(first.expired());
+    QVERIFY(provider->tournament());
+    QCOMPARE((*provider->tournament())["matches_list"].size(), std::size_t(kMatches));
+    QVERIFY(!release->idle());
+    const std::size_t values = release->remainingValues();
+    // The league: the detail, its three members, and per match the match and
+    // its nine members.
+    QCOMPARE(values, std::size_t(4 + kMatches * 10));
+    QSignalSpy changed(provider.get(), &zq::Observable::changed);
+    timer.start();
+
+    if (meanwhile == "reset") {
+        provider->reset();
+        QVERIFY(!provider->tournament());
+        QCOMPARE(changed.size(), 1);
+    } else if (meanwhile == "reload") {
+        QVERIFY(QCoro::waitFor(provider->reloadTournament(6)));
+        QCOMPARE((*provider->tournament())["name"], "next");
+        QVERIFY(!provider->errorMessage());
+        QCOMPARE(changed.size(), 1);
+    } else if (meanwhile == "gone") {
+        QCoreApplication::processEvents();
+        QVERIFY(release && !release->idle());
+        provider.reset();
+        QVERIFY(!release);
+        // The slice that was queued does not run on what is gone.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([&] { return release->idle(); }));
+    timer.stop();
+    seenRemaining.erase(0);
+    seenRemaining.erase(values);
+    QVERIFY2(seenRemaining.size() >= 3, qPrintable(QString::number(seenRemaining.size())));
+    QCOMPARE(release->remainingValues(), std::size_t(0));
+}
+
+// The state goes once it has notified, before the cache write and the
+// release that follow: neither reaches into the state, and the replaced
+// detail is freed all the same.
+void TournamentStateTest::stateGoneBeforeTheReplacedDetailIsLetGo()
+{
+    m_fixture->server().script(kCheckRoute, {.body = "7"});
+    m_fixture->server().script(kDetailRoute + "/5", {.body = leagueBody(5, 200)});
+    auto provider = std::make_unique<TournamentProvider>();
+    QVERIFY(QCoro::waitFor(provider->reloadTournament(5)));
+    connect(provider.get(), &zq::Observable::changed, this, [&provider] {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&provider] { provider.reset(); }, Qt::QueuedConnection);
+    });
+    QVERIFY(QCoro::waitFor(provider->reloadTournament(5)));
+    QVERIFY(!provider);
     QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(5)),
         std::optional<qint64>(7));
 }
