@@ -1,15 +1,16 @@
 #include "toolkit/platform/qr_code_reader.h"
 
-#include <QtConcurrent/QtConcurrent>
 #include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 
-#include <qcoro/qcorofuture.h>
+#include <functional>
+#include <utility>
 
 #define ZX_USE_UTF8 1
 #include <ZXing/ReadBarcode.h>
 
 #include "toolkit/platform/platform_error.h"
+#include "toolkit/services/elsewhere.h"
 
 namespace zq {
 
@@ -27,6 +28,28 @@ QImage toLuminance(const QImage &image)
     painter.drawImage(0, 0, image);
     painter.end();
     return flattened.convertToFormat(QImage::Format_Grayscale8);
+}
+
+// What reading a picture file found.
+struct FileAnalysis
+{
+    QList<ScannedCode> codes;
+    QString failure; // the picture reader's own description
+    bool read = false;
+};
+
+// The reading of the file at `path`, made outside the coroutine that runs it
+// (rule 1 in toolkit/ui/screen_task.h: it captures a counted value).
+std::function<FileAnalysis()> analysisOf(const QString &path)
+{
+    return [path] {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QImage image = reader.read();
+        if (image.isNull())
+            return FileAnalysis{{}, reader.errorString(), false};
+        return FileAnalysis{QrCodeReader::read(image), {}, true};
+    };
 }
 
 } // namespace
@@ -61,25 +84,13 @@ QList<ScannedCode> QrCodeReader::read(const QImage &image)
 
 QCoro::Task<QList<ScannedCode>> QrCodeReader::analyzeFile(QString path)
 {
-    struct Analysis
-    {
-        QList<ScannedCode> codes;
-        QString failure; // the picture reader's own description
-        bool read = false;
-    };
     // Photos can be large; reading and searching them would stall the screen.
-    // The future is a named local on purpose (rule 2 in
-    // toolkit/ui/screen_task.h): awaited as a temporary, it freed the captured
-    // path twice when the step then threw.
-    QFuture<Analysis> reading = QtConcurrent::run([path] {
-        QImageReader reader(path);
-        reader.setAutoTransform(true);
-        const QImage image = reader.read();
-        if (image.isNull())
-            return Analysis{{}, reader.errorString(), false};
-        return Analysis{read(image), {}, true};
-    });
-    const Analysis analysis = co_await reading;
+    // They are read on Qt's pool through zq::computeElsewhere, whose
+    // hand-overs pass a lock the thread checker sees, unlike Qt's own; the
+    // task is a named local (rule 2 in toolkit/ui/screen_task.h).
+    std::function<FileAnalysis()> work = analysisOf(path);
+    QCoro::Task<FileAnalysis> reading = computeElsewhere<FileAnalysis>(std::move(work));
+    const FileAnalysis analysis = co_await std::move(reading);
     if (!analysis.read)
         throw PlatformError(QStringLiteral("unreadable_image"), analysis.failure);
     co_return analysis.codes;

@@ -85,6 +85,7 @@ private slots:
     void newestReloadWins_data();
     void newestReloadWins();
     void stateGoneWhileReloading();
+    void lastStepsOfAReloadRunAtTheEnd();
     void windowGoesOnWhileALargeDetailIsRead();
     void replacedDetailIsReleasedInSlices_data();
     void replacedDetailIsReleasedInSlices();
@@ -364,6 +365,35 @@ void TournamentStateTest::stateGoneWhileReloading()
     // The reply arrives after the state has gone: nothing of it is written
     // into the freed state, and the reload says it did not succeed.
     QVERIFY(!QCoro::waitFor(std::move(reload)));
+}
+
+// A reload nobody waits for (a page starts one and goes) has shown its detail
+// and still has its last steps queued, the cache write and then the release
+// of the replaced detail, each behind the events queued before it, when the
+// shell goes: they run before the test ends, as they run before the program
+// does, so the replaced detail is let go and no step is left parked.
+void TournamentStateTest::lastStepsOfAReloadRunAtTheEnd()
+{
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, {.body = "7"});
+    server.script(kDetailRoute, {.body = detailBody(4, "first")});
+    TournamentProvider &provider = m_fixture->appState().tournament();
+    QVERIFY(QCoro::waitFor(provider.reloadTournament(4)));
+    const std::weak_ptr<Json> replaced = provider.tournament();
+
+    server.script(kCheckRoute, {.body = "8"});
+    server.script(kDetailRoute, {.body = detailBody(4, "second")});
+    QSignalSpy changed(&provider, &zq::Observable::changed);
+    provider.reloadTournament(4);
+    QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty(); }));
+    QCOMPARE((*provider.tournament())["name"], "second");
+    // Shown, not yet written nor let go.
+    QVERIFY(!replaced.expired());
+    QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(4)),
+        std::optional<qint64>(7));
+
+    m_fixture.reset();
+    QVERIFY(replaced.expired());
 }
 
 // The detail is read away from the window's thread: while the read waits on

@@ -12,6 +12,42 @@ using namespace zq::app;
 
 namespace zq::test {
 
+namespace {
+
+// Counts the events delivered on the window's thread.
+class DeliveryCount : public QObject
+{
+public:
+    int delivered = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++delivered;
+        return false;
+    }
+};
+
+// Delivers the queued events, and those the steps they resume queue in turn,
+// until a round finds none left. One round is not enough: a round leaves what
+// is queued during it to the next.
+void deliverQueuedEvents()
+{
+    DeliveryCount count;
+    QCoreApplication::instance()->installEventFilter(&count);
+    // A bound, should a step queue itself for ever.
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        count.delivered = 0;
+        QCoreApplication::sendPostedEvents();
+        if (count.delivered == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&count);
+}
+
+} // namespace
+
 CoreFixture::CoreFixture()
     : m_clock(std::make_unique<FakeClock>(kNowMs))
     , m_prefs(std::make_unique<TestPreferences>())
@@ -35,9 +71,11 @@ CoreFixture::~CoreFixture()
 {
     m_shell.reset();
     navigatorKey.attach(nullptr);
-    // The routes of the gone shell complete through the event queue; they
-    // run now, so no waiting step is left parked when the test ends.
-    QCoreApplication::sendPostedEvents();
+    // The routes of the gone shell complete through the event queue, and a
+    // step they resume may queue the next (a reload writes the cache, then
+    // lets the replaced detail go). They all run now, so no waiting step is
+    // left parked when the test ends.
+    deliverQueuedEvents();
 }
 
 void CoreFixture::installEnglish()
