@@ -45,7 +45,7 @@ esac
 # The tests that reload a tournament's detail, directly or through a page
 # or a fixture of tests/support/app, and those of the pool's hand-over and of
 # the preference store that the reload writes.
-reload=(toolkit_services_elsewhere toolkit_services_preferences
+reload=(toolkit_services_elsewhere toolkit_services_preferences toolkit_services_json_release
   app_providers_tournament_provider app_providers_settings_readers
   app_services_reply_handling app_services_session app_api_routes app_admin_pages
   app_player_mgmt_edit_user_profile app_widgets_tournament_toggle_button
