@@ -153,10 +153,8 @@ const bool reloadFloor = addFloor({"reload_cycle", "reload_request_floor", 0, {}
 // round's time is its longest gap; `worst_ms` is the longest of all rounds.
 // The stand-in site runs on the same thread, so its sending of the body
 // counts here too.
-void reload_window_stall(benchmark::State &state)
+void measureReloadStall(benchmark::State &state, TournamentProvider &provider)
 {
-    const auto fixture = servingTournament(sizeOf(state));
-    TournamentProvider &provider = fixture->appState().tournament();
     qint64 worst = 0;
     for (auto _ : state) {
         QElapsedTimer clock;
@@ -183,6 +181,12 @@ void reload_window_stall(benchmark::State &state)
         worst = std::max(worst, longest);
     }
     state.counters["worst_ms"] = double(worst) / 1e6;
+}
+
+void reload_window_stall(benchmark::State &state)
+{
+    const auto fixture = servingTournament(sizeOf(state));
+    measureReloadStall(state, fixture->appState().tournament());
 }
 BENCHMARK(reload_window_stall)
     ->UseManualTime()
