@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "app/app_state.h"
 #include "app/providers/tournament_detail.h"
@@ -20,6 +21,7 @@
 #include "bench_fixture.h"
 #include "bench_floors.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/stand_in_server.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/json_rules.h"
 
@@ -183,6 +185,8 @@ void measureReloadStall(benchmark::State &state, TournamentProvider &provider)
     state.counters["worst_ms"] = double(worst) / 1e6;
 }
 
+// The site sends the same body on every round: after the first, the reload of
+// an unchanged tournament, which writes nothing to the cache.
 void reload_window_stall(benchmark::State &state)
 {
     const auto fixture = servingTournament(sizeOf(state));
@@ -194,6 +198,31 @@ BENCHMARK(reload_window_stall)
     ->Apply(zq::bench::bothSizes);
 const bool stallFloor
     = addFloor({"reload_window_stall", {}, zq::bench::kFrameNanoseconds, "one 16 ms frame"});
+
+// Each round's body differs from the one before (by a space at its end), as
+// on the reload that follows a change the check found: every round writes the
+// new body to the cache.
+void reload_window_stall_changed(benchmark::State &state)
+{
+    const auto fixture = servingTournament(sizeOf(state));
+    const QByteArray body = detailBytesOnce(sizeOf(state));
+    const QByteArray other = body + ' ';
+    auto served = std::make_shared<int>(0);
+    fixture->server().setResponder(
+        [body, other, served](
+            const zq::test::LoggedRequest &request) -> std::optional<zq::test::ScriptedReply> {
+            if (request.route() != kDetailRoute + QStringLiteral("/7"))
+                return std::nullopt;
+            return zq::test::ScriptedReply{.body = (*served)++ % 2 ? other : body};
+        });
+    measureReloadStall(state, fixture->appState().tournament());
+}
+BENCHMARK(reload_window_stall_changed)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(zq::bench::bothSizes);
+const bool changedStallFloor = addFloor(
+    {"reload_window_stall_changed", {}, zq::bench::kFrameNanoseconds, "one 16 ms frame"});
 
 // The bare request of the change check on loopback.
 void change_check_request_floor(benchmark::State &state)
