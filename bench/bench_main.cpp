@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench_floors.h"
+#include "toolkit/platform/memory_reuse.h"
 
 namespace {
 
@@ -106,6 +107,8 @@ private:
 
 int main(int argc, char **argv)
 {
+    // As the application does when it starts.
+    zq::keepFreedMemoryForReuse();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
