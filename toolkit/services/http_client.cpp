@@ -29,6 +29,25 @@ bool isConnectionFailure(QNetworkReply::NetworkError error)
     return error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
+// Whether a request that failed with `error` may have reached the site: all
+// but the failures that come before anything is sent.
+TransportError::Reach reachOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return TransportError::Reach::NotSent;
+    default:
+        return TransportError::Reach::MayHaveArrived;
+    }
+}
+
 // The manager (and the reply, its child) go once control is back in the event
 // loop, whatever signal the request's coroutine was resumed from.
 struct DeleteLater
@@ -130,10 +149,11 @@ QByteArray HttpResponse::header(const QByteArray &name) const
     return {};
 }
 
-TransportError::TransportError(const QString &message, bool timeout)
+TransportError::TransportError(const QString &message, bool timeout, Reach reach)
     : std::runtime_error(message.toStdString())
     , m_message(message)
     , m_timeout(timeout)
+    , m_reach(reach)
 { }
 
 QCoro::Task<HttpResponse> HttpClient::get(QUrl url, HttpHeaders headers, int timeoutMs)
@@ -291,7 +311,8 @@ QCoro::Task<HttpResponse> HttpClient::send(
     if (timedOut) {
         qCDebug(lcHttp).noquote() << method << shownUrl << "timed out after" << limitMs << "ms";
         throw TransportError(
-            QStringLiteral("No reply within %1 ms from %2").arg(limitMs).arg(shownUrl), true);
+            QStringLiteral("No reply within %1 ms from %2").arg(limitMs).arg(shownUrl), true,
+            TransportError::Reach::MayHaveArrived);
     }
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (reply->error() == QNetworkReply::ContentReSendError) {
@@ -302,12 +323,12 @@ QCoro::Task<HttpResponse> HttpClient::send(
                                             "replied. The request was not sent again; whether "
                                             "it was carried out is not known.")
                                  .arg(originOf(url)),
-            false);
+            false, TransportError::Reach::MayHaveArrived);
     }
     if (isConnectionFailure(reply->error()) || !status.isValid()) {
         const QString reason = redactedText(reply->errorString());
         qCDebug(lcHttp).noquote() << method << shownUrl << "failed:" << reason;
-        throw TransportError(reason, false);
+        throw TransportError(reason, false, reachOf(reply->error()));
     }
 
     // An informational status is no reply; the network layer ends a GET that

@@ -38,14 +38,26 @@ struct HttpResponse
 class TransportError : public std::runtime_error
 {
 public:
-    TransportError(const QString &message, bool timeout);
+    // How far the request went before it failed: not sent at all (no
+    // connection, a refused one, an address that is no web address), or out,
+    // wholly or in part, with no reply that counts come back, so that the site
+    // may have carried it out.
+    enum class Reach {
+        NotSent,
+        MayHaveArrived,
+    };
+
+    TransportError(const QString &message, bool timeout, Reach reach = Reach::NotSent);
 
     QString message() const { return m_message; }
     bool isTimeout() const { return m_timeout; }
+    // Whether the site may have carried the request out: nobody knows.
+    bool outcomeUnknown() const { return m_reach == Reach::MayHaveArrived; }
 
 private:
     QString m_message;
     bool m_timeout;
+    Reach m_reach;
 };
 
 class HttpClient
