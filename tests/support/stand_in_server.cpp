@@ -105,6 +105,28 @@ QByteArray reasonPhrase(int status)
     }
 }
 
+// The body in chunks of at most this many bytes, so that a longer body takes
+// several of them.
+constexpr qsizetype kChunkBytes = 4096;
+
+QByteArray chunked(const QByteArray &body, bool lastChunk)
+{
+    QByteArray bytes;
+    for (qsizetype at = 0; at < body.size(); at += kChunkBytes) {
+        const QByteArray chunk = body.mid(at, kChunkBytes);
+        bytes += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
+    }
+    if (lastChunk)
+        bytes += "0\r\n\r\n";
+    return bytes;
+}
+
+// Whether the connection closes once the reply has left.
+bool closesAfter(const ScriptedReply &reply)
+{
+    return !reply.keepAlive || reply.cutMidBody || reply.framing == Framing::UntilClose;
+}
+
 QByteArray encodeReply(const ScriptedReply &reply)
 {
     QByteArray bytes = "HTTP/1.1 " + QByteArray::number(reply.status) + ' '
@@ -113,19 +135,33 @@ QByteArray encodeReply(const ScriptedReply &reply)
         bytes += "Content-Type: " + reply.contentType + "\r\n";
     for (const auto &[name, value] : reply.headers)
         bytes += name + ": " + value + "\r\n";
-    bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    bytes += "Connection: close\r\n\r\n";
-    bytes += reply.body;
+    const bool cut = reply.cutMidBody && reply.framing != Framing::UntilClose;
+    const QByteArray sent = cut ? reply.body.left(reply.body.size() / 2) : reply.body;
+    switch (reply.framing) {
+    case Framing::ContentLength:
+        bytes += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+        break;
+    case Framing::Chunked:
+        bytes += "Transfer-Encoding: chunked\r\n";
+        break;
+    case Framing::UntilClose:
+        break;
+    }
+    if (closesAfter(reply))
+        bytes += "Connection: close\r\n";
+    bytes += "\r\n";
+    bytes += reply.framing == Framing::Chunked ? chunked(sent, !cut) : sent;
     return bytes;
 }
 
 // False when the client has hung up and the bytes go nowhere.
-bool send(QTcpSocket *socket, const QByteArray &bytes)
+bool send(QTcpSocket *socket, const QByteArray &bytes, bool close = true)
 {
     if (!socket || socket->state() != QAbstractSocket::ConnectedState)
         return false;
     const bool written = socket->write(bytes) == bytes.size();
-    socket->disconnectFromHost();
+    if (close)
+        socket->disconnectFromHost();
     return written;
 }
 
@@ -237,15 +273,17 @@ bool StandInServer::handleRequest(const QHttpServerRequest &request, QTcpSocket 
         return true;
     }
     const QByteArray bytes = encodeReply(reply);
+    const bool close = closesAfter(reply);
     emit requestLogged(logged);
 
     if (reply.delayMs <= 0) {
-        emit replySent(logged, reply.status, send(socket, bytes));
+        emit replySent(logged, reply.status, send(socket, bytes, close));
     } else {
         // The client may give up (and the socket go) before the delay is over.
         QTimer::singleShot(reply.delayMs, this,
-            [this, socket = QPointer<QTcpSocket>(socket), bytes, logged, status = reply.status] {
-                emit replySent(logged, status, send(socket, bytes));
+            [this, socket = QPointer<QTcpSocket>(socket), bytes, close, logged,
+                status = reply.status] {
+                emit replySent(logged, status, send(socket, bytes, close));
             });
     }
     return true;

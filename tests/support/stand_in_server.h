@@ -24,6 +24,14 @@
 
 namespace zq::test {
 
+// How the end of a reply's body is told, as HTTP/1.1 allows: by its announced
+// length, by its last chunk, or by the close of the connection.
+enum class Framing {
+    ContentLength,
+    Chunked,
+    UntilClose,
+};
+
 struct ScriptedReply
 {
     int status = 200;
@@ -38,6 +46,15 @@ struct ScriptedReply
     // read, as a connection that drops between the request and its reply.
     // The request stays in the log, marked `dropped`.
     bool dropConnection = false;
+    Framing framing = Framing::ContentLength;
+    // The connection stays open after the reply, for the client to close or to
+    // use again (not with Framing::UntilClose, which ends the body by closing).
+    bool keepAlive = false;
+    // The headers and the first half of the body go out, then the connection
+    // closes, as a reply cut in the middle: short of its announced length, or
+    // of its last chunk (not with Framing::UntilClose, where a cut body is a
+    // whole one).
+    bool cutMidBody = false;
 };
 
 struct LoggedRequest

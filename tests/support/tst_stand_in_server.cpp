@@ -25,6 +25,78 @@ int statusOf(const QUrl &url)
     return zq::test::awaitTask(HttpClient::get(url)).status;
 }
 
+// One reply as it came over the wire, read by its own framing.
+struct WireReply
+{
+    QByteArray head;
+    QByteArray body;
+    // The body ended by its framing: its announced length or its last chunk
+    // (a body that ends at the close never is).
+    bool framed = false;
+};
+
+WireReply readWire(const QByteArray &bytes)
+{
+    WireReply reply;
+    const qsizetype end = bytes.indexOf("\r\n\r\n");
+    if (end < 0)
+        return reply;
+    reply.head = bytes.left(end + 2).toLower();
+    const QByteArray rest = bytes.mid(end + 4);
+    const qsizetype length = reply.head.indexOf("\r\ncontent-length: ");
+    if (length >= 0) {
+        const qsizetype from = length + int(strlen("\r\ncontent-length: "));
+        const qint64 size
+            = reply.head.mid(from, reply.head.indexOf("\r\n", from) - from).toLongLong();
+        reply.body = rest.left(size);
+        reply.framed = rest.size() >= size;
+    } else if (reply.head.contains("\r\ntransfer-encoding: chunked\r\n")) {
+        qsizetype at = 0;
+        for (;;) {
+            const qsizetype line = rest.indexOf("\r\n", at);
+            if (line < 0)
+                break;
+            bool ok = false;
+            const qsizetype size = rest.mid(at, line - at).toLongLong(&ok, 16);
+            if (!ok || rest.size() < line + 2 + size + 2)
+                break;
+            if (size == 0) {
+                reply.framed = true;
+                break;
+            }
+            reply.body += rest.mid(line + 2, size);
+            at = line + 2 + size + 2;
+        }
+    } else {
+        reply.body = rest;
+    }
+    return reply;
+}
+
+// A client on a raw connection: what the server sent so far, and whether it
+// closed the connection.
+class RawClient
+{
+public:
+    explicit RawClient(const QUrl &site)
+    {
+        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket,
+            [this] { m_bytes += m_socket.readAll(); });
+        m_socket.connectToHost(site.host(), quint16(site.port()));
+    }
+    void get(const QByteArray &route)
+    {
+        m_bytes.clear();
+        m_socket.write("GET " + route + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    }
+    const QByteArray &bytes() const { return m_bytes; }
+    bool closed() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
+
+private:
+    QTcpSocket m_socket;
+    QByteArray m_bytes;
+};
+
 } // namespace
 
 class StandInServerTest : public QObject
@@ -36,6 +108,8 @@ private slots:
     void sequencesAnswerInTurnThenRepeatTheLast();
     void logsEveryRequest();
     void signalsEachReplyAsItLeaves();
+    void repliesInEachFraming_data();
+    void repliesInEachFraming();
     void servesTheDemoTournament();
 };
 
@@ -140,6 +214,79 @@ void StandInServerTest::signalsEachReplyAsItLeaves()
     QCOMPARE(sent.count(), 3);
     QCOMPARE(sent.at(2).at(0).value<zq::test::LoggedRequest>().route(), "/later");
     QCOMPARE(sent.at(2).at(2).toBool(), false);
+}
+
+void StandInServerTest::repliesInEachFraming_data()
+{
+    QTest::addColumn<ScriptedReply>("reply");
+    QTest::addColumn<QByteArray>("framingHeader"); // empty: neither length nor chunks
+    QTest::addColumn<bool>("keptOpen");
+    QTest::addColumn<bool>("framed");
+
+    using zq::test::Framing;
+    // Longer than a chunk, so that the chunked body takes several.
+    const QByteArray body = "[" + QByteArray(9000, '7') + "]";
+    const QByteArray length = "content-length: " + QByteArray::number(body.size());
+    QTest::newRow("length, closed")
+        << ScriptedReply{.body = body, .framing = Framing::ContentLength} << length << false
+        << true;
+    QTest::newRow("length, kept alive")
+        << ScriptedReply{.body = body, .framing = Framing::ContentLength, .keepAlive = true}
+        << length << true << true;
+    QTest::newRow("chunked, closed") << ScriptedReply{.body = body, .framing = Framing::Chunked}
+                                     << QByteArray("transfer-encoding: chunked") << false << true;
+    QTest::newRow("chunked, kept alive")
+        << ScriptedReply{.body = body, .framing = Framing::Chunked, .keepAlive = true}
+        << QByteArray("transfer-encoding: chunked") << true << true;
+    QTest::newRow("until the close, kept alive asked")
+        << ScriptedReply{.body = body, .framing = Framing::UntilClose, .keepAlive = true}
+        << QByteArray() << false << false;
+    QTest::newRow("length, cut mid-body") << ScriptedReply{.body = body,
+        .framing = Framing::ContentLength,
+        .keepAlive = true,
+        .cutMidBody = true} << length << false
+                                          << false;
+    QTest::newRow("chunked, cut mid-body")
+        << ScriptedReply{.body = body, .framing = Framing::Chunked, .cutMidBody = true}
+        << QByteArray("transfer-encoding: chunked") << false << false;
+}
+
+void StandInServerTest::repliesInEachFraming()
+{
+    QFETCH(ScriptedReply, reply);
+    QFETCH(QByteArray, framingHeader);
+    QFETCH(bool, keptOpen);
+    QFETCH(bool, framed);
+    StandInServer server;
+    QVERIFY(server.listen());
+    server.script("/framed", reply);
+
+    RawClient client(server.baseUrl());
+    client.get("/framed");
+    QTRY_VERIFY(readWire(client.bytes()).framed || client.closed());
+    const WireReply wire = readWire(client.bytes());
+    QVERIFY2(wire.head.startsWith("http/1.1 200 ok\r\n"), wire.head.constData());
+    for (const QByteArray header : {"content-length:", "transfer-encoding:"}) {
+        QCOMPARE(wire.head.contains("\r\n" + header), framingHeader.startsWith(header));
+    }
+    if (!framingHeader.isEmpty())
+        QVERIFY2(wire.head.contains("\r\n" + framingHeader + "\r\n"), wire.head.constData());
+    QCOMPARE(wire.framed, framed);
+    QCOMPARE(wire.head.contains("\r\nconnection: close\r\n"), !keptOpen);
+    const bool cut = reply.cutMidBody && reply.framing != zq::test::Framing::UntilClose;
+    QCOMPARE(wire.body, cut ? reply.body.left(reply.body.size() / 2) : reply.body);
+
+    if (!keptOpen) {
+        QTRY_VERIFY(client.closed());
+        QCOMPARE(readWire(client.bytes()).body, wire.body); // nothing came after it
+        return;
+    }
+    // The same connection takes the next request.
+    QVERIFY(!client.closed());
+    client.get("/framed");
+    QTRY_VERIFY(readWire(client.bytes()).framed);
+    QCOMPARE(readWire(client.bytes()).body, reply.body);
+    QCOMPARE(server.requests().size(), 2);
 }
 
 void StandInServerTest::servesTheDemoTournament()

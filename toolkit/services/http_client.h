@@ -1,5 +1,6 @@
 // HTTP requests of the application: GET and POST with headers, a time-out,
-// and the reply text decoded by its character set.
+// and the reply text decoded by its character set, carried by libcurl (see
+// http_transfer.h).
 //
 // Every request gets a connection of its own, closed once its reply has been
 // read. Diagnostic lines name the method, the redacted address and the
@@ -71,11 +72,14 @@ public:
     static constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
 
     // A reply of any status is a result; only a missing reply throws
-    // TransportError: no connection, the time-out ran out (measured on the
-    // application's clock, over the whole reply), a redirect that is not
-    // followed (followsRedirect), a body larger than kMaxReplyBytes, or no
-    // final status (what redirects that go round in a circle end in), or the
-    // application ending (its event loop returning) while the reply is awaited.
+    // TransportError: no connection, a connection that closed before the
+    // whole reply had come by its framing, the time-out ran out (measured on
+    // the application's clock, over the whole reply), a redirect that is not
+    // followed (followsRedirect), more than 50 redirects (a circle), a body
+    // larger than kMaxReplyBytes, no final status, or the application ending
+    // (its event loop returning) while the reply is awaited. A reply that has
+    // come whole by its framing (its length, its last chunk, or the close
+    // where it gives neither) is the reply; no request is ever sent twice.
     static QCoro::Task<HttpResponse> get(
         QUrl url, HttpHeaders headers = {}, int timeoutMs = kDefaultTimeout);
     static QCoro::Task<HttpResponse> post(

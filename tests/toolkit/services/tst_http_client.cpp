@@ -1,3 +1,4 @@
+#include <QtCore/QHash>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QMutex>
 #include <QtNetwork/QTcpServer>
@@ -18,6 +19,7 @@
 using zq::HttpClient;
 using zq::HttpResponse;
 using zq::TransportError;
+using zq::test::Framing;
 using zq::test::ScriptedReply;
 using zq::test::StandInServer;
 
@@ -102,6 +104,10 @@ private slots:
     void requestCarriesHeadersAndBody();
     void failureStatusIsAReply();
     void timeoutIsToldApartFromOtherFailures();
+    void everyReplyCountsAndNothingGoesTwice_data();
+    void everyReplyCountsAndNothingGoesTwice();
+    void reachOfEachFailure_data();
+    void reachOfEachFailure();
     void postOnADroppedConnectionGoesOnce_data();
     void postOnADroppedConnectionGoesOnce();
     void timeoutRunsOnTheApplicationClock_data();
@@ -243,6 +249,149 @@ void HttpClientTest::timeoutIsToldApartFromOtherFailures()
     }
 }
 
+void HttpClientTest::everyReplyCountsAndNothingGoesTwice_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<ScriptedReply>("reply");
+    QTest::addColumn<bool>("answers"); // else the reply is dropped or cut
+
+    const QByteArray body = R"({"action":"match_result_updated","tournament_id":7})";
+    const struct
+    {
+        const char *name;
+        ScriptedReply reply;
+        bool answers;
+    } sites[] = {
+        {"length, closed", {.body = body}, true},
+        {"length, kept alive", {.body = body, .keepAlive = true}, true},
+        {"chunked, closed", {.body = body, .framing = Framing::Chunked}, true},
+        {"chunked, kept alive", {.body = body, .framing = Framing::Chunked, .keepAlive = true},
+            true},
+        {"until the close", {.body = body, .framing = Framing::UntilClose}, true},
+        {"dropped before the reply", {.dropConnection = true}, false},
+        {"length, cut mid-body", {.body = body, .cutMidBody = true}, false},
+        {"chunked, cut mid-body", {.body = body, .framing = Framing::Chunked, .cutMidBody = true},
+            false},
+    };
+    for (const QByteArray method : {"POST", "GET"}) {
+        for (const auto &site : sites) {
+            QTest::addRow("%s, %s", method.constData(), site.name)
+                << method << site.reply << site.answers;
+        }
+    }
+}
+
+// Many requests in a row, so that a race between the end of a reply and the
+// close of its connection shows: a reply that arrived whole by its framing is
+// the answer, a dropped or cut one is a failure whose outcome is not known,
+// and no request reaches the site twice.
+void HttpClientTest::everyReplyCountsAndNothingGoesTwice()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(ScriptedReply, reply);
+    QFETCH(bool, answers);
+    constexpr int kRequests = 200;
+    m_server->setResponder([reply](const zq::test::LoggedRequest &) { return reply; });
+
+    int answered = 0;
+    int notKnown = 0;
+    QStringList wrong;
+    for (int n = 0; n < kRequests; ++n) {
+        const QUrl url
+            = siteUrl(*m_server, "/zenqua/v1/match-result", QStringLiteral("n=%1").arg(n));
+        try {
+            const HttpResponse response = zq::test::awaitTask(method == "POST"
+                    ? HttpClient::post(url, {{"Content-Type", "application/json"}}, "{}")
+                    : HttpClient::get(url));
+            if (answers && response.status == 200 && response.body == reply.body)
+                ++answered;
+            else
+                wrong << QStringLiteral("%1: status %2").arg(n).arg(response.status);
+        } catch (const TransportError &error) {
+            if (!answers && error.outcomeUnknown() && !error.isTimeout())
+                ++notKnown;
+            else
+                wrong << QStringLiteral("%1: %2").arg(n).arg(error.message());
+        }
+    }
+    QHash<QString, int> arrivals;
+    for (const zq::test::LoggedRequest &logged : m_server->requests())
+        ++arrivals[logged.queryValue("n")];
+    QStringList twice;
+    for (auto it = arrivals.cbegin(); it != arrivals.cend(); ++it) {
+        if (it.value() > 1)
+            twice << it.key();
+    }
+
+    QVERIFY2(wrong.isEmpty(),
+        qPrintable(QStringLiteral("%1 of %2, first %3")
+                       .arg(wrong.size())
+                       .arg(kRequests)
+                       .arg(wrong.value(0))));
+    QCOMPARE(answered + notKnown, kRequests);
+    QVERIFY2(twice.isEmpty(),
+        qPrintable(QStringLiteral("%1 reached the site twice, first %2")
+                       .arg(twice.size())
+                       .arg(twice.value(0))));
+    QCOMPARE(arrivals.size(), kRequests);
+}
+
+void HttpClientTest::reachOfEachFailure_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("site"); // "stand-in", "refusing", "secure" or an address
+    QTest::addColumn<ScriptedReply>("reply");
+    QTest::addColumn<bool>("mayHaveArrived");
+
+    const ScriptedReply answer{.body = "{}"};
+    QTest::newRow("refused") << QByteArray("POST") << "refusing" << answer << false;
+    QTest::newRow("no web address")
+        << QByteArray("POST") << "ftp://127.0.0.1/index.php" << answer << false;
+    QTest::newRow("TLS handshake failed") << QByteArray("POST") << "secure" << answer << false;
+    QTest::newRow("dropped before the reply")
+        << QByteArray("POST") << "stand-in" << ScriptedReply{.dropConnection = true} << true;
+    QTest::newRow("GET dropped before the reply")
+        << QByteArray("GET") << "stand-in" << ScriptedReply{.dropConnection = true} << true;
+    QTest::newRow("cut short of its length")
+        << QByteArray("POST") << "stand-in" << ScriptedReply{.body = "[1,2,3]", .cutMidBody = true}
+        << true;
+    QTest::newRow("cut before its last chunk")
+        << QByteArray("POST") << "stand-in"
+        << ScriptedReply{.body = "[1,2,3]", .framing = Framing::Chunked, .cutMidBody = true}
+        << true;
+}
+
+void HttpClientTest::reachOfEachFailure()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QString, site);
+    QFETCH(ScriptedReply, reply);
+    QFETCH(bool, mayHaveArrived);
+    m_server->script("/zenqua/v1/tournament-toggle", reply);
+    QUrl url = siteUrl(*m_server, "/zenqua/v1/tournament-toggle");
+    if (site == "refusing") {
+        url = refusingUrl();
+    } else if (site == "secure") {
+        url.setScheme("https");
+    } else if (site != "stand-in") {
+        url = QUrl(site);
+    }
+
+    std::optional<TransportError> failure;
+    try {
+        zq::test::awaitTask(method == "POST"
+                ? HttpClient::post(url, {{"Content-Type", "application/json"}}, "{}")
+                : HttpClient::get(url));
+    } catch (const TransportError &error) {
+        failure = error;
+    }
+    QVERIFY(failure);
+    QCOMPARE(failure->outcomeUnknown(), mayHaveArrived);
+    QVERIFY(!failure->isTimeout());
+    QVERIFY(!failure->message().isEmpty());
+    QVERIFY(m_server->requests().size() <= 1);
+}
+
 void HttpClientTest::postOnADroppedConnectionGoesOnce_data()
 {
     QTest::addColumn<QByteArray>("body");
@@ -324,6 +473,7 @@ void HttpClientTest::timeoutRunsOnTheApplicationClock()
     QTRY_VERIFY(finished);
     QVERIFY(failure);
     QVERIFY(failure->isTimeout());
+    QVERIFY(failure->outcomeUnknown());
 }
 
 void HttpClientTest::timeoutRunsUntilTheReplyIsHandedOn()
