@@ -1,6 +1,7 @@
 #include "app/navigator_key.h"
 #include "app/tournament-view/home_page.h"
 #include "app/tournament-view/main_page.h"
+#include "app/tournament-view/table_page.h"
 
 namespace zq::app {
 
@@ -12,6 +13,11 @@ zq::Screen *createHomeScreen()
 zq::Screen *createMainScreen(bool showGeneralHelp)
 {
     return new MainPage(showGeneralHelp);
+}
+
+zq::Screen *createOrganisedTournamentsScreen()
+{
+    return new TablePage(TablePage::kOrganisedFilter);
 }
 
 } // namespace zq::app

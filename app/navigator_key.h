@@ -22,4 +22,8 @@ zq::Screen *createHomeScreen();
 // opens the general help guide once it shows.
 zq::Screen *createMainScreen(bool showGeneralHelp);
 
+// The tournament picker on the tournaments the user organises; a choice there
+// selects a tournament and closes it with true.
+zq::Screen *createOrganisedTournamentsScreen();
+
 } // namespace zq::app

@@ -33,4 +33,11 @@ void startReload(QWidget *context, qint64 id)
     }
 }
 
+QCoro::Task<void> reloadTournamentOf(QWidget *context, qint64 id)
+{
+    // The state outlives the screens; it is looked up before the wait.
+    if (TournamentProvider *state = AppState::tournamentOf(context))
+        co_await state->reloadTournament(id);
+}
+
 } // namespace zq::app

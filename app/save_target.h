@@ -12,6 +12,8 @@
 #include <exception>
 #include <optional>
 
+#include <qcoro/qcorotask.h>
+
 class QWidget;
 
 namespace zq::app {
@@ -24,5 +26,10 @@ std::optional<qint64> tournamentToSave(QWidget *context, qint64 shownId);
 // Starts a reload of tournament `id` in the application state of `context`;
 // nobody waits for it, the state's change redraws the screens.
 void startReload(QWidget *context, qint64 id);
+
+// Reloads tournament `id` in the application state of `context` and ends when
+// the reload has come back, so that a press that awaits it stays busy until
+// the screens show what the site holds.
+QCoro::Task<void> reloadTournamentOf(QWidget *context, qint64 id);
 
 } // namespace zq::app

@@ -444,7 +444,7 @@ zq::ScreenTask ImageHelpScreen::_setupExampleTournament(int exampleNumber)
             co_return;
         }
     } catch (const zq::TransportError &error) {
-        failure = error.message();
+        failure = actionFailureText(this, error.message(), error);
     } catch (const std::exception &error) {
         failure = QString::fromUtf8(error.what());
     }

@@ -544,6 +544,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"الاسم الأول"},
     {last_name_label, u"اسم العائلة"},
     {network_error_registration, u"خطأ في الشبكة أثناء التسجيل: {1}"},
+    {outcome_not_known_message, u"ربما نُفِّذ الإجراء؛ ولا يُعرف ما إذا كان قد نُفِّذ."},
     {network_error_joining, u"خطأ في الشبكة أثناء الانضمام إلى البطولة: {1}"},
     // Remove player page
     {remove_player_title, u"إزالة لاعب"},

@@ -554,6 +554,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Jméno"},
     {last_name_label, u"Příjmení"},
     {network_error_registration, u"Chyba sítě během registrace: {1}"},
+    {outcome_not_known_message, u"Akce možná byla provedena; zda byla, není známo."},
     {network_error_joining, u"Chyba sítě při připojování k turnaji: {1}"},
     // Remove player page
     {remove_player_title, u"Odebrat hráče"},

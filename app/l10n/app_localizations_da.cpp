@@ -572,6 +572,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Fornavn"},
     {last_name_label, u"Efternavn"},
     {network_error_registration, u"Netværksfejl under registrering: {1}"},
+    {outcome_not_known_message, u"Handlingen kan være udført; om den blev det, vides ikke."},
     {network_error_joining, u"Netværksfejl under tilmelding til turnering: {1}"},
     // Remove player page
     {remove_player_title, u"Fjern spiller"},

@@ -593,6 +593,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Vorname"},
     {last_name_label, u"Nachname"},
     {network_error_registration, u"Netzwerkfehler bei der Registrierung: {1}"},
+    {outcome_not_known_message,
+        u"Die Aktion wurde möglicherweise ausgeführt; ob sie ausgeführt wurde, ist nicht bekannt."},
     {network_error_joining, u"Netzwerkfehler beim Beitritt zum Turnier: {1}"},
     // Remove player page
     {remove_player_title, u"Spieler entfernen"},

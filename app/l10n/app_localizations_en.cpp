@@ -561,6 +561,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"First Name"},
     {last_name_label, u"Last Name"},
     {network_error_registration, u"Network error during registration: {1}"},
+    {outcome_not_known_message,
+        u"The action may have been carried out; whether it was is not known."},
     {network_error_joining, u"Network error during joining tournament: {1}"},
     // Remove player page
     {remove_player_title, u"Remove Player"},

@@ -584,6 +584,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Nombre"},
     {last_name_label, u"Apellido"},
     {network_error_registration, u"Error de red durante el registro: {1}"},
+    {outcome_not_known_message,
+        u"Es posible que la acción se haya realizado; no se sabe si se realizó."},
     {network_error_joining, u"Error de red al unirse al torneo: {1}"},
     // Remove player page
     {remove_player_title, u"Eliminar Jugador"},

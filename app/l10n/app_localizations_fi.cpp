@@ -570,6 +570,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Etunimi"},
     {last_name_label, u"Sukunimi"},
     {network_error_registration, u"Verkkovirhe rekisteröinnin aikana: {1}"},
+    {outcome_not_known_message, u"Toiminto on ehkä suoritettu; ei tiedetä, suoritettiinko se."},
     {network_error_joining, u"Verkkovirhe turnaukseen liittymisen aikana: {1}"},
     // Remove player page
     {remove_player_title, u"Poista pelaaja"},

@@ -587,6 +587,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Prénom"},
     {last_name_label, u"Nom de famille"},
     {network_error_registration, u"Erreur réseau lors de l'inscription : {1}"},
+    {outcome_not_known_message,
+        u"L'action a peut-être été effectuée ; on ne sait pas si elle l'a été."},
     {network_error_joining, u"Erreur réseau lors de la participation au tournoi : {1}"},
     // Remove player page
     {remove_player_title, u"Retirer un Joueur"},

@@ -534,6 +534,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"שם פרטי"},
     {last_name_label, u"שם משפחה"},
     {network_error_registration, u"שגיאת רשת במהלך ההרשמה: {1}"},
+    {outcome_not_known_message, u"ייתכן שהפעולה בוצעה; לא ידוע אם היא בוצעה."},
     {network_error_joining, u"שגיאת רשת במהלך ההצטרפות לטורניר: {1}"},
     // Remove player page
     {remove_player_title, u"הסרת שחקן"},

@@ -579,6 +579,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Keresztnév"},
     {last_name_label, u"Vezetéknév"},
     {network_error_registration, u"Hálózati hiba a regisztráció során: {1}"},
+    {outcome_not_known_message, u"A művelet talán végrehajtódott; nem tudni, hogy megtörtént-e."},
     {network_error_joining, u"Hálózati hiba a versenyhez való csatlakozás során: {1}"},
     // Remove player page
     {remove_player_title, u"Játékos eltávolítása"},

@@ -572,6 +572,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Nama Depan"},
     {last_name_label, u"Nama Belakang"},
     {network_error_registration, u"Kesalahan jaringan saat pendaftaran: {1}"},
+    {outcome_not_known_message,
+        u"Tindakan ini mungkin sudah dijalankan; tidak diketahui apakah sudah atau belum."},
     {network_error_joining, u"Kesalahan jaringan saat bergabung dengan turnamen: {1}"},
     // Remove player page
     {remove_player_title, u"Hapus Pemain"},

@@ -586,6 +586,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Nome"},
     {last_name_label, u"Cognome"},
     {network_error_registration, u"Errore di rete durante la registrazione: {1}"},
+    {outcome_not_known_message,
+        u"L'azione potrebbe essere stata eseguita; non si sa se lo sia stata."},
     {network_error_joining, u"Errore di rete durante l'adesione al torneo: {1}"},
     // Remove player page
     {remove_player_title, u"Rimuovi Giocatore"},

@@ -566,6 +566,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"名"},
     {last_name_label, u"姓"},
     {network_error_registration, u"登録中のネットワークエラー：{1}"},
+    {outcome_not_known_message,
+        u"この操作は実行された可能性があります。実行されたかどうかは分かりません。"},
     {network_error_joining, u"トーナメント参加中のネットワークエラー：{1}"},
     // Remove player page
     {remove_player_title, u"プレイヤーの削除"},

@@ -547,6 +547,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"이름"},
     {last_name_label, u"성"},
     {network_error_registration, u"등록 중 네트워크 오류: {1}"},
+    {outcome_not_known_message, u"작업이 실행되었을 수 있습니다. 실행되었는지는 알 수 없습니다."},
     {network_error_joining, u"토너먼트 참가 중 네트워크 오류: {1}"},
     // Remove player page
     {remove_player_title, u"선수 제외"},

@@ -576,6 +576,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Fornavn"},
     {last_name_label, u"Etternavn"},
     {network_error_registration, u"Nettverksfeil under registrering: {1}"},
+    {outcome_not_known_message, u"Handlingen kan ha blitt utført; om den ble det, er ikke kjent."},
     {network_error_joining, u"Nettverksfeil under tilslutning til turnering: {1}"},
     // Remove player page
     {remove_player_title, u"Fjern spiller"},

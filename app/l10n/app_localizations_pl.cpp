@@ -561,6 +561,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Imię"},
     {last_name_label, u"Nazwisko"},
     {network_error_registration, u"Błąd sieci podczas rejestracji: {1}"},
+    {outcome_not_known_message, u"Działanie mogło zostać wykonane; nie wiadomo, czy zostało."},
     {network_error_joining, u"Błąd sieci podczas dołączania do turnieju: {1}"},
     // Remove player page
     {remove_player_title, u"Usuń Gracza"},

@@ -579,6 +579,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Nome Próprio"},
     {last_name_label, u"Apelido"},
     {network_error_registration, u"Erro de rede durante o registo: {1}"},
+    {outcome_not_known_message, u"A ação pode ter sido realizada; não se sabe se foi."},
     {network_error_joining, u"Erro de rede ao juntar-se ao torneio: {1}"},
     // Remove player page
     {remove_player_title, u"Remover Jogador"},

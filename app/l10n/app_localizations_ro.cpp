@@ -586,6 +586,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Prenume"},
     {last_name_label, u"Nume de familie"},
     {network_error_registration, u"Eroare de rețea în timpul înregistrării: {1}"},
+    {outcome_not_known_message,
+        u"Este posibil ca acțiunea să fi fost efectuată; nu se știe dacă a fost."},
     {network_error_joining, u"Eroare de rețea la înscrierea în turneu: {1}"},
     // Remove player page
     {remove_player_title, u"Eliminați jucătorul"},

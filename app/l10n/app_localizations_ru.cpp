@@ -563,6 +563,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Имя"},
     {last_name_label, u"Фамилия"},
     {network_error_registration, u"Сетевая ошибка при регистрации: {1}"},
+    {outcome_not_known_message, u"Возможно, действие выполнено; выполнено ли оно, неизвестно."},
     {network_error_joining, u"Сетевая ошибка при присоединении к турниру: {1}"},
     // Remove player page
     {remove_player_title, u"Удалить игрока"},

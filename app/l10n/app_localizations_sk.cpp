@@ -561,6 +561,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Krstné Meno"},
     {last_name_label, u"Priezvisko"},
     {network_error_registration, u"Chyba siete počas registrácie: {1}"},
+    {outcome_not_known_message, u"Akcia možno bola vykonaná; či bola, nie je známe."},
     {network_error_joining, u"Chyba siete počas pripájania k turnaju: {1}"},
     // Remove player page
     {remove_player_title, u"Odstrániť Hráča"},

@@ -575,6 +575,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Förnamn"},
     {last_name_label, u"Efternamn"},
     {network_error_registration, u"Nätverksfel under registrering: {1}"},
+    {outcome_not_known_message, u"Åtgärden kan ha utförts; om den gjorde det är inte känt."},
     {network_error_joining, u"Nätverksfel vid anslutning till turnering: {1}"},
     // Remove player page
     {remove_player_title, u"Ta bort spelare"},

@@ -558,6 +558,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Ad"},
     {last_name_label, u"Soyadı"},
     {network_error_registration, u"Kayıt sırasında ağ hatası: {1}"},
+    {outcome_not_known_message,
+        u"İşlem gerçekleştirilmiş olabilir; gerçekleştirilip gerçekleştirilmediği bilinmiyor."},
     {network_error_joining, u"Turnuvaya katılırken ağ hatası: {1}"},
     // Remove player page
     {remove_player_title, u"Oyuncuyu Çıkar"},

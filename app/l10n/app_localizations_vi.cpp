@@ -557,6 +557,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"Tên"},
     {last_name_label, u"Họ"},
     {network_error_registration, u"Lỗi mạng trong quá trình đăng ký: {1}"},
+    {outcome_not_known_message,
+        u"Thao tác có thể đã được thực hiện; không rõ liệu nó đã được thực hiện hay chưa."},
     {network_error_joining, u"Lỗi mạng trong quá trình tham gia giải đấu: {1}"},
     // Remove player page
     {remove_player_title, u"Xóa Người chơi"},

@@ -520,6 +520,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {first_name_label, u"名"},
     {last_name_label, u"姓"},
     {network_error_registration, u"注册期间网络错误：{1}"},
+    {outcome_not_known_message, u"该操作可能已执行；无法确定是否已执行。"},
     {network_error_joining, u"加入比赛期间网络错误：{1}"},
     // Remove player page
     {remove_player_title, u"移除球员"},

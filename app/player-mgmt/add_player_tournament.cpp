@@ -103,11 +103,18 @@ void AddPlayerPage::_filterUsers(const QString &text)
 
 zq::ScreenTask AddPlayerPage::_addPlayer(qint64 id)
 {
-    return postForRow(QStringLiteral("/zenqua/v1/add-player"), "player_to_add", m_tournamentId, id,
-        &AppLocalizations::request_failed_message, [this, id] {
+    return postForRow(
+        QStringLiteral("/zenqua/v1/add-player"), "player_to_add", m_tournamentId, id,
+        &AppLocalizations::request_failed_message,
+        [this, id] {
             dropEntry(id, m_allUsers, m_shownUsers);
             showRows();
             startShowAd();
+        },
+        [this] {
+            m_loading = true;
+            showState();
+            _loadData();
         });
 }
 

@@ -127,8 +127,10 @@ void CandidateActionPage::_filterPlayers(const QString &text)
 
 zq::ScreenTask CandidateActionPage::act(qint64 id)
 {
-    return postForRow(m_kind.actionRoute, m_kind.actionField, m_tournamentId, id,
-        &AppLocalizations::request_failed_message, [this] { _loadCandidates(); });
+    return postForRow(
+        m_kind.actionRoute, m_kind.actionField, m_tournamentId, id,
+        &AppLocalizations::request_failed_message, [this] { _loadCandidates(); },
+        [this] { _loadCandidates(); });
 }
 
 } // namespace zq::app

@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
+#include "app/save_target.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/app_bar.h"
@@ -127,11 +128,13 @@ void CandidateSearchPage::showRows()
 }
 
 zq::ScreenTask CandidateSearchPage::postForRow(QString route, std::string field,
-    qint64 tournamentId, qint64 id, FailureText failure, std::function<void()> accepted)
+    qint64 tournamentId, qint64 id, FailureText failure, std::function<void()> accepted,
+    std::function<void()> reloadList)
 {
     // One request per press: the row stays busy until its reply is handled.
     CandidateListView *rows = list();
     zq::BusyScope busy(rows, [rows, id](bool on) { rows->setRowBusy(id, on); });
+    bool unknown = false;
     try {
         const api::Response response
             = co_await api::postCandidateAction(route, field, tournamentId, id);
@@ -143,11 +146,16 @@ zq::ScreenTask CandidateSearchPage::postForRow(QString route, std::string field,
     } catch (const std::exception &error) {
         qCDebug(lcCandidates) << objectName() << "request for" << route
                               << "failed:" << error.what();
-        zq::showMessageBar(this, (AppLocalizations::of(this).*failure)(describeError(error)));
-        if (outcomeUnknown(error)) {
-            if (TournamentProvider *state = AppState::tournamentOf(this))
-                state->reloadTournament(tournamentId);
-        }
+        zq::showMessageBar(this,
+            actionFailureText(
+                this, (AppLocalizations::of(this).*failure)(describeError(error)), error));
+        unknown = outcomeUnknown(error);
+    }
+    if (unknown) {
+        // The site may have acted on the row: the list and the tournament
+        // show what it holds before the row can be pressed again.
+        reloadList();
+        co_await reloadTournamentOf(this, tournamentId);
     }
 }
 

@@ -95,8 +95,10 @@ protected:
     // accepted reply reloads the tournament state, then `accepted` runs (the
     // page fetches its list again or drops the row); a refused one is handled
     // as every reply is; a request that could not be made shows `failure`.
+    // When the site may have carried it out, `reloadList` fetches the page's
+    // list again and the row stays busy until the tournament is reloaded.
     zq::ScreenTask postForRow(QString route, std::string field, qint64 tournamentId, qint64 id,
-        FailureText failure, std::function<void()> accepted);
+        FailureText failure, std::function<void()> accepted, std::function<void()> reloadList);
 
     bool m_loading = true;
 

@@ -6,6 +6,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/providers/user_record.h"
+#include "app/save_target.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"
@@ -132,8 +133,10 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
         registered = co_await api::postRegisterPlayer(name, surname, email);
     } catch (const std::exception &error) {
         qCDebug(lcCreatePlayer) << "the registration failed:" << error.what();
-        zq::showMessageBar(
-            this, AppLocalizations::of(this).network_error_registration(describeError(error)));
+        zq::showMessageBar(this,
+            actionFailureText(this,
+                AppLocalizations::of(this).network_error_registration(describeError(error)),
+                error));
         co_return;
     }
     // Any 2xx that names the new user is a registration (a 201 Created too).
@@ -150,6 +153,7 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
 
     const qint64 tournamentId
         = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id).value_or(0);
+    bool unknown = false;
     try {
         const api::Response response = co_await api::postAddPlayer(tournamentId, *userId);
         if (!co_await handleApiResponse(this, response))
@@ -159,9 +163,15 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
         zq::Navigator::closeEntryOf(this, true);
     } catch (const std::exception &error) {
         qCDebug(lcCreatePlayer) << "the new player could not join:" << error.what();
-        zq::showMessageBar(
-            this, AppLocalizations::of(this).network_error_joining(describeError(error)));
+        zq::showMessageBar(this,
+            actionFailureText(this,
+                AppLocalizations::of(this).network_error_joining(describeError(error)), error));
+        unknown = outcomeUnknown(error);
     }
+    // Whether the player joined is not known: the tournament shows what the
+    // site holds before the button takes another press.
+    if (unknown)
+        co_await reloadTournamentOf(this, tournamentId);
 }
 
 } // namespace zq::app

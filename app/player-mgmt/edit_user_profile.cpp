@@ -229,7 +229,7 @@ zq::ScreenTask EditProfilePage::_submit()
         if (zq::Navigator *stack = navigator())
             stack->popEntry(this, true);
     } catch (const std::exception &error) {
-        zq::showMessageBar(this, networkErrorText(this, error));
+        zq::showMessageBar(this, actionFailureText(this, networkErrorText(this, error), error));
     }
 }
 
@@ -286,7 +286,7 @@ zq::ScreenTask EditProfilePage::_deleteProfile()
         zq::showMessageBar(this, reply.message.value_or(l10n.profile_deleted_successfully()));
         co_await Session::instance().signOut(this);
     } catch (const std::exception &error) {
-        zq::showMessageBar(this, networkErrorText(this, error));
+        zq::showMessageBar(this, actionFailureText(this, networkErrorText(this, error), error));
     }
 }
 

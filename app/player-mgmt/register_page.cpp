@@ -104,8 +104,10 @@ zq::ScreenTask RegisterPage::registerPlayer()
         const bool showGeneralHelp = co_await storeRegistration(url, reply);
         replaceWithMainPage(this, showGeneralHelp);
     } catch (const std::exception &error) {
-        zq::showMessageBar(
-            this, AppLocalizations::of(this).network_error_registration(describeError(error)));
+        zq::showMessageBar(this,
+            actionFailureText(this,
+                AppLocalizations::of(this).network_error_registration(describeError(error)),
+                error));
     }
 }
 

@@ -172,8 +172,9 @@ void RemovePlayerPage::applySearch()
 
 zq::ScreenTask RemovePlayerPage::_removePlayer(qint64 id)
 {
-    return postForRow(QStringLiteral("/zenqua/v1/remove-player"), "player_to_remove",
-        m_tournamentId, id, &AppLocalizations::network_error, [this] { _loadData(); });
+    return postForRow(
+        QStringLiteral("/zenqua/v1/remove-player"), "player_to_remove", m_tournamentId, id,
+        &AppLocalizations::network_error, [this] { _loadData(); }, [this] { _loadData(); });
 }
 
 } // namespace zq::app

@@ -188,7 +188,16 @@ QString networkErrorText(const QWidget *context, const std::exception &error)
 
 bool outcomeUnknown(const std::exception &error)
 {
-    return dynamic_cast<const zq::TransportError *>(&error) != nullptr;
+    const auto *transport = dynamic_cast<const zq::TransportError *>(&error);
+    return transport && transport->outcomeUnknown();
+}
+
+QString actionFailureText(
+    const QWidget *context, const QString &failure, const std::exception &error)
+{
+    if (!outcomeUnknown(error))
+        return failure;
+    return failure + QLatin1Char('\n') + AppLocalizations::of(context).outcome_not_known_message();
 }
 
 QString describeError(const std::exception &error)

@@ -87,10 +87,20 @@ void showError(QWidget *context, const QString &message);
 // the bar: its own in the default colour, or showError's red one.
 QString networkErrorText(const QWidget *context, const std::exception &error);
 
-// True when `error` ended a request without a reply (no connection, a
-// connection that closed, the time-out): the site may or may not have carried
-// it out, so a screen that shows tournament state reloads it.
+// True when `error` ended a request that may have reached the site without a
+// reply that counts (a connection that closed after the request went out, a
+// reply cut short, the time-out): the site may or may not have carried it
+// out, so a screen that shows tournament state reloads it before the same
+// press can go again. A request that was never sent (no connection, a refused
+// one) and a reply that came but could not be read give false.
 bool outcomeUnknown(const std::exception &error);
+
+// What a page says of an action request that failed with `error`: its own
+// text of the failure (`failure`) and, where outcomeUnknown(error), on a line
+// of its own, that the action may have been carried out and that whether it
+// was is not known.
+QString actionFailureText(
+    const QWidget *context, const QString &failure, const std::exception &error);
 
 // What a failed request says of its cause, for a message: a transport
 // failure's own text, otherwise the error's. Never a token or a password.

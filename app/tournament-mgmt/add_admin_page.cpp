@@ -99,10 +99,17 @@ void AddAdminPage::applySearch()
 
 zq::ScreenTask AddAdminPage::_addAdmin(qint64 id)
 {
-    return postForRow(QStringLiteral("/zenqua/v1/tournament-add-admin"), "player_id",
-        m_tournamentId, id, &AppLocalizations::request_failed_message, [this, id] {
+    return postForRow(
+        QStringLiteral("/zenqua/v1/tournament-add-admin"), "player_id", m_tournamentId, id,
+        &AppLocalizations::request_failed_message,
+        [this, id] {
             dropEntry(id, m_allCandidates, m_shownCandidates);
             showRows();
+        },
+        [this] {
+            m_loading = true;
+            showState();
+            _loadCandidates();
         });
 }
 

@@ -326,6 +326,7 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
     if (m_busy)
         co_return;
     zq::BusyScope busy(this, [this](bool on) { setBusy(on); });
+    bool unknown = false;
     try {
         const api::Response response = co_await api::postAddTournament(typeId);
         if (!co_await handleApiResponse(this, response))
@@ -342,8 +343,26 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
         if (zq::Navigator *stack = navigator())
             stack->pushAndRemoveUntilEmpty(createMainScreen(false));
     } catch (const std::exception &error) {
-        showError(this, networkErrorText(this, error));
+        showError(this, actionFailureText(this, networkErrorText(this, error), error));
+        unknown = outcomeUnknown(error);
     }
+    if (!unknown)
+        co_return;
+    // Whether the site created the tournament is not known: the organiser's
+    // tournaments show what it holds, with nothing selected, before a type
+    // can be pressed again. A tournament chosen there opens as a new one does.
+    zq::Navigator *stack = navigator();
+    if (!stack)
+        co_return;
+    const QVariant chosen = co_await stack->push(createOrganisedTournamentsScreen());
+    if (!chosen.toBool())
+        co_return;
+    const qint64 selected
+        = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id).value_or(0);
+    if (AppState *state = AppState::of(this))
+        state->tournament().reloadTournament(selected);
+    if (zq::Navigator *again = navigator())
+        again->pushAndRemoveUntilEmpty(createMainScreen(false));
 }
 
 } // namespace zq::app

@@ -373,6 +373,7 @@ zq::ScreenTask EditMatchResultPage::_saveMatchResult(
             closeDialog();
     });
 
+    bool unknown = false;
     try {
         const api::Response reply
             = co_await api::postChangeMatchResult(target, matchNumber, result1, result2);
@@ -385,12 +386,14 @@ zq::ScreenTask EditMatchResultPage::_saveMatchResult(
         }
     } catch (const std::exception &error) {
         m_reopenAfterFailure = true;
-        showError(this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
-        if (outcomeUnknown(error)) {
-            if (TournamentProvider *state = AppState::tournamentOf(this))
-                state->reloadTournament(target);
-        }
+        showError(this,
+            actionFailureText(
+                this, AppLocalizations::of(this).an_error_occurred(describeError(error)), error));
+        unknown = outcomeUnknown(error);
     }
+    // The list shows what the site holds before the same change can go again.
+    if (unknown)
+        co_await reloadTournamentOf(this, target);
 }
 
 } // namespace zq::app

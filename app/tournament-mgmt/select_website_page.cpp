@@ -446,7 +446,8 @@ zq::ScreenTask SelectWebsitePage::validateAndSaveWebsite(QString address)
     } catch (const std::exception &failure) {
         qCDebug(lcSiteChoice) << "the registration of the site failed:" << failure.what();
         closeProgressDialog();
-        showError(AppLocalizations::of(this).unexpected_error_website_reg());
+        showError(actionFailureText(
+            this, AppLocalizations::of(this).unexpected_error_website_reg(), failure));
     }
     // Reached only when the choice did not go through, refused or failed.
     co_await inUse.restore();

@@ -82,6 +82,14 @@ const Json &valueOrNull(const Json *value)
     return value ? *value : absent;
 }
 
+// Shows `failure`, the page's text of an action that failed with `error`, in
+// the page's bar; whether the site may have carried the action out.
+bool showActionFailure(QWidget *page, const QString &failure, const std::exception &error)
+{
+    zq::showMessageBar(page, actionFailureText(page, failure, error));
+    return outcomeUnknown(error);
+}
+
 } // namespace
 
 GamesToPlayChoice chooseGamesToPlay(const GamesToPlayFlags &flags, bool nothingToPlay)
@@ -362,6 +370,7 @@ zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 to
     const bool hide = card->hideFlag();
     zq::BusyScope saving(this, [this](bool on) { setSaving(on); });
 
+    bool unknown = false;
     try {
         const api::Response reply = co_await api::postMatchResult(
             *target, matchNumber, scores->first, scores->second, hide);
@@ -370,11 +379,12 @@ zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 to
             startShowAd();
         }
     } catch (const std::exception &error) {
-        zq::showMessageBar(
-            this, AppLocalizations::of(this).error_during_request(describeError(error)));
-        if (outcomeUnknown(error))
-            startReload(this, *target);
+        unknown = showActionFailure(
+            this, AppLocalizations::of(this).error_during_request(describeError(error)), error);
     }
+    // The next press acts on what the site holds.
+    if (unknown)
+        co_await reloadTournamentOf(this, *target);
 }
 
 zq::ScreenTask GamesToPlayPage::_roundEndAction(QString action)
@@ -388,16 +398,18 @@ zq::ScreenTask GamesToPlayPage::_roundEndAction(QString action)
     zq::BusyScope busy(
         notice, [notice, action](bool on) { notice->setRunning(on ? action : QString()); });
 
+    bool unknown = false;
     try {
         const api::Response reply = co_await api::postRoundEndAction(*target, action);
         if (co_await handleApiResponse(this, reply))
             startReload(this, *target);
     } catch (const std::exception &error) {
-        zq::showMessageBar(
-            this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
-        if (outcomeUnknown(error))
-            startReload(this, *target);
+        unknown = showActionFailure(
+            this, AppLocalizations::of(this).an_error_occurred(describeError(error)), error);
     }
+    // The next press acts on what the site holds.
+    if (unknown)
+        co_await reloadTournamentOf(this, *target);
 }
 
 zq::ScreenTask GamesToPlayPage::_showEditFinalResultDialog()
@@ -423,16 +435,18 @@ zq::ScreenTask GamesToPlayPage::_saveFinalResult(qint64 result1, qint64 result2)
         co_return;
     zq::BusyScope saving(this, [this](bool on) { setSaving(on); });
 
+    bool unknown = false;
     try {
         const api::Response reply = co_await api::postFinalResult(*target, result1, result2);
         if (co_await handleApiResponse(this, reply))
             startReload(this, *target);
     } catch (const std::exception &error) {
-        zq::showMessageBar(
-            this, AppLocalizations::of(this).an_error_occurred(describeError(error)));
-        if (outcomeUnknown(error))
-            startReload(this, *target);
+        unknown = showActionFailure(
+            this, AppLocalizations::of(this).an_error_occurred(describeError(error)), error);
     }
+    // The next press acts on what the site holds.
+    if (unknown)
+        co_await reloadTournamentOf(this, *target);
 }
 
 } // namespace zq::app

@@ -143,7 +143,8 @@ zq::ScreenTask LoginPage::loginPlayer()
             state->tournament().reset();
         replaceWithMainPage(this, showGeneralHelp);
     } catch (const std::exception &error) {
-        setStatus(AppLocalizations::of(this).connection_error(describeError(error)));
+        setStatus(actionFailureText(
+            this, AppLocalizations::of(this).connection_error(describeError(error)), error));
     }
 }
 
@@ -216,7 +217,9 @@ zq::ScreenTask LoginPage::sendForgotPasswordRequest(QString email)
             : l10n.forgot_password_send_failed_message();
         showError(this, l10n.error_prefix() + reason);
     } catch (const std::exception &error) {
-        showError(this, AppLocalizations::of(this).connection_error(describeError(error)));
+        showError(this,
+            actionFailureText(
+                this, AppLocalizations::of(this).connection_error(describeError(error)), error));
     }
 }
 

@@ -96,8 +96,9 @@ private:
 
 } // namespace
 
-TablePage::TablePage(QWidget *parent)
+TablePage::TablePage(int filter, QWidget *parent)
     : zq::Screen(parent)
+    , m_filter(filter)
 {
     setObjectName(QStringLiteral("table_page"));
 }

@@ -42,7 +42,11 @@ public:
     static constexpr int kNameLength = 50;
     static constexpr int kSelectionMessageMs = 2000;
 
-    explicit TablePage(QWidget *parent = nullptr);
+    // The filter of "Where I Am Admin": the tournaments the user organises.
+    static constexpr int kOrganisedFilter = 6;
+
+    // Opens on the tournaments of `filter` (0: all of them).
+    explicit TablePage(int filter = 0, QWidget *parent = nullptr);
 
     const std::vector<TournamentListItem> &tournaments() const { return m_tournaments; }
     bool isLoadingList() const { return m_loading; }

@@ -500,18 +500,25 @@ zq::ScreenTask TournamentDetailPage::_saveTournament(SettingsTab *tab)
     const Json body = settingsBody(*id, TournamentDetail(tournament.get()), tab == m_testDeleteTab);
     const bool deletion = body.at(std::string(keys::delete_tournament)) == Json(1);
 
+    bool failed = false;
+    bool unknown = false;
     try {
         const api::Response reply = co_await api::postTournamentSettings(body);
         if (!co_await handleApiResponse(this, reply))
             co_return;
     } catch (const zq::TransportError &error) {
-        zq::showMessageBar(this, networkErrorText(this, error));
-        // Whether the site wrote the set is not known: the page shows what
-        // it holds, and the edits stay.
-        m_provider->reloadTournament(*id);
-        co_return;
+        zq::showMessageBar(this, actionFailureText(this, networkErrorText(this, error), error));
+        failed = true;
+        unknown = outcomeUnknown(error);
     } catch (const zq::json::ReadError &error) {
         zq::showMessageBar(this, networkErrorText(this, error));
+        failed = true;
+    }
+    if (failed) {
+        // Whether the site wrote the set is not known: the page shows what
+        // it holds before the save can go again, and the edits stay.
+        if (unknown)
+            co_await m_provider->reloadTournament(*id);
         co_return;
     }
     for (SettingsTab *each : m_settingsTabs)
@@ -534,17 +541,20 @@ zq::ScreenTask TournamentDetailPage::_saveLocation(double latitude, double longi
         zq::BusyScope busy(m_locationTab->saveButton());
         zq::Preferences &preferences = zq::Preferences::instance();
         const qint64 id = preferences.getInt(preference_keys::selected_tournament_id).value_or(0);
+        bool unknown = false;
         try {
             const api::Response reply
                 = co_await api::postTournamentLocation(id, latitude, longitude);
             if (co_await handleApiResponse(this, reply))
                 m_provider->reloadTournament(id);
         } catch (const zq::TransportError &error) {
-            zq::showMessageBar(this, networkErrorText(this, error));
-            m_provider->reloadTournament(id);
+            zq::showMessageBar(this, actionFailureText(this, networkErrorText(this, error), error));
+            unknown = outcomeUnknown(error);
         } catch (const zq::json::ReadError &error) {
             zq::showMessageBar(this, networkErrorText(this, error));
         }
+        if (unknown)
+            co_await m_provider->reloadTournament(id);
     }
     // Then the whole set, which the site writes from the body it gets.
     _saveTournament(m_locationTab);

@@ -322,19 +322,23 @@ zq::ScreenTask TournamentSetupWizard::_closeRegistration()
     const qint64 id = tournamentId();
     if (id == 0)
         co_return;
+    bool unknown = false;
     try {
         const api::Response reply
             = co_await api::postTournamentToggle(id, QStringLiteral("registration"));
         if (co_await handleApiResponse(this, reply))
             co_await AppState::of(this)->tournament().reloadTournament(id);
     } catch (const zq::TransportError &error) {
-        zq::showMessageBar(this, texts().wizard_error_msg(error.message()));
-        // Whether registration changed is not known: the wizard shows what
-        // the site holds.
-        AppState::of(this)->tournament().reloadTournament(id);
+        zq::showMessageBar(
+            this, actionFailureText(this, texts().wizard_error_msg(error.message()), error));
+        unknown = outcomeUnknown(error);
     } catch (const zq::json::ReadError &error) {
         zq::showMessageBar(this, texts().wizard_error_msg(QString::fromUtf8(error.what())));
     }
+    // Whether registration changed is not known: the wizard shows what the
+    // site holds before its button takes another press.
+    if (unknown)
+        co_await AppState::of(this)->tournament().reloadTournament(id);
 }
 
 } // namespace zq::app

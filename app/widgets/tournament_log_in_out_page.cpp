@@ -9,6 +9,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/ad_service.h"
 #include "app/services/api_reply.h"
+#include "app/save_target.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
 #include "toolkit/services/clock.h"
@@ -80,6 +81,7 @@ zq::ScreenTask TournamentLogInOutPage::_logInOut()
     }
 
     std::optional<QString> failure;
+    bool unknown = false;
     try {
         const api::Response response = co_await api::postTournamentRegister(tournamentId);
         if (co_await handleApiResponse(this, response)) {
@@ -90,17 +92,21 @@ zq::ScreenTask TournamentLogInOutPage::_logInOut()
                 emit advertisementDue();
         }
     } catch (const zq::TransportError &error) {
-        failure = error.message();
-        // Whether the site signed the user in or out is not known.
-        if (AppState *app = AppState::of(this))
-            app->tournament().reloadTournament(tournamentId);
+        failure = actionFailureText(
+            this, AppLocalizations::of(this).error_prefix() + error.message(), error);
+        unknown = outcomeUnknown(error);
     } catch (const std::exception &error) {
-        failure = QString::fromUtf8(error.what());
+        failure = AppLocalizations::of(this).error_prefix() + QString::fromUtf8(error.what());
+    }
+    if (unknown) {
+        // Whether the site signed the user in or out is not known: the
+        // tournament shows what it holds before the page offers anything.
+        co_await reloadTournamentOf(this, tournamentId);
     }
     markLoaded();
     if (failure) {
         // The page stays until the user leaves it.
-        zq::showMessageBar(this, AppLocalizations::of(this).error_prefix() + *failure);
+        zq::showMessageBar(this, *failure);
         m_working = false;
         rebuild();
         co_return;

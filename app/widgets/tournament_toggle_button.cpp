@@ -255,7 +255,8 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
         co_return;
     } catch (const zq::TransportError &error) {
         const AppLocalizations &now = AppLocalizations::of(this);
-        failure = error.isTimeout() ? now.server_timeout_error() : networkErrorText(this, error);
+        failure = actionFailureText(this,
+            error.isTimeout() ? now.server_timeout_error() : networkErrorText(this, error), error);
     } catch (const std::exception &error) {
         failure = networkErrorText(this, error);
     }

@@ -369,7 +369,8 @@ void AdminPagesTest::actionOutcomes_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("outcome");
     for (const ListPage &page : listPages()) {
-        for (const char *outcome : {"refused", "expired", "time-out", "wrong shape"})
+        for (const char *outcome :
+            {"refused", "expired", "time-out", "dropped", "never sent", "wrong shape"})
             QTest::addRow("%s, %s", qPrintable(page.name), outcome) << page.name << outcome;
     }
 }
@@ -387,6 +388,8 @@ void AdminPagesTest::actionOutcomes()
         server.script(kind.actionRoute, json(401, R"({"message":"expired"})"));
     else if (outcome == "time-out")
         server.script(kind.actionRoute, json(200, R"({"message":"late"})", 20000));
+    else if (outcome == "dropped")
+        server.script(kind.actionRoute, {.dropConnection = true});
     else
         server.script(kind.actionRoute, json(200, "<html>busy</html>"));
 
@@ -394,6 +397,16 @@ void AdminPagesTest::actionOutcomes()
     CandidateListView *list = kind.list(screen);
     QCOMPARE(list->rowCount(), 2);
     server.clearLog();
+    if (outcome == "never sent") {
+        // Nothing listens there: the request never leaves.
+        CoreFixture::wait(
+            m_fixture->preferences().setString("selected_website", "http://127.0.0.1:1"));
+    }
+    // Whether Ana's row was still busy when the tournament state's reload
+    // came back.
+    std::optional<bool> busyAtReload;
+    connect(&m_fixture->appState().tournament(), &zq::Observable::changed, list,
+        [&] { busyAtReload = list->isRowBusy(34); });
     list->buttonAt(0)->click();
     QVERIFY(list->buttonAt(0)->isBusy());
     if (outcome == "time-out")
@@ -403,19 +416,47 @@ void AdminPagesTest::actionOutcomes()
         verifySignedOut();
         return;
     }
-    QVERIFY(zq::test::waitUntil([&] { return !list->buttonAt(0)->isBusy(); }, kServerWaitMs));
+    const QString notKnown = QLatin1Char('\n') + en().outcome_not_known_message();
+    if (outcome == "time-out" || outcome == "dropped") {
+        // The site may have acted on Ana: the list and the tournament are
+        // fetched again, and the press comes back only once both have come.
+        const bool ownDetail = kind.listRoute == kDetailRoute;
+        QVERIFY(zq::test::waitUntil(
+            [&] {
+                return !list->isRowBusy(34) && list->isVisibleTo(screen)
+                    && !m_fixture->appState().tournament().isLoading();
+            },
+            kServerWaitMs));
+        QCOMPARE(busyAtReload, std::optional<bool>(true));
+        QCOMPARE(requestsTo(kind.actionRoute).size(), 1);
+        QCOMPARE(requestsTo(kind.listRoute).size(), ownDetail ? 2 : 1);
+        QCOMPARE(requestsTo(kDetailRoute).size(), ownDetail ? 2 : 1);
+        QCOMPARE(rowTitles(kind.list(screen)), (QStringList{"Ana", "Bo"}));
+        const QString text = m_fixture->bars().currentText();
+        QVERIFY2(
+            text.startsWith(kind.actionFailurePrefix) && text.endsWith(notKnown), qPrintable(text));
+        QVERIFY(text.size() > kind.actionFailurePrefix.size() + notKnown.size());
+        QCOMPARE(m_fixture->bars().currentColour(), std::optional<BarColour>(BarColour::Default));
+        return;
+    }
+    QVERIFY(zq::test::waitUntil([&] { return !list->isRowBusy(34); }, kServerWaitMs));
+    QVERIFY(!busyAtReload);
     if (outcome == "refused") {
         QCOMPARE(m_fixture->bars().currentText(), QStringLiteral("Not your tournament"));
         QCOMPARE(m_fixture->bars().currentColour(), std::optional<BarColour>(BarColour::Failure));
     } else {
-        QVERIFY2(m_fixture->bars().currentText().startsWith(kind.actionFailurePrefix),
-            qPrintable(m_fixture->bars().currentText()));
-        QVERIFY(m_fixture->bars().currentText().size() > kind.actionFailurePrefix.size());
+        const QString text = m_fixture->bars().currentText();
+        QVERIFY2(text.startsWith(kind.actionFailurePrefix), qPrintable(text));
+        QVERIFY(text.size() > kind.actionFailurePrefix.size());
+        QVERIFY2(!text.contains(en().outcome_not_known_message()), qPrintable(text));
         QCOMPARE(m_fixture->bars().currentColour(), std::optional<BarColour>(BarColour::Default));
     }
-    // Nothing changed: no reload, the list as it was.
+    // Nothing changed: no reload (which would have failed on a site that is
+    // not there), the list as it was.
     QVERIFY(requestsTo(kDetailRoute).isEmpty());
     QCOMPARE(requestsTo(kind.listRoute).size(), 0);
+    QVERIFY(!m_fixture->appState().tournament().isLoading());
+    QVERIFY(!m_fixture->appState().tournament().errorMessage());
     QCOMPARE(rowTitles(list), (QStringList{"Ana", "Bo"}));
 }
 
@@ -801,25 +842,30 @@ void AdminPagesTest::createPlayerOutcomes_data()
     QTest::addColumn<bool>("joins");
     QTest::addColumn<QString>("text"); // the bar's text, or its start
     QTest::addColumn<BarColour>("colour");
+    // Whether the bar says the outcome is not known.
+    QTest::addColumn<bool>("unknown");
 
     QTest::newRow("registration refused")
-        << "registration refused" << false << "Email in use" << BarColour::Failure;
+        << "registration refused" << false << "Email in use" << BarColour::Failure << false;
     QTest::newRow("registration time-out")
         << "registration time-out" << false << en().network_error_registration(QString())
-        << BarColour::Default;
+        << BarColour::Default << true;
     QTest::newRow("registration names no user")
         << "no user" << false << en().error_google_login_user_creation_failed()
-        << BarColour::Default;
+        << BarColour::Default << false;
     QTest::newRow("registration id 0")
-        << "id 0" << false << en().error_google_login_user_creation_failed() << BarColour::Default;
+        << "id 0" << false << en().error_google_login_user_creation_failed() << BarColour::Default
+        << false;
     QTest::newRow("join refused") << "join refused" << true << "Tournament full"
-                                  << BarColour::Failure;
+                                  << BarColour::Failure << false;
     QTest::newRow("join time-out")
-        << "join time-out" << true << en().network_error_joining(QString()) << BarColour::Default;
+        << "join time-out" << true << en().network_error_joining(QString()) << BarColour::Default
+        << true;
     QTest::newRow("join of the wrong shape")
-        << "join wrong shape" << true << en().network_error_joining(QString())
-        << BarColour::Default;
-    QTest::newRow("join expired") << "join expired" << true << QString() << BarColour::Expired;
+        << "join wrong shape" << true << en().network_error_joining(QString()) << BarColour::Default
+        << false;
+    QTest::newRow("join expired") << "join expired" << true << QString() << BarColour::Expired
+                                  << false;
 }
 
 void AdminPagesTest::createPlayerOutcomes()
@@ -828,6 +874,7 @@ void AdminPagesTest::createPlayerOutcomes()
     QFETCH(bool, joins);
     QFETCH(QString, text);
     QFETCH(BarColour, colour);
+    QFETCH(bool, unknown);
     zq::test::StandInServer &server = m_fixture->server();
     const QByteArray registered = R"({"user":{"ID":77}})";
     if (outcome == "registration refused")
@@ -863,13 +910,16 @@ void AdminPagesTest::createPlayerOutcomes()
     }
     QVERIFY(zq::test::waitUntil([&] { return !page->createButton()->isBusy(); }, kServerWaitMs));
     QCOMPARE(requestsTo("/zenqua/v1/add-player").size(), joins ? 1 : 0);
-    QVERIFY2(m_fixture->bars().currentText().startsWith(text),
-        qPrintable(m_fixture->bars().currentText()));
+    const QString shown = m_fixture->bars().currentText();
+    QVERIFY2(shown.startsWith(text), qPrintable(shown));
+    QCOMPARE(shown.endsWith(QLatin1Char('\n') + en().outcome_not_known_message()), unknown);
     QCOMPARE(m_fixture->bars().currentColour(), std::optional<BarColour>(colour));
-    // The page stays with what was typed, and nothing was reloaded.
+    // The page stays with what was typed. Only a join that may have happened
+    // reloads the tournament, and the button waits for it.
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
     QCOMPARE(page->firstNameField()->text(), QStringLiteral("Ana"));
-    QVERIFY(requestsTo(kDetailRoute).isEmpty());
+    QCOMPARE(requestsTo(kDetailRoute).size(), unknown && joins ? 1 : 0);
+    QVERIFY(!m_fixture->appState().tournament().isLoading());
 }
 
 void AdminPagesTest::createPlayerTakesOnePress()

@@ -14,6 +14,7 @@ QCoro::Task<void> finishFinalFourSave(
     // The card's own step would end at a screen that has gone; this one
     // checks the same after each wait.
     const zq::StillShown shown(card);
+    bool unknown = false;
     try {
         const api::Response reply = co_await sending;
         if (!shown)
@@ -26,10 +27,12 @@ QCoro::Task<void> finishFinalFourSave(
     } catch (const std::exception &error) {
         if (!shown)
             co_return;
-        showError(card, networkErrorText(card, error));
-        if (outcomeUnknown(error))
-            startReload(card, tournamentId);
+        showError(card, actionFailureText(card, networkErrorText(card, error), error));
+        unknown = outcomeUnknown(error);
     }
+    // The card takes its next press on what the site holds.
+    if (unknown)
+        co_await reloadTournamentOf(card, tournamentId);
 }
 
 } // namespace zq::app

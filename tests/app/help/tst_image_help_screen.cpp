@@ -592,7 +592,11 @@ void ImageHelpScreenTest::aTimeOutEndsTheRequest()
     m_fixture->clock().advance(zq::Settings::requestTimeoutMs() + 1000);
     zq::MessageBarHost &bars = m_fixture->bars();
     QVERIFY(zq::test::waitUntil([&] { return bars.isShowing(); }));
-    QVERIFY(bars.currentText().startsWith(QStringLiteral("Error: ")));
+    // The example may have been set up: the text says that nobody knows.
+    QVERIFY2(bars.currentText().startsWith(QStringLiteral("Error: "))
+            && bars.currentText().endsWith(
+                "\n" + AppLocalizations::of(view.screen).outcome_not_known_message()),
+        qPrintable(bars.currentText()));
     QCOMPARE(bars.currentColour(), std::optional<BarColour>(BarColour::Failure));
     QCOMPARE(bars.waitingCount(), 0);
     QVERIFY(!view.screen->isBusy());

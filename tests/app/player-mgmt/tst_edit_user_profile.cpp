@@ -4,6 +4,7 @@
 #include <QtTest/QtTest>
 
 #include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/player-mgmt/edit_user_profile.h"
 #include "app/providers/tournament_provider.h"
@@ -61,6 +62,9 @@ private:
     EditProfilePage *openPage();
     QList<zq::test::LoggedRequest> requestsOf(const QString &route) const;
     void confirmDeletion(EditProfilePage *page);
+    // The bar shows `shown`; after a request that got no reply, `shown` is
+    // its start and the bar ends by saying that the outcome is not known.
+    void verifyShown(const QString &shown, bool noReply);
 
     std::unique_ptr<CoreFixture> m_fixture;
     // The result of the page opened by this test; a page of an earlier test
@@ -96,6 +100,18 @@ QList<zq::test::LoggedRequest> EditProfileTest::requestsOf(const QString &route)
             found.append(request);
     }
     return found;
+}
+
+void EditProfileTest::verifyShown(const QString &shown, bool noReply)
+{
+    const QString text = m_fixture->bars().currentText();
+    if (!noReply) {
+        QCOMPARE(text, shown);
+        return;
+    }
+    const QString notKnown = "\n" + AppLocalizations::of(nullptr).outcome_not_known_message();
+    QVERIFY2(text.startsWith(shown) && text.endsWith(notKnown), qPrintable(text));
+    QVERIFY(text.size() > shown.size() + notKnown.size());
 }
 
 void EditProfileTest::confirmDeletion(EditProfilePage *page)
@@ -267,6 +283,8 @@ void EditProfileTest::refusedSaveKeepsThePage_data()
         << "Passwords do not match.";
     QTest::newRow("success with another status")
         << 201 << QByteArray(R"({"success":true})") << "Operation failed";
+    // No reply (status -1): the profile may have been saved, and nobody knows.
+    QTest::newRow("the connection drops") << -1 << QByteArray() << "Network error: ";
 }
 
 void EditProfileTest::refusedSaveKeepsThePage()
@@ -276,7 +294,8 @@ void EditProfileTest::refusedSaveKeepsThePage()
     QFETCH(QString, shown);
 
     m_fixture->server().script(kGetRoute, {.body = kProfile});
-    m_fixture->server().script(kEditRoute, {.status = status, .body = reply});
+    m_fixture->server().script(
+        kEditRoute, {.status = status, .body = reply, .dropConnection = status < 0});
     EditProfilePage *page = openPage();
     QTRY_VERIFY(page->isLoaded());
     page->lastNameField()->input()->setText("Nová");
@@ -284,7 +303,7 @@ void EditProfileTest::refusedSaveKeepsThePage()
     QTRY_COMPARE(requestsOf(kEditRoute).size(), 1);
     QTRY_VERIFY(!page->isWorking());
     QTRY_VERIFY(m_fixture->bars().isShowing());
-    QCOMPARE(m_fixture->bars().currentText(), shown);
+    verifyShown(shown, status < 0);
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
     QVERIFY(!m_result->has_value());
     QCOMPARE(page->lastNameField()->text(), "Nová");
@@ -399,6 +418,8 @@ void EditProfileTest::refusedDeletionKeepsTheSession_data()
         << "Administrators stay";
     QTest::newRow("success as text")
         << QByteArray(R"({"success":"true"})") << "Failed to delete profile.";
+    // No reply (an empty one here): the account may be gone, and nobody knows.
+    QTest::newRow("the connection drops") << QByteArray() << "Network error: ";
 }
 
 void EditProfileTest::refusedDeletionKeepsTheSession()
@@ -407,13 +428,14 @@ void EditProfileTest::refusedDeletionKeepsTheSession()
     QFETCH(QString, shown);
 
     m_fixture->server().script(kGetRoute, {.body = kProfile});
-    m_fixture->server().script(kDeleteRoute, {.body = reply});
+    m_fixture->server().script(kDeleteRoute, {.body = reply, .dropConnection = reply.isEmpty()});
     EditProfilePage *page = openPage();
     QTRY_VERIFY(page->isLoaded());
     confirmDeletion(page);
     QTRY_COMPARE(requestsOf(kDeleteRoute).size(), 1);
     QTRY_VERIFY(!page->isWorking());
-    QTRY_COMPARE(m_fixture->bars().currentText(), shown);
+    QTRY_VERIFY(m_fixture->bars().isShowing());
+    verifyShown(shown, reply.isEmpty());
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
     QCOMPARE(Session::instance().accessToken(), "a1");
 }

@@ -4,6 +4,7 @@
 // whose reply cannot be read, stores nothing and keeps the form.
 #include <QtTest/QtTest>
 
+#include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/player-mgmt/register_page.h"
 #include "app/services/session.h"
@@ -280,8 +281,11 @@ void RegisterPageTest::timeOutStoresNothing()
 
     m_fixture->clock().advance(31000);
     QTRY_VERIFY(!page->registerButton()->isBusy());
-    QVERIFY2(m_fixture->bars().currentText().startsWith("Network error during registration: "),
-        qPrintable(m_fixture->bars().currentText()));
+    // The account may exist now: the text says that nobody knows.
+    const QString shown = m_fixture->bars().currentText();
+    QVERIFY2(shown.startsWith("Network error during registration: ")
+            && shown.endsWith("\n" + AppLocalizations::of(page).outcome_not_known_message()),
+        qPrintable(shown));
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Default);
     // The late reply goes nowhere: the client has hung up, and nothing changed.
     QTRY_VERIFY(!replied.isEmpty());

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "app/app_state.h"
@@ -11,6 +12,7 @@
 #include "app/services/common_functions.h"
 #include "app/providers/tournament_data_service.h"
 #include "tests/support/app/core_fixture.h"
+#include "toolkit/services/json_rules.h"
 #include "toolkit/services/reply_text.h"
 #include "toolkit/ui/navigator.h"
 
@@ -21,6 +23,7 @@ using zq::HttpResponse;
 using zq::test::CoreFixture;
 
 Q_DECLARE_METATYPE(zq::BarColour)
+Q_DECLARE_METATYPE(std::shared_ptr<std::exception>)
 
 namespace {
 
@@ -67,6 +70,8 @@ private slots:
     void nullCountsAsAbsent();
     void idsAreReadIn64Bits();
     void replyAfterTheScreenClosedChangesNothing();
+    void actionFailureSaysWhenTheOutcomeIsUnknown_data();
+    void actionFailureSaysWhenTheOutcomeIsUnknown();
 
     void successCodes_data();
     void successCodes();
@@ -441,6 +446,35 @@ void ReplyHandlingTest::errorCodes()
     QFETCH(QString, code);
     QFETCH(QString, text);
     QCOMPARE(translateErrorCode(code, en()), text);
+}
+
+void ReplyHandlingTest::actionFailureSaysWhenTheOutcomeIsUnknown_data()
+{
+    using Reach = zq::TransportError::Reach;
+    QTest::addColumn<std::shared_ptr<std::exception>>("error");
+    QTest::addColumn<bool>("unknown");
+    QTest::newRow("refused, never sent") << std::shared_ptr<std::exception>(
+        std::make_shared<zq::TransportError>("Connection refused", false, Reach::NotSent))
+                                         << false;
+    QTest::newRow("closed after it went out") << std::shared_ptr<std::exception>(
+        std::make_shared<zq::TransportError>("Connection closed", false, Reach::MayHaveArrived))
+                                              << true;
+    QTest::newRow("time-out") << std::shared_ptr<std::exception>(
+        std::make_shared<zq::TransportError>("Timed out", true, Reach::MayHaveArrived))
+                              << true;
+    QTest::newRow("reply not JSON") << std::shared_ptr<std::exception>(
+        std::make_shared<zq::json::ReadError>("the reply is not JSON (status 200)"))
+                                    << false;
+}
+
+void ReplyHandlingTest::actionFailureSaysWhenTheOutcomeIsUnknown()
+{
+    QFETCH(std::shared_ptr<std::exception>, error);
+    QFETCH(bool, unknown);
+    QCOMPARE(outcomeUnknown(*error), unknown);
+    const QString failure = en().network_error(describeError(*error));
+    QCOMPARE(actionFailureText(nullptr, failure, *error),
+        unknown ? failure + "\n" + en().outcome_not_known_message() : failure);
 }
 
 QTEST_MAIN(ReplyHandlingTest)

@@ -4,9 +4,11 @@
 #include <QtTest/QtTest>
 
 #include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-mgmt/create_tournament_page.h"
+#include "app/tournament-view/table_page.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/leftover_work.h"
@@ -14,6 +16,7 @@
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
+#include "toolkit/services/settings.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -53,6 +56,8 @@ private slots:
     void creationSelectsTheTournament();
     void creationWithoutIdSelectsNothing_data();
     void creationWithoutIdSelectsNothing();
+    void anUnknownOutcomeShowsTheOrganisedTournaments_data();
+    void anUnknownOutcomeShowsTheOrganisedTournaments();
     void cancelSendsNothing();
     void theKeyboardAnswersTheQuestion_data();
     void theKeyboardAnswersTheQuestion();
@@ -263,6 +268,83 @@ void CreateTournamentTest::creationWithoutIdSelectsNothing()
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
     // The grid takes taps again.
     QVERIFY(page->cardOf(20)->isEnabled());
+}
+
+void CreateTournamentTest::anUnknownOutcomeShowsTheOrganisedTournaments_data()
+{
+    QTest::addColumn<QString>("outcome");
+    QTest::addColumn<bool>("unknown");
+    // Whether the user picks the new tournament in the list shown.
+    QTest::addColumn<bool>("picks");
+    QTest::newRow("dropped") << "dropped" << true << false;
+    QTest::newRow("dropped, then picked") << "dropped" << true << true;
+    QTest::newRow("time-out") << "time-out" << true << false;
+    QTest::newRow("never sent") << "never sent" << false << false;
+}
+
+void CreateTournamentTest::anUnknownOutcomeShowsTheOrganisedTournaments()
+{
+    QFETCH(QString, outcome);
+    QFETCH(bool, unknown);
+    QFETCH(bool, picks);
+    zq::test::StandInServer &server = m_fixture->server();
+    if (outcome == "dropped")
+        server.script(kAddRoute, {.dropConnection = true});
+    else
+        server.script(kAddRoute, {.body = kCreated, .delayMs = 60000});
+    server.script("/zenqua/v1/tournaments", {.body = R"({"tournaments":[],"total":0})"});
+    CreateTournamentPage *page = openLoadedPage();
+    if (outcome == "never sent") {
+        // Nothing listens there: the request never leaves.
+        CoreFixture::wait(
+            m_fixture->preferences().setString("selected_website", "http://127.0.0.1:1"));
+    }
+    server.clearLog();
+    choose(page, 20, true);
+    if (outcome == "time-out") {
+        QTRY_COMPARE(requestsOf(kAddRoute).size(), 1);
+        m_fixture->clock().advance(zq::Settings::requestTimeoutMs() + 1000);
+    }
+    QTRY_VERIFY(m_fixture->bars().isShowing());
+    const QString text = m_fixture->bars().currentText();
+    QVERIFY2(text.startsWith("Network error: "), qPrintable(text));
+    QCOMPARE(text.endsWith("\n" + AppLocalizations::of(page).outcome_not_known_message()), unknown);
+    QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
+    zq::Navigator *navigator = m_fixture->shell().navigator();
+    if (!unknown) {
+        QTRY_VERIFY(!page->isBusy());
+        QCOMPARE(navigator->current(), page);
+        QVERIFY(page->cardOf(20)->isEnabled());
+        return;
+    }
+    // The organiser's tournaments, fetched afresh, show over the page, which
+    // takes no tap until they are left; nothing is selected.
+    QTRY_COMPARE(navigator->current()->objectName(), QStringLiteral("table_page"));
+    QTRY_COMPARE(requestsOf("/zenqua/v1/tournaments").size(), 1);
+    QCOMPARE(requestsOf("/zenqua/v1/tournaments")[0].queryValue("filter"), QStringLiteral("6"));
+    QVERIFY(page->isBusy());
+    QCOMPARE(m_fixture->preferences().getInt("selected_tournament_id"), std::optional<qint64>(7));
+    if (picks) {
+        // The site had created it: picked there, it opens as a new one does.
+        auto *picker = qobject_cast<TablePage *>(navigator->current());
+        QVERIFY(picker);
+        picker->_handleTournamentSelection(8);
+        const QByteArray mainClass
+            = std::unique_ptr<zq::Screen>(createMainScreen(false))->metaObject()->className();
+        QTRY_VERIFY(navigator->depth() == 1 && navigator->current() != m_fixture->first());
+        QCOMPARE(navigator->current()->metaObject()->className(), mainClass);
+        QCOMPARE(
+            m_fixture->preferences().getInt("selected_tournament_id"), std::optional<qint64>(8));
+        QCOMPARE(requestsOf(kAddRoute).size(), 1);
+        QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+        return;
+    }
+    QVERIFY(navigator->pop());
+    QTRY_VERIFY(!page->isBusy());
+    QCOMPARE(navigator->current(), page);
+    QVERIFY(page->cardOf(20)->isEnabled());
+    QCOMPARE(requestsOf(kAddRoute).size(), 1);
+    QCOMPARE(m_fixture->preferences().getInt("selected_tournament_id"), std::optional<qint64>(7));
 }
 
 void CreateTournamentTest::cancelSendsNothing()

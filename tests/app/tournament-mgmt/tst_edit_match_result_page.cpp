@@ -255,6 +255,8 @@ void MatchCorrectionTest::failedSaveKeepsTheTypedScores_data()
         << catalogue().server_error_occurred() + " (Kód: 500)";
     QTest::newRow("a success reply that cannot be read")
         << 200 << QByteArray("<html></html>") << QString();
+    // No reply (status -1): the correction may have been saved.
+    QTest::newRow("the connection drops") << -1 << QByteArray() << QString();
 }
 
 // The dialog closes on a failed save and opens again at once with the scores
@@ -265,9 +267,10 @@ void MatchCorrectionTest::failedSaveKeepsTheTypedScores()
     QFETCH(QByteArray, body);
     QFETCH(QString, told);
     m_fixture->server().scriptSequence(kChangeResult,
-        {{.status = status, .body = body},
+        {{.status = status, .body = body, .dropConnection = status < 0},
             {.body = R"({"success_code": "match_result_changed", "match_number": 1})"}});
     open(1);
+    const int readsBefore = m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size();
     const QPointer<zq::Screen> first = dialog();
     typeAndSave("7", "5");
     QVERIFY(zq::test::waitUntil([&] { return !first && dialog() != nullptr; }));
@@ -277,6 +280,16 @@ void MatchCorrectionTest::failedSaveKeepsTheTypedScores()
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
     if (!told.isEmpty())
         QCOMPARE(m_fixture->bars().currentText(), told);
+    if (status < 0) {
+        // The text says that nobody knows, and the dialog opened again only
+        // once the tournament had come back.
+        const QString text = m_fixture->bars().currentText();
+        QVERIFY2(text.startsWith(catalogue().an_error_occurred(QString()))
+                && text.endsWith("\n" + catalogue().outcome_not_known_message()),
+            qPrintable(text));
+        QVERIFY(m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > readsBefore);
+        QVERIFY(!m_fixture->core().appState().tournament().isLoading());
+    }
     QCOMPARE(dialog()->findChild<ScoreField *>("edit_match_score_1")->text(), QStringLiteral("7"));
     QCOMPARE(dialog()->findChild<ScoreField *>("edit_match_score_2")->text(), QStringLiteral("5"));
     QVERIFY(dialog()->findChild<QPushButton *>("edit_match_save")->isEnabled());

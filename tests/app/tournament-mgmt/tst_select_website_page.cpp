@@ -447,6 +447,10 @@ void SiteChoiceTest::confirmation_data()
     QTest::newRow("an error that is no text")
         << true << ScriptedReply{.body = "{\"success\": false, \"error\": 42}"}
         << texts().unexpected_error_website_reg();
+    // The directory may have registered the site: nobody knows.
+    QTest::newRow("the connection drops before a reply")
+        << true << ScriptedReply{.dropConnection = true}
+        << texts().unexpected_error_website_reg() + "\n" + texts().outcome_not_known_message();
 }
 
 void SiteChoiceTest::confirmation()

@@ -564,8 +564,11 @@ void GamesToPlayTest::timeOutIsReported()
     m_fixture->passRequestTimeout();
     QVERIFY(zq::test::waitUntil([page] { return !page->isSaving(); }));
     const QString shown = m_fixture->bars().currentText();
-    QVERIFY2(shown.startsWith(catalogue().error_during_request(QString())), qPrintable(shown));
-    QVERIFY(shown.size() > catalogue().error_during_request(QString()).size());
+    const QString notKnown = QLatin1Char('\n') + catalogue().outcome_not_known_message();
+    QVERIFY2(
+        shown.startsWith(catalogue().error_during_request(QString())) && shown.endsWith(notKnown),
+        qPrintable(shown));
+    QVERIFY(shown.size() > catalogue().error_during_request(QString()).size() + notKnown.size());
     QCOMPARE(page->cardOf(7)->team1Field()->text(), QStringLiteral("6"));
     QVERIFY(page->cardOf(7)->saveButton()->isEnabled());
 }
@@ -583,17 +586,18 @@ void GamesToPlayTest::aDroppedConnectionSavesOnceAndReloads()
 
     QVERIFY(zq::test::waitUntil([page] { return !page->isSaving(); }));
     const QString shown = m_fixture->bars().currentText();
-    QVERIFY2(shown.startsWith(catalogue().error_during_request(QString())), qPrintable(shown));
-    QVERIFY(shown.size() > catalogue().error_during_request(QString()).size());
+    const QString notKnown = QLatin1Char('\n') + catalogue().outcome_not_known_message();
+    QVERIFY2(
+        shown.startsWith(catalogue().error_during_request(QString())) && shown.endsWith(notKnown),
+        qPrintable(shown));
+    QVERIFY(shown.size() > catalogue().error_during_request(QString()).size() + notKnown.size());
     QVERIFY(m_fixture->bars().currentColour() != std::optional(zq::BarColour::Success));
     QCOMPARE(saves().size(), 1);
     QVERIFY(saves().first().dropped);
-    // The page shows what the site holds now, and the scores stay typed.
-    QVERIFY(zq::test::waitUntil([this, readsBefore] {
-        return m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > readsBefore;
-    }));
-    QVERIFY(zq::test::waitUntil(
-        [this] { return !m_fixture->core().appState().tournament().isLoading(); }));
+    // The page shows what the site holds before the card takes the next
+    // press, and the scores stay typed.
+    QVERIFY(m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > readsBefore);
+    QVERIFY(!m_fixture->core().appState().tournament().isLoading());
     QCOMPARE(page->cardOf(7)->team1Field()->text(), QStringLiteral("6"));
     QCOMPARE(page->cardOf(7)->team2Field()->text(), QStringLiteral("3"));
     QVERIFY(page->cardOf(7)->saveButton()->isEnabled());

@@ -4,6 +4,7 @@
 #include <QtTest/QtTest>
 
 #include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
@@ -243,6 +244,10 @@ void SignInTest::timeOutStoresNothing()
 
     m_fixture->clock().advance(31000);
     QTRY_VERIFY(page->statusText().startsWith("Connection error: "));
+    // The site may have signed the user in: the text says that nobody knows.
+    QVERIFY2(
+        page->statusText().endsWith("\n" + AppLocalizations::of(page).outcome_not_known_message()),
+        qPrintable(page->statusText()));
     QVERIFY(!page->logInButton()->isBusy());
     // The late reply goes nowhere: the client has hung up, and nothing changed.
     QTRY_VERIFY(!replied.isEmpty());
@@ -312,6 +317,9 @@ void SignInTest::passwordReset_data()
     QTest::newRow("no usable reply")
         << 502 << QByteArray("<html>Bad gateway</html>")
         << "Connection error: the reply is not JSON (status 502)" << int(zq::BarColour::Failure);
+    // No reply (status -1): the mail may have gone, and nobody knows.
+    QTest::newRow("the connection drops")
+        << -1 << QByteArray() << "Connection error: " << int(zq::BarColour::Failure);
 }
 
 void SignInTest::passwordReset()
@@ -322,7 +330,8 @@ void SignInTest::passwordReset()
     QFETCH(int, colour);
 
     m_fixture->storeToken("tok-1");
-    m_fixture->server().script(kResetRoute, {.status = status, .body = reply});
+    m_fixture->server().script(
+        kResetRoute, {.status = status, .body = reply, .dropConnection = status < 0});
     LoginPage *page = openLoginPage();
     page->findChild<QPushButton *>("forgot_password")->click();
     zq::Navigator *navigator = m_fixture->shell().navigator();
@@ -335,7 +344,14 @@ void SignInTest::passwordReset()
 
     QTRY_COMPARE(navigator->current(), page);
     QTRY_VERIFY(m_fixture->bars().isShowing());
-    QCOMPARE(m_fixture->bars().currentText(), shown);
+    const QString text = m_fixture->bars().currentText();
+    if (status < 0) {
+        const QString notKnown = "\n" + AppLocalizations::of(page).outcome_not_known_message();
+        QVERIFY2(text.startsWith(shown) && text.endsWith(notKnown), qPrintable(text));
+        QVERIFY(text.size() > shown.size() + notKnown.size());
+    } else {
+        QCOMPARE(text, shown);
+    }
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour(colour)));
     const auto resets = requestsOf(kResetRoute);
     QCOMPARE(resets.size(), 1);

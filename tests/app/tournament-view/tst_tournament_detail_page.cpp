@@ -393,14 +393,16 @@ private slots:
         QVERIFY(fixture.requestsOf(kSave).first().dropped);
         const AppLocalizations &l10n = *AppLocalizations::current();
         const QString message = fixture.core().bars().currentText();
-        QVERIFY2(message.startsWith(l10n.network_error(QString())), qPrintable(message));
-        QVERIFY(message.size() > l10n.network_error(QString()).size());
+        const QString notKnown = QLatin1Char('\n') + l10n.outcome_not_known_message();
+        QVERIFY2(message.startsWith(l10n.network_error(QString())) && message.endsWith(notKnown),
+            qPrintable(message));
+        QVERIFY(message.size() > l10n.network_error(QString()).size() + notKnown.size());
         QVERIFY(fixture.core().bars().currentColour() != std::optional(zq::BarColour::Success));
-        // The page shows what the site holds now; what was typed stays.
+        // The page shows what the site holds before the save takes the next
+        // press; what was typed stays.
         TournamentProvider &provider = fixture.core().appState().tournament();
-        QVERIFY(zq::test::waitUntil([&] {
-            return fixture.requestsOf(detailRoute).size() > readsBefore && !provider.isLoading();
-        }));
+        QVERIFY(fixture.requestsOf(detailRoute).size() > readsBefore);
+        QVERIFY(!provider.isLoading());
         QCoreApplication::processEvents();
         QCOMPARE(shown(page, "games_hour"), 6);
         QCOMPARE(name->toPlainText(), QStringLiteral("Spring Doubles Cup MORE"));

@@ -160,17 +160,31 @@ private slots:
             AppLocalizations::of(nullptr).wizard_snack_select_ongoing());
     }
 
+    void aFailedCloseBringsTheButtonBack_data()
+    {
+        QTest::addColumn<bool>("replied");
+        QTest::newRow("refused") << true;
+        // The toggle arrives and the connection closes before any reply: the
+        // site may have closed registration.
+        QTest::newRow("the connection drops") << false;
+    }
     void aFailedCloseBringsTheButtonBack()
     {
+        QFETCH(bool, replied);
         Json detail = zq::test::SettingsFixture::demo();
         detail["open_registration"] = 1;
         zq::test::SettingsFixture fixture(detail);
         fixture.server().script(QStringLiteral("/zenqua/v1/tournament-toggle"),
-            {.status = 422, .body = R"({"error_code":"not_enough_players","message":"Too few."})"});
+            {.status = 422,
+                .body = R"({"error_code":"not_enough_players","message":"Too few."})",
+                .dropConnection = !replied});
         zq::test::CoreFixture::wait(
             fixture.core().preferences().setInt(QStringLiteral("user_id"), 101));
         TournamentProvider &provider = fixture.core().appState().tournament();
         auto *wizard = new TournamentSetupWizard(provider.tournament(), fixture.core().first());
+        Json closed = detail;
+        closed["open_registration"] = 0;
+        fixture.serve(closed);
         auto *close
             = wizard->findChild<zq::BusyButton *>(QStringLiteral("wizard_btn_close_registration"));
         close->click();
@@ -178,6 +192,18 @@ private slots:
         QVERIFY(!close->isBusy());
         QCOMPARE(wizard->step(), Step::CloseRegistration);
         QVERIFY(fixture.core().bars().isShowing());
+        QCOMPARE(fixture.requestsOf(QStringLiteral("/zenqua/v1/tournament-toggle")).size(), 1);
+        if (replied)
+            return;
+        const AppLocalizations &l10n = AppLocalizations::of(nullptr);
+        const QString text = fixture.core().bars().currentText();
+        const QString notKnown = "\n" + l10n.outcome_not_known_message();
+        QVERIFY2(text.startsWith(l10n.wizard_error_msg(QString())) && text.endsWith(notKnown),
+            qPrintable(text));
+        // What the site holds is back before the wizard takes another press.
+        QVERIFY(!provider.isLoading());
+        QVERIFY(provider.tournament());
+        QCOMPARE(provider.tournament()->value("open_registration", -1), 0);
     }
 };
 

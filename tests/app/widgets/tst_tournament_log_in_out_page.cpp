@@ -210,8 +210,17 @@ void LogInOutPageTest::failuresKeepThePageOpen()
     }
     QTRY_VERIFY(!m_page->isWorking());
     QVERIFY(m_page->isLoaded());
-    QVERIFY(m_fixture->bars().currentText().startsWith(en().error_prefix()));
-    QVERIFY(m_fixture->bars().currentText().size() > en().error_prefix().size());
+    // Only a request that may have reached the site says that its outcome is
+    // not known, and the page is done only once the tournament is reloaded.
+    const bool unknown = kind == 1;
+    const QString text = m_fixture->bars().currentText();
+    const QString notKnown = QLatin1Char('\n') + en().outcome_not_known_message();
+    QVERIFY2(text.startsWith(en().error_prefix()), qPrintable(text));
+    QCOMPARE(text.endsWith(notKnown), unknown);
+    QVERIFY(text.size() > en().error_prefix().size() + (unknown ? notKnown.size() : 0));
+    QCOMPARE(requestsTo(kDetailRoute + "/12").size(), unknown ? 1 : 0);
+    QVERIFY(!m_fixture->appState().tournament().isLoading());
+    QCOMPARE(m_fixture->appState().tournament().errorMessage().has_value(), false);
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Default));
     QCOMPARE(shownMessage(), en().loading_data_message());
     QTRY_VERIFY(!m_page->findChild<zq::ProgressRing *>()); // the old content goes later
@@ -220,7 +229,7 @@ void LogInOutPageTest::failuresKeepThePageOpen()
     m_fixture->clock().advance(10000);
     QVERIFY(m_page && m_page->mounted());
     QCOMPARE(m_adverts->size(), 0);
-    QVERIFY(requestsTo(kDetailRoute).isEmpty());
+    QCOMPARE(requestsTo(kDetailRoute + "/12").size(), unknown ? 1 : 0);
     QCOMPARE(requestsTo(kRegisterRoute).size(), kind == 0 ? 0 : 1);
 }
 

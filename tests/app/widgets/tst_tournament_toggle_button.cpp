@@ -481,7 +481,8 @@ void ToggleButtonTest::timeOutReloadsBeforeTheNextPress()
     m_fixture->clock().advance(TournamentToggleButton::kToggleTimeoutMs - 10);
     QVERIFY(!m_button->errorText());
     m_fixture->clock().advance(20);
-    QTRY_COMPARE(m_button->errorText(), std::optional(en().server_timeout_error()));
+    const QString timedOut = en().server_timeout_error() + "\n" + en().outcome_not_known_message();
+    QTRY_COMPARE(m_button->errorText(), std::optional(timedOut));
     // Until the server's state is back, the tiles take no press.
     QVERIFY(m_button->isBusy());
     QVERIFY(!m_button->registrationTile()->isEnabled());
@@ -489,7 +490,7 @@ void ToggleButtonTest::timeOutReloadsBeforeTheNextPress()
     QTRY_VERIFY(!m_button->isBusy());
     QCOMPARE(m_button->registrationTile()->text(), en().reopen_registration_button());
     QVERIFY(m_button->registrationTile()->isEnabled());
-    QCOMPARE(m_button->errorText(), std::optional(en().server_timeout_error()));
+    QCOMPARE(m_button->errorText(), std::optional(timedOut));
     QVERIFY(m_sheet);
     // The next press clears the error.
     server.script(kToggleRoute, {.status = 400, .body = R"({"error_code":"bad"})"});
@@ -511,8 +512,10 @@ void ToggleButtonTest::aDroppedConnectionTogglesOnceAndReloads()
     press(m_button->registrationTile());
     QTRY_VERIFY(m_button->errorText());
     const QString shown = *m_button->errorText();
-    QVERIFY2(shown.startsWith(en().network_error(QString())), qPrintable(shown));
-    QVERIFY(shown.size() > en().network_error(QString()).size());
+    const QString notKnown = "\n" + en().outcome_not_known_message();
+    QVERIFY2(shown.startsWith(en().network_error(QString())) && shown.endsWith(notKnown),
+        qPrintable(shown));
+    QVERIFY(shown.size() > en().network_error(QString()).size() + notKnown.size());
     QTRY_VERIFY(reloaded());
     QTRY_VERIFY(!m_button->isBusy());
     QCOMPARE(requestsTo(kToggleRoute).size(), 1);

@@ -111,7 +111,9 @@ void addFaultRows(
     QTest::addColumn<QString>("message");
     QTest::newRow("as it should go") << Fault::None << QString();
     QTest::newRow("401 in the middle") << Fault::Expired << expired;
-    QTest::newRow("reply after the time-out") << Fault::Slow << transport;
+    // The action may have been carried out: the text says that nobody knows.
+    QTest::newRow("reply after the time-out")
+        << Fault::Slow << transport + QLatin1Char('\n') + en().outcome_not_known_message();
     QTest::newRow("500 with an HTML page") << Fault::ServerError << serverError;
     QTest::newRow("200 that is no JSON") << Fault::NotJson << transport;
     QTest::newRow("200 of the wrong shape") << Fault::WrongShape << transport;

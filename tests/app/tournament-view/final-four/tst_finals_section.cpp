@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include "app/app_state.h"
+#include "app/providers/tournament_provider.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/final_result.h"
 #include "app/tournament-view/final-four/final_match_input_widget.h"
@@ -416,8 +418,14 @@ void FinalFourTest::aFailedSaveIsReported()
     QVERIFY(zq::test::waitUntil([this] { return saves().size() == 1; }));
     m_fixture->passRequestTimeout();
     QVERIFY(zq::test::waitUntil([card] { return !card->confirmButton()->isBusy(); }));
-    QVERIFY(m_fixture->bars().currentText().startsWith(catalogue().network_error(QString())));
+    const QString shown = m_fixture->bars().currentText();
+    QVERIFY2(shown.startsWith(catalogue().network_error(QString()))
+            && shown.endsWith("\n" + catalogue().outcome_not_known_message()),
+        qPrintable(shown));
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
+    // The pairing may have been saved: the tournament was reloaded before
+    // the card takes another press.
+    QVERIFY(!m_fixture->core().appState().tournament().isLoading());
     // The card stays with its choices, ready for another try.
     QCOMPARE(cardOf<FinalSelectionWidget>(page), card);
     QVERIFY(card->confirmButton()->isEnabled());

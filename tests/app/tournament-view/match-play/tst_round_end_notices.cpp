@@ -196,10 +196,15 @@ void RoundEndTest::aFailureIsReportedAndTheNoticeStays()
     QVERIFY(zq::test::waitUntil([this] { return m_fixture->requestsTo(kRoundEnd).size() == 1; }));
     m_fixture->passRequestTimeout();
     QVERIFY(zq::test::waitUntil([end] { return !end->isBusy(); }));
-    QVERIFY(m_fixture->bars().currentText().startsWith(catalogue().an_error_occurred(QString())));
+    const QString shown = m_fixture->bars().currentText();
+    QVERIFY2(shown.startsWith(catalogue().an_error_occurred(QString()))
+            && shown.endsWith("\n" + catalogue().outcome_not_known_message()),
+        qPrintable(shown));
     QVERIFY(page->endOfRoundNoticeShown());
     QVERIFY(end->isEnabled());
-    QCOMPARE(reloads(), 1);
+    // The round may have ended: the tournament came back before the notice
+    // takes another press.
+    QCOMPARE(reloads(), 2);
 }
 
 void RoundEndTest::aRoundIsPlayedThrough()
