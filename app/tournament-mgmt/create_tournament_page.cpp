@@ -281,6 +281,9 @@ zq::ScreenTask CreateTournamentPage::_loadTypes()
         // No offered type is an empty grid under the title, not an error.
         m_loadState->showContent();
         co_return;
+    } catch (const TournamentDataError &error) {
+        // The service's own failures read as the tournament state shows them.
+        reason = QStringLiteral("Exception: ") + error.message();
     } catch (const std::exception &error) {
         reason = describeError(error);
     }
