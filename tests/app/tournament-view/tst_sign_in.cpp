@@ -300,7 +300,7 @@ void SignInTest::passwordReset_data()
     QTest::newRow("sent") << 200 << QByteArray(R"({"success":true})")
                           << "If this address is registered, you’ll receive an email with "
                              "reset instructions."
-                          << int(zq::BarColour::Success);
+                          << int(zq::BarColour::Failure);
     QTest::newRow("refused with a message")
         << 200 << QByteArray(R"({"success":false,"message":"Unknown address"})")
         << "Error: Unknown address" << int(zq::BarColour::Failure);

@@ -20,6 +20,7 @@
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 
@@ -115,6 +116,19 @@ const GalleryEntry loginPage("login_page", [](GalleryContext &context) -> QCoro:
     context.shell.navigator()->push(new LoginPage);
     co_return;
 });
+
+// The sign-in page once the site has taken a password reset.
+const GalleryEntry loginPageResetSent(
+    "login_page_reset_sent", [](GalleryContext &context) -> QCoro::Task<void> {
+        context.server.script(
+            QStringLiteral("/player/forgot-password"), {.body = R"({"success":true})"});
+        context.shell.setHome(new HomePage);
+        auto *page = new LoginPage;
+        context.shell.navigator()->push(page);
+        page->sendForgotPasswordRequest(QStringLiteral("jana@example.org"));
+        while (!context.shell.messageBars()->isShowing())
+            co_await Clock::instance().delay(20);
+    });
 
 // The picker with `reply` for its first page (an empty list, a reply that
 // cannot be read).
