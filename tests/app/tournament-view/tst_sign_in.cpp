@@ -12,8 +12,10 @@
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/table_page.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/read_only_store.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/dialog.h"
+#include "toolkit/services/settings.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
@@ -241,7 +243,7 @@ void SignInTest::timeOutStoresNothing()
     page->logInButton()->click();
     QTest::keyClick(page->passwordField()->input(), Qt::Key_Return);
 
-    m_fixture->clock().advance(31000);
+    m_fixture->clock().advance(zq::Settings::postTimeoutMs() + 1000);
     QTRY_VERIFY(page->statusText().startsWith("Connection error: "));
     QVERIFY(!page->logInButton()->isBusy());
     // The late reply goes nowhere: the client has hung up, and nothing changed.
