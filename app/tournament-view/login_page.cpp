@@ -138,6 +138,7 @@ zq::ScreenTask LoginPage::loginPlayer()
             co_return;
         }
         const bool showGeneralHelp = co_await _handleLoginResponse(url, reply);
+        Session::instance().tellIfSignInNotKept(this);
         // No tournament of a previous user stays on screen.
         if (AppState *state = AppState::of(this))
             state->tournament().reset();

@@ -23,6 +23,7 @@
 #include "app/tournament-view/tournament_tabs_page.h"
 #include "app/tournament-view/hub/update_dialog.h"
 #include "app/widgets/language_dialog.h"
+#include "app/services/unkept_changes.h"
 #include "toolkit/platform/app_links.h"
 #include "toolkit/platform/clipboard.h"
 #include "toolkit/platform/file_selector.h"
@@ -71,6 +72,7 @@ QCoro::Task<void> storeTournamentChoice(qint64 id, QString website, QPointer<QWi
 {
     co_await Session::instance().selectSite(website, context.data());
     co_await zq::Preferences::instance().setInt(preference_keys::selected_tournament_id, id);
+    tellIfNotKept(context.data(), Change::Tournament, {preference_keys::selected_tournament_id});
 }
 
 // A QR code's choice: the tournament and its site, then the site's

@@ -1,7 +1,9 @@
-// The hub: the main page on each of its four pages and with the update
-// dialog open, the home page (also with the bar of a sign-out that did not
-// last), the sign-in page, the tournament picker with a long list, with none
-// and with a reply it cannot read, and the players and statistics tabs.
+// The hub: the main page on each of its four pages, with the update dialog
+// open and with the bar of a sign-in that did not last, the home page (also
+// with the bar of a sign-out that did not last), the sign-in page (also with
+// the confirmation of a password reset), the tournament picker with a long
+// list, with none and with a reply it cannot read, and the players and
+// statistics tabs.
 #include "../gallery_registry.h"
 
 #include "app/app_state.h"
@@ -85,6 +87,14 @@ const GalleryEntry mainPageGames("main_page_games_to_play",
     [](GalleryContext &context) { return mainPageOn(context, MainPage::GamesToPlay); });
 const GalleryEntry mainPagePlayed("main_page_played_games",
     [](GalleryContext &context) { return mainPageOn(context, MainPage::PlayedGames); });
+
+// The main page after a sign-in that the preference file could not take.
+const GalleryEntry mainPageSignInNotKept(
+    "main_page_sign_in_not_kept", [](GalleryContext &context) -> QCoro::Task<void> {
+        co_await mainPageOn(context, 0);
+        showError(context.shell.navigator()->current(),
+            AppLocalizations::of(nullptr).sign_in_not_kept_message());
+    });
 
 const GalleryEntry updateDialog("update_dialog", [](GalleryContext &context) -> QCoro::Task<void> {
     co_await mainPageOn(context, MainPage::PlayersAndStatistics);
