@@ -7,6 +7,7 @@
 #include "app/services/api_reply.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
+#include "app/services/unkept_changes.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/services/preferences.h"
@@ -438,6 +439,7 @@ zq::ScreenTask ImageHelpScreen::_setupExampleTournament(int exampleNumber)
                 throw zq::json::ReadError("the reply carries no tournament_id");
             co_await zq::Preferences::instance().setInt(
                 preference_keys::selected_tournament_id, *id);
+            tellIfNotKept(this, Change::Tournament, {preference_keys::selected_tournament_id});
             const QString message = reply.message().value_or(l10n.action_completed_successfully());
             zq::showMessageBar(this, message, zq::BarColour::Success);
             navigator()->pushAndRemoveUntilEmpty(createMainScreen(false));

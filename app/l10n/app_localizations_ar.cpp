@@ -195,6 +195,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"خطأ في الشبكة: {1}"},
     {not_authenticated_error, u"لم تتم المصادقة. يرجى تسجيل الدخول."},
     {could_not_load_config_message, u"تعذر تحميل الإعدادات من موقع الويب."},
+    {sign_in_not_kept_message,
+        u"تم تسجيل دخولك الآن، لكن تعذّر حفظ بيانات تسجيل الدخول على هذا الكمبيوتر: سيُطلب منك تسجيل "
+        u"الدخول مجددًا عند التشغيل التالي."},
     {unknown_player, u"لاعب غير معروف"},
     {email_label, u"البريد الإلكتروني"},
     {password_label, u"كلمة المرور"},

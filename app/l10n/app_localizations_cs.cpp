@@ -201,6 +201,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Chyba sítě: {1}"},
     {not_authenticated_error, u"Nejste ověřeni. Přihlaste se prosím."},
     {could_not_load_config_message, u"Konfiguraci se nepodařilo načíst z webu."},
+    {sign_in_not_kept_message,
+        u"Nyní jste přihlášeni, ale přihlášení se nepodařilo na tomto počítači uložit: při příštím "
+        u"spuštění se budete muset přihlásit znovu."},
     {unknown_player, u"Neznámý hráč"},
     {email_label, u"E-mail"},
     {password_label, u"Heslo"},

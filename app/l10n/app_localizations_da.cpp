@@ -210,6 +210,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Netværksfejl: {1}"},
     {not_authenticated_error, u"Ikke godkendt. Log venligst ind."},
     {could_not_load_config_message, u"Kunne ikke indlæse konfigurationen fra hjemmesiden."},
+    {sign_in_not_kept_message,
+        u"Du er logget ind for nu, men login kunne ikke gemmes på denne computer: ved næste start "
+        u"skal du logge ind igen."},
     {unknown_player, u"Ukendt spiller"},
     {email_label, u"E-mail"},
     {password_label, u"Adgangskode"},

@@ -218,6 +218,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {not_authenticated_error, u"Nicht authentifiziert. Bitte melden Sie sich an."},
     {could_not_load_config_message,
         u"Die Konfiguration konnte nicht von der Website geladen werden."},
+    {sign_in_not_kept_message,
+        u"Sie sind vorerst angemeldet, aber die Anmeldung konnte auf diesem Computer nicht "
+        u"gespeichert werden: Beim nächsten Start müssen Sie sich erneut anmelden."},
     {unknown_player, u"Unbekannter Spieler"},
     {email_label, u"E-Mail"},
     {password_label, u"Passwort"},

@@ -202,6 +202,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Network error: {1}"},
     {not_authenticated_error, u"Not authenticated. Please log in."},
     {could_not_load_config_message, u"Could not load configuration from the website."},
+    {sign_in_not_kept_message,
+        u"You are signed in for now, but the sign-in could not be saved on this computer: the next "
+        u"start will ask you to sign in again."},
     {unknown_player, u"Unknown Player"},
     {email_label, u"E-mail"},
     {password_label, u"Password"},

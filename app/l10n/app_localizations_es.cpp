@@ -215,6 +215,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Error de red: {1}"},
     {not_authenticated_error, u"No autenticado. Inicie sesión."},
     {could_not_load_config_message, u"No se pudo cargar la configuración del sitio web."},
+    {sign_in_not_kept_message,
+        u"Ha iniciado sesión por ahora, pero no se ha podido guardar el inicio de sesión en este "
+        u"equipo: en el próximo inicio tendrá que volver a iniciar sesión."},
     {unknown_player, u"Jugador Desconocido"},
     {email_label, u"Correo electrónico"},
     {password_label, u"Contraseña"},

@@ -207,6 +207,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Verkkovirhe: {1}"},
     {not_authenticated_error, u"Ei todennettu. Kirjaudu sisään."},
     {could_not_load_config_message, u"Asetuksia ei voitu ladata verkkosivustolta."},
+    {sign_in_not_kept_message,
+        u"Olet nyt kirjautunut sisään, mutta kirjautumistietoja ei voitu tallentaa tälle "
+        u"tietokoneelle: seuraavalla käynnistyskerralla sinun on kirjauduttava uudelleen."},
     {unknown_player, u"Tuntematon pelaaja"},
     {email_label, u"Sähköposti"},
     {password_label, u"Salasana"},

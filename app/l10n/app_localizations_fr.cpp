@@ -218,6 +218,10 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Erreur de réseau : {1}"},
     {not_authenticated_error, u"Non authentifié. Veuillez vous connecter."},
     {could_not_load_config_message, u"Impossible de charger la configuration depuis le site web."},
+    {sign_in_not_kept_message,
+        u"La connexion ne vaut que jusqu'à la fermeture du programme : elle n'a pas pu être "
+        u"enregistrée sur cet ordinateur, et le prochain démarrage vous demandera de vous "
+        u"reconnecter."},
     {unknown_player, u"Joueur inconnu"},
     {email_label, u"E-mail"},
     {password_label, u"Mot de passe"},

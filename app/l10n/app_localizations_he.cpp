@@ -190,6 +190,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"שגיאת רשת: {1}"},
     {not_authenticated_error, u"לא מאומת. אנא התחבר."},
     {could_not_load_config_message, u"לא ניתן לטעון את התצורה מהאתר."},
+    {sign_in_not_kept_message,
+        u"ההתחברות תקפה לעת עתה בלבד: לא ניתן היה לשמור את פרטי ההתחברות במחשב הזה, ובהפעלה הבאה "
+        u"תתבקש להתחבר שוב."},
     {unknown_player, u"שחקן לא ידוע"},
     {email_label, u"דוא\"ל"},
     {password_label, u"סיסמה"},

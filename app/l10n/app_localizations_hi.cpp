@@ -196,6 +196,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"नेटवर्क त्रुटि: {1}"},
     {not_authenticated_error, u"प्रमाणित नहीं। कृपया लॉग इन करें।"},
     {could_not_load_config_message, u"वेबसाइट से कॉन्फ़िगरेशन लोड नहीं किया जा सका।"},
+    {sign_in_not_kept_message,
+        u"आप अभी के लिए साइन इन हैं, लेकिन साइन-इन को इस कंप्यूटर पर सहेजा नहीं जा सका: अगली बार शुरू करने पर "
+        u"आपको फिर से साइन इन करना होगा।"},
     {unknown_player, u"अज्ञात खिलाड़ी"},
     {email_label, u"ईमेल"},
     {password_label, u"पासवर्ड"},

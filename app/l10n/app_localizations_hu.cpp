@@ -209,6 +209,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Hálózati hiba: {1}"},
     {not_authenticated_error, u"Nincs hitelesítve. Kérjük, jelentkezzen be."},
     {could_not_load_config_message, u"Nem sikerült betölteni a konfigurációt a weboldalról."},
+    {sign_in_not_kept_message,
+        u"Most be van jelentkezve, de a bejelentkezést nem sikerült menteni ezen a számítógépen: a "
+        u"következő indításkor újra be kell jelentkeznie."},
     {unknown_player, u"Ismeretlen játékos"},
     {email_label, u"E-mail"},
     {password_label, u"Jelszó"},

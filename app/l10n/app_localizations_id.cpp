@@ -209,6 +209,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Kesalahan jaringan: {1}"},
     {not_authenticated_error, u"Belum diautentikasi. Silakan login."},
     {could_not_load_config_message, u"Tidak dapat memuat konfigurasi dari situs web."},
+    {sign_in_not_kept_message,
+        u"Anda sudah masuk untuk saat ini, tetapi data masuk tidak dapat disimpan di komputer ini: "
+        u"saat program dijalankan berikutnya, Anda harus masuk kembali."},
     {unknown_player, u"Pemain Tidak Dikenal"},
     {email_label, u"E-mail"},
     {password_label, u"Kata Sandi"},

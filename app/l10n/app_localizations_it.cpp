@@ -219,6 +219,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Errore di rete: {1}"},
     {not_authenticated_error, u"Non autenticato. Effettua l'accesso."},
     {could_not_load_config_message, u"Impossibile caricare la configurazione dal sito web."},
+    {sign_in_not_kept_message,
+        u"L'accesso vale solo fino alla chiusura del programma: non è stato possibile salvarlo su "
+        u"questo computer, quindi al prossimo avvio dovrai accedere di nuovo."},
     {unknown_player, u"Giocatore Sconosciuto"},
     {email_label, u"E-mail"},
     {password_label, u"Password"},

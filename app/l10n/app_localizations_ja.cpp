@@ -209,6 +209,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"ネットワークエラー：{1}"},
     {not_authenticated_error, u"認証されていません。ログインしてください。"},
     {could_not_load_config_message, u"ウェブサイトから設定を読み込めませんでした。"},
+    {sign_in_not_kept_message,
+        u"現在はサインインしていますが、このコンピューターにサインイン情報を保存できませんでした。"
+        u"次回の起動時には再度サインインが必要です。"},
     {unknown_player, u"不明なプレイヤー"},
     {email_label, u"メールアドレス"},
     {password_label, u"パスワード"},

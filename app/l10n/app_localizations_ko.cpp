@@ -199,6 +199,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"네트워크 오류: {1}"},
     {not_authenticated_error, u"인증되지 않았습니다. 로그인하십시오."},
     {could_not_load_config_message, u"웹사이트에서 설정을 불러올 수 없습니다."},
+    {sign_in_not_kept_message,
+        u"지금은 로그인되었지만 이 컴퓨터에 로그인 정보를 저장할 수 없었습니다. 다음에 시작하면 "
+        u"다시 로그인해야 합니다."},
     {unknown_player, u"알 수 없는 선수"},
     {email_label, u"이메일"},
     {password_label, u"비밀번호"},

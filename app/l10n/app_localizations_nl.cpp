@@ -215,6 +215,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Netwerkfout: {1}"},
     {not_authenticated_error, u"Niet geverifieerd. Log in."},
     {could_not_load_config_message, u"Kan de configuratie niet van de website laden."},
+    {sign_in_not_kept_message,
+        u"U bent voorlopig aangemeld, maar de aanmelding kon niet op deze computer worden "
+        u"opgeslagen: bij de volgende start moet u zich opnieuw aanmelden."},
     {unknown_player, u"Onbekende speler"},
     {email_label, u"E-mail"},
     {password_label, u"Wachtwoord"},

@@ -207,6 +207,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Nettverksfeil: {1}"},
     {not_authenticated_error, u"Ikke autentisert. Logg inn."},
     {could_not_load_config_message, u"Kunne ikke laste inn konfigurasjonen fra nettstedet."},
+    {sign_in_not_kept_message,
+        u"Du er logget inn inntil videre, men påloggingen kunne ikke lagres på denne datamaskinen: "
+        u"ved neste oppstart må du logge inn igjen."},
     {unknown_player, u"Ukjent spiller"},
     {email_label, u"E-post"},
     {password_label, u"Passord"},

@@ -204,6 +204,10 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Błąd sieci: {1}"},
     {not_authenticated_error, u"Brak uwierzytelnienia. Zaloguj się."},
     {could_not_load_config_message, u"Nie udało się wczytać konfiguracji ze strony."},
+    {sign_in_not_kept_message,
+        u"Zalogowanie obowiązuje tylko do zamknięcia programu: nie udało się zapisać danych "
+        u"logowania na tym komputerze, więc przy następnym uruchomieniu trzeba będzie zalogować "
+        u"się ponownie."},
     {unknown_player, u"Nieznany Gracz"},
     {email_label, u"E-mail"},
     {password_label, u"Hasło"},

@@ -214,6 +214,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Erro de rede: {1}"},
     {not_authenticated_error, u"Não autenticado. Inicie sessão."},
     {could_not_load_config_message, u"Não foi possível carregar a configuração a partir do site."},
+    {sign_in_not_kept_message,
+        u"Iniciou sessão por agora, mas não foi possível guardar o início de sessão neste "
+        u"computador: no próximo arranque terá de iniciar sessão novamente."},
     {unknown_player, u"Jogador Desconhecido"},
     {email_label, u"E-mail"},
     {password_label, u"Palavra-passe"},

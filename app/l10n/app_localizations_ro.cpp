@@ -216,6 +216,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Eroare de rețea: {1}"},
     {not_authenticated_error, u"Nu sunteți autentificat. Vă rugăm să vă autentificați."},
     {could_not_load_config_message, u"Configurația nu a putut fi încărcată de pe site-ul web."},
+    {sign_in_not_kept_message,
+        u"Autentificarea este valabilă doar până la închiderea programului: nu a putut fi salvată "
+        u"pe acest computer, așa că la următoarea pornire va trebui să vă autentificați din nou."},
     {unknown_player, u"Jucător necunoscut"},
     {email_label, u"E-mail"},
     {password_label, u"Parolă"},

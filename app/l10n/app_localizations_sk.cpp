@@ -204,6 +204,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Chyba siete: {1}"},
     {not_authenticated_error, u"Nie ste overený. Prihláste sa."},
     {could_not_load_config_message, u"Konfiguráciu sa nepodarilo načítať z webovej stránky."},
+    {sign_in_not_kept_message,
+        u"Teraz ste prihlásení, ale prihlásenie sa nepodarilo na tomto počítači uložiť: pri ďalšom "
+        u"spustení sa budete musieť prihlásiť znova."},
     {unknown_player, u"Neznámy Hráč"},
     {email_label, u"E-mail"},
     {password_label, u"Heslo"},

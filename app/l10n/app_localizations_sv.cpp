@@ -208,6 +208,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Nätverksfel: {1}"},
     {not_authenticated_error, u"Inte autentiserad. Logga in."},
     {could_not_load_config_message, u"Det gick inte att ladda konfigurationen från webbplatsen."},
+    {sign_in_not_kept_message,
+        u"Du är inloggad för tillfället, men inloggningen kunde inte sparas på den här datorn: vid "
+        u"nästa start måste du logga in igen."},
     {unknown_player, u"Okänd spelare"},
     {email_label, u"E-post"},
     {password_label, u"Lösenord"},

@@ -196,6 +196,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Ağ hatası: {1}"},
     {not_authenticated_error, u"Kimlik doğrulanmadı. Lütfen giriş yapın."},
     {could_not_load_config_message, u"Yapılandırma web sitesinden yüklenemedi."},
+    {sign_in_not_kept_message,
+        u"Şimdilik oturumunuz açık, ancak oturum bilgileri bu bilgisayara kaydedilemedi: bir "
+        u"sonraki başlatmada yeniden oturum açmanız gerekecek."},
     {unknown_player, u"Bilinmeyen Oyuncu"},
     {email_label, u"E-posta"},
     {password_label, u"Şifre"},

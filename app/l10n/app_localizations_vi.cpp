@@ -199,6 +199,9 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"Lỗi mạng: {1}"},
     {not_authenticated_error, u"Chưa được xác thực. Vui lòng đăng nhập."},
     {could_not_load_config_message, u"Không thể tải cấu hình từ trang web."},
+    {sign_in_not_kept_message,
+        u"Bạn đã đăng nhập tạm thời, nhưng không thể lưu thông tin đăng nhập trên máy tính này: "
+        u"lần khởi động tiếp theo bạn sẽ phải đăng nhập lại."},
     {unknown_player, u"Người chơi Không xác định"},
     {email_label, u"E-mail"},
     {password_label, u"Mật khẩu"},

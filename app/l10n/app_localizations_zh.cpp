@@ -188,6 +188,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error, u"网络错误：{1}"},
     {not_authenticated_error, u"未通过身份验证。请登录。"},
     {could_not_load_config_message, u"无法从网站加载配置。"},
+    {sign_in_not_kept_message,
+        u"您暂时已登录，但无法在这台计算机上保存登录信息：下次启动时需要重新登录。"},
     {unknown_player, u"未知球员"},
     {email_label, u"电子邮件"},
     {password_label, u"密码"},

@@ -102,6 +102,7 @@ zq::ScreenTask RegisterPage::registerPlayer()
         // reply that cannot be read is reported below and stores nothing.
         const RegisterReply reply = RegisterReply::decode(response.text);
         const bool showGeneralHelp = co_await storeRegistration(url, reply);
+        Session::instance().tellIfSignInNotKept(this);
         replaceWithMainPage(this, showGeneralHelp);
     } catch (const std::exception &error) {
         zq::showMessageBar(this,

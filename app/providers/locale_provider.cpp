@@ -26,7 +26,7 @@ void LocaleProvider::setLocale(const QString &locale)
     // told in the new language.
     zq::Preferences::instance().setString(preference_keys::selected_language_code, locale);
     notifyListeners();
-    tellIfNotKept(nullptr, {preference_keys::selected_language_code});
+    tellIfNotKept(nullptr, Change::Language, {preference_keys::selected_language_code});
 }
 
 QString LocaleProvider::getCurrentLanguageName(const AppLocalizations &l10n) const

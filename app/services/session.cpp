@@ -67,7 +67,7 @@ QCoro::Task<void> Session::selectSite(QString address, QWidget *context)
     zq::Preferences &preferences = zq::Preferences::instance();
     const QString previous = site();
     co_await preferences.setString(preference_keys::selected_website, address);
-    tellIfNotKept(guard.data(), {preference_keys::selected_website});
+    tellIfNotKept(guard.data(), Change::Site, {preference_keys::selected_website});
     if (sameSite(previous, address))
         co_return;
 
@@ -89,6 +89,13 @@ QCoro::Task<void> Session::storeTokens(QUrl issuedBy, QString accessToken, QStri
         preference_keys::token_site, endpointOf(issuedBy).toString(QUrl::FullyEncoded));
     co_await preferences.setString(preference_keys::access_token, accessToken);
     co_await preferences.setString(preference_keys::refresh_token, refreshToken);
+}
+
+bool Session::tellIfSignInNotKept(QWidget *context) const
+{
+    return tellIfNotKept(context, Change::SignIn,
+        {preference_keys::token_site, preference_keys::access_token, preference_keys::refresh_token,
+            preference_keys::logged_in, preference_keys::user_id, preference_keys::user_email});
 }
 
 QString Session::accessTokenFor(const QUrl &request) const
@@ -121,15 +128,9 @@ QCoro::Task<void> Session::signOut(QWidget *context)
         navigator->pushAndRemoveUntilEmpty(createHomeScreen());
     }
     // Tokens that stay in the preference file sign the user in again at the
-    // next start: the sign-out holds for this run only, and the user hears so
-    // whatever else was told before.
-    zq::Preferences &preferences = zq::Preferences::instance();
-    if (!preferences.isKept(preference_keys::access_token)
-        || !preferences.isKept(preference_keys::refresh_token)) {
-        preferences.takeUnkeptNotice();
-        showError(navigatorKey.currentContext(),
-            AppLocalizations::of(nullptr).sign_out_not_kept_message());
-    }
+    // next start: the sign-out holds for this run only, and the user hears so.
+    tellIfNotKept(navigatorKey.currentContext(), Change::SignOut,
+        {preference_keys::access_token, preference_keys::refresh_token});
 }
 
 QCoro::Task<bool> Session::expire(QWidget *context)

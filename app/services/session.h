@@ -48,6 +48,10 @@ public:
     // issued them: the one that `issuedBy`, the address the sign-in request
     // went to, belongs to.
     QCoro::Task<void> storeTokens(QUrl issuedBy, QString accessToken, QString refreshToken);
+    // After a sign-in has stored its tokens and the user's identity: when
+    // they did not reach the places the next start reads them from, tells the
+    // user once per run that the next start is signed out, and gives false.
+    bool tellIfSignInNotKept(QWidget *context) const;
 
     // The access token for a request to `request`: the stored one when the
     // request goes to the site that issued it, else empty.

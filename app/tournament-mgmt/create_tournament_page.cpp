@@ -8,6 +8,7 @@
 #include "app/services/common_functions.h"
 #include "app/providers/tournament_data_service.h"
 #include "app/services/preference_keys.h"
+#include "app/services/unkept_changes.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
@@ -281,6 +282,9 @@ zq::ScreenTask CreateTournamentPage::_loadTypes()
         // No offered type is an empty grid under the title, not an error.
         m_loadState->showContent();
         co_return;
+    } catch (const TournamentDataError &error) {
+        // The service's own failures read as the tournament state shows them.
+        reason = QStringLiteral("Exception: ") + error.message();
     } catch (const std::exception &error) {
         reason = describeError(error);
     }
@@ -338,6 +342,7 @@ zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
             throw zq::json::ReadError("the reply names no new tournament");
         co_await zq::Preferences::instance().setInt(
             preference_keys::selected_tournament_id, *tournamentId);
+        tellIfNotKept(this, Change::Tournament, {preference_keys::selected_tournament_id});
         if (AppState *state = AppState::of(this))
             state->tournament().reloadTournament(*tournamentId);
         if (zq::Navigator *stack = navigator())

@@ -138,6 +138,7 @@ zq::ScreenTask LoginPage::loginPlayer()
             co_return;
         }
         const bool showGeneralHelp = co_await _handleLoginResponse(url, reply);
+        Session::instance().tellIfSignInNotKept(this);
         // No tournament of a previous user stays on screen.
         if (AppState *state = AppState::of(this))
             state->tournament().reset();
@@ -208,8 +209,8 @@ zq::ScreenTask LoginPage::sendForgotPasswordRequest(QString email)
         const zq::json::Json *message = zq::json::find(reply, "message");
         const AppLocalizations &l10n = AppLocalizations::of(this);
         if (response.delivered && success && success->is_boolean() && success->get<bool>()) {
-            zq::showMessageBar(
-                this, l10n.forgot_password_success_message(), zq::BarColour::Success);
+            // Every outcome of a reset shows in the red bar, its confirmation too.
+            showError(this, l10n.forgot_password_success_message());
             co_return;
         }
         const QString reason = message && !message->is_null()

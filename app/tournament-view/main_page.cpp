@@ -23,6 +23,7 @@
 #include "app/tournament-view/tournament_tabs_page.h"
 #include "app/tournament-view/hub/update_dialog.h"
 #include "app/widgets/language_dialog.h"
+#include "app/services/unkept_changes.h"
 #include "toolkit/platform/app_links.h"
 #include "toolkit/platform/clipboard.h"
 #include "toolkit/platform/file_selector.h"
@@ -71,6 +72,7 @@ QCoro::Task<void> storeTournamentChoice(qint64 id, QString website, QPointer<QWi
 {
     co_await Session::instance().selectSite(website, context.data());
     co_await zq::Preferences::instance().setInt(preference_keys::selected_tournament_id, id);
+    tellIfNotKept(context.data(), Change::Tournament, {preference_keys::selected_tournament_id});
 }
 
 // A QR code's choice: the tournament and its site, then the site's
@@ -665,7 +667,9 @@ zq::ScreenTask MainPage::_processQrCodeValue(QString text)
     if (!reading.link) {
         qCDebug(lcMainPage) << "a scanned code is no tournament link:" << reading.problem;
         const AppLocalizations &l10n = AppLocalizations::of(this);
-        showError(this, l10n.failed_to_load_qr_message(l10n.error_invalid_data()));
+        showError(this,
+            l10n.failed_to_load_qr_message(
+                QStringLiteral("QR code is not a valid tournament link.")));
         co_return;
     }
     _handleQrCodeData(reading.link->id, reading.link->website);
@@ -687,13 +691,11 @@ zq::ScreenTask MainPage::_handleQrCodeData(qint64 id, QString website)
         co_return;
     const bool configured = co_await applyQrChoice(id, website, this);
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    if (configured) {
-        zq::showMessageBar(this, l10n.tournament_loaded_successfully_message());
-    } else {
-        // Loaded, though not all went well: no word of success after the warning.
+    // The tournament and its site are chosen either way; a configuration
+    // that could not be read is a warning before that.
+    if (!configured)
         zq::showMessageBar(this, l10n.could_not_load_config_message(), zq::BarColour::Expired);
-        zq::showMessageBar(this, l10n.tournament_loaded_from_link_message());
-    }
+    zq::showMessageBar(this, l10n.tournament_loaded_successfully_message());
     if (AppState *state = AppState::of(this))
         state->tournament().reloadTournament(id);
     _initializeAndStartChecks();

@@ -4,6 +4,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
+#include "app/services/unkept_changes.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/card.h"
@@ -475,6 +476,7 @@ zq::ScreenTask TablePage::showFilterMenu()
 zq::ScreenTask TablePage::_handleTournamentSelection(qint64 id)
 {
     co_await zq::Preferences::instance().setInt(preference_keys::selected_tournament_id, id);
+    tellIfNotKept(this, Change::Tournament, {preference_keys::selected_tournament_id});
     zq::showMessageBar(this, AppLocalizations::of(this).selected_tournament_id_message(id),
         zq::BarColour::Default, kSelectionMessageMs);
     zq::Navigator::closeEntryOf(this, true);

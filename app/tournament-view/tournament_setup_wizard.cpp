@@ -13,6 +13,7 @@
 #include "app/services/common_functions.h"
 #include "app/tournament-view/settings/wizard_pages.h"
 #include "app/services/preference_keys.h"
+#include "app/services/unkept_changes.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/card.h"
 #include "toolkit/ui/language_notifier.h"
@@ -303,8 +304,9 @@ void TournamentSetupWizard::buildStep()
 zq::ScreenTask TournamentSetupWizard::_skipStep1()
 {
     const QString idText = TournamentDetail(m_tournament.get()).textForm(tournament_keys::id);
-    co_await zq::Preferences::instance().setBool(
-        preference_keys::wizard_step_1_skipped_prefix + idText, true);
+    const QString key = preference_keys::wizard_step_1_skipped_prefix + idText;
+    co_await zq::Preferences::instance().setBool(key, true);
+    tellIfNotKept(this, Change::WizardStep, {key});
     m_stepOneSkipped = true;
     update();
 }

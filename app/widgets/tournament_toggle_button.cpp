@@ -236,8 +236,7 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
 
     std::optional<QString> failure;
     try {
-        const api::Response response
-            = co_await api::postTournamentToggle(tournamentId, actionType, kToggleTimeoutMs);
+        const api::Response response = co_await api::postTournamentToggle(tournamentId, actionType);
         // The poll reads the stamp with the token the toggle went with.
         const QPair<QByteArray, QByteArray> authorization = bearerHeader(response.url);
         if (!co_await handleApiResponse(this, response)) {

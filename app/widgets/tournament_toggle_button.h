@@ -35,8 +35,6 @@ class TournamentToggleButton : public zq::Screen
     Q_OBJECT
 
 public:
-    // How long the toggle request may take before the wait is given up.
-    static constexpr int kToggleTimeoutMs = 90000;
     // The stability poll: one read a second, at most 15 reads, done after two
     // reads in a row without a larger stamp.
     static constexpr int kPollIntervalMs = 1000;

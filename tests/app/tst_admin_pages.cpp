@@ -44,7 +44,8 @@ Q_DECLARE_METATYPE(zq::BarColour)
 namespace {
 
 const QString kDetailRoute = QStringLiteral("/zenqua/v1/tournament-detail/12");
-// The requests' time-out in this test (ZQ_REQUEST_TIMEOUT_S).
+// The requests' time-out in this test (ZQ_REQUEST_TIMEOUT_S, and
+// ZQ_POST_TIMEOUT_S for a POST).
 constexpr int kTimeoutMs = 2000;
 
 // How long a test waits in real time for the loopback server; the fake clock

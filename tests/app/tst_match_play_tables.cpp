@@ -530,15 +530,12 @@ void MatchPlayTablesTest::playedGameOutlivesItsDetail_data()
     QTest::addColumn<QString>("form");
     QTest::newRow("from the shared holder") << QStringLiteral("held");
     QTest::newRow("from a plain view") << QStringLiteral("plain");
-    QTest::newRow("a list sent as text") << QStringLiteral("text");
 }
 
 void MatchPlayTablesTest::playedGameOutlivesItsDetail()
 {
     QFETCH(QString, form);
     auto detail = std::make_shared<Json>(demo());
-    if (form == QLatin1String("text"))
-        (*detail)["matches_list"] = (*detail)["matches_list"].dump();
     const PlayedGames played = form == QLatin1String("plain")
         ? readPlayedGames(TournamentDetail(detail.get()), 0)
         : readPlayedGames(TournamentDetail(std::shared_ptr<const Json>(detail)), 0);
@@ -572,7 +569,7 @@ Json oneGameDetail()
 void MatchPlayTablesTest::playedListsInOtherForms_data()
 {
     // Each row sends one of the three lists of oneGameDetail() in another
-    // form; none but a list in text counts as a list.
+    // form; none counts as a list, a list sent as text included.
     QTest::addColumn<QString>("key");
     QTest::addColumn<Json>("value");
     QTest::addColumn<int>("games");
@@ -585,7 +582,7 @@ void MatchPlayTablesTest::playedListsInOtherForms_data()
     QTest::newRow("all lists") << QString() << Json() << 1 << 2 << true;
     QTest::newRow("matches as one bare match") << "matches_list" << match << 0 << 2 << true;
     QTest::newRow("matches as a list in text")
-        << "matches_list" << Json(Json::array({match}).dump()) << 1 << 2 << true;
+        << "matches_list" << Json(Json::array({match}).dump()) << 0 << 2 << true;
     QTest::newRow("matches as a number") << "matches_list" << Json(1) << 0 << 2 << true;
     QTest::newRow("standings as an object")
         << "statistics" << Json({{"a", rows[0]}, {"b", rows[1]}}) << 1 << 0 << true;

@@ -114,7 +114,9 @@ int FakeClock::activeTimerCount(int intervalMs) const
 
 int FakeClock::requestsOut() const
 {
-    return activeTimerCount(Settings::requestTimeoutMs());
+    const int getMs = Settings::requestTimeoutMs();
+    const int postMs = Settings::postTimeoutMs();
+    return activeTimerCount(getMs) + (postMs == getMs ? 0 : activeTimerCount(postMs));
 }
 
 } // namespace zq::test

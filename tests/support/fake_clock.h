@@ -31,10 +31,10 @@ public:
     int activeTimerCount() const;
     // The running timers started with this interval.
     int activeTimerCount(int intervalMs) const;
-    // The requests of the usual time-out still out: each request of the HTTP
-    // client runs its time-out on the clock until its reply has been read and
-    // handed on. A check that a press or a reply sent nothing more waits until
-    // this is 0, then looks.
+    // The requests of the usual time-outs (a GET's and a POST's) still out:
+    // each request of the HTTP client runs its time-out on the clock until its
+    // reply has been read and handed on. A check that a press or a reply sent
+    // nothing more waits until this is 0, then looks.
     int requestsOut() const;
 
 private:

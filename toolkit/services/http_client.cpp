@@ -93,7 +93,10 @@ QCoro::Task<HttpResponse> HttpClient::get(QUrl url, HttpHeaders headers, int tim
 QCoro::Task<HttpResponse> HttpClient::post(
     QUrl url, HttpHeaders headers, QByteArray body, int timeoutMs)
 {
-    co_return co_await send("POST", std::move(url), std::move(headers), std::move(body), timeoutMs);
+    // A POST asks the site to carry out an action: its own, longer limit by
+    // default, so that a slow site that does it is not taken for one that failed.
+    const int limitMs = timeoutMs > 0 ? timeoutMs : Settings::postTimeoutMs();
+    co_return co_await send("POST", std::move(url), std::move(headers), std::move(body), limitMs);
 }
 
 bool HttpClient::sameOrigin(const QUrl &a, const QUrl &b)

@@ -65,7 +65,8 @@ class HttpClient
 {
 public:
     // The time-out a request takes when its caller names none: the setting
-    // Settings::requestTimeoutMs().
+    // Settings::requestTimeoutMs() for a GET, Settings::postTimeoutMs() for a
+    // POST.
     static constexpr int kDefaultTimeout = 0;
     // No reply of the tournament interface comes near this size; a larger one
     // is not read, so that a broken or hostile site cannot fill the memory.

@@ -169,9 +169,12 @@ bool Preferences::othersCanReadSecrets() const
 
 Preferences::~Preferences() = default;
 
-bool Preferences::takeUnkeptNotice()
+bool Preferences::takeUnkeptNotice(const QString &kind)
 {
-    return !std::exchange(m_unkeptNoticeTaken, true);
+    if (m_unkeptNoticesTaken.contains(kind))
+        return false;
+    m_unkeptNoticesTaken.insert(kind);
+    return true;
 }
 
 void Preferences::noteKept(const QString &key, bool kept)

@@ -85,9 +85,10 @@ public:
     // written, or a secret could not be kept there): the value read now lasts
     // only as long as this run.
     bool isKept(const QString &key) const { return !m_notKept.contains(key); }
-    // True the first time it is asked of this store, false ever after: a
-    // change that will not last is told to the user once per run.
-    bool takeUnkeptNotice();
+    // True the first time it is asked of this store for `kind`, false ever
+    // after: a change that will not last is told to the user once per run
+    // for each kind of change (the language, the site, a sign-in, ...).
+    bool takeUnkeptNotice(const QString &kind);
 
     // The store the application uses. instance() makes the host's store on
     // first use unless one was installed; install() replaces it (tests install
@@ -128,7 +129,8 @@ private:
     QHash<QString, QString> m_withheldSecrets;
     // Keys whose last write or removal did not last (isKept()).
     QSet<QString> m_notKept;
-    bool m_unkeptNoticeTaken = false;
+    // The kinds of change whose notice was taken (takeUnkeptNotice()).
+    QSet<QString> m_unkeptNoticesTaken;
     // No credential store answered during this run: the secrets go to the
     // settings file.
     bool m_secretsInFile = false;

@@ -18,6 +18,7 @@ constexpr auto kAdUnit = "zenqua-interstitial-1";
 constexpr auto kDeveloperAddresses = "developer@zenqua.example";
 constexpr auto kServerPluginPage = "https://www.zenqua.example/server-plugin/";
 constexpr int kRequestTimeoutSeconds = 30;
+constexpr int kPostTimeoutSeconds = 90;
 constexpr int kPositionTimeoutSeconds = 5;
 
 QString setting(const char *variable, const QString &deliveredValue)
@@ -107,6 +108,11 @@ QString Settings::serverPluginPage()
 int Settings::requestTimeoutMs()
 {
     return secondsSetting("ZQ_REQUEST_TIMEOUT_S", kRequestTimeoutSeconds);
+}
+
+int Settings::postTimeoutMs()
+{
+    return secondsSetting("ZQ_POST_TIMEOUT_S", kPostTimeoutSeconds);
 }
 
 int Settings::positionTimeoutMs()

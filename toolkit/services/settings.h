@@ -40,6 +40,10 @@ public:
     // in whole seconds (30 by default; a value that is not a positive number
     // of seconds keeps the default). Given in milliseconds.
     static int requestTimeoutMs();
+    // ZQ_POST_TIMEOUT_S: the same for a POST, which asks the site to carry
+    // out an action (90 by default, the same rule): a slow site may still be
+    // doing it, and is not to be taken for one that failed.
+    static int postTimeoutMs();
     // ZQ_POSITION_TIMEOUT_S: how long the device position (and the permission
     // to ask for it) is waited for before a page goes on without it, in whole
     // seconds (5 by default, the same rule as above). Given in milliseconds.

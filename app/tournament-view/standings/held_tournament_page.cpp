@@ -6,6 +6,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/ad_service.h"
+#include "app/services/unkept_changes.h"
 #include "toolkit/ui/load_state.h"
 
 namespace zq::app {
@@ -66,6 +67,7 @@ zq::ScreenTask PlayerFilterPage::choosePlayer(qint64 playerId)
 {
     startShowAd();
     co_await m_filter.save(playerId);
+    tellIfNotKept(this, Change::PlayerFilter, {m_filter.key()});
     m_selectedPlayerId = playerId;
     render();
 }

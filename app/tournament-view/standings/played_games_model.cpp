@@ -132,18 +132,15 @@ PlayedGames readPlayedGames(const TournamentDetail &detail, qint64 filterId)
     played.games.m_sides = std::move(sides);
     played.filterId = filterId != 0 && placeOf.contains(filterId) ? filterId : 0;
 
-    // The matches, read in place from a detail with its holder. A list sent
-    // as text is decoded once, and from a plain view the list is copied
-    // once, so that the games outlive the view. Any other form, an object
-    // included, is no list of matches.
+    // The matches, read in place from a detail with its holder; from a plain
+    // view the list is copied once, so that the games outlive the view. Only
+    // a JSON list is a list of matches here: a list sent as text, an object
+    // or any other form counts as none.
     const Json *list = detail.value(tournament_keys::matches_list);
     std::shared_ptr<const Json> matches;
     if (list && list->is_array())
         matches = detail.holder() ? std::shared_ptr<const Json>(detail.holder(), list)
                                   : std::make_shared<const Json>(*list);
-    else if (list && list->is_string())
-        matches
-            = std::make_shared<const Json>(detail.maybeDeserialize(tournament_keys::matches_list));
     else
         matches = std::make_shared<const Json>(Json::array());
 

@@ -17,6 +17,7 @@ public:
     // The stored player id; 0 (every player) when none is stored.
     qint64 load() const;
     QCoro::Task<void> save(qint64 playerId) const;
+    const QString &key() const { return m_key; }
 
 private:
     QString m_key;

@@ -589,7 +589,7 @@ void ImageHelpScreenTest::aTimeOutEndsTheRequest()
     QVERIFY(zq::test::waitUntil([this] { return !m_fixture->server().requests().isEmpty(); }));
     QVERIFY(view.screen->isBusy());
 
-    m_fixture->clock().advance(zq::Settings::requestTimeoutMs() + 1000);
+    m_fixture->clock().advance(zq::Settings::postTimeoutMs() + 1000);
     zq::MessageBarHost &bars = m_fixture->bars();
     QVERIFY(zq::test::waitUntil([&] { return bars.isShowing(); }));
     // The example may have been set up: the text says that nobody knows.

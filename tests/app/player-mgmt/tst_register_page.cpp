@@ -9,6 +9,7 @@
 #include "app/player-mgmt/register_page.h"
 #include "app/services/session.h"
 #include "tests/support/app/core_fixture.h"
+#include "toolkit/services/settings.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
@@ -279,7 +280,7 @@ void RegisterPageTest::timeOutStoresNothing()
     QTRY_COMPARE(requestsOf(kRegisterRoute).size(), 1);
     QVERIFY(page->registerButton()->isBusy());
 
-    m_fixture->clock().advance(31000);
+    m_fixture->clock().advance(zq::Settings::postTimeoutMs() + 1000);
     QTRY_VERIFY(!page->registerButton()->isBusy());
     // The account may exist now: the text says that nobody knows.
     const QString shown = m_fixture->bars().currentText();

@@ -154,9 +154,13 @@ void CreateTournamentTest::failingTypesOfferARetry_data()
     QTest::addColumn<bool>("token");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("the server fails") << true << "Error loading tournament types: ";
+    // The failures of the detail's service read "Exception: " and its message.
+    QTest::newRow("the server fails")
+        << true
+        << "Error loading tournament types: Exception: Failed to load tournament details (status "
+           "code: 500)";
     QTest::newRow("nobody signed in")
-        << false << "Error loading tournament types: Not authenticated. Please log in.";
+        << false << "Error loading tournament types: Exception: Not authenticated. Please log in.";
 }
 
 void CreateTournamentTest::failingTypesOfferARetry()
@@ -170,8 +174,7 @@ void CreateTournamentTest::failingTypesOfferARetry()
     auto *page = new CreateTournamentPage;
     m_fixture->shell().navigator()->push(page);
     QTRY_COMPARE(page->loadState()->state(), zq::LoadStateView::State::Error);
-    QVERIFY2(
-        page->loadState()->message().startsWith(shown), qPrintable(page->loadState()->message()));
+    QCOMPARE(page->loadState()->message(), shown);
     QCOMPARE(m_fixture->bars().currentText(), page->loadState()->message());
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
     QCOMPARE(page->findChild<zq::AppBar *>()->title(), "Create Tournament");

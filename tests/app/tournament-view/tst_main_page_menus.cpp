@@ -94,7 +94,7 @@ private slots:
     void pictureOfAnotherSite_data();
     void pictureOfAnotherSite();
     void refusedQrText();
-    void unreadableConfigurationIsNoSuccess();
+    void unreadableConfigurationIsWarnedOf();
     void applicationLinks();
     void helpGuidesMenuOpensTheGuide();
     void createTournamentNeedsASignIn();
@@ -416,16 +416,18 @@ void MainPageMenusTest::refusedQrText()
     const QString site = m_fixture->server().baseUrl().toString();
 
     page->_processQrCodeValue(site + "/tournament?id=12a&website=" + encodeUriComponent(site));
-    QTRY_COMPARE(m_fixture->bars().currentText(), "Failed to load from QR code: Invalid data.");
+    QTRY_COMPARE(m_fixture->bars().currentText(),
+        "Failed to load from QR code: QR code is not a valid tournament link.");
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Failure));
     m_fixture->bars().removeCurrent();
     // A site that is no web address is no site to go to.
     page->_processQrCodeValue(site + "/tournament?id=4&website=file%3A%2F%2F%2Fetc");
-    QTRY_COMPARE(m_fixture->bars().currentText(), "Failed to load from QR code: Invalid data.");
+    QTRY_COMPARE(m_fixture->bars().currentText(),
+        "Failed to load from QR code: QR code is not a valid tournament link.");
     QCOMPARE(m_fixture->preferences().getInt("selected_tournament_id"), std::optional<qint64>(7));
 }
 
-void MainPageMenusTest::unreadableConfigurationIsNoSuccess()
+void MainPageMenusTest::unreadableConfigurationIsWarnedOf()
 {
     CoreFixture::wait(m_fixture->preferences().setInt("selected_tournament_id", 7));
     MainPage *page = openMainPage();
@@ -438,9 +440,9 @@ void MainPageMenusTest::unreadableConfigurationIsNoSuccess()
     QTRY_COMPARE(m_fixture->bars().currentText(), "Could not load configuration from the website.");
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Expired));
     m_fixture->bars().removeCurrent();
-    QCOMPARE(m_fixture->bars().currentText(), "Tournament loaded from link!");
+    // Selected and loaded all the same, and said so.
+    QCOMPARE(m_fixture->bars().currentText(), "Tournament loaded successfully!");
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Default));
-    // Selected and loaded all the same.
     QCOMPARE(m_fixture->preferences().getInt("selected_tournament_id"), std::optional<qint64>(8));
     QTRY_COMPARE(page->currentTournamentId(), std::optional<qint64>(8));
 }

@@ -13,8 +13,10 @@
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/table_page.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/read_only_store.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/dialog.h"
+#include "toolkit/services/settings.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
@@ -56,6 +58,8 @@ private slots:
     void failedSignInStoresNothing_data();
     void failedSignInStoresNothing();
     void timeOutStoresNothing();
+    void anUnkeptSignInIsTold_data();
+    void anUnkeptSignInIsTold();
     void tokenNeverReachesAnotherSite();
     void passwordReset_data();
     void passwordReset();
@@ -230,6 +234,62 @@ void SignInTest::failedSignInStoresNothing()
     QTRY_VERIFY(qobject_cast<MainPage *>(m_fixture->shell().navigator()->current()));
 }
 
+void SignInTest::anUnkeptSignInIsTold_data()
+{
+    // Whether a credential store answers (else the tokens go to the
+    // preference file), and whether the site chosen just before could not be
+    // kept either, which is told first.
+    QTest::addColumn<bool>("credentialStore");
+    QTest::addColumn<bool>("siteFirst");
+    QTest::addColumn<QStringList>("bars");
+
+    const QString notKept
+        = "This change could not be saved and will be lost when the program closes.";
+    const QString signInNotKept = "You are signed in for now, but the sign-in could not be saved "
+                                  "on this computer: the next start will ask you to sign in "
+                                  "again.";
+    QTest::newRow("tokens in the preference file") << false << false << QStringList{signInNotKept};
+    // The tokens reach the credential store, but the site that issued them
+    // and the user's identity do not.
+    QTest::newRow("tokens in the credential store") << true << false << QStringList{signInNotKept};
+    QTest::newRow("after the site choice was told")
+        << false << true << QStringList{notKept, signInNotKept};
+}
+
+void SignInTest::anUnkeptSignInIsTold()
+{
+    QFETCH(bool, credentialStore);
+    QFETCH(bool, siteFirst);
+    QFETCH(QStringList, bars);
+
+    if (!credentialStore) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No credential store answers"));
+        m_fixture->credentials().setAvailable(false);
+    }
+    m_fixture->server().script(kLoginRoute, {.body = kSignedIn});
+    LoginPage *page = openLoginPage();
+    zq::Navigator *navigator = m_fixture->shell().navigator();
+    {
+        const QString file = m_fixture->settingsFile();
+        const zq::test::ReadOnlyStore readOnly(file, QFileInfo(file).path());
+        if (siteFirst) {
+            // The same site, written anew.
+            CoreFixture::wait(
+                Session::instance().selectSite(Session::instance().site() + "/", page));
+        }
+        signIn(page, "jana@example.org", "secret");
+        QTRY_VERIFY(qobject_cast<MainPage *>(navigator->current()));
+    }
+    // Signed in for this run, but not at the next start.
+    QCOMPARE(Session::instance().accessToken(), "a1");
+    QCOMPARE(m_fixture->takeBars(zq::BarColour::Failure), bars);
+    // The next start reads the file on the disk (this process's settings
+    // objects share the changes they still hold): no site for a token.
+    QFile file(m_fixture->settingsFile());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("token_site"));
+}
+
 void SignInTest::timeOutStoresNothing()
 {
     m_fixture->server().script(kLoginRoute, {.body = kSignedIn, .delayMs = 1500});
@@ -242,7 +302,7 @@ void SignInTest::timeOutStoresNothing()
     page->logInButton()->click();
     QTest::keyClick(page->passwordField()->input(), Qt::Key_Return);
 
-    m_fixture->clock().advance(31000);
+    m_fixture->clock().advance(zq::Settings::postTimeoutMs() + 1000);
     QTRY_VERIFY(page->statusText().startsWith("Connection error: "));
     // The site may have signed the user in: the text says that nobody knows.
     QVERIFY2(
@@ -305,7 +365,7 @@ void SignInTest::passwordReset_data()
     QTest::newRow("sent") << 200 << QByteArray(R"({"success":true})")
                           << "If this address is registered, you’ll receive an email with "
                              "reset instructions."
-                          << int(zq::BarColour::Success);
+                          << int(zq::BarColour::Failure);
     QTest::newRow("refused with a message")
         << 200 << QByteArray(R"({"success":false,"message":"Unknown address"})")
         << "Error: Unknown address" << int(zq::BarColour::Failure);

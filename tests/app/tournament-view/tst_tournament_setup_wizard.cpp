@@ -160,6 +160,38 @@ private slots:
             AppLocalizations::of(nullptr).wizard_snack_select_ongoing());
     }
 
+    void aSlowCloseWaitsAsLongAsTheToggleButton()
+    {
+        // The toggle button gives the same request 90 s, since the site draws
+        // the round before it answers.
+        constexpr int kToggleLimitMs = 90000;
+        Json detail = zq::test::SettingsFixture::demo();
+        detail["open_registration"] = 1;
+        zq::test::SettingsFixture fixture(detail);
+        // The site would answer only long after the test is over.
+        fixture.server().script(QStringLiteral("/zenqua/v1/tournament-toggle"),
+            {.body = R"({"message":"Registration closed."})", .delayMs = 600000});
+        zq::test::CoreFixture::wait(
+            fixture.core().preferences().setInt(QStringLiteral("user_id"), 101));
+        TournamentProvider &provider = fixture.core().appState().tournament();
+        auto *wizard = new TournamentSetupWizard(provider.tournament(), fixture.core().first());
+        wizard->findChild<zq::BusyButton *>(QStringLiteral("wizard_btn_close_registration"))
+            ->click();
+        QVERIFY(zq::test::waitUntil([&] {
+            return fixture.requestsOf(QStringLiteral("/zenqua/v1/tournament-toggle")).size() == 1;
+        }));
+
+        fixture.core().clock().advance(kToggleLimitMs - 1);
+        QCoreApplication::processEvents();
+        QVERIFY(wizard->isClosing());
+        QVERIFY(!fixture.core().bars().isShowing());
+        fixture.core().clock().advance(1);
+        QVERIFY(zq::test::waitUntil([&] { return !wizard->isClosing(); }));
+        QVERIFY(fixture.core().bars().currentText().startsWith(
+            AppLocalizations::of(nullptr).wizard_error_msg(QString())));
+        QCOMPARE(wizard->step(), Step::CloseRegistration);
+    }
+
     void aFailedCloseBringsTheButtonBack_data()
     {
         QTest::addColumn<bool>("replied");

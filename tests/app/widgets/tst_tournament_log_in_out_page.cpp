@@ -206,7 +206,7 @@ void LogInOutPageTest::failuresKeepThePageOpen()
     if (kind == 1) {
         QTRY_COMPARE(requestsTo(kRegisterRoute).size(), 1);
         QVERIFY(m_page->isWorking());
-        m_fixture->clock().advance(zq::Settings::requestTimeoutMs() + 10);
+        m_fixture->clock().advance(zq::Settings::postTimeoutMs() + 10);
     }
     QTRY_VERIFY(!m_page->isWorking());
     QVERIFY(m_page->isLoaded());

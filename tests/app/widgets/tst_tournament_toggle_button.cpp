@@ -12,6 +12,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/widgets/tournament_toggle_button.h"
 #include "tests/support/app/core_fixture.h"
+#include "toolkit/services/settings.h"
 #include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/navigator.h"
 
@@ -147,9 +148,7 @@ int ToggleButtonTest::pollReads() const
 
 bool ToggleButtonTest::requestsOut() const
 {
-    return m_fixture->clock().requestsOut()
-        + m_fixture->clock().activeTimerCount(TournamentToggleButton::kToggleTimeoutMs)
-        > 0;
+    return m_fixture->clock().requestsOut() > 0;
 }
 
 void ToggleButtonTest::tick()
@@ -478,7 +477,7 @@ void ToggleButtonTest::timeOutReloadsBeforeTheNextPress()
 
     press(m_button->registrationTile());
     QTRY_COMPARE(requestsTo(kToggleRoute).size(), 1);
-    m_fixture->clock().advance(TournamentToggleButton::kToggleTimeoutMs - 10);
+    m_fixture->clock().advance(zq::Settings::postTimeoutMs() - 10);
     QVERIFY(!m_button->errorText());
     m_fixture->clock().advance(20);
     const QString timedOut = en().server_timeout_error() + "\n" + en().outcome_not_known_message();

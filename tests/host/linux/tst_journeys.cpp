@@ -211,6 +211,7 @@ void JourneysTest::init()
     qputenv("ZQ_DEFAULT_SITE", m_site->address().toUtf8());
     qputenv("ZQ_TILE_HOST", m_site->address().toUtf8());
     qputenv("ZQ_REQUEST_TIMEOUT_S", QByteArray::number(kTimeoutSeconds));
+    qputenv("ZQ_POST_TIMEOUT_S", QByteArray::number(kTimeoutSeconds));
     m_journey = std::make_unique<JourneyFixture>();
 }
 

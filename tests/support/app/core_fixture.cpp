@@ -112,4 +112,15 @@ bool CoreFixture::advanceUntil(const std::function<bool()> &done, int stepMs)
     return done();
 }
 
+QStringList CoreFixture::takeBars(BarColour colour)
+{
+    QStringList texts;
+    while (bars().isShowing()) {
+        if (bars().currentColour() == colour)
+            texts.append(bars().currentText());
+        bars().removeCurrent();
+    }
+    return texts;
+}
+
 } // namespace zq::test

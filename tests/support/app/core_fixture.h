@@ -104,6 +104,9 @@ public:
     // Runs the event loop and moves the fake clock on in steps of `stepMs`
     // until `done` holds (at most a minute of the clock's time).
     bool advanceUntil(const std::function<bool()> &done, int stepMs = 10);
+    // Takes every bar shown and waiting, and gives the texts of those of
+    // `colour`, in the order they came.
+    QStringList takeBars(BarColour colour);
 
 private:
     std::unique_ptr<FakeClock> m_clock;

@@ -2,6 +2,8 @@
 
 #include <QtTest/QtTest>
 
+#include <algorithm>
+
 #include "app/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/games_to_play_page.h"
@@ -74,7 +76,8 @@ QList<LoggedRequest> MatchPlayFixture::requestsTo(const QString &route) const
 void MatchPlayFixture::passRequestTimeout()
 {
     QCoreApplication::processEvents();
-    m_core->clock().advance(zq::Settings::requestTimeoutMs() + 1000);
+    m_core->clock().advance(
+        std::max(zq::Settings::requestTimeoutMs(), zq::Settings::postTimeoutMs()) + 1000);
     QCoreApplication::processEvents();
 }
 

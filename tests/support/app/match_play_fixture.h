@@ -51,7 +51,8 @@ public:
 
     // The requests of `route`, in the order they came.
     QList<LoggedRequest> requestsTo(const QString &route) const;
-    // Moves the fake clock past the request time-out, running the event loop.
+    // Moves the fake clock past the request time-outs (a GET's and a POST's),
+    // running the event loop.
     void passRequestTimeout();
 
 private:

@@ -711,9 +711,11 @@ void PreferencesTest::damagedStoreStillOpens()
     QFETCH(bool, detailKept);
     QCOMPARE(damaged.isKept(siteKey), siteKept);
     QCOMPARE(damaged.isKept(detailKey), detailKept);
-    // The user is told once per run, whoever asks first.
-    QVERIFY(damaged.takeUnkeptNotice());
-    QVERIFY(!damaged.takeUnkeptNotice());
+    // The user is told once per run and kind of change, whoever asks first.
+    QVERIFY(damaged.takeUnkeptNotice("site"));
+    QVERIFY(!damaged.takeUnkeptNotice("site"));
+    QVERIFY(damaged.takeUnkeptNotice("language"));
+    QVERIFY(!damaged.takeUnkeptNotice("language"));
 
     // The next run reads what reached the disk (a copy: within one process
     // QSettings shares the changes it still holds between its objects).

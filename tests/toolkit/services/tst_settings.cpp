@@ -23,14 +23,15 @@ private slots:
     void eachSettingHasAVariable_data();
     void eachSettingHasAVariable();
     void registrationEndpointFollowsTheDefaultSite();
-    void requestTimeoutIsThirtySecondsUnlessUsable_data();
-    void requestTimeoutIsThirtySecondsUnlessUsable();
+    void timeoutsKeepTheirDefaultUnlessUsable_data();
+    void timeoutsKeepTheirDefaultUnlessUsable();
 };
 
 namespace {
-const char *const kVariables[] = {"ZQ_DEFAULT_SITE", "ZQ_STORE_PAGE", "ZQ_APP_ID", "ZQ_TILE_HOST",
-    "ZQ_AD_UNIT_DEVELOPER", "ZQ_AD_UNIT_USER", "ZQ_DEVELOPER_ADDRESSES",
-    "ZQ_DIRECTORY_REGISTRATION_ENDPOINT", "ZQ_SERVER_PLUGIN_PAGE", "ZQ_REQUEST_TIMEOUT_S"};
+const char *const kVariables[]
+    = {"ZQ_DEFAULT_SITE", "ZQ_STORE_PAGE", "ZQ_APP_ID", "ZQ_TILE_HOST", "ZQ_AD_UNIT_DEVELOPER",
+        "ZQ_AD_UNIT_USER", "ZQ_DEVELOPER_ADDRESSES", "ZQ_DIRECTORY_REGISTRATION_ENDPOINT",
+        "ZQ_SERVER_PLUGIN_PAGE", "ZQ_REQUEST_TIMEOUT_S", "ZQ_POST_TIMEOUT_S"};
 }
 
 void SettingsTest::cleanup()
@@ -80,6 +81,10 @@ void SettingsTest::eachSettingHasAVariable_data()
         << QByteArray("ZQ_REQUEST_TIMEOUT_S")
         << Reader([] { return QString::number(Settings::requestTimeoutMs()); }) << " 5 "
         << "5000";
+    QTest::newRow("POST time-out in seconds")
+        << QByteArray("ZQ_POST_TIMEOUT_S")
+        << Reader([] { return QString::number(Settings::postTimeoutMs()); }) << "120"
+        << "120000";
     QTest::newRow("server plugin page")
         << QByteArray("ZQ_SERVER_PLUGIN_PAGE") << Reader(&Settings::serverPluginPage)
         << "http://127.0.0.1/plugin"
@@ -110,26 +115,39 @@ void SettingsTest::registrationEndpointFollowsTheDefaultSite()
         "http://127.0.0.1:8080/index.php?rest_route=/zenqua/v1/websites/add");
 }
 
-void SettingsTest::requestTimeoutIsThirtySecondsUnlessUsable_data()
+void SettingsTest::timeoutsKeepTheirDefaultUnlessUsable_data()
 {
+    QTest::addColumn<QByteArray>("variable");
     QTest::addColumn<QByteArray>("value"); // empty: unset
-    QTest::addColumn<int>("ms");
-    QTest::newRow("unset") << QByteArray() << 30000;
-    QTest::newRow("90") << QByteArray("90") << 90000;
-    QTest::newRow("zero") << QByteArray("0") << 30000;
-    QTest::newRow("negative") << QByteArray("-5") << 30000;
-    QTest::newRow("not a number") << QByteArray("soon") << 30000;
-    QTest::newRow("a fraction") << QByteArray("1.5") << 30000;
-    QTest::newRow("past the milliseconds of an int") << QByteArray("2147484") << 30000;
+    QTest::addColumn<int>("requestMs");
+    QTest::addColumn<int>("postMs");
+    const QByteArray request("ZQ_REQUEST_TIMEOUT_S");
+    const QByteArray post("ZQ_POST_TIMEOUT_S");
+    QTest::newRow("unset") << request << QByteArray() << 30000 << 90000;
+    QTest::newRow("90") << request << QByteArray("90") << 90000 << 90000;
+    QTest::newRow("zero") << request << QByteArray("0") << 30000 << 90000;
+    QTest::newRow("negative") << request << QByteArray("-5") << 30000 << 90000;
+    QTest::newRow("not a number") << request << QByteArray("soon") << 30000 << 90000;
+    QTest::newRow("a fraction") << request << QByteArray("1.5") << 30000 << 90000;
+    QTest::newRow("past the milliseconds of an int")
+        << request << QByteArray("2147484") << 30000 << 90000;
+    // The limit of a POST is its own: a shorter one for every request leaves it.
+    QTest::newRow("request limit of 5 s") << request << QByteArray("5") << 5000 << 90000;
+    QTest::newRow("POST: 45") << post << QByteArray("45") << 30000 << 45000;
+    QTest::newRow("POST: zero") << post << QByteArray("0") << 30000 << 90000;
+    QTest::newRow("POST: not a number") << post << QByteArray("later") << 30000 << 90000;
 }
 
-void SettingsTest::requestTimeoutIsThirtySecondsUnlessUsable()
+void SettingsTest::timeoutsKeepTheirDefaultUnlessUsable()
 {
+    QFETCH(QByteArray, variable);
     QFETCH(QByteArray, value);
-    QFETCH(int, ms);
+    QFETCH(int, requestMs);
+    QFETCH(int, postMs);
     if (!value.isEmpty())
-        qputenv("ZQ_REQUEST_TIMEOUT_S", value);
-    QCOMPARE(Settings::requestTimeoutMs(), ms);
+        qputenv(variable.constData(), value);
+    QCOMPARE(Settings::requestTimeoutMs(), requestMs);
+    QCOMPARE(Settings::postTimeoutMs(), postMs);
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)

@@ -1,7 +1,9 @@
-// The hub: the main page on each of its four pages and with the update
-// dialog open, the home page (also with the bar of a sign-out that did not
-// last), the sign-in page, the tournament picker with a long list, with none
-// and with a reply it cannot read, and the players and statistics tabs.
+// The hub: the main page on each of its four pages, with the update dialog
+// open and with the bar of a sign-in that did not last, the home page (also
+// with the bar of a sign-out that did not last), the sign-in page (also with
+// the confirmation of a password reset), the tournament picker with a long
+// list, with none and with a reply it cannot read, and the players and
+// statistics tabs.
 #include "../gallery_registry.h"
 
 #include "app/app_state.h"
@@ -20,6 +22,7 @@
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 
@@ -85,6 +88,14 @@ const GalleryEntry mainPageGames("main_page_games_to_play",
 const GalleryEntry mainPagePlayed("main_page_played_games",
     [](GalleryContext &context) { return mainPageOn(context, MainPage::PlayedGames); });
 
+// The main page after a sign-in that the preference file could not take.
+const GalleryEntry mainPageSignInNotKept(
+    "main_page_sign_in_not_kept", [](GalleryContext &context) -> QCoro::Task<void> {
+        co_await mainPageOn(context, 0);
+        showError(context.shell.navigator()->current(),
+            AppLocalizations::of(nullptr).sign_in_not_kept_message());
+    });
+
 const GalleryEntry updateDialog("update_dialog", [](GalleryContext &context) -> QCoro::Task<void> {
     co_await mainPageOn(context, MainPage::PlayersAndStatistics);
     // Shown, not awaited: the picture is taken while it counts down.
@@ -115,6 +126,19 @@ const GalleryEntry loginPage("login_page", [](GalleryContext &context) -> QCoro:
     context.shell.navigator()->push(new LoginPage);
     co_return;
 });
+
+// The sign-in page once the site has taken a password reset.
+const GalleryEntry loginPageResetSent(
+    "login_page_reset_sent", [](GalleryContext &context) -> QCoro::Task<void> {
+        context.server.script(
+            QStringLiteral("/player/forgot-password"), {.body = R"({"success":true})"});
+        context.shell.setHome(new HomePage);
+        auto *page = new LoginPage;
+        context.shell.navigator()->push(page);
+        page->sendForgotPasswordRequest(QStringLiteral("jana@example.org"));
+        while (!context.shell.messageBars()->isShowing())
+            co_await Clock::instance().delay(20);
+    });
 
 // The picker with `reply` for its first page (an empty list, a reply that
 // cannot be read).
