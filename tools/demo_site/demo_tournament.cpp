@@ -4,14 +4,10 @@
 
 #include <algorithm>
 
+#include "field_kinds.h"
+
 namespace zq::demo {
 namespace {
-
-enum class Kind {
-    Integer,
-    Text,
-    Number
-};
 
 struct SettingKey
 {
@@ -44,26 +40,6 @@ const SettingKey kSettings[] = {
     {"new_post", Kind::Integer},
     {"play_final_match", Kind::Integer},
 };
-
-bool hasKind(const Json &value, Kind kind)
-{
-    switch (kind) {
-    case Kind::Integer:
-        return value.is_number_integer();
-    case Kind::Text:
-        return value.is_string();
-    case Kind::Number:
-        if (value.is_number())
-            return true;
-        if (value.is_string()) {
-            bool ok = false;
-            QString::fromStdString(value.get<std::string>()).toDouble(&ok);
-            return ok;
-        }
-        return false;
-    }
-    return false;
-}
 
 Json counts(const QHash<qint64, int> &byPlayer)
 {
