@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "demo_tournament.h"
 #include "tests/support/stand_in_server.h"
@@ -69,7 +70,14 @@ private:
         qint64 pathId = -1;
     };
     using Handler = Reply (DemoSite::*)(Request &);
-    using Route = std::function<Reply(Request &)>;
+    struct Route
+    {
+        std::function<Reply(Request &)> answer;
+        // The fields it reads: those of the body with their kinds, and those
+        // of the query that hold integers.
+        std::vector<Field> body;
+        QStringList query;
+    };
 
     std::optional<Reply> answer(const zq::test::LoggedRequest &request);
     void addStartingState();

@@ -67,28 +67,44 @@ private slots:
     void scriptsStillAnswerWhatTheSiteLeaves();
     void candidateListsSplitThePlayers_data();
     void candidateListsSplitThePlayers();
+    void wrongTypeIsRefused_data();
+    void wrongTypeIsRefused();
+    void textHoldingAnIntegerIsTaken_data();
+    void textHoldingAnIntegerIsTaken();
 
 private:
     Answer call(DemoSite &site, const QByteArray &method, const QString &route,
-        const Json &body = Json(), const QString &token = QString());
+        const Json &body = Json(), const QString &token = QString(),
+        const QString &query = QString());
+    // The same with a body of these bytes.
+    Answer send(DemoSite &site, const QByteArray &method, const QString &route,
+        const QByteArray &bytes, const QString &token, const QString &query);
     QString signIn(DemoSite &site);
 
     QNetworkAccessManager m_network;
 };
 
 Answer DemoSiteTest::call(DemoSite &site, const QByteArray &method, const QString &route,
-    const Json &body, const QString &token)
+    const Json &body, const QString &token, const QString &more)
+{
+    return send(site, method, route,
+        body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()), token, more);
+}
+
+Answer DemoSiteTest::send(DemoSite &site, const QByteArray &method, const QString &route,
+    const QByteArray &bytes, const QString &token, const QString &more)
 {
     QUrl url(site.address() + QStringLiteral("/index.php"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("rest_route"), route);
     query.addQueryItem(QStringLiteral("ts"), QStringLiteral("1"));
+    for (const auto &[name, value] : QUrlQuery(more).queryItems())
+        query.addQueryItem(name, value);
     url.setQuery(query);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    const QByteArray bytes = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
     std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, method, bytes));
     if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000))
         return {};
@@ -243,9 +259,9 @@ void DemoSiteTest::refusals_data()
         << "/zenqua/v1/change-match-result"
         << R"({"tournament_id":12,"match_number":1,"result_1":6,"result_2":4})" << true << 400
         << "edit_match_results_closed";
-    QTest::newRow("a setting of the wrong type")
+    QTest::newRow("a setting out of range")
         << "/zenqua/v1/tournament-save"
-        << R"({"tournament_id":7,"courts_available":"2"})" << true << 400 << "invalid_data";
+        << R"({"tournament_id":7,"tournament_type":30})" << true << 400 << "invalid_data";
     QTest::newRow("remove a player who has played")
         << "/zenqua/v1/remove-player"
         << R"({"tournament_id":7,"player_to_remove":102})" << true << 400
@@ -446,6 +462,232 @@ void DemoSiteTest::candidateListsSplitThePlayers()
     QVERIFY(!yesAfter.contains(moved));
     QVERIFY(noAfter.contains(moved));
     QCOMPARE(yesAfter.size() + noAfter.size(), players.size());
+}
+
+void DemoSiteTest::wrongTypeIsRefused_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("signedIn");
+    const auto row
+        = [](const char *name, const char *route, const char *body, bool signedIn = true) {
+              QTest::newRow(name) << QString::fromLatin1(route) << QString()
+                                  << QString::fromUtf8(body) << signedIn;
+          };
+    const auto queried = [](const char *name, const char *route, const char *query) {
+        QTest::newRow(name) << QString::fromLatin1(route) << QString::fromLatin1(query) << QString()
+                            << true;
+    };
+    // Every field that a route reads, of a type that the program never sends
+    // there.
+    row("websites/add url", "/zenqua/v1/websites/add", R"({"url":5,"old_url":""})", false);
+    row("websites/add old_url", "/zenqua/v1/websites/add",
+        R"({"url":"https://club.example","old_url":[1]})", false);
+    row("login email", "/player/login", R"({"email":5,"password":"x"})", false);
+    row("login password", "/player/login", R"({"email":"a@example.org","password":true})", false);
+    row("register email", "/player/register",
+        R"({"email":1,"name":"A","surname":"B","password":"p"})", false);
+    row("register name", "/player/register",
+        R"({"email":"n@example.org","name":[],"surname":"B","password":"p"})", false);
+    row("register surname", "/player/register",
+        R"({"email":"n@example.org","name":"A","surname":{},"password":"p"})", false);
+    row("register password", "/player/register",
+        R"({"email":"n@example.org","name":"A","surname":"B","password":7})", false);
+    row("forgot-password email", "/player/forgot-password", R"({"email":1})", false);
+    for (const char *field :
+        {"first_name", "last_name", "display_name", "password", "password_repeat"}) {
+        const QByteArray name = QByteArray("edit-profile ") + field;
+        const QByteArray body = QByteArray(R"({")") + field + R"(":1})";
+        row(name.constData(), "/zenqua/v1/edit-profile", body.constData());
+    }
+    row("add-tournament tournament_type", "/zenqua/v1/add-tournament",
+        R"({"tournament_type":"21"})");
+    row("save tournament_id", "/zenqua/v1/tournament-save", R"({"tournament_id":"11","name":"X"})");
+    row("save name", "/zenqua/v1/tournament-save", R"({"tournament_id":11,"name":5})");
+    row("save courts_available", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"courts_available":"2"})");
+    row("save tournament_type", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"tournament_type":"25"})");
+    row("save latitude", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"latitude":true,"longitude":14.4})");
+    row("save longitude", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"latitude":50.1,"longitude":[14.4]})");
+    for (const char *setting : {"average_result", "announce_round_end", "games_hour", "whole_names",
+             "visibility", "max_players", "allow_input_results", "two_special_group",
+             "two_out_group", "special_group_can_win", "minimum_matches", "temp_suspend_winner",
+             "min_not_playing", "play_final_match", "payment_display", "new_post"}) {
+        const QByteArray name = QByteArray("save ") + setting;
+        const QByteArray body = QByteArray(R"({"tournament_id":11,")") + setting + R"(":1.5})";
+        row(name.constData(), "/zenqua/v1/tournament-save", body.constData());
+    }
+    row("save invitation", "/zenqua/v1/tournament-save", R"({"tournament_id":11,"invitation":7})");
+    row("save empty_tournament", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"empty_tournament":[1]})");
+    row("save delete_tournament", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"delete_tournament":"1"})");
+    // Each field in turn as text or as a list: the same value in a form the
+    // program never sends.
+    const auto eachAs = [&row](const char *route, const Json &body,
+                            std::initializer_list<const char *> fields, bool asText) {
+        for (const char *field : fields) {
+            Json wrong = body;
+            wrong[field] = asText ? Json(std::to_string(body.at(field).get<qint64>()))
+                                  : Json::array({body.at(field)});
+            const QByteArray name = QByteArray(route).mid(11) + " " + field;
+            row(name.constData(), route, wrong.dump().c_str());
+        }
+    };
+    eachAs("/zenqua/v1/tournament-save",
+        {{"tournament_id", 12}, {"l1", 101}, {"p1", 102}, {"l2", 103}, {"p2", 104}},
+        {"l1", "p1", "l2", "p2"}, true);
+    row("final result_1", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":12,"result_1":"21","result_2":18})");
+    row("final result_2", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":12,"result_1":21,"result_2":[18]})");
+    row("toggle tournament_id", "/zenqua/v1/tournament-toggle",
+        R"({"tournament_id":[11],"action_type":"registration"})");
+    row("toggle action_type", "/zenqua/v1/tournament-toggle",
+        R"({"tournament_id":11,"action_type":1})");
+    eachAs("/zenqua/v1/match-result",
+        {{"tournament_id", 7}, {"match_number", 7}, {"result_1", 6}, {"result_2", 4}, {"hide", 0}},
+        {"tournament_id", "match_number", "result_1", "result_2", "hide"}, true);
+    eachAs("/zenqua/v1/change-match-result",
+        {{"tournament_id", 7}, {"match_number", 1}, {"result_1", 6}, {"result_2", 4}},
+        {"tournament_id", "match_number", "result_1", "result_2"}, false);
+    row("round-end-action tournament_id", "/zenqua/v1/round-end-action",
+        R"({"tournament_id":"7","action":"hide"})");
+    row("round-end-action action", "/zenqua/v1/round-end-action",
+        R"({"tournament_id":7,"action":["next"]})");
+    row("add-player tournament_id", "/zenqua/v1/add-player",
+        R"({"tournament_id":"11","player_to_add":108})");
+    row("add-player player_to_add", "/zenqua/v1/add-player",
+        R"({"tournament_id":11,"player_to_add":[108]})");
+    row("remove-player tournament_id", "/zenqua/v1/remove-player",
+        R"({"tournament_id":"11","player_to_remove":106})");
+    row("remove-player player_to_remove", "/zenqua/v1/remove-player",
+        R"({"tournament_id":11,"player_to_remove":"106"})");
+    row("add-admin tournament_id", "/zenqua/v1/tournament-add-admin",
+        R"({"tournament_id":"11","player_id":102})");
+    row("add-admin player_id", "/zenqua/v1/tournament-add-admin",
+        R"({"tournament_id":11,"player_id":"102"})");
+    const std::pair<const char *, const char *> actions[] = {
+        {"/zenqua/v1/tournament-enter-payment", "confirm_payment"},
+        {"/zenqua/v1/tournament-remove-payment", "remove_payment"},
+        {"/zenqua/v1/add-to-special-group", "player_id"},
+        {"/zenqua/v1/remove-from-special-group", "player_id"},
+        {"/zenqua/v1/tournament-disable-player", "disable_player"},
+        {"/zenqua/v1/tournament-restore-player", "restore_player"},
+    };
+    for (const auto &[route, field] : actions) {
+        const QByteArray name = QByteArray(route).mid(11) + " " + field;
+        const QByteArray body = QByteArray(R"({"tournament_id":7,")") + field + R"(":"102"})";
+        row(name.constData(), route, body.constData());
+        const QByteArray idName = QByteArray(route).mid(11) + " tournament_id";
+        const QByteArray idBody = QByteArray(R"({"tournament_id":"7",")") + field + R"(":102})";
+        row(idName.constData(), route, idBody.constData());
+    }
+    row("setup-example-tournament example_number", "/zenqua/v1/setup-example-tournament",
+        R"({"example_number":"1"})");
+    // The lists take the tournament from the query, as decimal text.
+    for (const char *route :
+        {"/zenqua/v1/payment-candidates", "/zenqua/v1/remove-payment-candidates",
+            "/zenqua/v1/special-group-candidates", "/zenqua/v1/remove-special-group-candidates",
+            "/zenqua/v1/disable-player-candidates", "/zenqua/v1/restore-player-candidates",
+            "/zenqua/v1/users-all", "/zenqua/v1/admin-candidates"}) {
+        const QByteArray name = QByteArray(route).mid(11) + " tournament_id";
+        queried(name.constData(), route, "tournament_id=seven");
+    }
+    queried("tournaments filter", "/zenqua/v1/tournaments", "filter=open&offset=0&limit=20");
+    queried("tournaments offset", "/zenqua/v1/tournaments", "filter=0&offset=1.5&limit=20");
+    queried("tournaments limit", "/zenqua/v1/tournaments", "filter=0&offset=0&limit=twenty");
+    // Nested deeper than any reader of the program takes.
+    static const QByteArray deep = R"({"email":)" + QByteArray(100000, '[')
+        + QByteArray(100000, ']') + R"(,"password":"x"})";
+    row("nested too deeply", "/player/login", deep.constData(), false);
+}
+
+void DemoSiteTest::wrongTypeIsRefused()
+{
+    // A field of the wrong type is refused as a bad body, and changes
+    // nothing: the site stays up with its tournaments as they were.
+    QFETCH(QString, route);
+    QFETCH(QString, query);
+    QFETCH(QString, body);
+    QFETCH(bool, signedIn);
+    DemoSite site(QStringLiteral("demo@example.org"), DemoSite::randomPassword());
+    QVERIFY(site.listen());
+    const QString token = signIn(site);
+    QVERIFY(!token.isEmpty());
+    const auto stamps = [&] {
+        QList<qint64> seen;
+        for (qint64 id : {DemoSite::kPlayingTournamentId, DemoSite::kOpenTournamentId,
+                 DemoSite::kClosedTournamentId}) {
+            const Answer detail = call(site, "GET",
+                QStringLiteral("/zenqua/v1/tournament-detail/%1").arg(id), Json(), token);
+            seen.append(detail.status == 200 ? detail.body.at("last_update").get<qint64>() : -1);
+        }
+        return seen;
+    };
+    const QList<qint64> before = stamps();
+
+    const Answer answer = send(site, body.isEmpty() ? "GET" : "POST", route, body.toUtf8(),
+        signedIn ? token : QString(), query);
+    QCOMPARE(answer.status, 400);
+    QCOMPARE(answer.body, Json({{"error_code", "bad_data"}}));
+    QCOMPARE(stamps(), before);
+}
+
+void DemoSiteTest::textHoldingAnIntegerIsTaken_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<qint64>("tournament");
+    QTest::addColumn<QString>("key");
+    // Empty: the value the detail held before.
+    QTest::addColumn<QString>("expected");
+    // The settings go back as the site delivered them, and a site may deliver
+    // them as texts; the create-player page passes the id that the
+    // registration answered on unchanged.
+    QTest::newRow("a setting as the site may deliver it")
+        << "/zenqua/v1/tournament-save"
+        << R"({"tournament_id":7,"max_players":"20"})" << DemoSite::kPlayingTournamentId
+        << "max_players"
+        << "20";
+    QTest::newRow("a registered user's id as text")
+        << "/zenqua/v1/add-player"
+        << R"({"tournament_id":11,"player_to_add":"108"})" << DemoSite::kOpenTournamentId
+        << "players"
+        << "[101,102,103,104,105,106,108]";
+    // The settings page sends null while it holds no location.
+    QTest::newRow("no location held")
+        << "/zenqua/v1/tournament-save"
+        << R"({"tournament_id":7,"latitude":null,"longitude":null,"name":"Spring"})"
+        << DemoSite::kPlayingTournamentId << "latitude"
+        << "";
+}
+
+void DemoSiteTest::textHoldingAnIntegerIsTaken()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, body);
+    QFETCH(qint64, tournament);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    DemoSite site(QStringLiteral("demo@example.org"), DemoSite::randomPassword());
+    QVERIFY(site.listen());
+    const QString token = signIn(site);
+    QVERIFY(!token.isEmpty());
+    const QString detailRoute = QStringLiteral("/zenqua/v1/tournament-detail/%1").arg(tournament);
+    const Json before = call(site, "GET", detailRoute, Json(), token).body;
+
+    const Answer answer = call(site, "POST", route, Json::parse(body.toStdString()), token);
+    QCOMPARE(answer.status, 200);
+    const Answer after = call(site, "GET", detailRoute, Json(), token);
+    QCOMPARE(after.status, 200);
+    QCOMPARE(after.body.at(key.toStdString()),
+        expected.isEmpty() ? before.at(key.toStdString()) : Json::parse(expected.toStdString()));
+    QVERIFY(after.body.at("last_update").get<qint64>() > before.at("last_update").get<qint64>());
 }
 
 QTEST_GUILESS_MAIN(DemoSiteTest)
