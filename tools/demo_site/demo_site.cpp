@@ -4,6 +4,7 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
+#include <QtNetwork/QHostAddress>
 
 #include "toolkit/services/json_rules.h"
 
@@ -51,6 +52,11 @@ std::optional<qint64> integer(const zq::test::LoggedRequest &request, const char
 {
     const QString value = request.queryValue(QString::fromLatin1(name));
     return value.isEmpty() ? std::nullopt : integerOf(Json(value.toStdString()));
+}
+
+QString lineOf(const zq::test::LoggedRequest &request, int status)
+{
+    return QStringLiteral("%1 %2 %3").arg(request.method, request.route()).arg(status);
 }
 
 QString now()
@@ -200,16 +206,31 @@ DemoSite::DemoSite(const QString &email, const QString &password, QObject *paren
         [this](const zq::test::LoggedRequest &request) { return answer(request); });
     connect(&m_server, &zq::test::StandInServer::replySent, this,
         [this](const zq::test::LoggedRequest &request, int status, bool) {
-            emit requestAnswered(
-                QStringLiteral("%1 %2 %3").arg(request.method, request.route()).arg(status));
+            // The site keeps what the requests changed, not the requests.
+            m_server.clearLog();
+            emit requestAnswered(lineOf(request, status));
         });
 }
 
 DemoSite::~DemoSite() = default;
 
+bool DemoSite::listen()
+{
+    auto listener = std::make_unique<SizeLimitedListener>(kMaxBodyBytes);
+    if (!listener->listen(QHostAddress::LocalHost, 0))
+        return false;
+    connect(listener.get(), &SizeLimitedListener::refused, this,
+        [this](const zq::test::LoggedRequest &request, int status) {
+            emit requestAnswered(lineOf(request, status));
+        });
+    m_listener = listener.release();
+    m_server.bind(m_listener);
+    return true;
+}
+
 QString DemoSite::address() const
 {
-    return m_server.baseUrl().toString();
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_listener ? m_listener->serverPort() : 0);
 }
 
 QString DemoSite::randomPassword()

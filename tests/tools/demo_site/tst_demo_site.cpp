@@ -6,6 +6,7 @@
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
+#include <QtNetwork/QTcpSocket>
 
 #include "demo_site.h"
 #include "demo_tournament.h"
@@ -47,6 +48,52 @@ QList<qint64> drawnPlayers(const Json &detail)
     return players;
 }
 
+// The bytes of a request that the site gets as they are, `pieces` one after
+// the other, and what came back until the site closed the connection.
+QByteArray exchange(const QString &address, const QList<QByteArray> &pieces)
+{
+    const QUrl site(address);
+    QTcpSocket socket;
+    socket.connectToHost(site.host(), quint16(site.port()));
+    if (!socket.waitForConnected(10000))
+        return {};
+    QByteArray answer;
+    QObject::connect(&socket, &QTcpSocket::readyRead, &socket,
+        [&socket, &answer] { answer += socket.readAll(); });
+    for (const QByteArray &piece : pieces)
+        socket.write(piece);
+    // An answer counts once the site has closed the connection after it.
+    if (!QTest::qWaitFor(
+            [&socket] { return socket.state() == QAbstractSocket::UnconnectedState; }, 60000))
+        return {};
+    return answer + socket.readAll();
+}
+
+int statusOf(const QByteArray &answer)
+{
+    // "HTTP/1.1 413 Payload Too Large"
+    return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : 0;
+}
+
+QByteArray requestHead(const QByteArray &route, const QByteArray &framing)
+{
+    return "POST /index.php?rest_route=" + QUrl::toPercentEncoding(QString::fromLatin1(route))
+        + "&ts=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" + framing
+        + "\r\n";
+}
+
+// `body` in chunks of 64 KiB, as a body of unknown length goes.
+QList<QByteArray> chunked(const QByteArray &body)
+{
+    QList<QByteArray> pieces;
+    for (qsizetype at = 0; at < body.size(); at += 65536) {
+        const QByteArray chunk = body.mid(at, 65536);
+        pieces.append(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+    }
+    pieces.append("0\r\n\r\n");
+    return pieces;
+}
+
 } // namespace
 
 class DemoSiteTest : public QObject
@@ -71,6 +118,10 @@ private slots:
     void wrongTypeIsRefused();
     void textHoldingAnIntegerIsTaken_data();
     void textHoldingAnIntegerIsTaken();
+    void bodyOverTheLimitIsRefused_data();
+    void bodyOverTheLimitIsRefused();
+    void oversizedRequestIsRefusedBeforeItIsWhole_data();
+    void oversizedRequestIsRefusedBeforeItIsWhole();
 
 private:
     Answer call(DemoSite &site, const QByteArray &method, const QString &route,
@@ -688,6 +739,77 @@ void DemoSiteTest::textHoldingAnIntegerIsTaken()
     QCOMPARE(after.body.at(key.toStdString()),
         expected.isEmpty() ? before.at(key.toStdString()) : Json::parse(expected.toStdString()));
     QVERIFY(after.body.at("last_update").get<qint64>() > before.at("last_update").get<qint64>());
+}
+
+void DemoSiteTest::bodyOverTheLimitIsRefused_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("inChunks");
+    QTest::addColumn<int>("status");
+    // The site takes bodies of up to 1 MiB.
+    const qint64 limit = 1024 * 1024;
+    QTest::newRow("at the limit") << limit << false << 200;
+    QTest::newRow("one byte over") << limit + 1 << false << 413;
+    QTest::newRow("in chunks, at the limit") << limit << true << 200;
+    QTest::newRow("in chunks, one byte over") << limit + 1 << true << 413;
+    QTest::newRow("a hundred megabytes") << qint64(100000000) << false << 413;
+}
+
+void DemoSiteTest::bodyOverTheLimitIsRefused()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, inChunks);
+    QFETCH(int, status);
+    DemoSite site(QStringLiteral("demo@example.org"), DemoSite::randomPassword());
+    QVERIFY(site.listen());
+    QStringList lines;
+    connect(&site, &DemoSite::requestAnswered, this,
+        [&lines](const QString &line) { lines.append(line); });
+    // A sign-in, filled up with blanks after its last brace.
+    QByteArray body = QByteArray::fromStdString(
+        Json({{"email", site.email().toStdString()}, {"password", site.password().toStdString()}})
+            .dump());
+    body.append(QByteArray(size - body.size(), ' '));
+    const QByteArray head = requestHead("/player/login",
+        inChunks ? "Transfer-Encoding: chunked\r\n"
+                 : "Content-Length: " + QByteArray::number(size) + "\r\n");
+    const QByteArray answer = exchange(site.address(),
+        QList<QByteArray>{head} + (inChunks ? chunked(body) : QList<QByteArray>{body}));
+    QCOMPARE(statusOf(answer), status);
+    QCOMPARE(lines, QStringList{QStringLiteral("POST /player/login %1").arg(status)});
+    // Nothing of the request stays with the site once it is answered.
+    QVERIFY(site.server().requests().isEmpty());
+    // The site goes on answering.
+    QVERIFY(!signIn(site).isEmpty());
+}
+
+void DemoSiteTest::oversizedRequestIsRefusedBeforeItIsWhole_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a body announced over the limit")
+        << requestHead("/zenqua/v1/tournament-save", "Content-Length: 104857600\r\n") << 413;
+    QTest::newRow("a head over its limit")
+        << "POST /index.php?rest_route=%2Fplayer%2Flogin&ts=1 HTTP/1.1\r\nX-Note: "
+            + QByteArray(100 * 1024, 'x')
+        << 431;
+}
+
+void DemoSiteTest::oversizedRequestIsRefusedBeforeItIsWhole()
+{
+    // The site answers on what it has of the request: the client has not
+    // sent the rest of it.
+    QFETCH(QByteArray, sent);
+    QFETCH(int, status);
+    DemoSite site(QStringLiteral("demo@example.org"), DemoSite::randomPassword());
+    QVERIFY(site.listen());
+    const QUrl address(site.address());
+    QTcpSocket socket;
+    socket.connectToHost(address.host(), quint16(address.port()));
+    QVERIFY(socket.waitForConnected(10000));
+    socket.write(sent);
+    QVERIFY(QTest::qWaitFor([&socket] { return socket.bytesAvailable() > 12; }, 10000));
+    QCOMPARE(statusOf(socket.readAll()), status);
 }
 
 QTEST_GUILESS_MAIN(DemoSiteTest)
