@@ -3,6 +3,8 @@
 // toggles, enters results and reads the detail back.
 #include <QtTest/QtTest>
 
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
@@ -122,6 +124,8 @@ private slots:
     void bodyOverTheLimitIsRefused();
     void oversizedRequestIsRefusedBeforeItIsWhole_data();
     void oversizedRequestIsRefusedBeforeItIsWhole();
+    void consoleShowsOneLinePerRequest_data();
+    void consoleShowsOneLinePerRequest();
 
 private:
     Answer call(DemoSite &site, const QByteArray &method, const QString &route,
@@ -810,6 +814,55 @@ void DemoSiteTest::oversizedRequestIsRefusedBeforeItIsWhole()
     socket.write(sent);
     QVERIFY(QTest::qWaitFor([&socket] { return socket.bytesAvailable() > 12; }, 10000));
     QCOMPARE(statusOf(socket.readAll()), status);
+}
+
+void DemoSiteTest::consoleShowsOneLinePerRequest_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("ownRules");
+    QTest::addColumn<int>("lines");
+    // The site's line alone; the program's own line of the same request
+    // shows only where its developer asks for it.
+    QTest::newRow("as started") << QStringList() << QString() << 1;
+    QTest::newRow("the program's lines asked for in the environment")
+        << QStringList{QStringLiteral("QT_LOGGING_RULES=zq.http.debug=true")} << QString() << 2;
+    QTest::newRow("the program's lines asked for in the user's logging rules")
+        << QStringList() << QStringLiteral("[Rules]\nzq.http.debug=true\n") << 2;
+}
+
+void DemoSiteTest::consoleShowsOneLinePerRequest()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, ownRules);
+    QFETCH(int, lines);
+    const QString demoSite = qEnvironmentVariable("ZQ_DEMO_SITE");
+    const QString probe = qEnvironmentVariable("ZQ_SITE_PROBE");
+    QVERIFY2(QFile::exists(demoSite) && QFile::exists(probe), "the demo site and the probe");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.remove(QStringLiteral("QT_LOGGING_RULES"));
+    variables.remove(QStringLiteral("QT_LOGGING_CONF"));
+    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    for (const QString &setting : environment)
+        variables.insert(
+            setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    if (!ownRules.isEmpty()) {
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("QtProject")));
+        QFile rules(home.filePath(QStringLiteral("QtProject/qtlogging.ini")));
+        QVERIFY(rules.open(QIODevice::WriteOnly));
+        rules.write(ownRules.toUtf8());
+    }
+    QProcess run;
+    run.setProcessEnvironment(variables);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(demoSite, {probe});
+    QVERIFY(run.waitForFinished(60000));
+    const QString console = QString::fromUtf8(run.readAll());
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(console.count(QStringLiteral("website-info")), lines);
+    QVERIFY2(
+        console.contains(QStringLiteral("GET /zenqua/v1/website-info 200")), qPrintable(console));
 }
 
 QTEST_GUILESS_MAIN(DemoSiteTest)
