@@ -4,6 +4,9 @@
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
+#include <QtNetwork/QHostAddress>
+
+#include "toolkit/services/json_rules.h"
 
 namespace zq::demo {
 namespace {
@@ -30,18 +33,30 @@ ScriptedReply refused(const char *code, int status = 400)
     return reply({{"error_code", code}}, status);
 }
 
+// The readers of a body whose fields have the kinds of their route (see
+// DemoSite::answer): absent is empty or none.
 QString text(const Json &body, const char *key)
 {
-    const Json value = body.value(key, Json());
-    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+    const Json *value = zq::json::find(body, key);
+    return value ? zq::json::textForm(*value) : QString();
 }
 
 std::optional<qint64> integer(const Json &body, const char *key)
 {
-    const auto found = body.find(key);
-    if (found == body.end() || !found->is_number_integer())
-        return std::nullopt;
-    return found->get<qint64>();
+    const Json *value = zq::json::find(body, key);
+    return value ? integerOf(*value) : std::nullopt;
+}
+
+// A query value that holds a decimal integer; none when it is absent or empty.
+std::optional<qint64> integer(const zq::test::LoggedRequest &request, const char *name)
+{
+    const QString value = request.queryValue(QString::fromLatin1(name));
+    return value.isEmpty() ? std::nullopt : integerOf(Json(value.toStdString()));
+}
+
+QString lineOf(const zq::test::LoggedRequest &request, int status)
+{
+    return QStringLiteral("%1 %2 %3").arg(request.method, request.route()).arg(status);
 }
 
 QString now()
@@ -89,46 +104,93 @@ DemoSite::DemoSite(const QString &email, const QString &password, QObject *paren
     , m_email(email)
     , m_password(password)
 {
-    const std::pair<QString, Handler> handlers[] = {
-        {kPrefix + "/websites", &DemoSite::websites},
-        {kPrefix + "/websites/add", &DemoSite::addWebsite},
-        {kPrefix + "/website-info", &DemoSite::websiteInfo},
-        {"/player/login", &DemoSite::logIn},
-        {"/player/register", &DemoSite::registerUser},
-        {"/player/forgot-password", &DemoSite::forgotPassword},
-        {kPrefix + "/get-profile", &DemoSite::getProfile},
-        {kPrefix + "/edit-profile", &DemoSite::editProfile},
-        {kPrefix + "/delete-profile", &DemoSite::deleteProfile},
-        {kPrefix + "/tournaments", &DemoSite::tournaments},
-        {kPrefix + "/tournament-detail", &DemoSite::tournamentDetail},
-        {kPrefix + "/check-update", &DemoSite::checkUpdate},
-        {kPrefix + "/add-tournament", &DemoSite::addTournament},
-        {kPrefix + "/tournament-save", &DemoSite::tournamentSave},
-        {kPrefix + "/tournament-toggle", &DemoSite::tournamentToggle},
-        {kPrefix + "/tournament-register", &DemoSite::tournamentRegister},
-        {kPrefix + "/match-result", &DemoSite::matchResult},
-        {kPrefix + "/change-match-result", &DemoSite::changeMatchResult},
-        {kPrefix + "/round-end-action", &DemoSite::roundEndAction},
-        {kPrefix + "/users-all", &DemoSite::usersAll},
-        {kPrefix + "/add-player", &DemoSite::addPlayer},
-        {kPrefix + "/remove-player", &DemoSite::removePlayer},
-        {kPrefix + "/admin-candidates", &DemoSite::adminCandidates},
-        {kPrefix + "/tournament-add-admin", &DemoSite::addAdmin},
-        {kPrefix + "/tournament-enter-payment", &DemoSite::enterPayment},
-        {kPrefix + "/tournament-remove-payment", &DemoSite::removePayment},
-        {kPrefix + "/add-to-special-group", &DemoSite::addToSpecialGroup},
-        {kPrefix + "/remove-from-special-group", &DemoSite::removeFromSpecialGroup},
-        {kPrefix + "/tournament-disable-player", &DemoSite::disablePlayer},
-        {kPrefix + "/tournament-restore-player", &DemoSite::restorePlayer},
-        {kPrefix + "/setup-example-tournament", &DemoSite::setUpExample},
+    // Each route with the fields it reads, of the kinds the program sends:
+    // those of the body, and those of the query that hold integers.
+    const Field tournamentId = {"tournament_id", Kind::Integer};
+    const QStringList ofTournament = {QStringLiteral("tournament_id")};
+    const auto player = [&](const char *field, Kind kind = Kind::Integer) {
+        return std::vector<Field>{tournamentId, {field, kind}};
     };
-    for (const auto &[route, handler] : handlers)
-        m_routes.insert(
-            route, [this, handler](Request &request) { return (this->*handler)(request); });
+    std::vector<Field> save
+        = {tournamentId, {"empty_tournament", Kind::Integer}, {"delete_tournament", Kind::Integer},
+            {"l1", Kind::Integer}, {"p1", Kind::Integer}, {"l2", Kind::Integer},
+            {"p2", Kind::Integer}, {"result_1", Kind::Integer}, {"result_2", Kind::Integer}};
+    for (const Field &setting : DemoTournament::settingFields())
+        save.push_back(setting);
+    const struct
+    {
+        QString route;
+        Handler handler;
+        std::vector<Field> body;
+        QStringList query;
+    } handlers[] = {
+        {kPrefix + "/websites", &DemoSite::websites, {}, {}},
+        {kPrefix + "/websites/add", &DemoSite::addWebsite,
+            {{"url", Kind::Text}, {"old_url", Kind::Text}}, {}},
+        {kPrefix + "/website-info", &DemoSite::websiteInfo, {}, {}},
+        {"/player/login", &DemoSite::logIn, {{"email", Kind::Text}, {"password", Kind::Text}}, {}},
+        {"/player/register", &DemoSite::registerUser,
+            {{"email", Kind::Text}, {"name", Kind::Text}, {"surname", Kind::Text},
+                {"password", Kind::Text}},
+            {}},
+        {"/player/forgot-password", &DemoSite::forgotPassword, {{"email", Kind::Text}}, {}},
+        {kPrefix + "/get-profile", &DemoSite::getProfile, {}, {}},
+        {kPrefix + "/edit-profile", &DemoSite::editProfile,
+            {{"first_name", Kind::Text}, {"last_name", Kind::Text}, {"display_name", Kind::Text},
+                {"password", Kind::Text}, {"password_repeat", Kind::Text}},
+            {}},
+        {kPrefix + "/delete-profile", &DemoSite::deleteProfile, {}, {}},
+        {kPrefix + "/tournaments", &DemoSite::tournaments, {},
+            {QStringLiteral("filter"), QStringLiteral("offset"), QStringLiteral("limit")}},
+        {kPrefix + "/tournament-detail", &DemoSite::tournamentDetail, {}, {}},
+        {kPrefix + "/check-update", &DemoSite::checkUpdate, {}, {}},
+        {kPrefix + "/add-tournament", &DemoSite::addTournament,
+            {{"tournament_type", Kind::Integer}}, {}},
+        {kPrefix + "/tournament-save", &DemoSite::tournamentSave, save, {}},
+        {kPrefix + "/tournament-toggle", &DemoSite::tournamentToggle,
+            {tournamentId, {"action_type", Kind::Text}}, {}},
+        {kPrefix + "/tournament-register", &DemoSite::tournamentRegister, {}, {}},
+        {kPrefix + "/match-result", &DemoSite::matchResult,
+            {tournamentId, {"match_number", Kind::Integer}, {"result_1", Kind::Integer},
+                {"result_2", Kind::Integer}, {"hide", Kind::Integer}},
+            {}},
+        {kPrefix + "/change-match-result", &DemoSite::changeMatchResult,
+            {tournamentId, {"match_number", Kind::Integer}, {"result_1", Kind::Integer},
+                {"result_2", Kind::Integer}},
+            {}},
+        {kPrefix + "/round-end-action", &DemoSite::roundEndAction,
+            {tournamentId, {"action", Kind::Text}}, {}},
+        {kPrefix + "/users-all", &DemoSite::usersAll, {tournamentId}, ofTournament},
+        // The create-player page passes on the id that the registration
+        // answered, in the form it came in.
+        {kPrefix + "/add-player", &DemoSite::addPlayer,
+            player("player_to_add", Kind::IntegerOrText), {}},
+        {kPrefix + "/remove-player", &DemoSite::removePlayer, player("player_to_remove"), {}},
+        {kPrefix + "/admin-candidates", &DemoSite::adminCandidates, {tournamentId}, ofTournament},
+        {kPrefix + "/tournament-add-admin", &DemoSite::addAdmin, player("player_id"), {}},
+        {kPrefix + "/tournament-enter-payment", &DemoSite::enterPayment, player("confirm_payment"),
+            {}},
+        {kPrefix + "/tournament-remove-payment", &DemoSite::removePayment, player("remove_payment"),
+            {}},
+        {kPrefix + "/add-to-special-group", &DemoSite::addToSpecialGroup, player("player_id"), {}},
+        {kPrefix + "/remove-from-special-group", &DemoSite::removeFromSpecialGroup,
+            player("player_id"), {}},
+        {kPrefix + "/tournament-disable-player", &DemoSite::disablePlayer, player("disable_player"),
+            {}},
+        {kPrefix + "/tournament-restore-player", &DemoSite::restorePlayer, player("restore_player"),
+            {}},
+        {kPrefix + "/setup-example-tournament", &DemoSite::setUpExample,
+            {{"example_number", Kind::Integer}}, {}},
+    };
+    for (const auto &[route, handler, body, query] : handlers) {
+        m_routes.insert(route,
+            {[this, handler](Request &request) { return (this->*handler)(request); }, body, query});
+    }
     for (const CandidateList &list : kCandidateLists) {
-        m_routes.insert(kPrefix + QLatin1String(list.route), [this, &list](Request &request) {
-            return candidates(request, list.withIsAdmin, list.wanted);
-        });
+        m_routes.insert(kPrefix + QLatin1String(list.route),
+            {[this, &list](
+                 Request &request) { return candidates(request, list.withIsAdmin, list.wanted); },
+                {tournamentId}, ofTournament});
     }
     addStartingState();
 
@@ -144,16 +206,31 @@ DemoSite::DemoSite(const QString &email, const QString &password, QObject *paren
         [this](const zq::test::LoggedRequest &request) { return answer(request); });
     connect(&m_server, &zq::test::StandInServer::replySent, this,
         [this](const zq::test::LoggedRequest &request, int status, bool) {
-            emit requestAnswered(
-                QStringLiteral("%1 %2 %3").arg(request.method, request.route()).arg(status));
+            // The site keeps what the requests changed, not the requests.
+            m_server.clearLog();
+            emit requestAnswered(lineOf(request, status));
         });
 }
 
 DemoSite::~DemoSite() = default;
 
+bool DemoSite::listen()
+{
+    auto listener = std::make_unique<SizeLimitedListener>(kMaxBodyBytes);
+    if (!listener->listen(QHostAddress::LocalHost, 0))
+        return false;
+    connect(listener.get(), &SizeLimitedListener::refused, this,
+        [this](const zq::test::LoggedRequest &request, int status) {
+            emit requestAnswered(lineOf(request, status));
+        });
+    m_listener = listener.release();
+    m_server.bind(m_listener);
+    return true;
+}
+
 QString DemoSite::address() const
 {
-    return m_server.baseUrl().toString();
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_listener ? m_listener->serverPort() : 0);
 }
 
 QString DemoSite::randomPassword()
@@ -195,8 +272,22 @@ std::optional<ScriptedReply> DemoSite::answer(const zq::test::LoggedRequest &log
     if (bearer.startsWith("Bearer "))
         request.user = m_tokens.value(QString::fromUtf8(bearer.mid(7).trimmed()), 0);
     if (!logged.body.isEmpty()) {
-        request.body = Json::parse(logged.body.toStdString(), nullptr, false);
+        const std::string text = logged.body.toStdString();
+        // Nested deeper than the program's readers take, a body would run the
+        // stack out as its values are copied.
+        if (zq::json::nestsTooDeeply(text))
+            return refused("bad_data");
+        request.body = Json::parse(text, nullptr, false);
         if (request.body.is_discarded() || !request.body.is_object())
+            return refused("bad_data");
+    }
+    // A field of another kind than the program sends is a bad body, whatever
+    // the route would make of it.
+    if (misfit(request.body, handler->body))
+        return refused("bad_data");
+    for (const QString &name : handler->query) {
+        const QString value = logged.queryValue(name);
+        if (!value.isEmpty() && !integerOf(Json(value.toStdString())))
             return refused("bad_data");
     }
 
@@ -206,7 +297,7 @@ std::optional<ScriptedReply> DemoSite::answer(const zq::test::LoggedRequest &log
             QStringLiteral("/player/forgot-password"), kPrefix + "/tournaments"};
     if (request.user == 0 && !open.contains(route))
         return refused("auth_not_logged_in", 401);
-    return handler.value()(request);
+    return handler->answer(request);
 }
 
 qint64 DemoSite::addUser(
@@ -262,13 +353,8 @@ Json DemoSite::catalogue() const
 DemoTournament *DemoSite::tournamentOf(Request &request, Reply &refusal, bool organiserOnly)
 {
     std::optional<qint64> id = integer(request.body, "tournament_id");
-    if (!id) {
-        bool ok = false;
-        const qint64 fromQuery
-            = request.logged.queryValue(QStringLiteral("tournament_id")).toLongLong(&ok);
-        if (ok)
-            id = fromQuery;
-    }
+    if (!id)
+        id = integer(request.logged, "tournament_id");
     if (!id) {
         refusal = refused("missing_tournament_id");
         return nullptr;
@@ -450,11 +536,10 @@ ScriptedReply DemoSite::deleteProfile(Request &request)
 
 ScriptedReply DemoSite::tournaments(Request &request)
 {
-    const int filter = request.logged.queryValue(QStringLiteral("filter")).toInt();
-    const int offset = qMax(0, request.logged.queryValue(QStringLiteral("offset")).toInt());
-    bool limited = false;
-    int limit = request.logged.queryValue(QStringLiteral("limit")).toInt(&limited);
-    if (!limited || limit <= 0)
+    const qint64 filter = integer(request.logged, "filter").value_or(0);
+    const qint64 offset = qMax<qint64>(0, integer(request.logged, "offset").value_or(0));
+    qint64 limit = integer(request.logged, "limit").value_or(20);
+    if (limit <= 0)
         limit = 20;
     const QString search = request.logged.queryValue(QStringLiteral("search")).trimmed();
     const qint64 who = request.user;
@@ -488,7 +573,7 @@ ScriptedReply DemoSite::tournaments(Request &request)
     for (auto it = m_tournaments.rbegin(); it != m_tournaments.rend(); ++it) {
         if (!wanted(*it->second))
             continue;
-        if (total >= offset && total < offset + limit)
+        if (total >= offset && total - offset < limit)
             data.push_back(it->second->listItem());
         ++total;
     }
@@ -534,7 +619,7 @@ ScriptedReply DemoSite::tournamentSave(Request &request)
     if (!held)
         return refusal;
     const Json &body = request.body;
-    if (body.value("delete_tournament", 0) == 1) {
+    if (zq::json::equalsInteger(body, "delete_tournament", 1)) {
         m_tournaments.erase(held->id());
         return done("tournament_deleted");
     }
@@ -553,9 +638,11 @@ ScriptedReply DemoSite::tournamentSave(Request &request)
             return refused("invalid_data");
         held->setFinalResult(int(*result1), int(*result2));
     } else {
+        // The kinds were tested with the route's fields; what is left is a
+        // value out of range.
         if (!held->applySettings(body))
             return refused("invalid_data");
-        if (body.value("empty_tournament", 0) == 1)
+        if (zq::json::equalsInteger(body, "empty_tournament", 1))
             held->empty();
     }
     held->touch();
@@ -632,10 +719,10 @@ ScriptedReply DemoSite::matchResult(Request &request)
     const auto number = integer(request.body, "match_number");
     const auto result1 = integer(request.body, "result_1");
     const auto result2 = integer(request.body, "result_2");
-    const auto hide = integer(request.body, "hide");
+    const bool hide = zq::json::equalsInteger(request.body, "hide", 1);
     if (!number || !result1 || !result2 || *result1 < 0 || *result2 < 0)
         return refused("invalid_data");
-    if (!held->enterResult(*number, int(*result1), int(*result2), hide.value_or(0) == 1))
+    if (!held->enterResult(*number, int(*result1), int(*result2), hide))
         return refused("match_not_found", 404);
     held->touch();
     return done("match_result_updated");

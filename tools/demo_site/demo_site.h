@@ -17,8 +17,10 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "demo_tournament.h"
+#include "size_limited_listener.h"
 #include "tests/support/stand_in_server.h"
 
 namespace zq::demo {
@@ -37,8 +39,12 @@ public:
     DemoSite(const QString &email, const QString &password, QObject *parent = nullptr);
     ~DemoSite() override;
 
+    // The largest request body the site takes; a larger one is answered 413
+    // before it has been read.
+    static constexpr qint64 kMaxBodyBytes = 1024 * 1024;
+
     // Listens on 127.0.0.1 on a free port.
-    bool listen() { return m_server.listen(); }
+    bool listen();
     QString address() const;
     zq::test::StandInServer &server() { return m_server; }
 
@@ -69,7 +75,14 @@ private:
         qint64 pathId = -1;
     };
     using Handler = Reply (DemoSite::*)(Request &);
-    using Route = std::function<Reply(Request &)>;
+    struct Route
+    {
+        std::function<Reply(Request &)> answer;
+        // The fields it reads: those of the body with their kinds, and those
+        // of the query that hold integers.
+        std::vector<Field> body;
+        QStringList query;
+    };
 
     std::optional<Reply> answer(const zq::test::LoggedRequest &request);
     void addStartingState();
@@ -125,6 +138,8 @@ private:
         const std::function<Reply(DemoTournament &, qint64 player)> &act);
 
     zq::test::StandInServer m_server;
+    // Owned by the server once it listens.
+    SizeLimitedListener *m_listener = nullptr;
     QString m_email;
     QString m_password;
     qint64 m_accountId = 0;

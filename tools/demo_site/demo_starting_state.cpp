@@ -5,6 +5,8 @@
 
 #include <QtCore/QDateTime>
 
+#include "toolkit/services/json_rules.h"
+
 namespace zq::demo {
 namespace {
 
@@ -164,12 +166,12 @@ DemoTournament &DemoSite::addExample(int number, qint64 organiser)
 
 zq::test::ScriptedReply DemoSite::setUpExample(Request &request)
 {
-    const Json number = request.body.value("example_number", Json());
-    if (!number.is_number_integer() || number.get<int>() < 1 || number.get<int>() > 4) {
+    const qint64 number = zq::json::integerOr(request.body, "example_number", 0);
+    if (number < 1 || number > 4) {
         return {
             .status = 400, .body = R"({"success":false,"error_code":"invalid_example_number"})"};
     }
-    DemoTournament &example = addExample(number.get<int>(), request.user);
+    DemoTournament &example = addExample(int(number), request.user);
     const Json answer = {
         {"success", true}, {"action", "example_organizer_added"}, {"tournament_id", example.id()}};
     return {.body = QByteArray::fromStdString(answer.dump())};

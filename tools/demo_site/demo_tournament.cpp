@@ -4,66 +4,39 @@
 
 #include <algorithm>
 
+#include "field_kinds.h"
+#include "toolkit/services/json_rules.h"
+
 namespace zq::demo {
 namespace {
 
-enum class Kind {
-    Integer,
-    Text,
-    Number
-};
-
-struct SettingKey
-{
-    const char *name;
-    Kind kind;
-};
-
-// The settings a save may change, in the order the detail lists them.
-const SettingKey kSettings[] = {
+// The settings a save may change, in the order the detail lists them. Those
+// that the settings page sends back as the site delivered them may come as
+// texts; the location is null while the page holds none.
+const Field kSettings[] = {
     {"name", Kind::Text},
-    {"announce_round_end", Kind::Integer},
-    {"max_players", Kind::Integer},
-    {"minimum_matches", Kind::Integer},
-    {"payment_display", Kind::Integer},
+    {"announce_round_end", Kind::IntegerOrText},
+    {"max_players", Kind::IntegerOrText},
+    {"minimum_matches", Kind::IntegerOrText},
+    {"payment_display", Kind::IntegerOrText},
     {"tournament_type", Kind::Integer},
     {"courts_available", Kind::Integer},
-    {"latitude", Kind::Number},
-    {"longitude", Kind::Number},
+    {"latitude", Kind::NumberOrNull},
+    {"longitude", Kind::NumberOrNull},
     {"invitation", Kind::Text},
-    {"average_result", Kind::Integer},
-    {"games_hour", Kind::Integer},
-    {"whole_names", Kind::Integer},
-    {"visibility", Kind::Integer},
-    {"allow_input_results", Kind::Integer},
-    {"two_special_group", Kind::Integer},
-    {"two_out_group", Kind::Integer},
-    {"special_group_can_win", Kind::Integer},
-    {"temp_suspend_winner", Kind::Integer},
-    {"min_not_playing", Kind::Integer},
-    {"new_post", Kind::Integer},
-    {"play_final_match", Kind::Integer},
+    {"average_result", Kind::IntegerOrText},
+    {"games_hour", Kind::IntegerOrText},
+    {"whole_names", Kind::IntegerOrText},
+    {"visibility", Kind::IntegerOrText},
+    {"allow_input_results", Kind::IntegerOrText},
+    {"two_special_group", Kind::IntegerOrText},
+    {"two_out_group", Kind::IntegerOrText},
+    {"special_group_can_win", Kind::IntegerOrText},
+    {"temp_suspend_winner", Kind::IntegerOrText},
+    {"min_not_playing", Kind::IntegerOrText},
+    {"new_post", Kind::IntegerOrText},
+    {"play_final_match", Kind::IntegerOrText},
 };
-
-bool hasKind(const Json &value, Kind kind)
-{
-    switch (kind) {
-    case Kind::Integer:
-        return value.is_number_integer();
-    case Kind::Text:
-        return value.is_string();
-    case Kind::Number:
-        if (value.is_number())
-            return true;
-        if (value.is_string()) {
-            bool ok = false;
-            QString::fromStdString(value.get<std::string>()).toDouble(&ok);
-            return ok;
-        }
-        return false;
-    }
-    return false;
-}
 
 Json counts(const QHash<qint64, int> &byPlayer)
 {
@@ -305,7 +278,7 @@ Json DemoTournament::detail(qint64 user, const QList<DemoUser> &users, const Jso
     detail["matches_played_count"] = played;
     detail["round_end_notice_html"] = m_roundEndNotice.toStdString();
     detail["last_update"] = m_stamp;
-    for (const SettingKey &key : kSettings) {
+    for (const Field &key : kSettings) {
         if (!detail.contains(key.name))
             detail[key.name] = m_settings.at(key.name);
     }
@@ -334,20 +307,26 @@ Json DemoTournament::listItem() const
         {"close_tournament", m_closed ? "1" : "0"}};
 }
 
+std::span<const Field> DemoTournament::settingFields()
+{
+    return kSettings;
+}
+
 bool DemoTournament::applySettings(const Json &body)
 {
-    for (const SettingKey &key : kSettings) {
-        if (body.contains(key.name) && !hasKind(body.at(key.name), key.kind))
-            return false;
-    }
+    if (misfit(body, kSettings))
+        return false;
     if (body.contains("tournament_type")) {
-        const int kind = body.at("tournament_type").get<int>();
+        const qint64 kind = zq::json::integerOr(body, "tournament_type", 0);
         if (kind < 20 || kind > 29)
             return false;
     }
-    for (const SettingKey &key : kSettings) {
-        if (body.contains(key.name))
-            m_settings[key.name] = body.at(key.name);
+    for (const Field &key : kSettings) {
+        const Json *value = zq::json::find(body, key.name);
+        if (!value || value->is_null())
+            continue;
+        // Kept in one form, whichever the save sent.
+        m_settings[key.name] = key.kind == Kind::IntegerOrText ? Json(*integerOf(*value)) : *value;
     }
     return true;
 }

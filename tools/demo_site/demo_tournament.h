@@ -11,11 +11,11 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 
-#include <nlohmann/json.hpp>
+#include <span>
+
+#include "field_kinds.h"
 
 namespace zq::demo {
-
-using Json = nlohmann::ordered_json;
 
 // A user of the site as the tournaments name it.
 struct DemoUser
@@ -62,8 +62,11 @@ public:
     // What the tournament list shows of it.
     Json listItem() const;
 
+    // The settings a save may change, with the kinds they take.
+    static std::span<const Field> settingFields();
     // The settings of a save, as far as the body holds them; false when a
-    // value has the wrong type (nothing is changed then).
+    // value has the wrong kind or is out of range (nothing is changed then).
+    // A location of null leaves the location as it is.
     bool applySettings(const Json &body);
     // Deletes every result and draw and opens the registration again.
     void empty();

@@ -12,12 +12,17 @@
 // the program ends, with its exit code. The program's settings live under
 // that folder's XDG_CONFIG_HOME, and it is given no session bus, so no
 // credential store answers and its sign-in stays in that folder too: the
-// user's own preferences and sign-in are not touched. Without PROGRAM the
-// site runs until it is stopped.
+// user's own preferences and sign-in are not touched. The program's own
+// debug line for each request is left out, since the site's line stands
+// for it; the developer's own logging rules, in QT_LOGGING_RULES,
+// QT_LOGGING_CONF or their qtlogging.ini, still show it when they ask for
+// it. Without PROGRAM the site runs until it is stopped.
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 
 #include <cstdio>
@@ -54,6 +59,25 @@ QProcessEnvironment programEnvironment(const QString &folder, const QString &sit
                              : before + QStringLiteral(",127.0.0.1,localhost"));
     }
     return environment;
+}
+
+// The logging rules of the program's configuration folder: its HTTP
+// client's line for each request is off, as the site writes one for each.
+// Rules of this file give way to every rule the developer sets elsewhere
+// (the environment's come after it), and the developer's own qtlogging.ini,
+// which the program no longer finds under its own folder, follows in the
+// same file, so that its rules come after this one.
+bool writeLoggingRules(const QString &configFolder)
+{
+    QByteArray rules = "[Rules]\nzq.http.debug=false\n";
+    const QString own = QStandardPaths::locate(
+        QStandardPaths::GenericConfigLocation, QStringLiteral("QtProject/qtlogging.ini"));
+    QFile ownRules(own);
+    if (!own.isEmpty() && ownRules.open(QIODevice::ReadOnly))
+        rules += '\n' + ownRules.readAll();
+    QFile file(configFolder + QStringLiteral("/QtProject/qtlogging.ini"));
+    return QDir(configFolder).mkpath(QStringLiteral("QtProject")) && file.open(QIODevice::WriteOnly)
+        && file.write(rules) == rules.size();
 }
 
 } // namespace
@@ -102,6 +126,10 @@ int main(int argc, char **argv)
     }
     for (const char *sub : {"config", "data", "cache"})
         QDir(folder.path()).mkpath(QString::fromLatin1(sub));
+    if (!writeLoggingRules(folder.path() + QStringLiteral("/config"))) {
+        std::fputs("demo_site: cannot write the program's logging rules\n", stderr);
+        return 1;
+    }
 
     QProcess program;
     program.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -3,9 +3,12 @@
 // toggles, enters results and reads the detail back.
 #include <QtTest/QtTest>
 
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
+#include <QtNetwork/QTcpSocket>
 
 #include "demo_site.h"
 #include "demo_tournament.h"
@@ -47,6 +50,52 @@ QList<qint64> drawnPlayers(const Json &detail)
     return players;
 }
 
+// The bytes of a request that the site gets as they are, `pieces` one after
+// the other, and what came back until the site closed the connection.
+QByteArray exchange(const QString &address, const QList<QByteArray> &pieces)
+{
+    const QUrl site(address);
+    QTcpSocket socket;
+    socket.connectToHost(site.host(), quint16(site.port()));
+    if (!socket.waitForConnected(10000))
+        return {};
+    QByteArray answer;
+    QObject::connect(&socket, &QTcpSocket::readyRead, &socket,
+        [&socket, &answer] { answer += socket.readAll(); });
+    for (const QByteArray &piece : pieces)
+        socket.write(piece);
+    // An answer counts once the site has closed the connection after it.
+    if (!QTest::qWaitFor(
+            [&socket] { return socket.state() == QAbstractSocket::UnconnectedState; }, 60000))
+        return {};
+    return answer + socket.readAll();
+}
+
+int statusOf(const QByteArray &answer)
+{
+    // "HTTP/1.1 413 Payload Too Large"
+    return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : 0;
+}
+
+QByteArray requestHead(const QByteArray &route, const QByteArray &framing)
+{
+    return "POST /index.php?rest_route=" + QUrl::toPercentEncoding(QString::fromLatin1(route))
+        + "&ts=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n" + framing
+        + "\r\n";
+}
+
+// `body` in chunks of 64 KiB, as a body of unknown length goes.
+QList<QByteArray> chunked(const QByteArray &body)
+{
+    QList<QByteArray> pieces;
+    for (qsizetype at = 0; at < body.size(); at += 65536) {
+        const QByteArray chunk = body.mid(at, 65536);
+        pieces.append(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+    }
+    pieces.append("0\r\n\r\n");
+    return pieces;
+}
+
 } // namespace
 
 class DemoSiteTest : public QObject
@@ -67,28 +116,50 @@ private slots:
     void scriptsStillAnswerWhatTheSiteLeaves();
     void candidateListsSplitThePlayers_data();
     void candidateListsSplitThePlayers();
+    void wrongTypeIsRefused_data();
+    void wrongTypeIsRefused();
+    void textHoldingAnIntegerIsTaken_data();
+    void textHoldingAnIntegerIsTaken();
+    void bodyOverTheLimitIsRefused_data();
+    void bodyOverTheLimitIsRefused();
+    void oversizedRequestIsRefusedBeforeItIsWhole_data();
+    void oversizedRequestIsRefusedBeforeItIsWhole();
+    void consoleShowsOneLinePerRequest_data();
+    void consoleShowsOneLinePerRequest();
 
 private:
     Answer call(DemoSite &site, const QByteArray &method, const QString &route,
-        const Json &body = Json(), const QString &token = QString());
+        const Json &body = Json(), const QString &token = QString(),
+        const QString &query = QString());
+    // The same with a body of these bytes.
+    Answer send(DemoSite &site, const QByteArray &method, const QString &route,
+        const QByteArray &bytes, const QString &token, const QString &query);
     QString signIn(DemoSite &site);
 
     QNetworkAccessManager m_network;
 };
 
 Answer DemoSiteTest::call(DemoSite &site, const QByteArray &method, const QString &route,
-    const Json &body, const QString &token)
+    const Json &body, const QString &token, const QString &more)
+{
+    return send(site, method, route,
+        body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump()), token, more);
+}
+
+Answer DemoSiteTest::send(DemoSite &site, const QByteArray &method, const QString &route,
+    const QByteArray &bytes, const QString &token, const QString &more)
 {
     QUrl url(site.address() + QStringLiteral("/index.php"));
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("rest_route"), route);
     query.addQueryItem(QStringLiteral("ts"), QStringLiteral("1"));
+    for (const auto &[name, value] : QUrlQuery(more).queryItems())
+        query.addQueryItem(name, value);
     url.setQuery(query);
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    const QByteArray bytes = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
     std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, method, bytes));
     if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000))
         return {};
@@ -243,9 +314,9 @@ void DemoSiteTest::refusals_data()
         << "/zenqua/v1/change-match-result"
         << R"({"tournament_id":12,"match_number":1,"result_1":6,"result_2":4})" << true << 400
         << "edit_match_results_closed";
-    QTest::newRow("a setting of the wrong type")
+    QTest::newRow("a setting out of range")
         << "/zenqua/v1/tournament-save"
-        << R"({"tournament_id":7,"courts_available":"2"})" << true << 400 << "invalid_data";
+        << R"({"tournament_id":7,"tournament_type":30})" << true << 400 << "invalid_data";
     QTest::newRow("remove a player who has played")
         << "/zenqua/v1/remove-player"
         << R"({"tournament_id":7,"player_to_remove":102})" << true << 400
@@ -446,6 +517,352 @@ void DemoSiteTest::candidateListsSplitThePlayers()
     QVERIFY(!yesAfter.contains(moved));
     QVERIFY(noAfter.contains(moved));
     QCOMPARE(yesAfter.size() + noAfter.size(), players.size());
+}
+
+void DemoSiteTest::wrongTypeIsRefused_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("signedIn");
+    const auto row
+        = [](const char *name, const char *route, const char *body, bool signedIn = true) {
+              QTest::newRow(name) << QString::fromLatin1(route) << QString()
+                                  << QString::fromUtf8(body) << signedIn;
+          };
+    const auto queried = [](const char *name, const char *route, const char *query) {
+        QTest::newRow(name) << QString::fromLatin1(route) << QString::fromLatin1(query) << QString()
+                            << true;
+    };
+    // Every field that a route reads, of a type that the program never sends
+    // there.
+    row("websites/add url", "/zenqua/v1/websites/add", R"({"url":5,"old_url":""})", false);
+    row("websites/add old_url", "/zenqua/v1/websites/add",
+        R"({"url":"https://club.example","old_url":[1]})", false);
+    row("login email", "/player/login", R"({"email":5,"password":"x"})", false);
+    row("login password", "/player/login", R"({"email":"a@example.org","password":true})", false);
+    row("register email", "/player/register",
+        R"({"email":1,"name":"A","surname":"B","password":"p"})", false);
+    row("register name", "/player/register",
+        R"({"email":"n@example.org","name":[],"surname":"B","password":"p"})", false);
+    row("register surname", "/player/register",
+        R"({"email":"n@example.org","name":"A","surname":{},"password":"p"})", false);
+    row("register password", "/player/register",
+        R"({"email":"n@example.org","name":"A","surname":"B","password":7})", false);
+    row("forgot-password email", "/player/forgot-password", R"({"email":1})", false);
+    for (const char *field :
+        {"first_name", "last_name", "display_name", "password", "password_repeat"}) {
+        const QByteArray name = QByteArray("edit-profile ") + field;
+        const QByteArray body = QByteArray(R"({")") + field + R"(":1})";
+        row(name.constData(), "/zenqua/v1/edit-profile", body.constData());
+    }
+    row("add-tournament tournament_type", "/zenqua/v1/add-tournament",
+        R"({"tournament_type":"21"})");
+    row("save tournament_id", "/zenqua/v1/tournament-save", R"({"tournament_id":"11","name":"X"})");
+    row("save name", "/zenqua/v1/tournament-save", R"({"tournament_id":11,"name":5})");
+    row("save courts_available", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"courts_available":"2"})");
+    row("save tournament_type", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"tournament_type":"25"})");
+    row("save latitude", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"latitude":true,"longitude":14.4})");
+    row("save longitude", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"latitude":50.1,"longitude":[14.4]})");
+    for (const char *setting : {"average_result", "announce_round_end", "games_hour", "whole_names",
+             "visibility", "max_players", "allow_input_results", "two_special_group",
+             "two_out_group", "special_group_can_win", "minimum_matches", "temp_suspend_winner",
+             "min_not_playing", "play_final_match", "payment_display", "new_post"}) {
+        const QByteArray name = QByteArray("save ") + setting;
+        const QByteArray body = QByteArray(R"({"tournament_id":11,")") + setting + R"(":1.5})";
+        row(name.constData(), "/zenqua/v1/tournament-save", body.constData());
+    }
+    row("save invitation", "/zenqua/v1/tournament-save", R"({"tournament_id":11,"invitation":7})");
+    row("save empty_tournament", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"empty_tournament":[1]})");
+    row("save delete_tournament", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":11,"delete_tournament":"1"})");
+    // Each field in turn as text or as a list: the same value in a form the
+    // program never sends.
+    const auto eachAs = [&row](const char *route, const Json &body,
+                            std::initializer_list<const char *> fields, bool asText) {
+        for (const char *field : fields) {
+            Json wrong = body;
+            wrong[field] = asText ? Json(std::to_string(body.at(field).get<qint64>()))
+                                  : Json::array({body.at(field)});
+            const QByteArray name = QByteArray(route).mid(11) + " " + field;
+            row(name.constData(), route, wrong.dump().c_str());
+        }
+    };
+    eachAs("/zenqua/v1/tournament-save",
+        {{"tournament_id", 12}, {"l1", 101}, {"p1", 102}, {"l2", 103}, {"p2", 104}},
+        {"l1", "p1", "l2", "p2"}, true);
+    row("final result_1", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":12,"result_1":"21","result_2":18})");
+    row("final result_2", "/zenqua/v1/tournament-save",
+        R"({"tournament_id":12,"result_1":21,"result_2":[18]})");
+    row("toggle tournament_id", "/zenqua/v1/tournament-toggle",
+        R"({"tournament_id":[11],"action_type":"registration"})");
+    row("toggle action_type", "/zenqua/v1/tournament-toggle",
+        R"({"tournament_id":11,"action_type":1})");
+    eachAs("/zenqua/v1/match-result",
+        {{"tournament_id", 7}, {"match_number", 7}, {"result_1", 6}, {"result_2", 4}, {"hide", 0}},
+        {"tournament_id", "match_number", "result_1", "result_2", "hide"}, true);
+    eachAs("/zenqua/v1/change-match-result",
+        {{"tournament_id", 7}, {"match_number", 1}, {"result_1", 6}, {"result_2", 4}},
+        {"tournament_id", "match_number", "result_1", "result_2"}, false);
+    row("round-end-action tournament_id", "/zenqua/v1/round-end-action",
+        R"({"tournament_id":"7","action":"hide"})");
+    row("round-end-action action", "/zenqua/v1/round-end-action",
+        R"({"tournament_id":7,"action":["next"]})");
+    row("add-player tournament_id", "/zenqua/v1/add-player",
+        R"({"tournament_id":"11","player_to_add":108})");
+    row("add-player player_to_add", "/zenqua/v1/add-player",
+        R"({"tournament_id":11,"player_to_add":[108]})");
+    row("remove-player tournament_id", "/zenqua/v1/remove-player",
+        R"({"tournament_id":"11","player_to_remove":106})");
+    row("remove-player player_to_remove", "/zenqua/v1/remove-player",
+        R"({"tournament_id":11,"player_to_remove":"106"})");
+    row("add-admin tournament_id", "/zenqua/v1/tournament-add-admin",
+        R"({"tournament_id":"11","player_id":102})");
+    row("add-admin player_id", "/zenqua/v1/tournament-add-admin",
+        R"({"tournament_id":11,"player_id":"102"})");
+    const std::pair<const char *, const char *> actions[] = {
+        {"/zenqua/v1/tournament-enter-payment", "confirm_payment"},
+        {"/zenqua/v1/tournament-remove-payment", "remove_payment"},
+        {"/zenqua/v1/add-to-special-group", "player_id"},
+        {"/zenqua/v1/remove-from-special-group", "player_id"},
+        {"/zenqua/v1/tournament-disable-player", "disable_player"},
+        {"/zenqua/v1/tournament-restore-player", "restore_player"},
+    };
+    for (const auto &[route, field] : actions) {
+        const QByteArray name = QByteArray(route).mid(11) + " " + field;
+        const QByteArray body = QByteArray(R"({"tournament_id":7,")") + field + R"(":"102"})";
+        row(name.constData(), route, body.constData());
+        const QByteArray idName = QByteArray(route).mid(11) + " tournament_id";
+        const QByteArray idBody = QByteArray(R"({"tournament_id":"7",")") + field + R"(":102})";
+        row(idName.constData(), route, idBody.constData());
+    }
+    row("setup-example-tournament example_number", "/zenqua/v1/setup-example-tournament",
+        R"({"example_number":"1"})");
+    // The lists take the tournament from the query, as decimal text.
+    for (const char *route :
+        {"/zenqua/v1/payment-candidates", "/zenqua/v1/remove-payment-candidates",
+            "/zenqua/v1/special-group-candidates", "/zenqua/v1/remove-special-group-candidates",
+            "/zenqua/v1/disable-player-candidates", "/zenqua/v1/restore-player-candidates",
+            "/zenqua/v1/users-all", "/zenqua/v1/admin-candidates"}) {
+        const QByteArray name = QByteArray(route).mid(11) + " tournament_id";
+        queried(name.constData(), route, "tournament_id=seven");
+    }
+    queried("tournaments filter", "/zenqua/v1/tournaments", "filter=open&offset=0&limit=20");
+    queried("tournaments offset", "/zenqua/v1/tournaments", "filter=0&offset=1.5&limit=20");
+    queried("tournaments limit", "/zenqua/v1/tournaments", "filter=0&offset=0&limit=twenty");
+    // Nested deeper than any reader of the program takes.
+    static const QByteArray deep = R"({"email":)" + QByteArray(100000, '[')
+        + QByteArray(100000, ']') + R"(,"password":"x"})";
+    row("nested too deeply", "/player/login", deep.constData(), false);
+}
+
+void DemoSiteTest::wrongTypeIsRefused()
+{
+    // A field of the wrong type is refused as a bad body, and changes
+    // nothing: the site stays up with its tournaments as they were.
+    QFETCH(QString, route);
+    QFETCH(QString, query);
+    QFETCH(QString, body);
+    QFETCH(bool, signedIn);
+    DemoSite site(QStringLiteral("demo@example.org"), DemoSite::randomPassword());
+    QVERIFY(site.listen());
+    const QString token = signIn(site);
+    QVERIFY(!token.isEmpty());
+    const auto stamps = [&] {
+        QList<qint64> seen;
+        for (qint64 id : {DemoSite::kPlayingTournamentId, DemoSite::kOpenTournamentId,
+                 DemoSite::kClosedTournamentId}) {
+            const Answer detail = call(site, "GET",
+                QStringLiteral("/zenqua/v1/tournament-detail/%1").arg(id), Json(), token);
+            seen.append(detail.status == 200 ? detail.body.at("last_update").get<qint64>() : -1);
+        }
+        return seen;
+    };
+    const QList<qint64> before = stamps();
+
+    const Answer answer = send(site, body.isEmpty() ? "GET" : "POST", route, body.toUtf8(),
+        signedIn ? token : QString(), query);
+    QCOMPARE(answer.status, 400);
+    QCOMPARE(answer.body, Json({{"error_code", "bad_data"}}));
+    QCOMPARE(stamps(), before);
+}
+
+void DemoSiteTest::textHoldingAnIntegerIsTaken_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<qint64>("tournament");
+    QTest::addColumn<QString>("key");
+    // Empty: the value the detail held before.
+    QTest::addColumn<QString>("expected");
+    // The settings go back as the site delivered them, and a site may deliver
+    // them as texts; the create-player page passes the id that the
+    // registration answered on unchanged.
+    QTest::newRow("a setting as the site may deliver it")
+        << "/zenqua/v1/tournament-save"
+        << R"({"tournament_id":7,"max_players":"20"})" << DemoSite::kPlayingTournamentId
+        << "max_players"
+        << "20";
+    QTest::newRow("a registered user's id as text")
+        << "/zenqua/v1/add-player"
+        << R"({"tournament_id":11,"player_to_add":"108"})" << DemoSite::kOpenTournamentId
+        << "players"
+        << "[101,102,103,104,105,106,108]";
+    // The settings page sends null while it holds no location.
+    QTest::newRow("no location held")
+        << "/zenqua/v1/tournament-save"
+        << R"({"tournament_id":7,"latitude":null,"longitude":null,"name":"Spring"})"
+        << DemoSite::kPlayingTournamentId << "latitude"
+        << "";
+}
+
+void DemoSiteTest::textHoldingAnIntegerIsTaken()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, body);
+    QFETCH(qint64, tournament);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    DemoSite site(QStringLiteral("demo@example.org"), DemoSite::randomPassword());
+    QVERIFY(site.listen());
+    const QString token = signIn(site);
+    QVERIFY(!token.isEmpty());
+    const QString detailRoute = QStringLiteral("/zenqua/v1/tournament-detail/%1").arg(tournament);
+    const Json before = call(site, "GET", detailRoute, Json(), token).body;
+
+    const Answer answer = call(site, "POST", route, Json::parse(body.toStdString()), token);
+    QCOMPARE(answer.status, 200);
+    const Answer after = call(site, "GET", detailRoute, Json(), token);
+    QCOMPARE(after.status, 200);
+    QCOMPARE(after.body.at(key.toStdString()),
+        expected.isEmpty() ? before.at(key.toStdString()) : Json::parse(expected.toStdString()));
+    QVERIFY(after.body.at("last_update").get<qint64>() > before.at("last_update").get<qint64>());
+}
+
+void DemoSiteTest::bodyOverTheLimitIsRefused_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("inChunks");
+    QTest::addColumn<int>("status");
+    // The site takes bodies of up to 1 MiB.
+    const qint64 limit = 1024 * 1024;
+    QTest::newRow("at the limit") << limit << false << 200;
+    QTest::newRow("one byte over") << limit + 1 << false << 413;
+    QTest::newRow("in chunks, at the limit") << limit << true << 200;
+    QTest::newRow("in chunks, one byte over") << limit + 1 << true << 413;
+    QTest::newRow("a hundred megabytes") << qint64(100000000) << false << 413;
+}
+
+void DemoSiteTest::bodyOverTheLimitIsRefused()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, inChunks);
+    QFETCH(int, status);
+    DemoSite site(QStringLiteral("demo@example.org"), DemoSite::randomPassword());
+    QVERIFY(site.listen());
+    QStringList lines;
+    connect(&site, &DemoSite::requestAnswered, this,
+        [&lines](const QString &line) { lines.append(line); });
+    // A sign-in, filled up with blanks after its last brace.
+    QByteArray body = QByteArray::fromStdString(
+        Json({{"email", site.email().toStdString()}, {"password", site.password().toStdString()}})
+            .dump());
+    body.append(QByteArray(size - body.size(), ' '));
+    const QByteArray head = requestHead("/player/login",
+        inChunks ? "Transfer-Encoding: chunked\r\n"
+                 : "Content-Length: " + QByteArray::number(size) + "\r\n");
+    const QByteArray answer = exchange(site.address(),
+        QList<QByteArray>{head} + (inChunks ? chunked(body) : QList<QByteArray>{body}));
+    QCOMPARE(statusOf(answer), status);
+    QCOMPARE(lines, QStringList{QStringLiteral("POST /player/login %1").arg(status)});
+    // Nothing of the request stays with the site once it is answered.
+    QVERIFY(site.server().requests().isEmpty());
+    // The site goes on answering.
+    QVERIFY(!signIn(site).isEmpty());
+}
+
+void DemoSiteTest::oversizedRequestIsRefusedBeforeItIsWhole_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<int>("status");
+    QTest::newRow("a body announced over the limit")
+        << requestHead("/zenqua/v1/tournament-save", "Content-Length: 104857600\r\n") << 413;
+    QTest::newRow("a head over its limit")
+        << "POST /index.php?rest_route=%2Fplayer%2Flogin&ts=1 HTTP/1.1\r\nX-Note: "
+            + QByteArray(100 * 1024, 'x')
+        << 431;
+}
+
+void DemoSiteTest::oversizedRequestIsRefusedBeforeItIsWhole()
+{
+    // The site answers on what it has of the request: the client has not
+    // sent the rest of it.
+    QFETCH(QByteArray, sent);
+    QFETCH(int, status);
+    DemoSite site(QStringLiteral("demo@example.org"), DemoSite::randomPassword());
+    QVERIFY(site.listen());
+    const QUrl address(site.address());
+    QTcpSocket socket;
+    socket.connectToHost(address.host(), quint16(address.port()));
+    QVERIFY(socket.waitForConnected(10000));
+    socket.write(sent);
+    QVERIFY(QTest::qWaitFor([&socket] { return socket.bytesAvailable() > 12; }, 10000));
+    QCOMPARE(statusOf(socket.readAll()), status);
+}
+
+void DemoSiteTest::consoleShowsOneLinePerRequest_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("ownRules");
+    QTest::addColumn<int>("lines");
+    // The site's line alone; the program's own line of the same request
+    // shows only where its developer asks for it.
+    QTest::newRow("as started") << QStringList() << QString() << 1;
+    QTest::newRow("the program's lines asked for in the environment")
+        << QStringList{QStringLiteral("QT_LOGGING_RULES=zq.http.debug=true")} << QString() << 2;
+    QTest::newRow("the program's lines asked for in the user's logging rules")
+        << QStringList() << QStringLiteral("[Rules]\nzq.http.debug=true\n") << 2;
+}
+
+void DemoSiteTest::consoleShowsOneLinePerRequest()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, ownRules);
+    QFETCH(int, lines);
+    const QString demoSite = qEnvironmentVariable("ZQ_DEMO_SITE");
+    const QString probe = qEnvironmentVariable("ZQ_SITE_PROBE");
+    QVERIFY2(QFile::exists(demoSite) && QFile::exists(probe), "the demo site and the probe");
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    variables.remove(QStringLiteral("QT_LOGGING_RULES"));
+    variables.remove(QStringLiteral("QT_LOGGING_CONF"));
+    variables.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+    for (const QString &setting : environment)
+        variables.insert(
+            setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    if (!ownRules.isEmpty()) {
+        QVERIFY(QDir(home.path()).mkpath(QStringLiteral("QtProject")));
+        QFile rules(home.filePath(QStringLiteral("QtProject/qtlogging.ini")));
+        QVERIFY(rules.open(QIODevice::WriteOnly));
+        rules.write(ownRules.toUtf8());
+    }
+    QProcess run;
+    run.setProcessEnvironment(variables);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(demoSite, {probe});
+    QVERIFY(run.waitForFinished(60000));
+    const QString console = QString::fromUtf8(run.readAll());
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(console.count(QStringLiteral("website-info")), lines);
+    QVERIFY2(
+        console.contains(QStringLiteral("GET /zenqua/v1/website-info 200")), qPrintable(console));
 }
 
 QTEST_GUILESS_MAIN(DemoSiteTest)
