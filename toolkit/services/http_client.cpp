@@ -186,9 +186,10 @@ QCoro::Task<HttpResponse> HttpClient::send(
             // reply cut short of its length or its last chunk.
             qCDebug(lcHttp).noquote() << method << shownUrl << "failed after sending:"
                                       << redactedText(transfer->errorText()) << "; not sent again";
+            // The screen says in the user's language that the outcome is not
+            // known; this says only what happened.
             throw TransportError(QStringLiteral("The connection to %1 closed before the whole "
-                                                "reply had come. The request was not sent "
-                                                "again; whether it was carried out is not known.")
+                                                "reply had come; the request was not sent again.")
                                      .arg(originOf(url)),
                 false, TransportError::Reach::MayHaveArrived);
         case HttpTransfer::Outcome::NotSent:
