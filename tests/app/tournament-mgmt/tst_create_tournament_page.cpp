@@ -306,7 +306,7 @@ void CreateTournamentTest::anUnknownOutcomeShowsTheOrganisedTournaments()
     choose(page, 20, true);
     if (outcome == "time-out") {
         QTRY_COMPARE(requestsOf(kAddRoute).size(), 1);
-        m_fixture->clock().advance(zq::Settings::requestTimeoutMs() + 1000);
+        m_fixture->clock().advance(zq::Settings::postTimeoutMs() + 1000);
     }
     QTRY_VERIFY(m_fixture->bars().isShowing());
     const QString text = m_fixture->bars().currentText();
