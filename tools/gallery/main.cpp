@@ -1,17 +1,21 @@
 // gallery --screen NAME --lang CODE --out FILE.png [--size WxH] [--idle SECONDS]
-//         [--tab COUNT] [--check-dialog-buttons] [--check-focus] | --list
+//         [--tab COUNT] [--check-dialog-buttons] [--check-focus]
+//         [--check-accessibility] | --list
 //
 // Exits 0 with the picture written; 3 when the screen did not settle in time;
 // 4 when it rendered nothing (the picture is one colour); 5 when a dialog
 // button's label is cut (with --check-dialog-buttons); 6 when Tab misses a
 // control that can be pressed or a focused control looks as it does without
-// the focus (with --check-focus); 1 or 2 otherwise.
+// the focus (with --check-focus); 7 when a screen reader finds a control
+// without a name, a dialog that is none or the focus on no named control
+// (with --check-accessibility, which prints each offender); 1 or 2 otherwise.
 //
 // Renders one registered screen in one language to a PNG file. The screen
 // talks to a stand-in tournament server on loopback that serves the demo
 // tournament (the default site points at it), with a preference store of its
 // own in a temporary folder, so nothing of the user's real settings is read
 // or written.
+#include "accessibility_check.h"
 #include "gallery_registry.h"
 
 #include "tests/support/stand_in_server.h"
@@ -367,8 +371,12 @@ int main(int argc, char **argv)
     const QCommandLineOption checkFocusOption(QStringLiteral("check-focus"),
         QStringLiteral("Fail when Tab misses a control that can be pressed, or a focused control "
                        "does not show its focus."));
+    const QCommandLineOption checkAccessibilityOption(QStringLiteral("check-accessibility"),
+        QStringLiteral("Fail when a screen reader finds a control that shows without a name, a "
+                       "dialog or sheet that is not a named dialog, or the focus on no named "
+                       "control; prints each offender."));
     parser.addOptions({screenOption, languageOption, outOption, sizeOption, listOption, idleOption,
-        checkButtonsOption, tabOption, checkFocusOption});
+        checkButtonsOption, tabOption, checkFocusOption, checkAccessibilityOption});
     parser.process(app);
 
     const GalleryRegistry &registry = GalleryRegistry::instance();
@@ -474,6 +482,16 @@ int main(int argc, char **argv)
                         fail(QStringLiteral("\"%1\" cuts the label of dialog buttons: %2")
                                  .arg(name, cut.join(QStringLiteral(" | "))));
                         exitCode = 5;
+                    }
+                }
+                // Before the walk of Tab, which leaves the focus elsewhere.
+                if (exitCode == 0 && parser.isSet(checkAccessibilityOption)) {
+                    const QStringList failures = checkAccessibility(&shell);
+                    if (!failures.isEmpty()) {
+                        fail(QStringLiteral("\"%1\" in %2, to a screen reader:\n  %3")
+                                 .arg(name, context.language,
+                                     failures.join(QStringLiteral("\n  "))));
+                        exitCode = 7;
                     }
                 }
                 if (exitCode == 0 && parser.isSet(checkFocusOption)) {
