@@ -345,6 +345,35 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), expected);
     }
 
+    // The ring shows while the keyboard leads, as on a Qt desktop: not round
+    // a control focused by a click, and again from the next Tab.
+    void theRingShowsForTheKeyboardOnly()
+    {
+        auto *page = new ControlsPage;
+        m_shell->navigator()->push(page);
+        QTRY_VERIFY(page->appBar);
+        QTRY_VERIFY(settled(page));
+        auto *first = page->findChild<QPushButton *>(QStringLiteral("first"));
+        auto *second = page->findChild<QPushButton *>(QStringLiteral("second"));
+        auto *ring = m_shell->findChild<QWidget *>(QStringLiteral("zqFocusRing"));
+        QVERIFY(first && second && ring);
+        const auto ringRound = [ring](QWidget *control) {
+            QCoreApplication::processEvents();
+            const QRect place(control->mapTo(ring->parentWidget(), QPoint()), control->size());
+            return ring->isVisible() && place.contains(ring->geometry().center());
+        };
+
+        QTest::mouseClick(first, Qt::LeftButton);
+        QVERIFY(first->hasFocus());
+        QVERIFY(!ringRound(first));
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QVERIFY(ringRound(second));
+        QTest::mouseClick(first, Qt::LeftButton);
+        QVERIFY(first->hasFocus());
+        QVERIFY(!ringRound(first) && !ring->isVisible());
+    }
+
     void enterInADialogPressesTheFocusedButton_data()
     {
         QTest::addColumn<QString>("focus");
