@@ -1,6 +1,6 @@
 // gallery --screen NAME --lang CODE --out FILE.png [--size WxH] [--idle SECONDS]
 //         [--tab COUNT] [--check-dialog-buttons] [--check-focus]
-//         [--check-accessibility] | --list
+//         [--check-accessibility] [--font-scale FACTOR] | --list
 //
 // Exits 0 with the picture written; 3 when the screen did not settle in time;
 // 4 when it rendered nothing (the picture is one colour); 5 when a dialog
@@ -28,6 +28,7 @@
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/navigator.h"
+#include "toolkit/ui/theme.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -375,8 +376,13 @@ int main(int argc, char **argv)
         QStringLiteral("Fail when a screen reader finds a control that shows without a name, a "
                        "dialog or sheet that is not a named dialog, or the focus on no named "
                        "control; prints each offender."));
+    const QCommandLineOption fontScaleOption(QStringLiteral("font-scale"),
+        QStringLiteral("Every text size grows by this factor, as for a user who asked for larger "
+                       "text (1.5, say)."),
+        QStringLiteral("factor"), QStringLiteral("1"));
     parser.addOptions({screenOption, languageOption, outOption, sizeOption, listOption, idleOption,
-        checkButtonsOption, tabOption, checkFocusOption, checkAccessibilityOption});
+        checkButtonsOption, tabOption, checkFocusOption, checkAccessibilityOption,
+        fontScaleOption});
     parser.process(app);
 
     const GalleryRegistry &registry = GalleryRegistry::instance();
@@ -409,6 +415,13 @@ int main(int argc, char **argv)
         fail(QStringLiteral("--tab takes a number of presses"));
         return 2;
     }
+    bool scaleValid = true;
+    const qreal fontScale = parser.value(fontScaleOption).toDouble(&scaleValid);
+    if (!scaleValid || fontScale <= 0) {
+        fail(QStringLiteral("--font-scale takes a factor, e.g. 1.5"));
+        return 2;
+    }
+    Theme::setTextScale(fontScale);
     const GallerySetup *setup = registry.find(name);
     if (!setup) {
         fail(QStringLiteral("no screen named \"%1\"; known: %2")
