@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QAbstractAnimation>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -60,6 +61,8 @@ namespace {
 
 // An entry that has not settled by then is reported as failed.
 constexpr int kSettleLimitMs = 30000;
+// The longest a transition of the screen is waited for.
+constexpr int kTransitionLimitMs = 2000;
 
 QSize parseSize(const QString &text)
 {
@@ -70,6 +73,24 @@ QSize parseSize(const QString &text)
     bool okHeight = false;
     const QSize size(parts[0].toInt(&okWidth), parts[1].toInt(&okHeight));
     return okWidth && okHeight && size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
+// Lets the transitions of the screen that end (a fade as a text opens, say)
+// run to their end, so that the picture shows the screen as it stays, however
+// long the screen took to open; endless ones (a busy ring) go on.
+void untilTransitionsEnd(QWidget *window)
+{
+    const auto transitionRuns = [window] {
+        const QList<QAbstractAnimation *> animations = window->findChildren<QAbstractAnimation *>();
+        return std::any_of(animations.begin(), animations.end(), [](QAbstractAnimation *animation) {
+            return animation->state() == QAbstractAnimation::Running
+                && animation->totalDuration() >= 0;
+        });
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (transitionRuns() && waited.elapsed() < kTransitionLimitMs)
+        QTest::qWait(10);
 }
 
 // A picture of one colour shows no screen at all.
@@ -473,6 +494,7 @@ int main(int argc, char **argv)
                 // Let the last layouts, deletions and paints of the screen run first.
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QCoreApplication::processEvents();
+                untilTransitionsEnd(&shell);
                 for (int i = 0; i < tabCount; ++i) {
                     QWidget *receiver = QApplication::focusWidget();
                     QTest::keyClick(receiver ? receiver : &shell, Qt::Key_Tab);
