@@ -40,12 +40,18 @@ protected:
     }
 };
 
+} // namespace
+
 // The sheet's panel: an optional grab bar over the content in a scroll area.
+// A class of its own, which a screen reader sees as a dialog.
 class SheetPanel : public QWidget
 {
+    Q_OBJECT
+
 public:
     SheetPanel(QWidget *content, bool grabBar)
         : m_content(content)
+        , m_ownMinimumHeight(content->minimumHeight())
     {
         setAttribute(Qt::WA_StyledBackground);
         setObjectName(QStringLiteral("zqBottomSheet"));
@@ -57,7 +63,7 @@ public:
             m_grabBar = new GrabBar;
             column->addWidget(m_grabBar);
         }
-        auto *scroll = new QScrollArea;
+        auto *scroll = m_scroll = new QScrollArea;
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,6 +76,7 @@ public:
         // sheet passes them on, so that it grows with content built after it
         // was measured (an embedded screen builds when first shown).
         content->installEventFilter(this);
+        scroll->viewport()->installEventFilter(this);
     }
 
     int naturalHeight(int width) const
@@ -80,17 +87,36 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_content && event->type() == QEvent::LayoutRequest)
+        if (watched == m_content && event->type() == QEvent::LayoutRequest) {
             QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+            keepNaturalHeight();
+        } else if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+            keepNaturalHeight();
+        }
         return QWidget::eventFilter(watched, event);
     }
 
 private:
+    // Content higher than the sheet scrolls at its own height. Left to the
+    // scroll area, it would be squeezed to the least height of its rows
+    // first: a button whose style sets its least height gives way below its
+    // text once the text is larger than the style counted on.
+    void keepNaturalHeight()
+    {
+        const int width = m_scroll->viewport()->width();
+        const int wanted = m_content->hasHeightForWidth() ? m_content->heightForWidth(width)
+                                                          : m_content->sizeHint().height();
+        const int natural = qBound(m_ownMinimumHeight, wanted, m_content->maximumHeight());
+        if (natural != m_content->minimumHeight())
+            m_content->setMinimumHeight(natural);
+    }
+
     QWidget *m_content;
+    // The least height the content asks for itself.
+    const int m_ownMinimumHeight;
+    QScrollArea *m_scroll;
     QWidget *m_grabBar = nullptr;
 };
-
-} // namespace
 
 BottomSheetRoute::BottomSheetRoute(Builder builder, BottomSheetOptions options, QWidget *parent)
     : ModalRoute(std::move(builder), options.dismissible, parent)
@@ -99,7 +125,9 @@ BottomSheetRoute::BottomSheetRoute(Builder builder, BottomSheetOptions options, 
 
 QWidget *BottomSheetRoute::wrap(QWidget *content)
 {
-    return new SheetPanel(content, m_options.tall);
+    auto *panel = new SheetPanel(content, m_options.tall);
+    panel->setAccessibleName(m_options.name);
+    return panel;
 }
 
 QRect BottomSheetRoute::panelGeometry(QWidget *panel) const
@@ -117,3 +145,5 @@ QCoro::Task<QVariant> showBottomSheet(
 }
 
 } // namespace zq
+
+#include "bottom_sheet.moc"

@@ -162,10 +162,7 @@ AlertDialog::AlertDialog(QWidget *parent)
     m_column->setContentsMargins(0, kPadding, 0, 8);
     m_column->setSpacing(16);
 
-    QFont titleFont;
-    titleFont.setPixelSize(20);
-    titleFont.setWeight(QFont::Medium);
-    m_title->setFont(titleFont);
+    m_title->setFont(Theme::sized(Theme::kTitlePoints, QFont::Medium));
     m_title->setWordWrap(true);
     m_title->setContentsMargins(kPadding, 0, kPadding, 0);
     m_title->setTextFormat(Qt::PlainText);
@@ -193,6 +190,25 @@ void AlertDialog::setTitle(const QString &title)
 {
     m_title->setText(title);
     m_title->setVisible(!title.isEmpty());
+}
+
+QString AlertDialog::title() const
+{
+    return m_title->text();
+}
+
+QString AlertDialog::question() const
+{
+    QWidget *content = m_scroll->widget();
+    if (!content || m_scroll->isHidden())
+        return {};
+    // The content sits in a padded holder of its own (setContent).
+    const QList<QLabel *> texts = content->findChildren<QLabel *>();
+    for (const QLabel *text : texts) {
+        if (!text->text().isEmpty() && !text->isHidden())
+            return text->text();
+    }
+    return {};
 }
 
 void AlertDialog::setContent(QWidget *content)

@@ -68,6 +68,19 @@ QCoro::Task<QVariant> awaitResult(std::shared_ptr<detail::RouteResult> result)
     co_return co_await awaiter;
 }
 
+// Gives the focus back to the top entry once the events of the moment have
+// run, unless it has gone elsewhere meanwhile.
+void takeFocusSoon(Navigator *navigator)
+{
+    QMetaObject::invokeMethod(
+        navigator,
+        [navigator] {
+            if (QApplication::focusWidget() == navigator)
+                navigator->takeFocus();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 Navigator::Navigator(QWidget *parent)
@@ -283,6 +296,11 @@ bool Navigator::stepBack()
 
 bool Navigator::eventFilter(QObject *watched, QEvent *event)
 {
+    // The stack holds the focus only while the page shown has nothing to
+    // take it: once its content is laid out (it has just opened, or what it
+    // loaded has come), its main control takes it.
+    if (event->type() == QEvent::LayoutRequest && QApplication::focusWidget() == this)
+        takeFocusSoon(this);
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()
         || !isAncestorOf(static_cast<QWidget *>(watched)))
         return QWidget::eventFilter(watched, event);
@@ -330,6 +348,9 @@ bool Navigator::focusNextPrevChild(bool next)
     QWidget *focused = QApplication::focusWidget();
     if (focused && focused != this && isAncestorOf(focused) && !focused->isVisible()) {
         setFocus(Qt::OtherFocusReason);
+        // Where a page hands it on itself (handFocusOver), it does so before
+        // this runs; else the page's main control takes it.
+        takeFocusSoon(this);
         return true;
     }
     Screen *top = current();
@@ -361,6 +382,12 @@ void Navigator::takeFocus()
         last->setFocus(Qt::OtherFocusReason);
     } else if (qobject_cast<ModalRoute *>(top)) {
         top->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget *main = top ? top->mainControl() : nullptr) {
+        // A page the focus has not been in yet: its main control, so that a
+        // screen reader says where the user is rather than naming nothing.
+        // A form's first field still takes it over (focusWhenOpened).
+        main->setFocus(Qt::OtherFocusReason);
+        markPlacedFocus(top, main);
     } else {
         setFocus(Qt::OtherFocusReason);
     }

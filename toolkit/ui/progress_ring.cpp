@@ -1,9 +1,12 @@
 #include "toolkit/ui/progress_ring.h"
 
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/theme.h"
 
 #include <QPainter>
 #include <QVariantAnimation>
+
+#include <utility>
 
 #include <cmath>
 
@@ -20,6 +23,8 @@ ProgressRing::ProgressRing(int diameter, int strokeWidth, const QColor &colour, 
     , m_colour(colour)
     , m_animation(new QVariantAnimation(this))
 {
+    // A busy indicator to a screen reader, not a bare area.
+    installAccessibility();
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     m_animation->setDuration(1400);
@@ -84,8 +89,13 @@ void BusyButton::setBusy(bool busy)
     if (busy) {
         m_label = text();
         setText(QString());
+        m_namedWhileBusy = accessibleName().isEmpty();
+        if (m_namedWhileBusy)
+            setAccessibleName(QString(m_label).remove(QLatin1Char('&')));
     } else {
         setText(m_label);
+        if (std::exchange(m_namedWhileBusy, false))
+            setAccessibleName(QString());
     }
     setEnabled(!busy);
     m_ring->setVisible(busy);
@@ -94,6 +104,8 @@ void BusyButton::setBusy(bool busy)
 void BusyButton::setLabel(const QString &label)
 {
     m_label = label;
+    if (m_namedWhileBusy)
+        setAccessibleName(QString(label).remove(QLatin1Char('&')));
     if (!m_busy)
         setText(label);
     updateGeometry();

@@ -1,6 +1,7 @@
 #include "toolkit/ui/screen.h"
 
 #include "toolkit/ui/ancestor.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/navigator.h"
@@ -81,6 +82,15 @@ bool Screen::mounted() const
     if (const Screen *outer = ancestorAbove<Screen>(this))
         return outer->mounted();
     return false;
+}
+
+QWidget *Screen::mainControl() const
+{
+    if (m_mainControl && isAncestorOf(m_mainControl) && m_mainControl->isVisibleTo(this)
+        && m_mainControl->isEnabled())
+        return m_mainControl;
+    const QList<QWidget *> stops = tabStops(this);
+    return stops.isEmpty() ? nullptr : stops.first();
 }
 
 Screen *Screen::of(const QWidget *context)

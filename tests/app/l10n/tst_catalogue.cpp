@@ -35,9 +35,9 @@ private:
 
 void CatalogueTest::keyListCounts()
 {
-    QCOMPARE(l10n::kTextKeyCount, 543);
+    QCOMPARE(l10n::kTextKeyCount, 547);
     QCOMPARE(l10n::kOperationKeyCount, 45);
-    QCOMPARE(l10n::kKeyCount, 588);
+    QCOMPARE(l10n::kKeyCount, 592);
 
     int withOne = 0;
     int withTwo = 0;
@@ -55,7 +55,7 @@ void CatalogueTest::keyListCounts()
     }
     QCOMPARE(withOne, 39);
     QCOMPARE(withTwo, 6);
-    QCOMPARE(names.size(), std::size_t(588));
+    QCOMPARE(names.size(), std::size_t(592));
     QVERIFY(!l10n::keyNamed(u"Network_error"));
     QVERIFY(!l10n::keyNamed(u""));
 }

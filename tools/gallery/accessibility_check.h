@@ -1,0 +1,19 @@
+// What a screen reader finds on the screen shown: the gallery's walk of the
+// accessibility tree, in process, from each window shown down.
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+
+namespace zq::gallery {
+
+// What fails, one line each, naming every offender by its role, its class,
+// its object name and its place: a control that shows and can be pressed,
+// typed in or chosen (or offers a press) but has no name; a dialog or bottom
+// sheet that is not exposed as a dialog with a name; the focus on an object
+// without a name, on a bare container, or on nothing. Prints how many
+// controls it went through.
+QStringList checkAccessibility(QWidget *shell);
+
+} // namespace zq::gallery
