@@ -81,6 +81,7 @@ private slots:
     void expiredSession();
     void failedSaveKeepsTheTypedScores_data();
     void failedSaveKeepsTheTypedScores();
+    void cancelSendsNothing_data();
     void cancelSendsNothing();
     void loadsTheDetailWhenNoneIsHeld();
     void listMode();
@@ -291,10 +292,30 @@ void MatchCorrectionTest::failedSaveKeepsTheTypedScores()
     QVERIFY(m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > reloads);
 }
 
+void MatchCorrectionTest::cancelSendsNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape in a score field") << "escape";
+    QTest::newRow("Escape on Save") << "escape on save";
+}
+
+// The dialog cannot be closed by a click beside it, but Cancel and Escape
+// close it as any dialog's cancel does, with the typed scores unsent.
 void MatchCorrectionTest::cancelSendsNothing()
 {
+    QFETCH(QString, way);
     open(1);
-    dialog()->findChild<QPushButton *>("edit_match_cancel")->click();
+    auto *score = dialog()->findChild<ScoreField *>("edit_match_score_1");
+    score->input()->setText("9");
+    if (way == "cancel") {
+        dialog()->findChild<QPushButton *>("edit_match_cancel")->click();
+    } else {
+        QWidget *target = way == "escape" ? static_cast<QWidget *>(score->input())
+                                          : dialog()->findChild<QPushButton *>("edit_match_save");
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_Escape);
+    }
     QVERIFY(waitUntilClosed());
     QVERIFY(corrections().isEmpty());
 }
