@@ -7,6 +7,7 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/card.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/message_bar.h"
@@ -198,6 +199,8 @@ void TablePage::build()
     m_search->setPause(kSearchPauseMs);
     connect(m_search, &zq::SearchField::searchChanged, this, &TablePage::_onSearchChanged);
     boxLayout->addWidget(m_search);
+    // The page is a search: it opens ready for typing.
+    zq::focusWhenOpened(m_search);
     appBar->setTitleWidget(box);
     m_filterButton = appBar->addTrailingAction(
         QStringLiteral("filter_list"), QString(), [this] { showFilterMenu(); });
