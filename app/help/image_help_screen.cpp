@@ -372,6 +372,8 @@ void ImageHelpScreen::applyTexts()
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_appBar->setTitle(L10nHelper::getString(l10n, m_guide.titleKey));
     m_close->setToolTip(l10n.close_button());
+    m_previous->setAccessibleName(l10n.previous_page_tooltip());
+    m_next->setAccessibleName(l10n.next_page_tooltip());
     for (int i = 0; i < m_guide.pageCount(); ++i) {
         Page &page = m_pages[size_t(i)];
         page.text->setText(pageTextHtml(L10nHelper::getString(l10n, m_guide.textKeys.at(i))));

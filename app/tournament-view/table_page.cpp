@@ -248,6 +248,7 @@ void TablePage::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_search->setPlaceholderText(l10n.search_tournaments_hint());
     m_moreButton->setText(l10n.load_more_button());
+    m_filterButton->setAccessibleName(l10n.filter_tournaments_tooltip());
     // The rows carry texts of the language too.
     clearRows();
     showState();

@@ -483,6 +483,8 @@ void IntroPage::build()
         const AppLocalizations &l10n = AppLocalizations::of(this);
         m_skip->setText(l10n.skip_button());
         m_continue->setText(l10n.continue_button());
+        m_previous->setAccessibleName(l10n.previous_page_tooltip());
+        m_next->setAccessibleName(l10n.next_page_tooltip());
         if (AppState *state = AppState::of(this))
             m_language->setText(state->locale().getCurrentLanguageName(l10n));
         else
