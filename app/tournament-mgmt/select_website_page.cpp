@@ -263,6 +263,8 @@ void SelectWebsitePage::build()
             appName->setText(l10n.app_name_styled());
             search->setLabel(l10n.search_websites_label());
             m_dropDown->setHint(l10n.select_website_hint());
+            // No label stands over the list: its hint says what it is for.
+            m_dropDown->setAccessibleName(l10n.select_website_hint());
             m_details->setText(l10n.web_details_title());
             orSeparator->setText(l10n.or_separator());
             manual->setLabel(l10n.enter_website_manual_label());
