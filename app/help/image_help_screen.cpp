@@ -20,6 +20,7 @@
 #include "toolkit/ui/zoomable_picture.h"
 #include "toolkit/ui/theme.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,8 +132,6 @@ ImageHelpScreen::ImageHelpScreen(const HelpGuide &guide, QWidget *parent)
     , m_guide(guide)
 {
     setObjectName(QStringLiteral("image_help_screen"));
-    // The screen takes the keyboard focus, so the arrow keys turn its pages.
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ImageHelpScreen::initState()
@@ -146,9 +145,11 @@ void ImageHelpScreen::initState()
     left->setContext(Qt::WidgetWithChildrenShortcut);
     connect(left, &QShortcut::activated, this, &ImageHelpScreen::_prevPage);
 
+    // The focus starts on the way on, so the arrow keys turn the pages and a
+    // screen reader names where the user is.
     addPostFrameCallback([guard = stillShown(), this] {
         if (guard)
-            setFocus(Qt::OtherFocusReason);
+            wayOn()->setFocus(Qt::OtherFocusReason);
     });
 }
 
@@ -315,8 +316,21 @@ void ImageHelpScreen::onPositionChanged(qreal position)
     updateControls();
 }
 
+QWidget *ImageHelpScreen::wayOn() const
+{
+    if (m_next->isVisibleTo(this))
+        return m_next;
+    if (isQuestionPageShown() && m_yes && m_answers->isVisibleTo(this))
+        return m_yes;
+    return m_close;
+}
+
 void ImageHelpScreen::updateControls()
 {
+    // A control that goes while it has the focus hands it to the way on,
+    // not to the window's first control.
+    QWidget *focused = QApplication::focusWidget();
+    const QPointer<QWidget> before = isAncestorOf(focused) ? focused : nullptr;
     const bool question = isQuestionPageShown();
     m_previous->setVisible(m_currentPage >= 1);
     m_next->setVisible(m_currentPage < m_guide.pageCount() - 1 && !question);
@@ -327,6 +341,8 @@ void ImageHelpScreen::updateControls()
         m_spinner->setVisible(m_busy);
     }
     placeArrows();
+    if (before && !before->isVisibleTo(this))
+        wayOn()->setFocus(Qt::OtherFocusReason);
 }
 
 void ImageHelpScreen::placeArrows()
