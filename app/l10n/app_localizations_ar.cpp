@@ -778,6 +778,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"العنوان غير موجود"},
     {intro_subtitle_not_found, u"العنوان الفرعي غير موجود"},
     {intro_asset_not_found, u"الأصل غير موجود:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"المساعدة والمشاركة"},
+    {player_options_button, u"خيارات اللاعب"},
+    {settings_menu_button, u"الإعدادات"},
+    {tournament_options_button, u"خيارات البطولة"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

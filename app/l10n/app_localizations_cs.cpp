@@ -808,6 +808,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Název nenalezen"},
     {intro_subtitle_not_found, u"Podtitul nenalezen"},
     {intro_asset_not_found, u"Soubor nenalezen:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Nápověda a sdílení"},
+    {player_options_button, u"Možnosti hráče"},
+    {settings_menu_button, u"Nastavení"},
+    {tournament_options_button, u"Možnosti turnaje"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

@@ -840,6 +840,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Titel ikke fundet"},
     {intro_subtitle_not_found, u"Undertitel ikke fundet"},
     {intro_asset_not_found, u"Aktiv ikke fundet:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Hjælp og deling"},
+    {player_options_button, u"Spillerindstillinger"},
+    {settings_menu_button, u"Indstillinger"},
+    {tournament_options_button, u"Turneringsindstillinger"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

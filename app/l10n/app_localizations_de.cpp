@@ -883,6 +883,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Titel nicht gefunden"},
     {intro_subtitle_not_found, u"Untertitel nicht gefunden"},
     {intro_asset_not_found, u"Asset nicht gefunden:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Hilfe und Teilen"},
+    {player_options_button, u"Spieleroptionen"},
+    {settings_menu_button, u"Einstellungen"},
+    {tournament_options_button, u"Turnieroptionen"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

@@ -819,6 +819,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Title not found"},
     {intro_subtitle_not_found, u"Subtitle not found"},
     {intro_asset_not_found, u"Asset not found:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Help and sharing"},
+    {player_options_button, u"Player options"},
+    {settings_menu_button, u"Settings"},
+    {tournament_options_button, u"Tournament options"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

@@ -861,6 +861,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Título no encontrado"},
     {intro_subtitle_not_found, u"Subtítulo no encontrado"},
     {intro_asset_not_found, u"Recurso no encontrado:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Ayuda y compartir"},
+    {player_options_button, u"Opciones del jugador"},
+    {settings_menu_button, u"Ajustes"},
+    {tournament_options_button, u"Opciones del torneo"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

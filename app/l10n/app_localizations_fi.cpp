@@ -836,6 +836,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Otsikkoa ei löytynyt"},
     {intro_subtitle_not_found, u"Alaotsikkoa ei löytynyt"},
     {intro_asset_not_found, u"Aineistoa ei löytynyt:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Ohje ja jakaminen"},
+    {player_options_button, u"Pelaajan valinnat"},
+    {settings_menu_button, u"Asetukset"},
+    {tournament_options_button, u"Turnauksen valinnat"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

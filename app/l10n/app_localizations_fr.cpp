@@ -874,6 +874,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Titre introuvable"},
     {intro_subtitle_not_found, u"Sous-titre introuvable"},
     {intro_asset_not_found, u"Ressource non trouvée :\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Aide et partage"},
+    {player_options_button, u"Options du joueur"},
+    {settings_menu_button, u"Paramètres"},
+    {tournament_options_button, u"Options du tournoi"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

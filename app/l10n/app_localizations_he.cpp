@@ -752,6 +752,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"הכותרת לא נמצאה"},
     {intro_subtitle_not_found, u"כותרת המשנה לא נמצאה"},
     {intro_asset_not_found, u"נכס לא נמצא:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"עזרה ושיתוף"},
+    {player_options_button, u"אפשרויות שחקן"},
+    {settings_menu_button, u"הגדרות"},
+    {tournament_options_button, u"אפשרויות טורניר"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

@@ -782,6 +782,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"शीर्षक नहीं मिला"},
     {intro_subtitle_not_found, u"उपशीर्षक नहीं मिला"},
     {intro_asset_not_found, u"संपत्ति नहीं मिली:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"सहायता और साझा करना"},
+    {player_options_button, u"खिलाड़ी विकल्प"},
+    {settings_menu_button, u"सेटिंग्स"},
+    {tournament_options_button, u"टूर्नामेंट विकल्प"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

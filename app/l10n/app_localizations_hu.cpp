@@ -848,6 +848,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"A cím nem található"},
     {intro_subtitle_not_found, u"Az alcím nem található"},
     {intro_asset_not_found, u"Eszköz nem található:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Súgó és megosztás"},
+    {player_options_button, u"Játékos beállításai"},
+    {settings_menu_button, u"Beállítások"},
+    {tournament_options_button, u"Verseny beállításai"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

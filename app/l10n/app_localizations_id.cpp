@@ -845,6 +845,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Judul tidak ditemukan"},
     {intro_subtitle_not_found, u"Subjudul tidak ditemukan"},
     {intro_asset_not_found, u"Aset tidak ditemukan:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Bantuan dan berbagi"},
+    {player_options_button, u"Opsi pemain"},
+    {settings_menu_button, u"Pengaturan"},
+    {tournament_options_button, u"Opsi turnamen"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

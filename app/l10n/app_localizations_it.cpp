@@ -867,6 +867,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Titolo non trovato"},
     {intro_subtitle_not_found, u"Sottotitolo non trovato"},
     {intro_asset_not_found, u"Asset non trovato:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Aiuto e condivisione"},
+    {player_options_button, u"Opzioni del giocatore"},
+    {settings_menu_button, u"Impostazioni"},
+    {tournament_options_button, u"Opzioni del torneo"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

@@ -829,6 +829,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"タイトルが見つかりません"},
     {intro_subtitle_not_found, u"サブタイトルが見つかりません"},
     {intro_asset_not_found, u"アセットが見つかりません：\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"ヘルプと共有"},
+    {player_options_button, u"プレイヤーのオプション"},
+    {settings_menu_button, u"設定"},
+    {tournament_options_button, u"トーナメントのオプション"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

@@ -796,6 +796,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"제목을 찾을 수 없습니다"},
     {intro_subtitle_not_found, u"부제목을 찾을 수 없습니다"},
     {intro_asset_not_found, u"자산을 찾을 수 없습니다:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"도움말 및 공유"},
+    {player_options_button, u"선수 옵션"},
+    {settings_menu_button, u"설정"},
+    {tournament_options_button, u"토너먼트 옵션"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

@@ -868,6 +868,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Titel niet gevonden"},
     {intro_subtitle_not_found, u"Ondertitel niet gevonden"},
     {intro_asset_not_found, u"Bestand niet gevonden:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Help en delen"},
+    {player_options_button, u"Spelersopties"},
+    {settings_menu_button, u"Instellingen"},
+    {tournament_options_button, u"Toernooiopties"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

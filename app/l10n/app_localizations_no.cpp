@@ -839,6 +839,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Tittel ikke funnet"},
     {intro_subtitle_not_found, u"Undertittel ikke funnet"},
     {intro_asset_not_found, u"Ressurs ikke funnet:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Hjelp og deling"},
+    {player_options_button, u"Spillervalg"},
+    {settings_menu_button, u"Innstillinger"},
+    {tournament_options_button, u"Turneringsvalg"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

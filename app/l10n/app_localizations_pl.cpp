@@ -824,6 +824,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Nie znaleziono tytułu"},
     {intro_subtitle_not_found, u"Nie znaleziono podtytułu"},
     {intro_asset_not_found, u"Nie znaleziono zasobu:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Pomoc i udostępnianie"},
+    {player_options_button, u"Opcje gracza"},
+    {settings_menu_button, u"Ustawienia"},
+    {tournament_options_button, u"Opcje turnieju"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

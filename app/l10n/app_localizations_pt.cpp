@@ -854,6 +854,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Título não encontrado"},
     {intro_subtitle_not_found, u"Subtítulo não encontrado"},
     {intro_asset_not_found, u"Recurso não encontrado:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Ajuda e partilha"},
+    {player_options_button, u"Opções do jogador"},
+    {settings_menu_button, u"Definições"},
+    {tournament_options_button, u"Opções do torneio"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

@@ -860,6 +860,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Titlul nu a fost găsit"},
     {intro_subtitle_not_found, u"Subtitlul nu a fost găsit"},
     {intro_asset_not_found, u"Resursă negăsită:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Ajutor și partajare"},
+    {player_options_button, u"Opțiunile jucătorului"},
+    {settings_menu_button, u"Setări"},
+    {tournament_options_button, u"Opțiunile turneului"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

@@ -832,6 +832,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Заголовок не найден"},
     {intro_subtitle_not_found, u"Подзаголовок не найден"},
     {intro_asset_not_found, u"Ресурс не найден:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Справка и общий доступ"},
+    {player_options_button, u"Параметры игрока"},
+    {settings_menu_button, u"Настройки"},
+    {tournament_options_button, u"Параметры турнира"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

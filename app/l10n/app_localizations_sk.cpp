@@ -817,6 +817,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Názov sa nenašiel"},
     {intro_subtitle_not_found, u"Podnadpis sa nenašiel"},
     {intro_asset_not_found, u"Položka nebola nájdená:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Pomocník a zdieľanie"},
+    {player_options_button, u"Možnosti hráča"},
+    {settings_menu_button, u"Nastavenia"},
+    {tournament_options_button, u"Možnosti turnaja"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

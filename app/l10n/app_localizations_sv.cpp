@@ -840,6 +840,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Titeln hittades inte"},
     {intro_subtitle_not_found, u"Underrubriken hittades inte"},
     {intro_asset_not_found, u"Resursen hittades inte:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Hjälp och delning"},
+    {player_options_button, u"Spelaralternativ"},
+    {settings_menu_button, u"Inställningar"},
+    {tournament_options_button, u"Turneringsalternativ"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

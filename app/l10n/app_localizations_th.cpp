@@ -743,6 +743,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"ไม่พบชื่อเรื่อง"},
     {intro_subtitle_not_found, u"ไม่พบคำบรรยาย"},
     {intro_asset_not_found, u"ไม่พบเนื้อหา:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"ความช่วยเหลือและการแชร์"},
+    {player_options_button, u"ตัวเลือกผู้เล่น"},
+    {settings_menu_button, u"การตั้งค่า"},
+    {tournament_options_button, u"ตัวเลือกการแข่งขัน"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

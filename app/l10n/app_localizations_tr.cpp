@@ -816,6 +816,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Başlık bulunamadı"},
     {intro_subtitle_not_found, u"Alt başlık bulunamadı"},
     {intro_asset_not_found, u"Varlık bulunamadı:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Yardım ve paylaşım"},
+    {player_options_button, u"Oyuncu seçenekleri"},
+    {settings_menu_button, u"Ayarlar"},
+    {tournament_options_button, u"Turnuva seçenekleri"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

@@ -824,6 +824,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Заголовок не знайдено"},
     {intro_subtitle_not_found, u"Підзаголовок не знайдено"},
     {intro_asset_not_found, u"Ресурс не знайдено:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Довідка та поширення"},
+    {player_options_button, u"Параметри гравця"},
+    {settings_menu_button, u"Налаштування"},
+    {tournament_options_button, u"Параметри турніру"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

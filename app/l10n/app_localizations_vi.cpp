@@ -819,6 +819,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"Không tìm thấy tiêu đề"},
     {intro_subtitle_not_found, u"Không tìm thấy phụ đề"},
     {intro_asset_not_found, u"Không tìm thấy tài sản:\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"Trợ giúp và chia sẻ"},
+    {player_options_button, u"Tùy chọn người chơi"},
+    {settings_menu_button, u"Cài đặt"},
+    {tournament_options_button, u"Tùy chọn giải đấu"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

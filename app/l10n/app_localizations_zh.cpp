@@ -718,6 +718,11 @@ constexpr l10n::TextEntry kTexts[] = {
     {intro_title_not_found, u"未找到标题"},
     {intro_subtitle_not_found, u"未找到副标题"},
     {intro_asset_not_found, u"未找到资源：\n{1}"},
+    // Names of the icon buttons of the main page and the players page
+    {information_menu_button, u"帮助与分享"},
+    {player_options_button, u"球员选项"},
+    {settings_menu_button, u"设置"},
+    {tournament_options_button, u"比赛选项"},
 };
 
 ZQ_L10N_CHECK_TEXTS(kTexts);

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -28,7 +30,9 @@
 #include "app/tournament-view/match-play/match_card.h"
 #include "app/tournament-view/match-play/match_play_labels.h"
 #include "app/tournament-view/match-play/round_end_notices.h"
+#include "app/widgets/score_field.h"
 #include "toolkit/services/json_body.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/message_bar.h"
 
@@ -309,6 +313,16 @@ void GamesToPlayPage::showMatches(const QList<MatchRecord> &toPlay, const Player
     const QSet<qint64> &specialGroup, qint64 currentUser, bool singles)
 {
     const AppLocalizations &l10n = AppLocalizations::of(this);
+    // The focus in a card stays there while the card stays listed; a card
+    // that leaves (its match saved) hands it to the next card that stays.
+    QPointer<QWidget> focused;
+    QList<MatchCard *> following;
+    for (qsizetype i = 0; i < m_listed.size() && !focused; ++i) {
+        if (zq::holdsFocus(m_listed.at(i))) {
+            focused = QApplication::focusWidget();
+            following = m_listed.mid(i);
+        }
+    }
     // The list, in the server's order; a card whose match left it stays
     // aside with what was typed on it.
     for (MatchCard *card : std::as_const(m_listed)) {
@@ -328,6 +342,18 @@ void GamesToPlayPage::showMatches(const QList<MatchRecord> &toPlay, const Player
         m_listed.append(card);
     }
     showPage(Content::Matches, m_matchesPage);
+    if (focused) {
+        // The focused card first, then those after it.
+        QWidget *successor = nullptr;
+        for (qsizetype i = 0; !successor && i < following.size(); ++i) {
+            if (!m_listed.contains(following.at(i)))
+                continue;
+            successor = focused;
+            if (i > 0)
+                successor = following.at(i)->team1Field()->input();
+        }
+        zq::handFocusOver(successor, this);
+    }
 }
 
 void GamesToPlayPage::setSaving(bool saving)

@@ -294,6 +294,9 @@ void MainPage::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_appBar->setTitle(titleOf(m_selectedIndex));
     m_reloadButton->setToolTip(l10n.reload_tournament_data_tooltip());
+    m_settingsButton->setAccessibleName(l10n.settings_menu_button());
+    m_informationButton->setAccessibleName(l10n.information_menu_button());
+    m_optionsButton->setAccessibleName(l10n.tournament_options_button());
     m_navigation->setLabel(TournamentSettings, l10n.tournaments_bottom_nav());
     m_navigation->setLabel(PlayersAndStatistics, l10n.players_bottom_nav());
     m_navigation->setLabel(GamesToPlay, l10n.ongoing_bottom_nav());
@@ -728,7 +731,9 @@ zq::ScreenTask MainPage::_handleLink(QUrl link)
 
 zq::ScreenTask MainPage::_showTournamentOptions()
 {
-    const QVariant chosen = co_await zq::showBottomSheet(this, optionsSheetBuilder());
+    const zq::BottomSheetOptions sheet{
+        true, false, AppLocalizations::of(this).tournament_options_button()};
+    const QVariant chosen = co_await zq::showBottomSheet(this, optionsSheetBuilder(), sheet);
     const QString action = chosen.toString();
     if (action == QLatin1String("create_tournament"))
         createNewTournamentDialog(this);
@@ -754,8 +759,9 @@ zq::ScreenTask MainPage::_showHelpGuidesMenu()
 {
     // The first eight guides; the general one follows a first sign-in.
     const QList<const HelpGuide *> guides = allHelpGuides().mid(0, 8);
-    const QVariant chosen = co_await zq::showBottomSheet(
-        this, helpGuidesBuilder(guides), zq::BottomSheetOptions{true, true});
+    const zq::BottomSheetOptions sheet{
+        true, true, AppLocalizations::of(this).help_guides_menu_title()};
+    const QVariant chosen = co_await zq::showBottomSheet(this, helpGuidesBuilder(guides), sheet);
     bool ok = false;
     const int index = chosen.toInt(&ok);
     if (ok && !chosen.isNull() && index >= 0 && index < guides.size())

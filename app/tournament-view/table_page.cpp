@@ -57,6 +57,7 @@ public:
     explicit TournamentRow(std::function<void()> onChosen)
         : m_onChosen(std::move(onChosen))
     {
+        setOnPressed([this] { m_onChosen(); });
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
     }

@@ -182,6 +182,7 @@ void TournamentPlayersPage::render()
     if (!m_view)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
+    m_options->setAccessibleName(l10n.player_options_button());
     TournamentProvider *state = AppState::tournamentOf(this);
     m_shown = state ? state->tournament() : nullptr;
     const TournamentDetail detail(m_shown.get());

@@ -5,6 +5,8 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/theme.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +17,37 @@ namespace zq {
 namespace {
 
 constexpr int kHeight = 56;
+
+// An icon button says what it does by its tooltip: a screen reader reads
+// the same text as its name, also when a page sets the tooltip later (after a
+// change of language, say). A name the page gives the button itself stays.
+class NameFromToolTip : public QObject
+{
+public:
+    explicit NameFromToolTip(QToolButton *button)
+        : QObject(button)
+    {
+        button->installEventFilter(this);
+        follow(button);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTipChange)
+            follow(static_cast<QToolButton *>(watched));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow(QToolButton *button)
+    {
+        if (button->accessibleName() == m_given)
+            button->setAccessibleName(button->toolTip());
+        m_given = button->toolTip();
+    }
+
+    QString m_given;
+};
 
 } // namespace
 
@@ -103,6 +136,7 @@ void AppBar::addTrailingWidget(QWidget *widget)
 QToolButton *AppBar::addCloseAction(const QString &tooltip, std::function<void()> onPressed)
 {
     m_close = addLeadingAction(QStringLiteral("close"), tooltip, std::move(onPressed));
+    updateLeaveNames();
     return m_close;
 }
 
@@ -127,7 +161,9 @@ QToolButton *AppBar::makeButton(
     button->setAutoRaise(true);
     button->setFixedSize(48, 48);
     button->setToolTip(tooltip);
-    button->setPopupMode(QToolButton::InstantPopup);
+    // A plain button, pressed by a screen reader as by a click: one that opens
+    // a menu opens it from `onPressed` (an instant popup offers no press).
+    new NameFromToolTip(button);
     Theme::setLook(button, Theme::Look::AppBarButton);
     if (onPressed)
         connect(button, &QToolButton::clicked, this,
@@ -157,6 +193,7 @@ void AppBar::updateBackButton()
             Navigator::closeEntryOf(this);
         });
         m_leading->insertWidget(0, m_back);
+        updateLeaveNames();
     }
     if (m_back)
         m_back->setVisible(wanted);
@@ -178,7 +215,20 @@ bool AppBar::event(QEvent *event)
             m_back->setIcon(icon(backIconName(), 24, Theme::light().onPrimary));
         updateTitleAlignment();
     }
+    if (event->type() == QEvent::LanguageChange)
+        updateLeaveNames();
     return QWidget::event(event);
+}
+
+void AppBar::updateLeaveNames()
+{
+    // The arrow and the close button are the toolkit's own, named with Qt's
+    // own texts for them, in the language of the screen; a page's tooltip
+    // for its close button names it instead.
+    if (m_back && m_back->toolTip().isEmpty())
+        m_back->setAccessibleName(QCoreApplication::translate("QFileDialog", "Back"));
+    if (m_close && m_close->toolTip().isEmpty())
+        m_close->setAccessibleName(QCoreApplication::translate("QPlatformTheme", "Close"));
 }
 
 void AppBar::updateTitleAlignment()

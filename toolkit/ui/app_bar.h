@@ -27,8 +27,8 @@ public:
     void setCenterTitle(bool centre);
     void setAutomaticBackButton(bool automatic);
 
-    // An icon button; `onPressed` may be empty for a button that opens a menu
-    // (give it one with setMenu).
+    // An icon button, named by its tooltip for a screen reader; a button
+    // that opens a menu opens it from `onPressed`.
     QToolButton *addLeadingAction(
         const QString &iconName, const QString &tooltip, std::function<void()> onPressed = {});
     QToolButton *addTrailingAction(
@@ -54,6 +54,7 @@ private:
     QToolButton *makeButton(
         const QString &iconName, const QString &tooltip, std::function<void()> onPressed);
     void updateBackButton();
+    void updateLeaveNames();
     QString backIconName() const;
     void updateTitleAlignment();
     void balanceTitle();

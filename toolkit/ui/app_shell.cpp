@@ -1,5 +1,6 @@
 #include "toolkit/ui/app_shell.h"
 
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/ancestor.h"
 #include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/focus_ring.h"
@@ -64,6 +65,7 @@ AppShell::AppShell(QWidget *parent)
     , m_qtTranslations(std::make_unique<QtTranslations>())
 {
     const Theme &theme = Theme::light();
+    installAccessibility();
     // One look on every platform, and for the windows outside the shell too
     // (menus, tooltips, the drop-down lists).
     if (auto *style = QStyleFactory::create(QStringLiteral("Fusion")))

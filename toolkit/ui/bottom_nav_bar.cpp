@@ -1,8 +1,10 @@
 #include "toolkit/ui/bottom_nav_bar.h"
 
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/theme.h"
 
+#include <QAccessible>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QStackedWidget>
@@ -11,13 +13,45 @@
 
 namespace zq {
 
+// The strip of destinations: a list of page tabs to a screen reader.
+class BottomNavStrip : public QWidget
+{
+    Q_OBJECT
+
+public:
+    using QWidget::QWidget;
+};
+
+// A destination: a page tab, selected while its page shows (see
+// accessibility.cpp). Checkable only for its look and for the arrow keys
+// along the group.
+class BottomNavItem : public QToolButton
+{
+    Q_OBJECT
+    Q_PROPERTY(bool shown READ isShown)
+
+public:
+    BottomNavItem(const BottomNavBar *nav, int index, QWidget *parent)
+        : QToolButton(parent)
+        , m_nav(nav)
+        , m_index(index)
+    { }
+
+    bool isShown() const { return m_nav->currentIndex() == m_index; }
+
+private:
+    const BottomNavBar *m_nav;
+    int m_index;
+};
+
 BottomNavBar::BottomNavBar(QWidget *parent)
     : QWidget(parent)
     , m_pages(new QStackedWidget)
-    , m_bar(new QWidget)
+    , m_bar(new BottomNavStrip)
     , m_items(new QHBoxLayout(m_bar))
     , m_group(new QButtonGroup(this))
 {
+    installAccessibility();
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -37,7 +71,7 @@ BottomNavBar::BottomNavBar(QWidget *parent)
 int BottomNavBar::addPage(QWidget *page, const QString &iconName, const QString &label)
 {
     const int index = m_pages->addWidget(page);
-    auto *item = new QToolButton(m_bar);
+    auto *item = new BottomNavItem(this, index, m_bar);
     item->setCheckable(true);
     item->setText(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
     item->setIconSize(QSize(24, 24));
@@ -80,10 +114,20 @@ void BottomNavBar::setCurrentIndex(int index)
         return;
     if (auto *item = m_group->button(index))
         item->setChecked(true);
-    if (index == m_pages->currentIndex())
+    const int before = m_pages->currentIndex();
+    if (index == before)
         return;
     m_pages->setCurrentIndex(index);
     updateItemColours();
+    // A screen reader hears which destination is selected now.
+    QAccessible::State selection;
+    selection.selected = true;
+    for (const int changed : {before, index}) {
+        if (QAbstractButton *item = m_group->button(changed)) {
+            QAccessibleStateChangeEvent event(item, selection);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
     emit currentChanged(index);
 }
 
@@ -100,3 +144,5 @@ void BottomNavBar::updateItemColours()
 }
 
 } // namespace zq
+
+#include "bottom_nav_bar.moc"

@@ -40,9 +40,14 @@ protected:
     }
 };
 
+} // namespace
+
 // The sheet's panel: an optional grab bar over the content in a scroll area.
+// A class of its own, which a screen reader sees as a dialog.
 class SheetPanel : public QWidget
 {
+    Q_OBJECT
+
 public:
     SheetPanel(QWidget *content, bool grabBar)
         : m_content(content)
@@ -90,8 +95,6 @@ private:
     QWidget *m_grabBar = nullptr;
 };
 
-} // namespace
-
 BottomSheetRoute::BottomSheetRoute(Builder builder, BottomSheetOptions options, QWidget *parent)
     : ModalRoute(std::move(builder), options.dismissible, parent)
     , m_options(options)
@@ -99,7 +102,9 @@ BottomSheetRoute::BottomSheetRoute(Builder builder, BottomSheetOptions options, 
 
 QWidget *BottomSheetRoute::wrap(QWidget *content)
 {
-    return new SheetPanel(content, m_options.tall);
+    auto *panel = new SheetPanel(content, m_options.tall);
+    panel->setAccessibleName(m_options.name);
+    return panel;
 }
 
 QRect BottomSheetRoute::panelGeometry(QWidget *panel) const
@@ -117,3 +122,5 @@ QCoro::Task<QVariant> showBottomSheet(
 }
 
 } // namespace zq
+
+#include "bottom_sheet.moc"

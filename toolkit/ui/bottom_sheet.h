@@ -16,6 +16,9 @@ struct BottomSheetOptions
     // its scrolling content; otherwise the sheet is as high as its content (at
     // most 9/16 of the window, beyond which the content scrolls).
     bool tall = false;
+    // What a screen reader calls the sheet: the text of what opened it (its
+    // menu entry, or the name of its button).
+    QString name = {};
 };
 
 // A bottom sheet entry of the stack: a panel along the bottom edge.

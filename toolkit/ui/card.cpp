@@ -1,5 +1,6 @@
 #include "toolkit/ui/card.h"
 
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/theme.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -11,6 +12,8 @@ Card::Card(QWidget *parent)
     : QFrame(parent)
     , m_colour(Theme::light().surface)
 {
+    // A group to a screen reader, named by what it shows (setAccessibleName).
+    installAccessibility();
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(6);
     shadow->setOffset(0, 1);
@@ -23,6 +26,12 @@ void Card::setColour(const QColor &colour)
 {
     m_colour = colour;
     update();
+}
+
+void Card::press()
+{
+    if (m_onPressed && isEnabled())
+        m_onPressed();
 }
 
 void Card::paintEvent(QPaintEvent *)

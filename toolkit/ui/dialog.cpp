@@ -195,6 +195,25 @@ void AlertDialog::setTitle(const QString &title)
     m_title->setVisible(!title.isEmpty());
 }
 
+QString AlertDialog::title() const
+{
+    return m_title->text();
+}
+
+QString AlertDialog::question() const
+{
+    QWidget *content = m_scroll->widget();
+    if (!content || m_scroll->isHidden())
+        return {};
+    // The content sits in a padded holder of its own (setContent).
+    const QList<QLabel *> texts = content->findChildren<QLabel *>();
+    for (const QLabel *text : texts) {
+        if (!text->text().isEmpty() && !text->isHidden())
+            return text->text();
+    }
+    return {};
+}
+
 void AlertDialog::setContent(QWidget *content)
 {
     if (QWidget *old = m_scroll->takeWidget())

@@ -58,7 +58,12 @@ public:
     explicit AlertDialog(QWidget *parent = nullptr);
 
     void setTitle(const QString &title);
+    QString title() const;
     void setContent(QWidget *content);
+    // What the dialog asks or says: the text of its content when that is a
+    // text, else of the first text in it (a screen reader reads it as the
+    // dialog opens).
+    QString question() const;
     // A text button; `onPressed` decides whether the dialog closes.
     QPushButton *addAction(const QString &text, std::function<void()> onPressed);
     // A text button that closes the dialog with `result`.

@@ -149,11 +149,47 @@ void focusWhenOpened(QWidget *field)
                 || !field->isEnabled())
                 return;
             QWidget *focused = QApplication::focusWidget();
-            if (focused && entry->isAncestorOf(focused))
+            if (focused && entry->isAncestorOf(focused) && !isPlacedFocus(entry, focused))
                 return;
             field->setFocus(Qt::OtherFocusReason);
         },
         Qt::QueuedConnection);
+}
+
+namespace {
+
+const char kPlacedFocusProperty[] = "zqPlacedFocus";
+
+} // namespace
+
+void markPlacedFocus(QWidget *page, const QWidget *control)
+{
+    // Only compared with the focused control, never followed.
+    page->setProperty(kPlacedFocusProperty, quintptr(control));
+}
+
+bool isPlacedFocus(const QWidget *page, const QWidget *control)
+{
+    return control && page->property(kPlacedFocusProperty).value<quintptr>() == quintptr(control);
+}
+
+bool holdsFocus(const QWidget *widget)
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return widget && focused && (focused == widget || widget->isAncestorOf(focused));
+}
+
+void handFocusOver(QWidget *successor, const QWidget *context)
+{
+    const auto shows = [](const QWidget *widget) {
+        return widget && widget->isVisible() && widget->isEnabled();
+    };
+    if (!shows(successor)) {
+        Screen *page = Screen::of(context);
+        successor = page ? page->mainControl() : nullptr;
+    }
+    if (shows(successor))
+        successor->setFocus(Qt::OtherFocusReason);
 }
 
 bool drawsOwnFocus(const QWidget *widget)

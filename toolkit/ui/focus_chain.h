@@ -38,6 +38,23 @@ void scrollIntoView(QWidget *widget);
 // focus from where the user has already put it.
 void focusWhenOpened(QWidget *field);
 
+// Notes that the navigator put the focus on `control` of `page` by itself
+// (its main control, as the page opened); whether `control` is the one it
+// put there. A form's first field takes the focus from such a control.
+void markPlacedFocus(QWidget *page, const QWidget *control);
+bool isPlacedFocus(const QWidget *page, const QWidget *control);
+
+// Whether the focus is on `widget` or on a control inside it.
+bool holdsFocus(const QWidget *widget);
+
+// Hands the focus to `successor`, the control that takes the place of one
+// that has gone or is about to go (the next card's first score field after a
+// card whose match was saved), or, when that does not show, to the main
+// control of the page that holds `context` (Screen::mainControl); never to
+// the window's first control. A page calls it after laying its content anew
+// when holdsFocus() said the focus was in what went.
+void handFocusOver(QWidget *successor, const QWidget *context);
+
 // Whether `widget` draws its own focus (a text field's or a drop-down's frame),
 // so that no focus ring goes round it.
 bool drawsOwnFocus(const QWidget *widget);

@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QPainter>
+
+#include <functional>
+#include <utility>
 
 namespace zq {
 
@@ -13,6 +17,46 @@ namespace {
 
 constexpr int kOuterWidth = 2;
 constexpr int kInnerWidth = 2;
+
+// Tells whether the keyboard leads after each key, press and focus: a focus
+// by Tab, Backtab or a shortcut, or any key, says it does; a press of the
+// mouse or a touch says it does not.
+class InputWatch : public QObject
+{
+public:
+    InputWatch(QObject *parent, std::function<void(bool leads)> tell)
+        : QObject(parent)
+        , m_tell(std::move(tell))
+    { }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            m_tell(true);
+            break;
+        case QEvent::FocusIn: {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+                || reason == Qt::ShortcutFocusReason)
+                m_tell(true);
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+            m_tell(false);
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(bool leads)> m_tell;
+};
 
 } // namespace
 
@@ -28,6 +72,14 @@ FocusRing::FocusRing(QWidget *host)
     connect(
         qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { follow(now); });
     host->installEventFilter(this);
+    // Every key and press of the application, to know whether the keyboard leads.
+    qApp->installEventFilter(new InputWatch(this, [this](bool leads) {
+        if (leads == m_keyboardLeads)
+            return;
+        m_keyboardLeads = leads;
+        // After the focus has moved: the press or the key may move it yet.
+        placeLater();
+    }));
 }
 
 QWidget *FocusRing::target() const
@@ -76,7 +128,7 @@ void FocusRing::placeLater()
 void FocusRing::place()
 {
     QWidget *target = m_target.data();
-    if (!target || !target->isVisible() || !target->hasFocus()) {
+    if (!m_keyboardLeads || !target || !target->isVisible() || !target->hasFocus()) {
         hide();
         return;
     }

@@ -14,6 +14,11 @@ namespace zq {
 // row, a tick box, a tab bar...). Fields and drop-downs draw their own focused
 // frame and get none.
 //
+// It shows while the keyboard leads, as on a Qt desktop: from a focus that
+// came by Tab, Backtab or a shortcut, or from any key, until the next press
+// of the mouse (or touch); a control focused by a click, or by a page as it
+// opens before any key, gets no ring.
+//
 // It lies over `host` (the shell), above everything in it, follows the
 // focused control when it moves, scrolls or changes size, and leaves out the
 // part of it that a scroll area hides. Mouse presses go through it.
@@ -42,6 +47,7 @@ private:
     std::vector<QPointer<QWidget>> m_watched;
     QRect m_targetRect; // the whole control, in the ring's coordinates
     bool m_placeQueued = false;
+    bool m_keyboardLeads = false;
 };
 
 // Paints the ring of the focus just inside `rect` (in the painter's

@@ -1,5 +1,6 @@
 #include "toolkit/ui/form.h"
 
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/ancestor.h"
 #include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/modal_route.h"
@@ -78,7 +79,7 @@ void FormField::setError(const QString &error)
 {
     m_error->setText(error);
     m_error->setVisible(!error.isEmpty());
-    m_input->setProperty("invalid", !error.isEmpty());
+    setEntryRefused(m_input, error);
 }
 
 QString FormField::error() const

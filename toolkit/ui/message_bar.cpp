@@ -1,9 +1,11 @@
 #include "toolkit/ui/message_bar.h"
 
 #include "toolkit/services/clock.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/reading_label.h"
 #include "toolkit/ui/theme.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -43,6 +45,7 @@ MessageBarHost::MessageBarHost(QWidget *parent)
 {
     if (!mainHost())
         mainHost() = this;
+    installAccessibility();
     setObjectName(QStringLiteral("zqMessageBar"));
     setAttribute(Qt::WA_StyledBackground);
     auto *layout = new QVBoxLayout(this);
@@ -96,6 +99,10 @@ void MessageBarHost::present(const Bar &bar)
     m_timer->start(bar.ms);
     show();
     raise();
+    // A screen reader is told as the bar appears, since it cannot see it come
+    // and go: an alert whose name is the text.
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     emit barChanged();
 }
 

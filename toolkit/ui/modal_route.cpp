@@ -1,11 +1,13 @@
 #include "toolkit/ui/modal_route.h"
 
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/ancestor.h"
 #include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/theme.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -23,6 +25,8 @@ ModalRoute::ModalRoute(Builder builder, bool dismissible, QWidget *parent)
     setAutoFillBackground(false);
     // Keys reach the route even when its panel has nothing to focus.
     setFocusPolicy(Qt::StrongFocus);
+    // Its panel is a dialog to a screen reader.
+    installAccessibility();
 }
 
 void ModalRoute::build()
@@ -84,16 +88,29 @@ void ModalRoute::focusPanel()
             return;
         }
     }
+    QWidget *first = chain.isEmpty() ? nullptr : chain.first();
     for (QWidget *w : chain) {
         if (auto *button = qobject_cast<QPushButton *>(w); button && button->isDefault()) {
-            button->setFocus(Qt::PopupFocusReason);
-            return;
+            first = button;
+            break;
         }
     }
-    if (!chain.isEmpty())
-        chain.first()->setFocus(Qt::PopupFocusReason);
+    // A panel with nothing to press holds the focus itself: the dialog, by
+    // its name, is what a screen reader then says the user is in.
+    if (first)
+        first->setFocus(Qt::PopupFocusReason);
+    else if (m_panel)
+        m_panel->setFocus(Qt::PopupFocusReason);
     else
         setFocus(Qt::PopupFocusReason);
+    // A reader speaks the dialog, its title and its question, and not only
+    // the button the focus went to: the focus is told at the dialog after
+    // the button's own word. Not so for a field, whose typing a reader
+    // follows only while the field has the focus.
+    if (m_panel && m_panel->isVisible()) {
+        QAccessibleEvent opened(m_panel, QAccessible::Focus);
+        QAccessible::updateAccessibility(&opened);
+    }
 }
 
 bool ModalRoute::focusNextPrevChild(bool next)

@@ -330,6 +330,15 @@ bool Navigator::focusNextPrevChild(bool next)
     QWidget *focused = QApplication::focusWidget();
     if (focused && focused != this && isAncestorOf(focused) && !focused->isVisible()) {
         setFocus(Qt::OtherFocusReason);
+        // Where a page hands it on itself (handFocusOver), it does so before
+        // this runs; else the page's main control takes it.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QApplication::focusWidget() == this)
+                    takeFocus();
+            },
+            Qt::QueuedConnection);
         return true;
     }
     Screen *top = current();
@@ -361,6 +370,12 @@ void Navigator::takeFocus()
         last->setFocus(Qt::OtherFocusReason);
     } else if (qobject_cast<ModalRoute *>(top)) {
         top->setFocus(Qt::OtherFocusReason);
+    } else if (QWidget *main = top ? top->mainControl() : nullptr) {
+        // A page the focus has not been in yet: its main control, so that a
+        // screen reader says where the user is rather than naming nothing.
+        // A form's first field still takes it over (focusWhenOpened).
+        main->setFocus(Qt::OtherFocusReason);
+        markPlacedFocus(top, main);
     } else {
         setFocus(Qt::OtherFocusReason);
     }

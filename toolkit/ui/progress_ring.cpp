@@ -1,5 +1,6 @@
 #include "toolkit/ui/progress_ring.h"
 
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/theme.h"
 
 #include <QPainter>
@@ -20,6 +21,8 @@ ProgressRing::ProgressRing(int diameter, int strokeWidth, const QColor &colour, 
     , m_colour(colour)
     , m_animation(new QVariantAnimation(this))
 {
+    // A busy indicator to a screen reader, not a bare area.
+    installAccessibility();
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     m_animation->setDuration(1400);

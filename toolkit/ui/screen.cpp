@@ -1,11 +1,13 @@
 #include "toolkit/ui/screen.h"
 
 #include "toolkit/ui/ancestor.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/observable.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -67,8 +69,15 @@ void Screen::setLoading(bool loading)
 {
     const bool wasLoaded = isLoaded();
     m_loading = loading;
-    if (!wasLoaded && isLoaded())
+    if (!wasLoaded && isLoaded()) {
+        // What loaded may hold the first control of the page shown, which
+        // takes the focus the navigator held meanwhile.
+        Navigator *stack = Navigator::of(this);
+        if (stack && stack->entryOf(this) == stack->current()
+            && QApplication::focusWidget() == stack)
+            stack->takeFocus();
         emit loaded();
+    }
 }
 
 bool Screen::mounted() const
@@ -81,6 +90,15 @@ bool Screen::mounted() const
     if (const Screen *outer = ancestorAbove<Screen>(this))
         return outer->mounted();
     return false;
+}
+
+QWidget *Screen::mainControl() const
+{
+    if (m_mainControl && isAncestorOf(m_mainControl) && m_mainControl->isVisibleTo(this)
+        && m_mainControl->isEnabled())
+        return m_mainControl;
+    const QList<QWidget *> stops = tabStops(this);
+    return stops.isEmpty() ? nullptr : stops.first();
 }
 
 Screen *Screen::of(const QWidget *context)

@@ -94,6 +94,13 @@ public:
     void setLoading(bool loading);
     void markLoaded() { setLoading(false); }
 
+    // The control the focus goes to when the screen opens, when the window is
+    // activated with no control of it focused, and when the control that had
+    // the focus goes (see handFocusOver in focus_chain.h). Unset, it is the
+    // screen's first field, else its first stop of Tab.
+    void setMainControl(QWidget *control) { m_mainControl = control; }
+    QWidget *mainControl() const;
+
     // The screen that holds `context`, or `context` itself when it is one.
     static Screen *of(const QWidget *context);
 
@@ -140,6 +147,7 @@ private:
     bool m_loading = false;
     std::vector<std::function<void()>> m_postFrameCallbacks;
     QPointer<QWidget> m_frameSource;
+    QPointer<QWidget> m_mainControl;
 };
 
 } // namespace zq

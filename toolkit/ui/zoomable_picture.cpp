@@ -1,5 +1,7 @@
 #include "toolkit/ui/zoomable_picture.h"
 
+#include "toolkit/ui/accessibility.h"
+
 #include <QGestureEvent>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
@@ -23,6 +25,8 @@ ZoomablePicture::ZoomablePicture(QWidget *parent)
     : QWidget(parent)
     , m_frame(0xE0, 0xE0, 0xE0)
 {
+    // A graphic to a screen reader, named as its page names it.
+    installAccessibility();
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_AcceptTouchEvents);
     grabGesture(Qt::PinchGesture);

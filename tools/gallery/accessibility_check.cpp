@@ -86,8 +86,17 @@ bool isBareContainer(QAccessible::Role role)
     }
 }
 
+// What a reader calls the object: the text of the label that names it (a
+// buddy) or its own name. A drop-down's own name on Linux is the value it
+// shows, which says nothing of what it chooses: only its label names it.
 QString nameOf(QAccessibleInterface *iface)
 {
+    for (const auto &[label, relation] : iface->relations(QAccessible::Label)) {
+        if (label && !label->text(QAccessible::Name).trimmed().isEmpty())
+            return label->text(QAccessible::Name).trimmed();
+    }
+    if (iface->role() == QAccessible::ComboBox)
+        return {};
     return iface->text(QAccessible::Name).trimmed();
 }
 

@@ -127,7 +127,9 @@ QCoro::Task<std::optional<PlayerOption>> showPlayerOptionsSheet(
         }
         return panel;
     };
-    const QVariant chosen = co_await zq::showBottomSheet(context, std::move(builder));
+    const zq::BottomSheetOptions sheet{
+        true, false, AppLocalizations::current()->player_options_button()};
+    const QVariant chosen = co_await zq::showBottomSheet(context, std::move(builder), sheet);
     if (!chosen.isValid() || chosen.isNull())
         co_return std::nullopt;
     co_return static_cast<PlayerOption>(chosen.toInt());

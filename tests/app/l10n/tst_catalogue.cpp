@@ -35,9 +35,9 @@ private:
 
 void CatalogueTest::keyListCounts()
 {
-    QCOMPARE(l10n::kTextKeyCount, 545);
+    QCOMPARE(l10n::kTextKeyCount, 549);
     QCOMPARE(l10n::kOperationKeyCount, 46);
-    QCOMPARE(l10n::kKeyCount, 591);
+    QCOMPARE(l10n::kKeyCount, 595);
 
     int withOne = 0;
     int withTwo = 0;
@@ -55,7 +55,7 @@ void CatalogueTest::keyListCounts()
     }
     QCOMPARE(withOne, 40);
     QCOMPARE(withTwo, 6);
-    QCOMPARE(names.size(), std::size_t(591));
+    QCOMPARE(names.size(), std::size_t(595));
     QVERIFY(!l10n::keyNamed(u"Network_error"));
     QVERIFY(!l10n::keyNamed(u""));
 }

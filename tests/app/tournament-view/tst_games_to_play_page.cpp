@@ -5,6 +5,7 @@
 // selection).
 #include <QtTest/QtTest>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,6 +125,8 @@ private slots:
     void resultEntry_data();
     void resultEntry();
     void aSaveRefreshesAndOtherCardsKeepTheirScores();
+    void aSavedCardHandsTheFocusOn_data();
+    void aSavedCardHandsTheFocusOn();
     void oneSaveAtATime();
     void aRefusedSaveKeepsTheScores();
     void expiredSessionSignsOut();
@@ -492,6 +495,42 @@ void GamesToPlayTest::aSaveRefreshesAndOtherCardsKeepTheirScores()
     QCOMPARE(other->team2Field()->text(), QString());
     QVERIFY(other->hideBox()->isChecked());
     QVERIFY(!other->saveButton()->isBusy());
+}
+
+void GamesToPlayTest::aSavedCardHandsTheFocusOn_data()
+{
+    QTest::addColumn<qint64>("saved");
+    QTest::addColumn<qint64>("focusedAfter");
+    QTest::newRow("to the next card") << qint64(7) << qint64(8);
+    // No card after it: the page's first control, which is the card left.
+    QTest::newRow("the last card, to the page's first") << qint64(8) << qint64(7);
+}
+
+// Entering a round's results by keyboard: Enter in a card's score field saves
+// it, and the focus goes on to the first score field of the next card, not
+// back to the top of the window.
+void GamesToPlayTest::aSavedCardHandsTheFocusOn()
+{
+    QFETCH(qint64, saved);
+    QFETCH(qint64, focusedAfter);
+    GamesToPlayPage *page = openWith(demo());
+    QApplication::setActiveWindow(page->window());
+    QVERIFY(QTest::qWaitForWindowActive(page->window()));
+    m_fixture->server().script(kMatchResult, {.body = R"({"action":"match_result_updated"})"});
+    Json after = demo();
+    after["matches_list"][size_t(saved - 1)]["result_1"] = 6;
+    after["matches_list"][size_t(saved - 1)]["result_2"] = 3;
+    m_fixture->serve(after);
+
+    MatchCard *card = page->cardOf(saved);
+    type(card, "6", "3");
+    card->team2Field()->input()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(card->team2Field()->input(), Qt::Key_Return);
+
+    QVERIFY(zq::test::waitUntil(
+        [page, focusedAfter] { return listedNumbers(page) == QList<qint64>{focusedAfter}; }));
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), page->cardOf(focusedAfter)->team1Field()->input());
 }
 
 void GamesToPlayTest::oneSaveAtATime()

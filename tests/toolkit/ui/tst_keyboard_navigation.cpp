@@ -41,6 +41,8 @@ public:
     int closePresses = 0;
     int actionPresses = 0;
     AppBar *appBar = nullptr;
+    // The control the page names as its main one, by its object name.
+    QString mainControlName;
 
 protected:
     void build() override
@@ -80,6 +82,8 @@ protected:
         floating->setObjectName(QStringLiteral("floating"));
         scaffold->setFloatingButton(floating);
         setBody(scaffold);
+        if (!mainControlName.isEmpty())
+            setMainControl(findChild<QWidget *>(mainControlName));
     }
 
 private:
@@ -152,15 +156,16 @@ private slots:
     {
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::addColumn<QStringList>("order");
-        // The back arrow has no name: the bar makes it. The bar of
-        // destinations is one stop, at its current destination, as a tab bar
-        // is; the arrow keys go along it.
+        // The page opens on its first stop, the back arrow, which has no
+        // object name: the bar makes it. The bar of destinations is one stop,
+        // at its current destination, as a tab bar is; the arrow keys go
+        // along it.
         QTest::newRow("left to right") << Qt::LeftToRight
-                                       << QStringList{QString(), "reload", "first", "second",
-                                              "tick", "floating", "destination_1", QString()};
+                                       << QStringList{"reload", "first", "second", "tick",
+                                              "floating", "destination_1", QString()};
         QTest::newRow("right to left") << Qt::RightToLeft
-                                       << QStringList{QString(), "reload", "first", "second",
-                                              "tick", "floating", "destination_1", QString()};
+                                       << QStringList{"reload", "first", "second", "tick",
+                                              "floating", "destination_1", QString()};
     }
     void tabGoesRoundInReadingOrder()
     {
@@ -212,6 +217,8 @@ private slots:
             = control.isEmpty() ? page->appBar->backButton() : page->findChild<QWidget *>(control);
         QVERIFY(target);
         QTRY_VERIFY(settled(page));
+        // Away from the control the page opened on, to come back by Tab.
+        m_shell->navigator()->setFocus();
         const QRect place = QRect(target->mapTo(m_shell, QPoint()), target->size());
         const QImage unfocused = m_shell->grab(place).toImage();
         // Reached with Tab, as a user reaches it.
@@ -305,13 +312,66 @@ private slots:
         QVERIFY(test::tabTo(first, 12));
         auto *above = new ControlsPage;
         m_shell->navigator()->push(above);
-        // The page above starts with no control focused, the page below
-        // keeps none of its own.
+        // The page above starts on its main control, the page below keeps
+        // none of its own.
         QVERIFY(!page->isAncestorOf(QApplication::focusWidget()));
-        QVERIFY(!above->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(QApplication::focusWidget(), above->appBar->backButton());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(m_shell->navigator()->current(), page);
         QCOMPARE(QApplication::focusWidget(), first);
+    }
+
+    // A page opens with the focus on a named control, never on the bare
+    // stack: the one it names as its main control, else its first stop.
+    void aPageOpensOnItsMainControl_data()
+    {
+        QTest::addColumn<QString>("main");
+        QTest::newRow("none named: the first stop, the back arrow") << QString();
+        QTest::newRow("named by the page") << QStringLiteral("second");
+    }
+    void aPageOpensOnItsMainControl()
+    {
+        QFETCH(QString, main);
+        auto *page = new ControlsPage;
+        page->mainControlName = main;
+        m_shell->navigator()->push(page);
+        QTRY_VERIFY(page->appBar && page->appBar->backButton());
+        QWidget *expected
+            = main.isEmpty() ? page->appBar->backButton() : page->findChild<QWidget *>(main);
+        QTRY_COMPARE(QApplication::focusWidget(), expected);
+        // Back on it after the window was left and activated again.
+        m_shell->navigator()->setFocus();
+        m_shell->navigator()->takeFocus();
+        QCOMPARE(QApplication::focusWidget(), expected);
+    }
+
+    // The ring shows while the keyboard leads, as on a Qt desktop: not round
+    // a control focused by a click, and again from the next Tab.
+    void theRingShowsForTheKeyboardOnly()
+    {
+        auto *page = new ControlsPage;
+        m_shell->navigator()->push(page);
+        QTRY_VERIFY(page->appBar);
+        QTRY_VERIFY(settled(page));
+        auto *first = page->findChild<QPushButton *>(QStringLiteral("first"));
+        auto *second = page->findChild<QPushButton *>(QStringLiteral("second"));
+        auto *ring = m_shell->findChild<QWidget *>(QStringLiteral("zqFocusRing"));
+        QVERIFY(first && second && ring);
+        const auto ringRound = [ring](QWidget *control) {
+            QCoreApplication::processEvents();
+            const QRect place(control->mapTo(ring->parentWidget(), QPoint()), control->size());
+            return ring->isVisible() && place.contains(ring->geometry().center());
+        };
+
+        QTest::mouseClick(first, Qt::LeftButton);
+        QVERIFY(first->hasFocus());
+        QVERIFY(!ringRound(first));
+        QTest::keyClick(first, Qt::Key_Tab);
+        QVERIFY(second->hasFocus());
+        QVERIFY(ringRound(second));
+        QTest::mouseClick(first, Qt::LeftButton);
+        QVERIFY(first->hasFocus());
+        QVERIFY(!ringRound(first) && !ring->isVisible());
     }
 
     void enterInADialogPressesTheFocusedButton_data()

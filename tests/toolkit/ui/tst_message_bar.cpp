@@ -1,6 +1,8 @@
 // Message bars: display time on the application clock, one at a time,
-// removal of the current one, colours, and a bar that outlives the stack.
+// removal of the current one, colours, a bar that outlives the stack, and
+// the alert a screen reader hears.
 #include "sample_screens.h"
+#include "screen_reader_listens.h"
 #include "tests/support/shown_shell.h"
 #include "tests/support/fake_clock.h"
 #include "toolkit/ui/app_shell.h"
@@ -9,6 +11,7 @@
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QtTest>
 
@@ -34,6 +37,24 @@ protected:
         setBody(nav);
     }
 };
+
+// The alerts raised while a test runs: the role of the object that raised
+// each and the name it had then.
+struct HeardAlert
+{
+    QAccessible::Role role;
+    QString name;
+};
+QList<HeardAlert> heardAlerts;
+
+void hearAlerts(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Alert)
+        return;
+    QAccessibleInterface *iface = event->accessibleInterface();
+    heardAlerts.append({iface ? iface->role() : QAccessible::NoRole,
+        iface ? iface->text(QAccessible::Name) : QString()});
+}
 
 } // namespace
 
@@ -192,6 +213,28 @@ private slots:
         QCOMPARE(bars->currentColour(), BarColour::Expired);
         m_clock->advance(4000);
         QVERIFY(!bars->isShowing());
+    }
+
+    // A screen reader cannot see a bar come and go: each one raises an alert
+    // with its text as it appears, also one that waited for another.
+    void eachBarIsAnnouncedAsItAppears()
+    {
+        heardAlerts.clear();
+        const test::ScreenReaderListens reader;
+        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&hearAlerts);
+        showMessageBar(m_home, QStringLiteral("Match result saved."), BarColour::Success);
+        showMessageBar(m_home, QStringLiteral("Tournament updated successfully."));
+        const QList<HeardAlert> first = heardAlerts;
+        m_clock->advance(4000);
+        const QList<HeardAlert> both = heardAlerts;
+        QAccessible::installUpdateHandler(before);
+
+        QCOMPARE(first.size(), 1);
+        QCOMPARE(first.at(0).role, QAccessible::AlertMessage);
+        QCOMPARE(first.at(0).name, QStringLiteral("Match result saved."));
+        QCOMPARE(both.size(), 2);
+        QCOMPARE(both.at(1).role, QAccessible::AlertMessage);
+        QCOMPARE(both.at(1).name, QStringLiteral("Tournament updated successfully."));
     }
 
 private:

@@ -245,7 +245,8 @@ const GalleryEntry samplerDialog(
 const GalleryEntry samplerSheet(
     "toolkit_sampler_sheet", [](GalleryContext &context) -> QCoro::Task<void> {
         co_await showSampler(context);
-        showBottomSheet(context.shell.navigator()->current(), sheetRows, {true, true});
+        showBottomSheet(context.shell.navigator()->current(), sheetRows,
+            {true, true, QStringLiteral("Sample sheet")});
     });
 
 } // namespace

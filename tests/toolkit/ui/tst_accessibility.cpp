@@ -1,0 +1,276 @@
+// What a screen reader finds on the toolkit's widgets: the title bar's icon
+// buttons are named and pressable, the bottom bar's destinations are page
+// tabs, dialogs and sheets are named dialogs that tell their question as they
+// open, painted widgets have roles, and a refused entry says why.
+#include "sample_screens.h"
+#include "screen_reader_listens.h"
+#include "tests/support/shown_shell.h"
+#include "toolkit/ui/accessibility.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/bottom_nav_bar.h"
+#include "toolkit/ui/bottom_sheet.h"
+#include "toolkit/ui/card.h"
+#include "toolkit/ui/dialog.h"
+#include "toolkit/ui/form.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/zoomable_picture.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace zq;
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QString nameOf(QObject *object)
+{
+    QAccessibleInterface *iface = accessible(object);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+bool press(QObject *object)
+{
+    QAccessibleInterface *iface = accessible(object);
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
+        return false;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    return true;
+}
+
+// A page under a title bar: the back arrow of a page that is not the first,
+// or the close button of one left by closing; an icon button whose tooltip
+// comes after it is made (as after a change of language).
+class TitledPage : public Screen
+{
+public:
+    explicit TitledPage(bool withClose)
+        : m_withClose(withClose)
+    { }
+
+    AppBar *bar = nullptr;
+    QToolButton *reload = nullptr;
+    int leaves = 0;
+    int reloads = 0;
+
+protected:
+    void build() override
+    {
+        bar = new AppBar(QStringLiteral("Page"));
+        if (m_withClose)
+            bar->addCloseAction(QString(), [this] { ++leaves; });
+        reload
+            = bar->addTrailingAction(QStringLiteral("refresh"), QString(), [this] { ++reloads; });
+        reload->setToolTip(QStringLiteral("Reload Tournament Data"));
+        setBody(bar);
+    }
+
+private:
+    bool m_withClose;
+};
+
+// The alerts and focus changes told while a test runs.
+struct Told
+{
+    QAccessible::Event type;
+    QObject *object;
+};
+QList<Told> told;
+
+void listen(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::Focus || event->type() == QAccessible::Alert)
+        told.append({event->type(), event->object()});
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_home = new test::CountingScreen(QStringLiteral("home"));
+        QVERIFY(test::showShell(m_shell, m_home));
+    }
+    void cleanup() { test::closeShell(m_shell); }
+
+    // Each icon button of the title bar has a name and a press that does
+    // what a click does.
+    void titleBarButtonsAreNamedAndPressable_data()
+    {
+        QTest::addColumn<bool>("withClose");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("back arrow") << false << "back"
+                                    << "Back";
+        QTest::newRow("close button") << true << "back"
+                                      << "Close";
+        QTest::newRow("icon button, by its tooltip") << false << "reload"
+                                                     << "Reload Tournament Data";
+    }
+    void titleBarButtonsAreNamedAndPressable()
+    {
+        QFETCH(bool, withClose);
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        auto *page = new TitledPage(withClose);
+        m_shell->navigator()->push(page);
+        QTRY_VERIFY(page->bar && page->bar->backButton());
+        QToolButton *target
+            = button == QLatin1String("back") ? page->bar->backButton() : page->reload;
+        QCOMPARE(nameOf(target), name);
+        QVERIFY(press(target));
+        if (button == QLatin1String("reload"))
+            QCOMPARE(page->reloads, 1);
+        else if (withClose)
+            QCOMPARE(page->leaves, 1);
+        else
+            QTRY_COMPARE(m_shell->navigator()->current(), m_home);
+    }
+
+    // The destinations are page tabs in a list of them: the one shown is
+    // selected, and a press through the reader's action shows its page.
+    void destinationsArePageTabs()
+    {
+        auto *nav = new BottomNavBar;
+        for (const char *label : {"Tournaments", "Players", "Ongoing"})
+            nav->addPage(new QLabel(QString::fromLatin1(label)), QStringLiteral("list"),
+                QString::fromLatin1(label));
+        nav->setCurrentIndex(2);
+        nav->resize(400, 300);
+        nav->show();
+        QVERIFY(QTest::qWaitForWindowExposed(nav));
+        const QList<QAbstractButton *> items = nav->bar()->findChildren<QAbstractButton *>();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(accessible(nav->bar())->role(), QAccessible::PageTabList);
+        const auto selected = [&items] {
+            QList<int> indexes;
+            for (int i = 0; i < items.size(); ++i) {
+                QAccessibleInterface *iface = accessible(items[i]);
+                if (iface->role() != QAccessible::PageTab || iface->state().checkable)
+                    return QList<int>{-1};
+                if (iface->state().selected)
+                    indexes.append(i);
+            }
+            return indexes;
+        };
+        QCOMPARE(nameOf(items[1]), QStringLiteral("Players"));
+        QCOMPARE(selected(), QList<int>{2});
+        QVERIFY(press(items[1]));
+        QCOMPARE(nav->currentIndex(), 1);
+        QCOMPARE(selected(), QList<int>{1});
+        delete nav;
+    }
+
+    // A dialog or a sheet is a dialog to a reader, named by its title or the
+    // name it was given and described by its question; as it opens, the
+    // reader is told the focus is in the dialog after the button took it.
+    void dialogsAreNamedDialogs_data()
+    {
+        QTest::addColumn<bool>("sheet");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("question") << false << "Confirm Reset"
+                                  << "Reset the tournament?";
+        QTest::newRow("bottom sheet") << true << "Tournament options" << QString();
+    }
+    void dialogsAreNamedDialogs()
+    {
+        QFETCH(bool, sheet);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        told.clear();
+        const test::ScreenReaderListens reader;
+        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&listen);
+        if (sheet) {
+            BottomSheetOptions options;
+            options.name = name;
+            showBottomSheet(
+                m_home,
+                [] {
+                    auto *entry = new QPushButton(QStringLiteral("Create a tournament"));
+                    entry->setDefault(true);
+                    return entry;
+                },
+                options);
+        } else {
+            confirm(m_home, {name, description, QStringLiteral("Reset"), QStringLiteral("Cancel")});
+        }
+        auto *route = qobject_cast<ModalRoute *>(m_shell->navigator()->current());
+        QVERIFY(route && route->panel());
+        QTRY_VERIFY(route->panel()->isVisible());
+        QTRY_VERIFY(route->panel()->isAncestorOf(QApplication::focusWidget()));
+        QAccessible::installUpdateHandler(before);
+
+        QAccessibleInterface *dialog = accessible(route->panel());
+        QCOMPARE(dialog->role(), QAccessible::Dialog);
+        QCOMPARE(dialog->text(QAccessible::Name), name);
+        QCOMPARE(dialog->text(QAccessible::Description), description);
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.last().type, QAccessible::Focus);
+        QCOMPARE(told.last().object, route->panel());
+    }
+
+    // Painted widgets are what they look like, not bare areas; a card is a
+    // group named by what it shows.
+    void paintedWidgetsHaveTheirRoles()
+    {
+        ProgressRing ring;
+        Card card;
+        card.setAccessibleName(QStringLiteral("Match 3: Jana and Petr against Eva and Karel"));
+        ZoomablePicture picture;
+        QCOMPARE(accessible(&ring)->role(), QAccessible::ProgressBar);
+        QVERIFY(accessible(&ring)->state().busy);
+        QCOMPARE(accessible(&card)->role(), QAccessible::Grouping);
+        QCOMPARE(nameOf(&card), card.accessibleName());
+        QCOMPARE(accessible(&picture)->role(), QAccessible::Graphic);
+        // A card chosen as a whole is a button that a press chooses.
+        Card row;
+        int chosen = 0;
+        row.setOnPressed([&chosen] { ++chosen; });
+        QCOMPARE(accessible(&row)->role(), QAccessible::PushButton);
+        QVERIFY(press(&row));
+        QCOMPARE(chosen, 1);
+    }
+
+    // A field whose entry was refused tells why after its name, and no
+    // longer once the text is typed anew.
+    void aRefusedEntrySaysWhy()
+    {
+        FormField field;
+        field.setLabel(QStringLiteral("Team 1"));
+        field.input()->setAccessibleDescription(QStringLiteral("The first team's score"));
+        field.setValidator([](const QString &text) {
+            return text.isEmpty() ? QStringLiteral("Please enter valid scores.") : QString();
+        });
+        QVERIFY(!field.validate());
+        QVERIFY(isEntryRefused(field.input()));
+        QCOMPARE(accessible(field.input())->text(QAccessible::Description),
+            QStringLiteral("Please enter valid scores."));
+        QTest::keyClicks(field.input(), QStringLiteral("21"));
+        QVERIFY(!isEntryRefused(field.input()));
+        QCOMPARE(accessible(field.input())->text(QAccessible::Description),
+            QStringLiteral("The first team's score"));
+    }
+
+private:
+    AppShell *m_shell = nullptr;
+    test::CountingScreen *m_home = nullptr;
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
