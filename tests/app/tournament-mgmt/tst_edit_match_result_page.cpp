@@ -3,6 +3,7 @@
 // the tournament it saves to, and an expired session.
 #include <QtTest/QtTest>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -21,6 +22,7 @@
 #include "tests/support/app/match_play_fixture.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/wait_until.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/navigator.h"
 
 using namespace zq::app;
@@ -172,20 +174,22 @@ void MatchCorrectionTest::refusedScores_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
+    // Which field holds what is no score.
+    QTest::addColumn<int>("refused");
     QTest::newRow("negative") << "3"
-                              << "-1";
+                              << "-1" << 2;
     QTest::newRow("a letter") << "3"
-                              << "a";
+                              << "a" << 2;
     QTest::newRow("blank") << ""
-                           << "2";
+                           << "2" << 1;
     QTest::newRow("only blanks") << "4"
-                                 << "  ";
+                                 << "  " << 2;
     QTest::newRow("decimal") << "1.5"
-                             << "2";
+                             << "2" << 1;
     QTest::newRow("with a sign") << "+3"
-                                 << "2";
+                                 << "2" << 1;
     QTest::newRow("beyond the limit") << "3"
-                                      << "99999999999";
+                                      << "99999999999" << 2;
 }
 
 void MatchCorrectionTest::refusedScores()
@@ -200,6 +204,19 @@ void MatchCorrectionTest::refusedScores()
     QCOMPARE(m_fixture->bars().currentText(), catalogue().please_enter_valid_scores());
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
     QVERIFY(corrections().isEmpty());
+    // The refused field is marked so for a screen reader, which says why;
+    // a score that stands is not.
+    QFETCH(int, refused);
+    for (const int number : {1, 2}) {
+        QLineEdit *input
+            = dialog()
+                  ->findChild<ScoreField *>(QStringLiteral("edit_match_score_%1").arg(number))
+                  ->input();
+        const bool isRefused = number == refused;
+        QCOMPARE(zq::isEntryRefused(input), isRefused);
+        QCOMPARE(QAccessible::queryAccessibleInterface(input)->text(QAccessible::Description),
+            isRefused ? catalogue().please_enter_valid_scores() : QString());
+    }
 }
 
 void MatchCorrectionTest::withoutAStoredTournament()
