@@ -151,6 +151,12 @@ void MatchCard::present(
     }
     m_header->setText(l10n.match_id_header(
         QString::number(match.matchNumber()), context.names.nameOr(players[1])));
+    // Its own name to a screen reader, so that its fields and its Save are
+    // told apart from every other card's.
+    const QString names[4] = {context.names.nameOr(players[0]), context.names.nameOr(players[1]),
+        context.names.nameOr(players[2]), context.names.nameOr(players[3])};
+    setAccessibleName(l10n.match_id_display(match.matchNumber()) + QStringLiteral(", ")
+        + matchSidesLine(names, context.singles, l10n));
     m_versus->setText(l10n.versus_abbreviation());
     m_enterResult->setText(l10n.enter_result_label());
 
