@@ -156,6 +156,8 @@ void EditMatchResultPage::renderList()
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_appBar->setTitle(l10n.edit_match_results_tooltip());
+    if (QWidget *list = m_listView->content())
+        list->setAccessibleName(l10n.edit_match_results_tooltip());
     TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     if (state && state->isLoading() && !held) {

@@ -100,6 +100,8 @@ void PlayedGamesPage::render()
     }
 
     m_filterLabel->setText(l10n.filter_by_player_label());
+    // The list the focus comes back to from a game's correction.
+    m_list->setAccessibleName(l10n.matches_played_title());
     m_filter->setAccessibleName(l10n.filter_by_player_label());
     m_filter->clearValues();
     m_filter->addValue(l10n.filter_no_filter(), qint64(0));
