@@ -218,6 +218,12 @@ void SelectWebsitePage::build()
     connect(m_dropDown, &zq::DropDown::valueChosen, this,
         [this](const QVariant &value) { chooseEntry(value.toString()); });
     column->addWidget(m_dropDown);
+    // A screen reader names a drop-down by its label, and the list shows none
+    // but its hint: a label that does not show says the hint's words.
+    auto *listLabel = new QLabel;
+    listLabel->setBuddy(m_dropDown);
+    listLabel->hide();
+    column->addWidget(listLabel);
 
     m_details = textButton(QStringLiteral("website_details"));
     connect(m_details, &QPushButton::clicked, this, &SelectWebsitePage::_showDetails);
@@ -257,14 +263,13 @@ void SelectWebsitePage::build()
     column->addWidget(language, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    zq::onLanguageChange(
-        content, [this, appName, search, orSeparator, manual, proceed, skip, help, language] {
+    zq::onLanguageChange(content,
+        [this, appName, search, listLabel, orSeparator, manual, proceed, skip, help, language] {
             const AppLocalizations &l10n = AppLocalizations::of(this);
             appName->setText(l10n.app_name_styled());
             search->setLabel(l10n.search_websites_label());
             m_dropDown->setHint(l10n.select_website_hint());
-            // No label stands over the list: its hint says what it is for.
-            m_dropDown->setAccessibleName(l10n.select_website_hint());
+            listLabel->setText(l10n.select_website_hint());
             m_details->setText(l10n.web_details_title());
             orSeparator->setText(l10n.or_separator());
             manual->setLabel(l10n.enter_website_manual_label());
