@@ -66,11 +66,7 @@ AppBar::AppBar(const QString &title, QWidget *parent)
     row->addWidget(m_title, 1);
     row->addLayout(m_trailing);
 
-    // Only size and weight: the families come from the shell's font.
-    QFont titleFont;
-    titleFont.setPixelSize(20);
-    titleFont.setWeight(QFont::Medium);
-    m_title->setFont(titleFont);
+    m_title->setFont(Theme::sized(Theme::kTitlePoints, QFont::Medium));
     Theme::setLook(m_title, Theme::Look::AppBarTitle);
     m_title->setTextFormat(Qt::PlainText);
     updateTitleAlignment();

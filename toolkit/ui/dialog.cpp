@@ -162,10 +162,7 @@ AlertDialog::AlertDialog(QWidget *parent)
     m_column->setContentsMargins(0, kPadding, 0, 8);
     m_column->setSpacing(16);
 
-    QFont titleFont;
-    titleFont.setPixelSize(20);
-    titleFont.setWeight(QFont::Medium);
-    m_title->setFont(titleFont);
+    m_title->setFont(Theme::sized(Theme::kTitlePoints, QFont::Medium));
     m_title->setWordWrap(true);
     m_title->setContentsMargins(kPadding, 0, kPadding, 0);
     m_title->setTextFormat(Qt::PlainText);

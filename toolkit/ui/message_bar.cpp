@@ -53,9 +53,7 @@ MessageBarHost::MessageBarHost(QWidget *parent)
     layout->addWidget(m_label);
     m_label->setWordWrap(true);
     m_label->setTextFormat(Qt::PlainText);
-    QFont font;
-    font.setPixelSize(14);
-    m_label->setFont(font);
+    m_label->setFont(Theme::sized(Theme::kBodyPoints));
     hide();
 }
 

@@ -68,6 +68,19 @@ QCoro::Task<QVariant> awaitResult(std::shared_ptr<detail::RouteResult> result)
     co_return co_await awaiter;
 }
 
+// Gives the focus back to the top entry once the events of the moment have
+// run, unless it has gone elsewhere meanwhile.
+void takeFocusSoon(Navigator *navigator)
+{
+    QMetaObject::invokeMethod(
+        navigator,
+        [navigator] {
+            if (QApplication::focusWidget() == navigator)
+                navigator->takeFocus();
+        },
+        Qt::QueuedConnection);
+}
+
 } // namespace
 
 Navigator::Navigator(QWidget *parent)
@@ -283,6 +296,11 @@ bool Navigator::stepBack()
 
 bool Navigator::eventFilter(QObject *watched, QEvent *event)
 {
+    // The stack holds the focus only while the page shown has nothing to
+    // take it: once its content is laid out (it has just opened, or what it
+    // loaded has come), its main control takes it.
+    if (event->type() == QEvent::LayoutRequest && QApplication::focusWidget() == this)
+        takeFocusSoon(this);
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()
         || !isAncestorOf(static_cast<QWidget *>(watched)))
         return QWidget::eventFilter(watched, event);
@@ -332,13 +350,7 @@ bool Navigator::focusNextPrevChild(bool next)
         setFocus(Qt::OtherFocusReason);
         // Where a page hands it on itself (handFocusOver), it does so before
         // this runs; else the page's main control takes it.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (QApplication::focusWidget() == this)
-                    takeFocus();
-            },
-            Qt::QueuedConnection);
+        takeFocusSoon(this);
         return true;
     }
     Screen *top = current();

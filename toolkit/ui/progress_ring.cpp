@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <utility>
+
 #include <cmath>
 
 namespace zq {
@@ -87,8 +89,13 @@ void BusyButton::setBusy(bool busy)
     if (busy) {
         m_label = text();
         setText(QString());
+        m_namedWhileBusy = accessibleName().isEmpty();
+        if (m_namedWhileBusy)
+            setAccessibleName(QString(m_label).remove(QLatin1Char('&')));
     } else {
         setText(m_label);
+        if (std::exchange(m_namedWhileBusy, false))
+            setAccessibleName(QString());
     }
     setEnabled(!busy);
     m_ring->setVisible(busy);
@@ -97,6 +104,8 @@ void BusyButton::setBusy(bool busy)
 void BusyButton::setLabel(const QString &label)
 {
     m_label = label;
+    if (m_namedWhileBusy)
+        setAccessibleName(QString(label).remove(QLatin1Char('&')));
     if (!m_busy)
         setText(label);
     updateGeometry();

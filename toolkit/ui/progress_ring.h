@@ -57,6 +57,9 @@ protected:
 
 private:
     bool m_busy = false;
+    // Whether the button is named by its label only while busy (its text is
+    // gone then), for a screen reader.
+    bool m_namedWhileBusy = false;
     QString m_label;
     ProgressRing *m_ring;
 };

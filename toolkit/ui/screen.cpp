@@ -7,7 +7,6 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/observable.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QVBoxLayout>
 
@@ -69,15 +68,8 @@ void Screen::setLoading(bool loading)
 {
     const bool wasLoaded = isLoaded();
     m_loading = loading;
-    if (!wasLoaded && isLoaded()) {
-        // What loaded may hold the first control of the page shown, which
-        // takes the focus the navigator held meanwhile.
-        Navigator *stack = Navigator::of(this);
-        if (stack && stack->entryOf(this) == stack->current()
-            && QApplication::focusWidget() == stack)
-            stack->takeFocus();
+    if (!wasLoaded && isLoaded())
         emit loaded();
-    }
 }
 
 bool Screen::mounted() const

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+class QAction;
+
 namespace zq {
 
 class Timer;
@@ -24,12 +26,21 @@ signals:
     // The text to search for, as typed.
     void searchChanged(const QString &text);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void emitNow();
+    // Without a name of its own, the field (and its search icon, which a
+    // reader can press) is named by its hint for a screen reader, also after
+    // a change of language.
+    void nameByHint();
 
     Timer *m_pause;
     int m_pauseMs = kDefaultPauseMs;
     QString m_lastSearched;
+    QString m_nameGiven;
+    QAction *m_searchIcon;
 };
 
 } // namespace zq

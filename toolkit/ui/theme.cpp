@@ -153,11 +153,11 @@ QString Theme::styleSheet(Look look) const
     case Look::NoteText:
         return QStringLiteral("color: grey; font-style: italic;");
     case Look::LargeText:
-        return QStringLiteral("font-size: 16px;");
+        return fontSizeRule(kLargePoints);
     case Look::BoldText:
         return QStringLiteral("font-weight: bold;");
     case Look::HeadingText:
-        return QStringLiteral("font-weight: bold; font-size: 16px;");
+        return QStringLiteral("font-weight: bold; ") + fontSizeRule(kLargePoints);
     case Look::PageErrorText:
         return colour(failureText);
     case Look::DividerLine:
@@ -225,8 +225,8 @@ QString Theme::styleSheet(Look look) const
                               "border-top-right-radius: 8px; font-weight: 600; }");
     case Look::PositionLabel:
         return QStringLiteral("QLabel#position_label { background: %1; color: %2; "
-                              "border-radius: 3px; padding: 1px 5px; font-size: 11px; }")
-            .arg(divider.name(), secondaryText.name());
+                              "border-radius: 3px; padding: 1px 5px; %3 }")
+            .arg(divider.name(), secondaryText.name(), fontSizeRule(kBadgePoints));
     case Look::SearchBox:
         return QStringLiteral("#search_box { background: %1; border-radius: 5px; }"
                               "#search_box QLineEdit { background: transparent; border: none; "
@@ -241,11 +241,11 @@ QString Theme::styleSheet(Look look) const
     case Look::SelectWebsiteContent:
         return QStringLiteral("#select_website_content { background: %1; }").arg(surface.name());
     case Look::CameraText:
-        return QStringLiteral("color: %1; font-size: 16px;").arg(onCamera.name());
+        return QStringLiteral("color: %1; %2").arg(onCamera.name(), fontSizeRule(kLargePoints));
     case Look::CameraButton:
         return QStringLiteral("QPushButton { background: %1; color: %2; border: none; "
-                              "border-radius: 4px; padding: 10px 20px; font-size: 15px; }")
-            .arg(primary.name(), onPrimary.name());
+                              "border-radius: 4px; padding: 10px 20px; %3 }")
+            .arg(primary.name(), onPrimary.name(), fontSizeRule(kMenuPoints));
     case Look::BusyOverlay:
         return QStringLiteral("#busy_overlay { background: rgba(%1, %2, %3, %4); }")
             .arg(scrim.red())
@@ -282,11 +282,10 @@ QString Theme::styleSheet(Look look) const
         return QStringLiteral("#zqBottomNavBar { background: %1; border-top: 1px solid %2; }")
             .arg(surface.name(), divider.name());
     case Look::BottomNavItem:
-        return QStringLiteral(
-            "QToolButton { border: none; background: transparent; color: %1; font-size: "
-            "12px; padding-top: 4px; }"
-            "QToolButton:checked { color: %2; }")
-            .arg(secondaryText.name(), primary.name());
+        return QStringLiteral("QToolButton { border: none; background: transparent; color: %1; %3 "
+                              "padding-top: 4px; }"
+                              "QToolButton:checked { color: %2; }")
+            .arg(secondaryText.name(), primary.name(), fontSizeRule(kLabelPoints));
     }
     return QString();
 }
@@ -301,9 +300,9 @@ QString Theme::filledButtonSheet(const QColor &fill) const
 QString Theme::actionTileSheet(const QColor &text) const
 {
     return QStringLiteral("QPushButton { text-align: left; padding: 8px 16px; "
-                          "border: none; color: %1; font-size: 15px; }"
+                          "border: none; color: %1; %2 }"
                           "QPushButton:hover { background: rgba(0, 0, 0, 12); }")
-        .arg(text.name());
+        .arg(text.name(), fontSizeRule(kMenuPoints));
 }
 
 QString Theme::messageBarSheet(const QColor &fill) const
@@ -340,12 +339,46 @@ QStringList Theme::fontFamilies(const QString &languageCode)
     return families + cjk;
 }
 
-QFont Theme::font(const QString &languageCode, int pixelSize)
+QFont Theme::font(const QString &languageCode)
 {
     QFont f;
     f.setFamilies(fontFamilies(languageCode));
-    f.setPixelSize(pixelSize);
+    f.setPointSizeF(kBodyPoints * textScale());
     return f;
+}
+
+namespace {
+
+qreal &scaleOfText()
+{
+    static qreal scale = 1.0;
+    return scale;
+}
+
+} // namespace
+
+void Theme::setTextScale(qreal scale)
+{
+    scaleOfText() = scale > 0 ? scale : 1.0;
+}
+
+qreal Theme::textScale()
+{
+    return scaleOfText();
+}
+
+QFont Theme::sized(qreal points, QFont::Weight weight)
+{
+    // Only size and weight: the families come from the shell's font.
+    QFont f;
+    f.setPointSizeF(points * textScale());
+    f.setWeight(weight);
+    return f;
+}
+
+QString Theme::fontSizeRule(qreal points)
+{
+    return QStringLiteral("font-size: %1pt;").arg(points * textScale());
 }
 
 } // namespace zq

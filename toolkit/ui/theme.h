@@ -149,7 +149,26 @@ public:
     // language's own script first; among the CJK faces the one of the language
     // comes first, so shared Han characters take that language's shapes.
     static QStringList fontFamilies(const QString &languageCode);
-    static QFont font(const QString &languageCode, int pixelSize = 14);
+    // The body text of `languageCode`, of kBodyPoints.
+    static QFont font(const QString &languageCode);
+
+    // Text sizes are in points, so that they follow the user's font size as
+    // the desktop sets it (the font resolution that a larger text setting
+    // raises); at 96 dots an inch a point is 4/3 of a pixel.
+    static constexpr qreal kBodyPoints = 10.5; // 14 pixels
+    static constexpr qreal kTitlePoints = 15; // 20 pixels: title bars and dialog titles
+    static constexpr qreal kLargePoints = 12; // 16 pixels
+    static constexpr qreal kMenuPoints = 11.25; // 15 pixels: a list's actions, the camera's button
+    static constexpr qreal kLabelPoints = 9; // 12 pixels: the labels of the bottom bar
+    static constexpr qreal kBadgePoints = 8.25; // 11 pixels: the badges of the positions
+    // Every text size grows by `scale` (1 unless set; the gallery sets it to
+    // show the screens at a larger font size). Set it before the widgets are made.
+    static void setTextScale(qreal scale);
+    static qreal textScale();
+    // A font of `points` (scaled), of the families of the shell's font.
+    static QFont sized(qreal points, QFont::Weight weight = QFont::Normal);
+    // The style sheet's rule for a text of `points` (scaled).
+    static QString fontSizeRule(qreal points);
 };
 
 } // namespace zq

@@ -1,6 +1,6 @@
 // gallery --screen NAME --lang CODE --out FILE.png [--size WxH] [--idle SECONDS]
 //         [--tab COUNT] [--check-dialog-buttons] [--check-focus]
-//         [--check-accessibility] | --list
+//         [--check-accessibility] [--font-scale FACTOR] | --list
 //
 // Exits 0 with the picture written; 3 when the screen did not settle in time;
 // 4 when it rendered nothing (the picture is one colour); 5 when a dialog
@@ -28,10 +28,12 @@
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/navigator.h"
+#include "toolkit/ui/theme.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QAbstractAnimation>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -59,6 +61,8 @@ namespace {
 
 // An entry that has not settled by then is reported as failed.
 constexpr int kSettleLimitMs = 30000;
+// The longest a transition of the screen is waited for.
+constexpr int kTransitionLimitMs = 2000;
 
 QSize parseSize(const QString &text)
 {
@@ -69,6 +73,24 @@ QSize parseSize(const QString &text)
     bool okHeight = false;
     const QSize size(parts[0].toInt(&okWidth), parts[1].toInt(&okHeight));
     return okWidth && okHeight && size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
+// Lets the transitions of the screen that end (a fade as a text opens, say)
+// run to their end, so that the picture shows the screen as it stays, however
+// long the screen took to open; endless ones (a busy ring) go on.
+void untilTransitionsEnd(QWidget *window)
+{
+    const auto transitionRuns = [window] {
+        const QList<QAbstractAnimation *> animations = window->findChildren<QAbstractAnimation *>();
+        return std::any_of(animations.begin(), animations.end(), [](QAbstractAnimation *animation) {
+            return animation->state() == QAbstractAnimation::Running
+                && animation->totalDuration() >= 0;
+        });
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (transitionRuns() && waited.elapsed() < kTransitionLimitMs)
+        QTest::qWait(10);
 }
 
 // A picture of one colour shows no screen at all.
@@ -375,8 +397,13 @@ int main(int argc, char **argv)
         QStringLiteral("Fail when a screen reader finds a control that shows without a name, a "
                        "dialog or sheet that is not a named dialog, or the focus on no named "
                        "control; prints each offender."));
+    const QCommandLineOption fontScaleOption(QStringLiteral("font-scale"),
+        QStringLiteral("Every text size grows by this factor, as for a user who asked for larger "
+                       "text (1.5, say)."),
+        QStringLiteral("factor"), QStringLiteral("1"));
     parser.addOptions({screenOption, languageOption, outOption, sizeOption, listOption, idleOption,
-        checkButtonsOption, tabOption, checkFocusOption, checkAccessibilityOption});
+        checkButtonsOption, tabOption, checkFocusOption, checkAccessibilityOption,
+        fontScaleOption});
     parser.process(app);
 
     const GalleryRegistry &registry = GalleryRegistry::instance();
@@ -409,6 +436,13 @@ int main(int argc, char **argv)
         fail(QStringLiteral("--tab takes a number of presses"));
         return 2;
     }
+    bool scaleValid = true;
+    const qreal fontScale = parser.value(fontScaleOption).toDouble(&scaleValid);
+    if (!scaleValid || fontScale <= 0) {
+        fail(QStringLiteral("--font-scale takes a factor, e.g. 1.5"));
+        return 2;
+    }
+    Theme::setTextScale(fontScale);
     const GallerySetup *setup = registry.find(name);
     if (!setup) {
         fail(QStringLiteral("no screen named \"%1\"; known: %2")
@@ -460,6 +494,7 @@ int main(int argc, char **argv)
                 // Let the last layouts, deletions and paints of the screen run first.
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QCoreApplication::processEvents();
+                untilTransitionsEnd(&shell);
                 for (int i = 0; i < tabCount; ++i) {
                     QWidget *receiver = QApplication::focusWidget();
                     QTest::keyClick(receiver ? receiver : &shell, Qt::Key_Tab);

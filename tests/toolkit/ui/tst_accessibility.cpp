@@ -15,6 +15,7 @@
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/search_field.h"
 #include "toolkit/ui/zoomable_picture.h"
 
 #include <QAccessible>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace zq;
 
@@ -245,6 +248,32 @@ private slots:
         QCOMPARE(accessible(&row)->role(), QAccessible::PushButton);
         QVERIFY(press(&row));
         QCOMPARE(chosen, 1);
+    }
+
+    // A search field without a name of its own is named by its hint, its
+    // search icon too; a busy button keeps its label as its name while the
+    // label gives way to the ring.
+    void searchFieldsAndBusyButtonsKeepTheirNames()
+    {
+        SearchField search;
+        search.setPlaceholderText(QStringLiteral("Search player"));
+        search.resize(240, 40);
+        search.grab();
+        QCOMPARE(nameOf(&search), QStringLiteral("Search player"));
+        const QList<QToolButton *> icons = search.findChildren<QToolButton *>();
+        QVERIFY(std::any_of(icons.begin(), icons.end(),
+            [](QToolButton *icon) { return nameOf(icon) == QStringLiteral("Search player"); }));
+        search.setAccessibleName(QStringLiteral("Search the tournaments"));
+        search.setPlaceholderText(QStringLiteral("Search by name"));
+        search.grab();
+        QCOMPARE(nameOf(&search), QStringLiteral("Search the tournaments"));
+
+        BusyButton save(QStringLiteral("Save"));
+        save.setBusy(true);
+        QCOMPARE(nameOf(&save), QStringLiteral("Save"));
+        save.setBusy(false);
+        QCOMPARE(save.accessibleName(), QString());
+        QCOMPARE(nameOf(&save), QStringLiteral("Save"));
     }
 
     // A field whose entry was refused tells why after its name, and no

@@ -116,6 +116,30 @@ protected:
     }
 };
 
+// A page that shows a ring until what it loads has come, and then a button.
+class LoadingPage : public Screen
+{
+public:
+    void finish()
+    {
+        markLoaded();
+        rebuild();
+    }
+
+protected:
+    void initState() override { setLoading(true); }
+    void build() override
+    {
+        if (!isLoaded()) {
+            setBody(new ProgressRing);
+            return;
+        }
+        auto *ready = new QPushButton(QStringLiteral("Ready"));
+        ready->setObjectName(QStringLiteral("ready"));
+        setBody(ready);
+    }
+};
+
 // Until the page stands as the user first sees it: laid out, its floating
 // button in its corner.
 bool settled(Screen *page)
@@ -343,6 +367,18 @@ private slots:
         m_shell->navigator()->setFocus();
         m_shell->navigator()->takeFocus();
         QCOMPARE(QApplication::focusWidget(), expected);
+    }
+
+    // A page with nothing to take the focus while it loads gives it to what
+    // it loaded, once that shows.
+    void aPageThatLoadsOpensOnWhatItLoaded()
+    {
+        auto *page = new LoadingPage;
+        m_shell->navigator()->push(page);
+        QTRY_COMPARE(QApplication::focusWidget(), m_shell->navigator());
+        page->finish();
+        QTRY_VERIFY(QApplication::focusWidget()
+            && QApplication::focusWidget()->objectName() == QStringLiteral("ready"));
     }
 
     // The ring shows while the keyboard leads, as on a Qt desktop: not round

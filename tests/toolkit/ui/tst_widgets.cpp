@@ -1,10 +1,13 @@
 // Widgets with rules of their own: icons by name, the drop-down's choice,
-// the heights of bottom sheets, the busy button.
+// the heights of bottom sheets, the busy button, the text sizes.
 #include "tests/support/leftover_work.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/material_icons.h"
+#include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/popup_menu.h"
 #include "toolkit/ui/progress_ring.h"
@@ -326,6 +329,59 @@ private slots:
         QVERIFY(button.isEnabled());
         QCOMPARE(button.text(), QStringLiteral("Save"));
         QVERIFY(!ring->isVisible());
+    }
+
+    // The texts of the toolkit's bars and badges are sized in points, as the
+    // body text is, so that they grow with the user's font size; at the usual
+    // 96 dots an inch they are as many pixels as they were.
+    void textSizesFollowTheFontSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qreal>("points");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("title bar") << "title bar" << 15.0 << 20;
+        QTest::newRow("dialog title") << "dialog title" << 15.0 << 20;
+        QTest::newRow("message bar") << "message bar" << 10.5 << 14;
+        QTest::newRow("bottom bar label") << "bottom bar label" << 9.0 << 12;
+        QTest::newRow("badge") << "badge" << 8.25 << 11;
+        QTest::newRow("body") << "body" << 10.5 << 14;
+    }
+    void textSizesFollowTheFontSize()
+    {
+        QFETCH(QString, text);
+        QFETCH(qreal, points);
+        QFETCH(int, pixels);
+        for (const qreal scale : {1.0, 1.5}) {
+            Theme::setTextScale(scale);
+            QWidget holder;
+            auto *label = new QLabel(QStringLiteral("L1"), &holder);
+            QWidget *sized = label;
+            if (text == QLatin1String("title bar")) {
+                auto *bar = new AppBar(QStringLiteral("Ongoing Matches"), &holder);
+                sized = bar->findChild<QLabel *>();
+            } else if (text == QLatin1String("dialog title")) {
+                auto *dialog = new AlertDialog(&holder);
+                dialog->setTitle(QStringLiteral("Confirm Reset"));
+                sized = dialog->findChild<QLabel *>();
+            } else if (text == QLatin1String("message bar")) {
+                sized = (new MessageBarHost(&holder))->findChild<QLabel *>();
+            } else if (text == QLatin1String("bottom bar label")) {
+                auto *nav = new BottomNavBar(&holder);
+                nav->addPage(new QLabel, QStringLiteral("group"), QStringLiteral("Players"));
+                sized = nav->bar()->findChild<QAbstractButton *>();
+            } else if (text == QLatin1String("badge")) {
+                label->setObjectName(QStringLiteral("position_label"));
+                Theme::setLook(label, Theme::Look::PositionLabel);
+            } else {
+                sized->setFont(Theme::font(QStringLiteral("en")));
+            }
+            QVERIFY(sized);
+            sized->ensurePolished();
+            Theme::setTextScale(1.0);
+            QCOMPARE(sized->font().pointSizeF(), points * scale);
+            if (scale == 1.0)
+                QCOMPARE(QFontInfo(sized->font()).pixelSize(), pixels);
+        }
     }
 };
 

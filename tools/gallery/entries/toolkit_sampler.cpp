@@ -82,6 +82,10 @@ QWidget *controlsCard()
     column->addWidget(heading(QStringLiteral("Controls")));
 
     auto *dropDown = new DropDown;
+    // A drop-down is named by its label, as every control by what says what it is.
+    auto *site = new QLabel(QStringLiteral("Site"));
+    site->setBuddy(dropDown);
+    column->addWidget(site);
     dropDown->setHint(QStringLiteral("Select a site"));
     dropDown->addValue(QStringLiteral("club.example"), 1, QStringLiteral("The club's own site"));
     dropDown->addValue(QStringLiteral("league.example"), 2);
@@ -89,6 +93,7 @@ QWidget *controlsCard()
 
     auto *field = new QLineEdit;
     field->setPlaceholderText(QStringLiteral("E-mail address"));
+    field->setAccessibleName(QStringLiteral("E-mail address"));
     column->addWidget(field);
     column->addWidget(new QCheckBox(QStringLiteral("Registration open")));
 
@@ -187,6 +192,7 @@ protected:
 
         auto *floating = new FloatingButton(QStringLiteral("more_vert"));
         floating->setColour(Theme::light().expired, Theme::light().onPrimary);
+        floating->setAccessibleName(QStringLiteral("Options"));
         scaffold->setFloatingButton(floating);
         setBody(scaffold);
     }
