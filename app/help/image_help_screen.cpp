@@ -144,13 +144,6 @@ void ImageHelpScreen::initState()
     auto *left = new QShortcut(QKeySequence(Qt::Key_Left), this);
     left->setContext(Qt::WidgetWithChildrenShortcut);
     connect(left, &QShortcut::activated, this, &ImageHelpScreen::_prevPage);
-
-    // The focus starts on the way on, so the arrow keys turn the pages and a
-    // screen reader names where the user is.
-    addPostFrameCallback([guard = stillShown(), this] {
-        if (guard)
-            wayOn()->setFocus(Qt::OtherFocusReason);
-    });
 }
 
 void ImageHelpScreen::build()
@@ -341,6 +334,9 @@ void ImageHelpScreen::updateControls()
         m_spinner->setVisible(m_busy);
     }
     placeArrows();
+    // The focus starts on the way on, so the arrow keys turn the pages and a
+    // screen reader names where the user is.
+    setMainControl(wayOn());
     if (before && !before->isVisibleTo(this))
         wayOn()->setFocus(Qt::OtherFocusReason);
 }
