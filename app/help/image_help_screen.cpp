@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -109,19 +110,20 @@ QToolButton *arrowButton(const QString &objectName, QWidget *parent)
     return button;
 }
 
-// The page text's size, in the medium title style.
-constexpr int kTextPx = 16;
+// The page text's size, in the medium title style (16 pixels at the usual
+// font size).
+constexpr qreal kTextPoints = zq::Theme::kLargePoints;
 
 // The page text: centred, lines 1.4 times the font size apart. A height in
 // pixels, not a percentage: Qt takes a percentage of the font's own line
 // spacing, which for the Arabic and Hebrew faces is far taller than for the
 // Latin ones, and their pages then left the picture little room.
-QString pageTextHtml(const QString &text)
+QString pageTextHtml(const QString &text, int textPixels)
 {
     QString html = text.toHtmlEscaped();
     html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return QStringLiteral("<div style=\"line-height:%1px; -qt-line-height-type:fixed\">%2</div>")
-        .arg(qRound(kTextPx * 1.4))
+        .arg(qRound(textPixels * 1.4))
         .arg(html);
 }
 
@@ -213,10 +215,7 @@ QWidget *ImageHelpScreen::buildPage(int index)
     page.text->setWordWrap(true);
     page.text->setAlignment(Qt::AlignCenter);
     page.text->setTextInteractionFlags(Qt::NoTextInteraction);
-    QFont font = page.text->font();
-    font.setPixelSize(kTextPx);
-    font.setWeight(QFont::Medium);
-    page.text->setFont(font);
+    page.text->setFont(zq::Theme::sized(kTextPoints, QFont::Medium));
     column->addWidget(page.text);
 
     if (m_guide.isQuestionPage(index)) {
@@ -388,7 +387,8 @@ void ImageHelpScreen::applyTexts()
     m_next->setAccessibleName(l10n.next_page_tooltip());
     for (int i = 0; i < m_guide.pageCount(); ++i) {
         Page &page = m_pages[size_t(i)];
-        page.text->setText(pageTextHtml(L10nHelper::getString(l10n, m_guide.textKeys.at(i))));
+        page.text->setText(pageTextHtml(L10nHelper::getString(l10n, m_guide.textKeys.at(i)),
+            QFontInfo(page.text->font()).pixelSize()));
         if (page.missing)
             page.missing->setText(l10n.intro_asset_not_found(m_guide.imagePaths.at(i)));
     }

@@ -132,13 +132,10 @@ QString textOfNumber(double number)
     return zq::json::textForm(zq::json::Json(number));
 }
 
-QLabel *boldLabel(int pixelSize)
+QLabel *boldLabel(qreal points)
 {
     auto *label = new QLabel;
-    QFont font;
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(zq::Theme::sized(points, QFont::Bold));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -199,7 +196,7 @@ void SelectWebsitePage::build()
     logo->setPixmap(zq::Assets::pixmap(QStringLiteral("assets/images/logo-wo-w.jpg")));
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
-    QLabel *appName = boldLabel(28);
+    QLabel *appName = boldLabel(21); // 28 pixels
     column->addWidget(appName);
 
     auto *search = new zq::FormField;
@@ -229,7 +226,7 @@ void SelectWebsitePage::build()
     connect(m_details, &QPushButton::clicked, this, &SelectWebsitePage::_showDetails);
     column->addWidget(m_details, 0, Qt::AlignHCenter);
 
-    QLabel *orSeparator = boldLabel(14);
+    QLabel *orSeparator = boldLabel(zq::Theme::kBodyPoints);
     column->addWidget(orSeparator);
 
     auto *manual = new zq::FormField;

@@ -220,10 +220,7 @@ void TablePage::build()
     m_heading = new QLabel;
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setTextFormat(Qt::PlainText);
-    QFont headingFont;
-    headingFont.setPixelSize(18);
-    headingFont.setBold(true);
-    m_heading->setFont(headingFont);
+    m_heading->setFont(zq::Theme::sized(13.5, QFont::Bold)); // 18 pixels
     listLayout->addWidget(m_heading);
     m_rows = new QVBoxLayout;
     m_rows->setSpacing(8);

@@ -3,6 +3,7 @@
 // against the stand-in server.
 #include <QtTest/QtTest>
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QNativeGestureEvent>
 #include <QPushButton>
@@ -391,7 +392,7 @@ void ImageHelpScreenTest::textLinesStandByTheFontSizeInEveryScript()
     QVERIFY(label);
     const int lines = int(label->text().count(QStringLiteral("<br>"))) + 1;
     QVERIFY(lines >= 3);
-    const int fontPx = label->font().pixelSize();
+    const int fontPx = QFontInfo(label->font()).pixelSize();
     QVERIFY(fontPx > 0);
     // Wide enough that no line wraps.
     const int height = label->heightForWidth(4000);
