@@ -51,6 +51,7 @@ class SheetPanel : public QWidget
 public:
     SheetPanel(QWidget *content, bool grabBar)
         : m_content(content)
+        , m_ownMinimumHeight(content->minimumHeight())
     {
         setAttribute(Qt::WA_StyledBackground);
         setObjectName(QStringLiteral("zqBottomSheet"));
@@ -62,7 +63,7 @@ public:
             m_grabBar = new GrabBar;
             column->addWidget(m_grabBar);
         }
-        auto *scroll = new QScrollArea;
+        auto *scroll = m_scroll = new QScrollArea;
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -75,6 +76,7 @@ public:
         // sheet passes them on, so that it grows with content built after it
         // was measured (an embedded screen builds when first shown).
         content->installEventFilter(this);
+        scroll->viewport()->installEventFilter(this);
     }
 
     int naturalHeight(int width) const
@@ -85,13 +87,34 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == m_content && event->type() == QEvent::LayoutRequest)
+        if (watched == m_content && event->type() == QEvent::LayoutRequest) {
             QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
+            keepNaturalHeight();
+        } else if (watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+            keepNaturalHeight();
+        }
         return QWidget::eventFilter(watched, event);
     }
 
 private:
+    // Content higher than the sheet scrolls at its own height. Left to the
+    // scroll area, it would be squeezed to the least height of its rows
+    // first: a button whose style sets its least height gives way below its
+    // text once the text is larger than the style counted on.
+    void keepNaturalHeight()
+    {
+        const int width = m_scroll->viewport()->width();
+        const int wanted = m_content->hasHeightForWidth() ? m_content->heightForWidth(width)
+                                                          : m_content->sizeHint().height();
+        const int natural = qBound(m_ownMinimumHeight, wanted, m_content->maximumHeight());
+        if (natural != m_content->minimumHeight())
+            m_content->setMinimumHeight(natural);
+    }
+
     QWidget *m_content;
+    // The least height the content asks for itself.
+    const int m_ownMinimumHeight;
+    QScrollArea *m_scroll;
     QWidget *m_grabBar = nullptr;
 };
 

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -32,6 +34,19 @@ QWidget *blockOf(int height)
     block->setFixedHeight(height);
     return block;
 }
+
+// A row that asks for more height than the least it takes, as a button does
+// whose style sets its least height and whose text is larger.
+class SqueezableRow : public QWidget
+{
+public:
+    SqueezableRow()
+    {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setMinimumHeight(30);
+    }
+    QSize sizeHint() const override { return {100, 60}; }
+};
 
 int opaquePixels(const QImage &image)
 {
@@ -215,6 +230,41 @@ private slots:
         QCOMPARE(panel.height(), expectedHeight);
         QCOMPARE(panel.bottom(), route->rect().bottom());
         QCOMPARE(panel.width(), 400);
+    }
+
+    // Content beyond the sheet's height scrolls at its own height: its rows
+    // are not squeezed to the least height they take to fit.
+    void aSheetScrollsRatherThanSqueezes()
+    {
+        Navigator navigator;
+        navigator.resize(400, 800);
+        auto *home = new Screen;
+        navigator.push(home);
+        navigator.show();
+        QList<QWidget *> rows;
+        showBottomSheet(home,
+            [&rows] {
+                auto *content = new QWidget;
+                auto *column = new QVBoxLayout(content);
+                column->setContentsMargins(0, 0, 0, 0);
+                column->setSpacing(0);
+                for (int i = 0; i < 10; ++i) {
+                    rows.append(new SqueezableRow);
+                    column->addWidget(rows.last());
+                }
+                return content;
+            },
+            {true, false});
+        auto *route = qobject_cast<ModalRoute *>(navigator.current());
+        QVERIFY(route);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        QCOMPARE(route->panel()->height(), 450);
+        for (QWidget *row : rows)
+            QCOMPARE(row->height(), 60);
+        auto *scroll = route->panel()->findChild<QScrollArea *>();
+        QVERIFY(scroll && scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 600 - scroll->viewport()->height());
     }
 
     void aNamedDialogKeepsItsSurface()

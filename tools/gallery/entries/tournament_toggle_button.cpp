@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/widgets/tournament_toggle_button.h"
 #include "tests/support/stand_in_server.h"
@@ -46,16 +47,22 @@ QCoro::Task<void> showToggle(GalleryContext &context, bool registrationOpen)
             state->tournament().notifyListeners();
         }
     }
-    showBottomSheet(context.shell.navigator()->current(), [] {
-        auto *content = new QWidget;
-        auto *column = new QVBoxLayout(content);
-        column->setContentsMargins(0, 8, 0, 16);
-        // Started here, so that the sheet takes the tiles' height from the start.
-        auto *button = new TournamentToggleButton;
-        button->start();
-        column->addWidget(button);
-        return content;
-    });
+    // Named as the main page names the sheet these tiles stand in.
+    const BottomSheetOptions options{
+        true, false, AppLocalizations::of(&context.shell).tournament_options_button()};
+    showBottomSheet(
+        context.shell.navigator()->current(),
+        [] {
+            auto *content = new QWidget;
+            auto *column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 8, 0, 16);
+            // Started here, so that the sheet takes the tiles' height from the start.
+            auto *button = new TournamentToggleButton;
+            button->start();
+            column->addWidget(button);
+            return content;
+        },
+        options);
 }
 
 const GalleryEntry closedEntry("tournament_toggle_button",
