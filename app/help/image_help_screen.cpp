@@ -21,7 +21,9 @@
 #include "toolkit/ui/zoomable_picture.h"
 #include "toolkit/ui/theme.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -109,19 +111,20 @@ QToolButton *arrowButton(const QString &objectName, QWidget *parent)
     return button;
 }
 
-// The page text's size, in the medium title style.
-constexpr int kTextPx = 16;
+// The page text's size, in the medium title style (16 pixels at the usual
+// font size).
+constexpr qreal kTextPoints = zq::Theme::kLargePoints;
 
 // The page text: centred, lines 1.4 times the font size apart. A height in
 // pixels, not a percentage: Qt takes a percentage of the font's own line
 // spacing, which for the Arabic and Hebrew faces is far taller than for the
 // Latin ones, and their pages then left the picture little room.
-QString pageTextHtml(const QString &text)
+QString pageTextHtml(const QString &text, int textPixels)
 {
     QString html = text.toHtmlEscaped();
     html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return QStringLiteral("<div style=\"line-height:%1px; -qt-line-height-type:fixed\">%2</div>")
-        .arg(qRound(kTextPx * 1.4))
+        .arg(qRound(textPixels * 1.4))
         .arg(html);
 }
 
@@ -132,8 +135,6 @@ ImageHelpScreen::ImageHelpScreen(const HelpGuide &guide, QWidget *parent)
     , m_guide(guide)
 {
     setObjectName(QStringLiteral("image_help_screen"));
-    // The screen takes the keyboard focus, so the arrow keys turn its pages.
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ImageHelpScreen::initState()
@@ -146,11 +147,6 @@ void ImageHelpScreen::initState()
     auto *left = new QShortcut(QKeySequence(Qt::Key_Left), this);
     left->setContext(Qt::WidgetWithChildrenShortcut);
     connect(left, &QShortcut::activated, this, &ImageHelpScreen::_prevPage);
-
-    addPostFrameCallback([guard = stillShown(), this] {
-        if (guard)
-            setFocus(Qt::OtherFocusReason);
-    });
 }
 
 void ImageHelpScreen::build()
@@ -220,10 +216,7 @@ QWidget *ImageHelpScreen::buildPage(int index)
     page.text->setWordWrap(true);
     page.text->setAlignment(Qt::AlignCenter);
     page.text->setTextInteractionFlags(Qt::NoTextInteraction);
-    QFont font = page.text->font();
-    font.setPixelSize(kTextPx);
-    font.setWeight(QFont::Medium);
-    page.text->setFont(font);
+    page.text->setFont(zq::Theme::sized(kTextPoints, QFont::Medium));
     column->addWidget(page.text);
 
     if (m_guide.isQuestionPage(index)) {
@@ -316,8 +309,21 @@ void ImageHelpScreen::onPositionChanged(qreal position)
     updateControls();
 }
 
+QWidget *ImageHelpScreen::wayOn() const
+{
+    if (m_next->isVisibleTo(this))
+        return m_next;
+    if (isQuestionPageShown() && m_yes && m_answers->isVisibleTo(this))
+        return m_yes;
+    return m_close;
+}
+
 void ImageHelpScreen::updateControls()
 {
+    // A control that goes while it has the focus hands it to the way on,
+    // not to the window's first control.
+    QWidget *focused = QApplication::focusWidget();
+    const QPointer<QWidget> before = isAncestorOf(focused) ? focused : nullptr;
     const bool question = isQuestionPageShown();
     m_previous->setVisible(m_currentPage >= 1);
     m_next->setVisible(m_currentPage < m_guide.pageCount() - 1 && !question);
@@ -328,6 +334,11 @@ void ImageHelpScreen::updateControls()
         m_spinner->setVisible(m_busy);
     }
     placeArrows();
+    // The focus starts on the way on, so the arrow keys turn the pages and a
+    // screen reader names where the user is.
+    setMainControl(wayOn());
+    if (before && !before->isVisibleTo(this))
+        wayOn()->setFocus(Qt::OtherFocusReason);
 }
 
 void ImageHelpScreen::placeArrows()
@@ -373,9 +384,12 @@ void ImageHelpScreen::applyTexts()
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_appBar->setTitle(L10nHelper::getString(l10n, m_guide.titleKey));
     m_close->setToolTip(l10n.close_button());
+    m_previous->setAccessibleName(l10n.previous_page_tooltip());
+    m_next->setAccessibleName(l10n.next_page_tooltip());
     for (int i = 0; i < m_guide.pageCount(); ++i) {
         Page &page = m_pages[size_t(i)];
-        page.text->setText(pageTextHtml(L10nHelper::getString(l10n, m_guide.textKeys.at(i))));
+        page.text->setText(pageTextHtml(L10nHelper::getString(l10n, m_guide.textKeys.at(i)),
+            QFontInfo(page.text->font()).pixelSize()));
         if (page.missing)
             page.missing->setText(l10n.intro_asset_not_found(m_guide.imagePaths.at(i)));
     }

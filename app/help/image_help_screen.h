@@ -67,6 +67,9 @@ private:
     void loadPicture(int index);
     void onPositionChanged(qreal position);
     void updateControls();
+    // Where the focus goes on the page shown: the next page's arrow, else the
+    // question's yes, else the close button.
+    QWidget *wayOn() const;
     void placeArrows();
     void applyTexts();
     void setBusy(bool busy);

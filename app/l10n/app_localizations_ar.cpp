@@ -122,6 +122,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"بطولات زينكوا"},
+    {copy_address_tooltip, u"نسخ العنوان"},
+    {filter_tournaments_tooltip, u"تصفية البطولات"},
+    {next_page_tooltip, u"الصفحة التالية"},
+    {previous_page_tooltip, u"الصفحة السابقة"},
+    {rating_star_label, u"{1} من 5 نجوم"},
     {location_permission_title, u"إذن الموقع"},
     {location_permission_content,
         u"يستخدم هذا التطبيق موقعك لاقتراح البطولات القريبة منك. يرجى السماح بالوصول إلى الموقع "

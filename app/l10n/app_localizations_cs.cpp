@@ -125,6 +125,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenqua Turnaje"},
+    {copy_address_tooltip, u"Kopírovat adresu"},
+    {filter_tournaments_tooltip, u"Filtrovat turnaje"},
+    {next_page_tooltip, u"Další stránka"},
+    {previous_page_tooltip, u"Předchozí stránka"},
+    {rating_star_label, u"{1} z 5 hvězdiček"},
     {location_permission_title, u"Oprávnění k poloze"},
     {location_permission_content,
         u"Tato aplikace používá vaši polohu k doporučení turnajů ve vašem okolí. Povolte prosím "

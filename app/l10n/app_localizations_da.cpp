@@ -135,6 +135,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenqua-turneringer"},
+    {copy_address_tooltip, u"Kopiér adresse"},
+    {filter_tournaments_tooltip, u"Filtrer turneringer"},
+    {next_page_tooltip, u"Næste side"},
+    {previous_page_tooltip, u"Forrige side"},
+    {rating_star_label, u"{1} af 5 stjerner"},
     {location_permission_title, u"Placeringstilladelse"},
     {location_permission_content,
         u"Denne app bruger din placering til at anbefale turneringer i nærheden. Tillad venligst "

@@ -139,6 +139,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenqua-Turniere"},
+    {copy_address_tooltip, u"Adresse kopieren"},
+    {filter_tournaments_tooltip, u"Turniere filtern"},
+    {next_page_tooltip, u"Nächste Seite"},
+    {previous_page_tooltip, u"Vorherige Seite"},
+    {rating_star_label, u"{1} von 5 Sternen"},
     {location_permission_title, u"Standortberechtigung"},
     {location_permission_content,
         u"Diese App verwendet Ihren Standort, um Turniere in Ihrer Nähe zu empfehlen. Bitte "

@@ -129,6 +129,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenqua Tournaments"},
+    {copy_address_tooltip, u"Copy address"},
+    {filter_tournaments_tooltip, u"Filter tournaments"},
+    {next_page_tooltip, u"Next page"},
+    {previous_page_tooltip, u"Previous page"},
+    {rating_star_label, u"{1} of 5 stars"},
     {location_permission_title, u"Location Permission"},
     {location_permission_content,
         u"This app uses your location to recommend nearby tournaments. Please allow location "

@@ -135,6 +135,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Torneos Zenqua"},
+    {copy_address_tooltip, u"Copiar dirección"},
+    {filter_tournaments_tooltip, u"Filtrar torneos"},
+    {next_page_tooltip, u"Página siguiente"},
+    {previous_page_tooltip, u"Página anterior"},
+    {rating_star_label, u"{1} de 5 estrellas"},
     {location_permission_title, u"Permiso de Ubicación"},
     {location_permission_content,
         u"Esta aplicación usa su ubicación para recomendarle torneos cercanos. Permita el acceso a "

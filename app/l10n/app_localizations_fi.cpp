@@ -131,6 +131,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenqua-turnaukset"},
+    {copy_address_tooltip, u"Kopioi osoite"},
+    {filter_tournaments_tooltip, u"Suodata turnauksia"},
+    {next_page_tooltip, u"Seuraava sivu"},
+    {previous_page_tooltip, u"Edellinen sivu"},
+    {rating_star_label, u"{1}/5 tähteä"},
     {location_permission_title, u"Sijaintilupa"},
     {location_permission_content,
         u"Tämä sovellus käyttää sijaintiasi suositellakseen lähellä olevia turnauksia. Salli "

@@ -138,6 +138,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Tournois Zenqua"},
+    {copy_address_tooltip, u"Copier l’adresse"},
+    {filter_tournaments_tooltip, u"Filtrer les tournois"},
+    {next_page_tooltip, u"Page suivante"},
+    {previous_page_tooltip, u"Page précédente"},
+    {rating_star_label, u"Note de {1} sur 5"},
     {location_permission_title, u"Autorisation de localisation"},
     {location_permission_content,
         u"Cette application utilise votre position pour vous recommander des tournois à proximité. "

@@ -120,6 +120,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"טורנירי זנקווה"},
+    {copy_address_tooltip, u"העתקת הכתובת"},
+    {filter_tournaments_tooltip, u"סינון טורנירים"},
+    {next_page_tooltip, u"העמוד הבא"},
+    {previous_page_tooltip, u"העמוד הקודם"},
+    {rating_star_label, u"{1} מתוך 5 כוכבים"},
     {location_permission_title, u"הרשאת מיקום"},
     {location_permission_content,
         u"אפליקציה זו משתמשת במיקום שלך כדי להמליץ על טורנירים בקרבתך. אנא אפשר גישה למיקום "

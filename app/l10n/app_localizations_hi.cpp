@@ -124,6 +124,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"ज़ेनक्वा टूर्नामेंट"},
+    {copy_address_tooltip, u"पता कॉपी करें"},
+    {filter_tournaments_tooltip, u"टूर्नामेंट फ़िल्टर करें"},
+    {next_page_tooltip, u"अगला पृष्ठ"},
+    {previous_page_tooltip, u"पिछला पृष्ठ"},
+    {rating_star_label, u"5 में से {1} तारे"},
     {location_permission_title, u"स्थान अनुमति"},
     {location_permission_content,
         u"यह ऐप आस-पास के टूर्नामेंट सुझाने के लिए आपके स्थान का उपयोग करता है। कृपया अपने डिवाइस की सेटिंग में "

@@ -132,6 +132,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenqua-versenyek"},
+    {copy_address_tooltip, u"Cím másolása"},
+    {filter_tournaments_tooltip, u"Versenyek szűrése"},
+    {next_page_tooltip, u"Következő oldal"},
+    {previous_page_tooltip, u"Előző oldal"},
+    {rating_star_label, u"{1}/5 csillag"},
     {location_permission_title, u"Helymeghatározási engedély"},
     {location_permission_content,
         u"Az alkalmazás az Ön helyadatait használja a közeli versenyek ajánlásához. Kérjük, "

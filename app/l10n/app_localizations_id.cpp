@@ -133,6 +133,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Turnamen Zenqua"},
+    {copy_address_tooltip, u"Salin alamat"},
+    {filter_tournaments_tooltip, u"Saring turnamen"},
+    {next_page_tooltip, u"Halaman berikutnya"},
+    {previous_page_tooltip, u"Halaman sebelumnya"},
+    {rating_star_label, u"{1} dari 5 bintang"},
     {location_permission_title, u"Izin Lokasi"},
     {location_permission_content,
         u"Aplikasi ini menggunakan lokasi Anda untuk merekomendasikan turnamen di sekitar Anda. "

@@ -141,6 +141,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Tornei Zenqua"},
+    {copy_address_tooltip, u"Copia indirizzo"},
+    {filter_tournaments_tooltip, u"Filtra tornei"},
+    {next_page_tooltip, u"Pagina successiva"},
+    {previous_page_tooltip, u"Pagina precedente"},
+    {rating_star_label, u"Valutazione {1} su 5"},
     {location_permission_title, u"Permesso di Localizzazione"},
     {location_permission_content,
         u"Questa app usa la tua posizione per consigliarti tornei nelle vicinanze. Consenti "

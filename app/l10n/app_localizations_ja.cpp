@@ -130,6 +130,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenquaトーナメント"},
+    {copy_address_tooltip, u"アドレスをコピー"},
+    {filter_tournaments_tooltip, u"トーナメントを絞り込む"},
+    {next_page_tooltip, u"次のページ"},
+    {previous_page_tooltip, u"前のページ"},
+    {rating_star_label, u"5段階中{1}"},
     {location_permission_title, u"位置情報の許可"},
     {location_permission_content,
         u"このアプリは、近くのトーナメントをおすすめするために位置情報を使用します。"

@@ -126,6 +126,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"젠콰 토너먼트"},
+    {copy_address_tooltip, u"주소 복사"},
+    {filter_tournaments_tooltip, u"토너먼트 필터"},
+    {next_page_tooltip, u"다음 페이지"},
+    {previous_page_tooltip, u"이전 페이지"},
+    {rating_star_label, u"별 5개 중 {1}개"},
     {location_permission_title, u"위치 권한"},
     {location_permission_content,
         u"이 앱은 가까운 토너먼트를 추천하기 위해 귀하의 위치를 사용합니다. 기기 설정에서 "

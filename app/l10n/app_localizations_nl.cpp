@@ -138,6 +138,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenqua Toernooien"},
+    {copy_address_tooltip, u"Adres kopiëren"},
+    {filter_tournaments_tooltip, u"Toernooien filteren"},
+    {next_page_tooltip, u"Volgende pagina"},
+    {previous_page_tooltip, u"Vorige pagina"},
+    {rating_star_label, u"{1} van 5 sterren"},
     {location_permission_title, u"Locatietoestemming"},
     {location_permission_content,
         u"Deze app gebruikt uw locatie om toernooien in de buurt aan te bevelen. Sta "

@@ -132,6 +132,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenqua-turneringer"},
+    {copy_address_tooltip, u"Kopier adresse"},
+    {filter_tournaments_tooltip, u"Filtrer turneringer"},
+    {next_page_tooltip, u"Neste side"},
+    {previous_page_tooltip, u"Forrige side"},
+    {rating_star_label, u"{1} av 5 stjerner"},
     {location_permission_title, u"Posisjonstillatelse"},
     {location_permission_content,
         u"Denne appen bruker posisjonen din til å anbefale turneringer i nærheten. Gi tilgang til "

@@ -129,6 +129,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Turnieje Zenqua"},
+    {copy_address_tooltip, u"Kopiuj adres"},
+    {filter_tournaments_tooltip, u"Filtruj turnieje"},
+    {next_page_tooltip, u"Następna strona"},
+    {previous_page_tooltip, u"Poprzednia strona"},
+    {rating_star_label, u"{1} z 5 gwiazdek"},
     {location_permission_title, u"Dostęp do Lokalizacji"},
     {location_permission_content,
         u"Ta aplikacja używa Twojej lokalizacji, aby polecać pobliskie turnieje. Zezwól na dostęp "

@@ -135,6 +135,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Torneios Zenqua"},
+    {copy_address_tooltip, u"Copiar endereço"},
+    {filter_tournaments_tooltip, u"Filtrar torneios"},
+    {next_page_tooltip, u"Próxima página"},
+    {previous_page_tooltip, u"Página anterior"},
+    {rating_star_label, u"{1} de 5 estrelas"},
     {location_permission_title, u"Permissão de Localização"},
     {location_permission_content,
         u"Esta aplicação utiliza a sua localização para recomendar torneios próximos. Permita o "

@@ -136,6 +136,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Turnee Zenqua"},
+    {copy_address_tooltip, u"Copiază adresa"},
+    {filter_tournaments_tooltip, u"Filtrează turneele"},
+    {next_page_tooltip, u"Pagina următoare"},
+    {previous_page_tooltip, u"Pagina anterioară"},
+    {rating_star_label, u"{1} din 5 stele"},
     {location_permission_title, u"Permisiune de localizare"},
     {location_permission_content,
         u"Această aplicație folosește locația dvs. pentru a vă recomanda turnee din apropiere. Vă "

@@ -124,6 +124,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Турниры Zenqua"},
+    {copy_address_tooltip, u"Копировать адрес"},
+    {filter_tournaments_tooltip, u"Фильтр турниров"},
+    {next_page_tooltip, u"Следующая страница"},
+    {previous_page_tooltip, u"Предыдущая страница"},
+    {rating_star_label, u"{1} из 5 звёзд"},
     {location_permission_title, u"Доступ к местоположению"},
     {location_permission_content,
         u"Это приложение использует ваше местоположение, чтобы рекомендовать ближайшие турниры. "

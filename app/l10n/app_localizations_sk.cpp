@@ -127,6 +127,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenqua Turnaje"},
+    {copy_address_tooltip, u"Kopírovať adresu"},
+    {filter_tournaments_tooltip, u"Filtrovať turnaje"},
+    {next_page_tooltip, u"Ďalšia strana"},
+    {previous_page_tooltip, u"Predchádzajúca strana"},
+    {rating_star_label, u"{1} z 5 hviezdičiek"},
     {location_permission_title, u"Povolenie Polohy"},
     {location_permission_content,
         u"Táto aplikácia používa vašu polohu na odporúčanie turnajov vo vašom okolí. Povoľte "

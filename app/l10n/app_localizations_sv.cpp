@@ -133,6 +133,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenqua-turneringar"},
+    {copy_address_tooltip, u"Kopiera adress"},
+    {filter_tournaments_tooltip, u"Filtrera turneringar"},
+    {next_page_tooltip, u"Nästa sida"},
+    {previous_page_tooltip, u"Föregående sida"},
+    {rating_star_label, u"{1} av 5 stjärnor"},
     {location_permission_title, u"Platsbehörighet"},
     {location_permission_content,
         u"Den här appen använder din plats för att rekommendera turneringar i närheten. Tillåt "

@@ -120,6 +120,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"เซนควาทัวร์นาเมนต์"},
+    {copy_address_tooltip, u"คัดลอกที่อยู่"},
+    {filter_tournaments_tooltip, u"กรองทัวร์นาเมนต์"},
+    {next_page_tooltip, u"หน้าถัดไป"},
+    {previous_page_tooltip, u"หน้าก่อนหน้า"},
+    {rating_star_label, u"{1} จาก 5 ดาว"},
     {location_permission_title, u"สิทธิ์เข้าถึงตำแหน่ง"},
     {location_permission_content,
         u"แอปนี้ใช้ตำแหน่งของคุณเพื่อแนะนำทัวร์นาเมนต์ที่อยู่ใกล้เคียง โปรดอนุญาตการเข้าถึงตำแหน่งในการตั้งค่าอุปกรณ์ของคุณ"},

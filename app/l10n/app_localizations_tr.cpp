@@ -121,6 +121,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Zenqua Turnuvaları"},
+    {copy_address_tooltip, u"Adresi kopyala"},
+    {filter_tournaments_tooltip, u"Turnuvaları filtrele"},
+    {next_page_tooltip, u"Sonraki sayfa"},
+    {previous_page_tooltip, u"Önceki sayfa"},
+    {rating_star_label, u"5 üzerinden {1} yıldız"},
     {location_permission_title, u"Konum İzni"},
     {location_permission_content,
         u"Bu uygulama, yakındaki turnuvaları önermek için konumunuzu kullanır. Lütfen cihaz "

@@ -127,6 +127,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Турніри Zenqua"},
+    {copy_address_tooltip, u"Копіювати адресу"},
+    {filter_tournaments_tooltip, u"Фільтр турнірів"},
+    {next_page_tooltip, u"Наступна сторінка"},
+    {previous_page_tooltip, u"Попередня сторінка"},
+    {rating_star_label, u"{1} з 5 зірок"},
     {location_permission_title, u"Дозвіл на геолокацію"},
     {location_permission_content,
         u"Ця програма використовує ваше місцезнаходження, щоб рекомендувати турніри поблизу. Будь "

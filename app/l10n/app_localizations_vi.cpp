@@ -125,6 +125,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"Giải đấu Zenqua"},
+    {copy_address_tooltip, u"Sao chép địa chỉ"},
+    {filter_tournaments_tooltip, u"Lọc giải đấu"},
+    {next_page_tooltip, u"Trang tiếp theo"},
+    {previous_page_tooltip, u"Trang trước"},
+    {rating_star_label, u"{1} trên 5 sao"},
     {location_permission_title, u"Quyền Truy cập Vị trí"},
     {location_permission_content,
         u"Ứng dụng này sử dụng vị trí của bạn để đề xuất các giải đấu gần đó. Vui lòng cho phép "

@@ -119,6 +119,11 @@ constexpr l10n::TextEntry kTexts[] = {
     // --- Application core screens and shared texts ---
     // Launch flow and window title
     {app_title, u"臻夸赛"},
+    {copy_address_tooltip, u"复制地址"},
+    {filter_tournaments_tooltip, u"筛选比赛"},
+    {next_page_tooltip, u"下一页"},
+    {previous_page_tooltip, u"上一页"},
+    {rating_star_label, u"{1}/5 星"},
     {location_permission_title, u"位置权限"},
     {location_permission_content,
         u"此应用使用您的位置来推荐附近的比赛。请在设备设置中允许访问位置信息。"},

@@ -67,6 +67,15 @@ QString PlayerNames::nameOr(qint64 playerId, const QString &missing) const
     return find(playerId).value_or(missing);
 }
 
+QString matchSidesLine(const QString (&names)[4], bool singles, const AppLocalizations &l10n)
+{
+    const QString versus = QLatin1Char(' ') + l10n.versus_abbreviation() + QLatin1Char(' ');
+    if (singles)
+        return names[0] + versus + names[1];
+    const QString amp = QStringLiteral(" & ");
+    return names[0] + amp + names[1] + versus + names[2] + amp + names[3];
+}
+
 QString getPlayerNameById(
     const Json *playerId, const Json &standingsRows, const AppLocalizations &l10n)
 {

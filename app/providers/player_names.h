@@ -37,6 +37,11 @@ private:
     QHash<qint64, QString> m_names;
 };
 
+// The players of a match on one line, `names` in the order of its player
+// fields: "A & B vs C & D" in doubles, "A vs B" in singles, with the
+// catalogue's `versus_abbreviation` between the sides.
+QString matchSidesLine(const QString (&names)[4], bool singles, const AppLocalizations &l10n);
+
 // The name the settings page gives a player id: the first standings row
 // whose `player_id` equals the id (read from its text form as an integer) as
 // a JSON value, so a `player_id` sent as text never matches; its

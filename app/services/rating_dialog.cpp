@@ -54,6 +54,7 @@ QWidget *ratingPanel(const std::shared_ptr<int> &chosen)
         star->setAutoRaise(true);
         star->setIconSize(QSize(kStarSize, kStarSize));
         star->setCursor(Qt::PointingHandCursor);
+        star->setAccessibleName(l10n.rating_star_label(n));
         row->addWidget(star);
         buttons->push_back(star);
     }

@@ -45,7 +45,7 @@ constexpr int kIconPx = 56;
 constexpr qreal kCardAspect = 1.1;
 
 // One offered type: its icon above its name; a tap (or Enter, or the space
-// bar) chooses it.
+// bar, or a screen reader's press) chooses it.
 class TypeCard : public zq::Card
 {
 public:
@@ -81,6 +81,9 @@ public:
         QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
+        // To a screen reader, a button named by its type that a press chooses.
+        setAccessibleName(label);
+        setOnPressed([this] { tap(); });
     }
 
     QString label() const { return m_label->text(); }

@@ -3,6 +3,7 @@
 #include <QtCore/QLoggingCategory>
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QLineEdit>
@@ -44,6 +45,26 @@ using zq::json::Json;
 namespace {
 
 const QString kMissingName = QStringLiteral("...");
+
+// The correction dialog's entry: a click beside it leaves it open, so a
+// stray click throws no typed score away, but Esc cancels it as its Cancel
+// button does.
+class CorrectionRoute : public zq::DialogRoute
+{
+public:
+    using zq::DialogRoute::DialogRoute;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            event->accept();
+            zq::closeModalRoute(this);
+            return;
+        }
+        zq::DialogRoute::keyPressEvent(event);
+    }
+};
 
 const Json &valueOrNull(const Json *value)
 {
@@ -135,6 +156,8 @@ void EditMatchResultPage::renderList()
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_appBar->setTitle(l10n.edit_match_results_tooltip());
+    if (QWidget *list = m_listView->content())
+        list->setAccessibleName(l10n.edit_match_results_tooltip());
     TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     if (state && state->isLoading() && !held) {
@@ -287,7 +310,7 @@ zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
     bool reopen = false;
     do {
         m_reopenAfterFailure = false;
-        co_await zq::showDialog(this, builder, false);
+        co_await zq::pushModalRoute(this, new CorrectionRoute(builder, false));
         m_dialog = nullptr;
         TournamentProvider *current = AppState::tournamentOf(this);
         reopen = m_reopenAfterFailure && current && current->tournament();

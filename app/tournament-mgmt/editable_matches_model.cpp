@@ -92,8 +92,6 @@ std::vector<EditableMatch> readEditableMatches(const TournamentDetail &detail)
     const PlayerNames names = PlayerNames::fromStatistics(statistics ? *statistics : absent);
     auto name = [&names](qint64 id) { return names.nameOr(id, kMissingName); };
     const bool singles = detail.isSingles();
-    const QString versus = QLatin1Char(' ') + l10n.versus_abbreviation() + QLatin1Char(' ');
-    const QString amp = QStringLiteral(" & ");
 
     std::vector<EditableMatch> matches;
     for (const MatchRecord &match : MatchRecord::listOf(detail)) {
@@ -107,9 +105,9 @@ std::vector<EditableMatch> readEditableMatches(const TournamentDetail &detail)
         entry.record = match;
         entry.matchNumber = match.matchNumber();
         entry.title = l10n.match_id_display(entry.matchNumber);
-        entry.players = singles ? name(match.player1()) + versus + name(match.player2())
-                                : name(match.player1()) + amp + name(match.player2()) + versus
-                + name(match.player3()) + amp + name(match.player4());
+        const QString players[4] = {name(match.player1()), name(match.player2()),
+            name(match.player3()), name(match.player4())};
+        entry.players = matchSidesLine(players, singles, l10n);
         entry.result = l10n.final_result_label() + QStringLiteral(": ")
             + scoreText(match, match_keys::result_1) + QStringLiteral(" : ")
             + scoreText(match, match_keys::result_2);

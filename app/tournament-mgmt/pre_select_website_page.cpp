@@ -42,9 +42,7 @@ void PreSelectWebsitePage::build()
 
     auto *info = new QLabel(l10n.pre_selection_info_text());
     info->setObjectName(QStringLiteral("pre_selection_info"));
-    QFont infoFont;
-    infoFont.setPixelSize(16);
-    info->setFont(infoFont);
+    info->setFont(zq::Theme::sized(zq::Theme::kLargePoints));
     info->setWordWrap(true);
     info->setAlignment(Qt::AlignCenter);
     info->setTextFormat(Qt::PlainText);

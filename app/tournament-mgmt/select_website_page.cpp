@@ -132,13 +132,10 @@ QString textOfNumber(double number)
     return zq::json::textForm(zq::json::Json(number));
 }
 
-QLabel *boldLabel(int pixelSize)
+QLabel *boldLabel(qreal points)
 {
     auto *label = new QLabel;
-    QFont font;
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(zq::Theme::sized(points, QFont::Bold));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
@@ -199,7 +196,7 @@ void SelectWebsitePage::build()
     logo->setPixmap(zq::Assets::pixmap(QStringLiteral("assets/images/logo-wo-w.jpg")));
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
-    QLabel *appName = boldLabel(28);
+    QLabel *appName = boldLabel(21); // 28 pixels
     column->addWidget(appName);
 
     auto *search = new zq::FormField;
@@ -218,12 +215,18 @@ void SelectWebsitePage::build()
     connect(m_dropDown, &zq::DropDown::valueChosen, this,
         [this](const QVariant &value) { chooseEntry(value.toString()); });
     column->addWidget(m_dropDown);
+    // A screen reader names a drop-down by its label, and the list shows none
+    // but its hint: a label that does not show says the hint's words.
+    auto *listLabel = new QLabel;
+    listLabel->setBuddy(m_dropDown);
+    listLabel->hide();
+    column->addWidget(listLabel);
 
     m_details = textButton(QStringLiteral("website_details"));
     connect(m_details, &QPushButton::clicked, this, &SelectWebsitePage::_showDetails);
     column->addWidget(m_details, 0, Qt::AlignHCenter);
 
-    QLabel *orSeparator = boldLabel(14);
+    QLabel *orSeparator = boldLabel(zq::Theme::kBodyPoints);
     column->addWidget(orSeparator);
 
     auto *manual = new zq::FormField;
@@ -257,12 +260,13 @@ void SelectWebsitePage::build()
     column->addWidget(language, 0, Qt::AlignHCenter);
     column->addStretch(1);
 
-    zq::onLanguageChange(
-        content, [this, appName, search, orSeparator, manual, proceed, skip, help, language] {
+    zq::onLanguageChange(content,
+        [this, appName, search, listLabel, orSeparator, manual, proceed, skip, help, language] {
             const AppLocalizations &l10n = AppLocalizations::of(this);
             appName->setText(l10n.app_name_styled());
             search->setLabel(l10n.search_websites_label());
             m_dropDown->setHint(l10n.select_website_hint());
+            listLabel->setText(l10n.select_website_hint());
             m_details->setText(l10n.web_details_title());
             orSeparator->setText(l10n.or_separator());
             manual->setLabel(l10n.enter_website_manual_label());

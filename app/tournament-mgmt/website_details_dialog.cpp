@@ -28,14 +28,10 @@ QLabel *plainLabel(const QString &text)
     return label;
 }
 
-QLabel *boldLabel(const QString &text, int pixelSize = 0)
+QLabel *boldLabel(const QString &text, qreal points = zq::Theme::kBodyPoints)
 {
     QLabel *label = plainLabel(text);
-    QFont font;
-    if (pixelSize > 0)
-        font.setPixelSize(pixelSize);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(zq::Theme::sized(points, QFont::Bold));
     return label;
 }
 
@@ -52,7 +48,7 @@ QWidget *detailsPanel(const WebsiteEntry &entry)
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(boldLabel(l10n.location_label(), 16));
+    column->addWidget(boldLabel(l10n.location_label(), zq::Theme::kLargePoints));
 
     // Tiles come from the tile host of the settings; without them the map
     // keeps its plain background, and the pin shows all the same.

@@ -41,9 +41,7 @@ QWidget *helpPanel()
 
     auto *prompt = new QLabel;
     prompt->setObjectName(QStringLiteral("website_list_prompt"));
-    QFont smaller;
-    smaller.setPixelSize(14);
-    prompt->setFont(smaller);
+    prompt->setFont(zq::Theme::sized(zq::Theme::kBodyPoints));
     prompt->setWordWrap(true);
     prompt->setTextFormat(Qt::RichText);
     prompt->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);

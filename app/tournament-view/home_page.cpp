@@ -109,10 +109,7 @@ void HomePage::build()
     name->setTextFormat(Qt::PlainText);
     name->setAlignment(Qt::AlignCenter);
     name->setWordWrap(true);
-    QFont nameFont;
-    nameFont.setPixelSize(28);
-    nameFont.setBold(true);
-    name->setFont(nameFont);
+    name->setFont(zq::Theme::sized(21, QFont::Bold)); // 28 pixels
     layout->addWidget(name);
     layout->addSpacing(40);
 

@@ -839,9 +839,7 @@ zq::ModalRoute::Builder MainPage::shareDialogBuilder(QString link)
         auto *text = new QLabel(l10n.share_tournament_dialog_content());
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignCenter);
-        QFont font = text->font();
-        font.setPixelSize(14);
-        text->setFont(font);
+        text->setFont(zq::Theme::sized(zq::Theme::kBodyPoints));
         column->addWidget(text);
         column->addSpacing(8);
 

@@ -54,6 +54,7 @@ void PlayedGamesPage::build()
         if (value.isValid())
             _onPlayerSelected(value.toLongLong());
     });
+    m_filterLabel->setBuddy(m_filter);
     filterRow->addWidget(m_filterLabel);
     filterRow->addWidget(m_filter, 1);
     column->addLayout(filterRow);
@@ -99,6 +100,9 @@ void PlayedGamesPage::render()
     }
 
     m_filterLabel->setText(l10n.filter_by_player_label());
+    // The list the focus comes back to from a game's correction.
+    m_list->setAccessibleName(l10n.matches_played_title());
+    m_filter->setAccessibleName(l10n.filter_by_player_label());
     m_filter->clearValues();
     m_filter->addValue(l10n.filter_no_filter(), qint64(0));
     for (const PlayerFilterEntry &entry : played.players)

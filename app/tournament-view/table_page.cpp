@@ -8,6 +8,7 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/card.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/message_bar.h"
@@ -201,6 +202,8 @@ void TablePage::build()
     m_search->setPause(kSearchPauseMs);
     connect(m_search, &zq::SearchField::searchChanged, this, &TablePage::_onSearchChanged);
     boxLayout->addWidget(m_search);
+    // The page is a search: it opens ready for typing.
+    zq::focusWhenOpened(m_search);
     appBar->setTitleWidget(box);
     m_filterButton = appBar->addTrailingAction(
         QStringLiteral("filter_list"), QString(), [this] { showFilterMenu(); });
@@ -219,10 +222,7 @@ void TablePage::build()
     m_heading = new QLabel;
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setTextFormat(Qt::PlainText);
-    QFont headingFont;
-    headingFont.setPixelSize(18);
-    headingFont.setBold(true);
-    m_heading->setFont(headingFont);
+    m_heading->setFont(zq::Theme::sized(13.5, QFont::Bold)); // 18 pixels
     listLayout->addWidget(m_heading);
     m_rows = new QVBoxLayout;
     m_rows->setSpacing(8);
@@ -248,6 +248,7 @@ void TablePage::retranslate()
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_search->setPlaceholderText(l10n.search_tournaments_hint());
     m_moreButton->setText(l10n.load_more_button());
+    m_filterButton->setAccessibleName(l10n.filter_tournaments_tooltip());
     // The rows carry texts of the language too.
     clearRows();
     showState();

@@ -228,6 +228,8 @@ QWidget *TournamentDetailPage::makeInformationTab()
     m_copy->setIcon(zq::icon(QStringLiteral("content_copy"), 20));
     m_copy->setFlat(true);
     connect(m_copy, &QPushButton::clicked, this, &TournamentDetailPage::copyAddress);
+    zq::onLanguageChange(
+        m_copy, [this] { m_copy->setAccessibleName(texts().copy_address_tooltip()); });
     addressRow->addWidget(globe, 0, Qt::AlignTop);
     addressRow->addWidget(m_address, 1);
     addressRow->addWidget(m_copy, 0, Qt::AlignTop);

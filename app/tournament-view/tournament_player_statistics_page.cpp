@@ -72,6 +72,7 @@ void TournamentPlayerStatisticsPage::build()
     column->addWidget(m_prompt);
     m_choice = new zq::DropDown;
     m_choice->setObjectName(QStringLiteral("statistics_player_choice"));
+    m_prompt->setBuddy(m_choice);
     connect(m_choice, &zq::DropDown::valueChosen, this, [this](const QVariant &value) {
         if (value.isValid())
             _onPlayerChanged(value.toLongLong());
@@ -139,6 +140,7 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
     const StatisticsRow &chosen = standings[*chosenRow];
 
     m_prompt->setText(l10n.please_select_a_player());
+    m_choice->setAccessibleName(l10n.please_select_a_player());
     m_choice->clearValues();
     for (qint64 id : registered) {
         const auto row = rowOf.constFind(id);

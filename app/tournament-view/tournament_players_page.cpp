@@ -115,10 +115,7 @@ void TournamentPlayersPage::build()
 
     m_header = new QLabel;
     m_header->setObjectName(QStringLiteral("players_count_header"));
-    QFont large = m_header->font();
-    large.setBold(true);
-    large.setPixelSize(18);
-    m_header->setFont(large);
+    m_header->setFont(zq::Theme::sized(13.5, QFont::Bold)); // 18 pixels
     column->addWidget(m_header);
 
     m_registration = new QLabel;

@@ -19,6 +19,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/theme.h"
 
 namespace zq::app {
 
@@ -54,9 +55,7 @@ void TournamentLogInOutPage::build()
         message->setTextFormat(Qt::PlainText);
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignCenter);
-        QFont larger = message->font();
-        larger.setPixelSize(18);
-        message->setFont(larger);
+        message->setFont(zq::Theme::sized(13.5)); // 18 pixels
         column->addWidget(message);
     }
     column->addStretch();

@@ -1,10 +1,12 @@
-// The pages whose job is a form open ready for typing: the focus is in their
-// first field, so the user types without reaching for the mouse or Tab.
+// The pages whose job is a form, or a search, open ready for typing: the
+// focus is in their first field, so the user types without reaching for the
+// mouse or Tab.
 #include <QtTest/QtTest>
 
 #include "app/player-mgmt/edit_user_profile.h"
 #include "app/player-mgmt/register_page.h"
 #include "app/tournament-view/login_page.h"
+#include "app/tournament-view/table_page.h"
 #include "tests/support/app/core_fixture.h"
 #include "toolkit/ui/navigator.h"
 
@@ -23,6 +25,7 @@ namespace {
 const QString kProfileRoute = "/zenqua/v1/get-profile";
 const QByteArray kProfile = R"({"success":true,"user":{"ID":31,"email":"jana@example.org",
     "first_name":"Jana","last_name":"Nováková","display_name":"Jana N."}})";
+const QString kTournamentsRoute = "/zenqua/v1/tournaments";
 
 struct FormPage
 {
@@ -34,6 +37,7 @@ const FormPage kFormPages[] = {
     {"sign-in", [] { return new LoginPage; }},
     {"registration", [] { return new RegisterPage; }},
     {"profile", [] { return new EditProfilePage; }},
+    {"tournament picker", [] { return new TablePage; }},
 };
 
 // The visible field nearest the top of `page` that takes typing (the
@@ -62,6 +66,8 @@ private slots:
         m_fixture = std::make_unique<CoreFixture>();
         m_fixture->storeToken("a1");
         m_fixture->server().script(kProfileRoute, {.body = kProfile});
+        m_fixture->server().script(
+            kTournamentsRoute, {.body = R"({"total":1,"data":[{"id":"7","name":"Cup"}]})"});
         QApplication::setActiveWindow(&m_fixture->shell());
     }
     void cleanup() { m_fixture.reset(); }

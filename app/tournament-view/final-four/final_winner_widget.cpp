@@ -59,9 +59,7 @@ FinalWinnerWidget::FinalWinnerWidget(QWidget *parent)
     // Rich text of escaped names only (idealCoupleLine()).
     m_idealCouple->setTextFormat(Qt::RichText);
     m_idealCouple->setWordWrap(true);
-    QFont heading = m_idealCouple->font();
-    heading.setPixelSize(20);
-    m_idealCouple->setFont(heading);
+    m_idealCouple->setFont(zq::Theme::sized(zq::Theme::kTitlePoints));
     winners->addWidget(m_trophy, 0, Qt::AlignTop);
     winners->addWidget(m_idealCouple, 1);
     column->addLayout(winners);

@@ -60,15 +60,6 @@ QEasingCurve easeInOut()
     return curve;
 }
 
-QFont sized(int pixelSize)
-{
-    // Only the size is set, so the language's font families still come from
-    // the window and follow a change of language.
-    QFont font;
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 // A slide's picture, scaled to fit a box of at most 800 by 800 without
 // cropping or distortion, at the top centre of its area.
 class SlidePicture : public QWidget
@@ -128,7 +119,7 @@ QWidget *makeSlide(int index)
     column->addSpacing(24);
     auto *title = new QLabel;
     title->setObjectName(QStringLiteral("intro_title"));
-    title->setFont(sized(24));
+    title->setFont(zq::Theme::sized(18)); // 24 pixels
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     title->setTextFormat(Qt::PlainText);
@@ -137,7 +128,7 @@ QWidget *makeSlide(int index)
     column->addSpacing(12);
     auto *subtitle = new QLabel;
     subtitle->setObjectName(QStringLiteral("intro_subtitle"));
-    subtitle->setFont(sized(14));
+    subtitle->setFont(zq::Theme::sized(zq::Theme::kBodyPoints));
     subtitle->setAlignment(Qt::AlignCenter);
     subtitle->setWordWrap(true);
     subtitle->setTextFormat(Qt::PlainText);
@@ -483,6 +474,8 @@ void IntroPage::build()
         const AppLocalizations &l10n = AppLocalizations::of(this);
         m_skip->setText(l10n.skip_button());
         m_continue->setText(l10n.continue_button());
+        m_previous->setAccessibleName(l10n.previous_page_tooltip());
+        m_next->setAccessibleName(l10n.next_page_tooltip());
         if (AppState *state = AppState::of(this))
             m_language->setText(state->locale().getCurrentLanguageName(l10n));
         else

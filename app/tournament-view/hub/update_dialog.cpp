@@ -62,10 +62,7 @@ QWidget *UpdateDialog::buildPanel()
     m_number = new QLabel(QString::number(m_countdown));
     m_number->setObjectName(QStringLiteral("countdown"));
     m_number->setAlignment(Qt::AlignCenter);
-    QFont big;
-    big.setPixelSize(48);
-    big.setBold(true);
-    m_number->setFont(big);
+    m_number->setFont(zq::Theme::sized(36, QFont::Bold)); // 48 pixels
     zq::Theme::setLook(m_number, zq::Theme::Look::PrimaryText);
     column->addWidget(m_number);
     dialog->setContent(content);

@@ -70,10 +70,7 @@ MatchCard::MatchCard(qint64 matchNumber, bool hidden, QWidget *parent)
     m_team1->setObjectName(QStringLiteral("team_1_score"));
     m_team2->setObjectName(QStringLiteral("team_2_score"));
     auto *colon = new QLabel(QStringLiteral(":"));
-    QFont large = colon->font();
-    large.setPixelSize(28);
-    large.setBold(true);
-    colon->setFont(large);
+    colon->setFont(zq::Theme::sized(21, QFont::Bold)); // 28 pixels
     colon->setAlignment(Qt::AlignCenter);
     scores->addWidget(m_team1, 1, Qt::AlignTop);
     scores->addWidget(colon, 0, Qt::AlignTop);
@@ -151,6 +148,12 @@ void MatchCard::present(
     }
     m_header->setText(l10n.match_id_header(
         QString::number(match.matchNumber()), context.names.nameOr(players[1])));
+    // Its own name to a screen reader, so that its fields and its Save are
+    // told apart from every other card's.
+    const QString names[4] = {context.names.nameOr(players[0]), context.names.nameOr(players[1]),
+        context.names.nameOr(players[2]), context.names.nameOr(players[3])};
+    setAccessibleName(l10n.match_id_display(match.matchNumber()) + QStringLiteral(", ")
+        + matchSidesLine(names, context.singles, l10n));
     m_versus->setText(l10n.versus_abbreviation());
     m_enterResult->setText(l10n.enter_result_label());
 

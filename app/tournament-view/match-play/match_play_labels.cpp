@@ -16,10 +16,7 @@ QLabel *infoText(const QString &text)
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignCenter);
     label->setContentsMargins(24, 24, 24, 24);
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPixelSize(16);
-    label->setFont(font);
+    label->setFont(zq::Theme::sized(zq::Theme::kLargePoints, QFont::Bold));
     return label;
 }
 

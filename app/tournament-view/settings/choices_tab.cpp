@@ -22,12 +22,14 @@ ChoicesTab::ChoicesTab(QList<Choice> choices, QWidget *parent)
     for (int i = 0; i < m_choices.size(); ++i) {
         const Choice &choice = m_choices[i];
         QLabel *label = addLabelLine(choice.iconName, choice.estimateVariable);
-        zq::onLanguageChange(label, [label, text = choice.label, star = choice.estimateVariable] {
-            label->setText(
-                text().toHtmlEscaped() + (star ? QStringLiteral("<sup>(*)</sup>") : QString()));
-        });
         auto *dropDown = new zq::DropDown;
         dropDown->setObjectName(QString::fromUtf8(choice.key.data(), qsizetype(choice.key.size())));
+        zq::onLanguageChange(
+            label, [label, dropDown, text = choice.label, star = choice.estimateVariable] {
+                label->setText(
+                    text().toHtmlEscaped() + (star ? QStringLiteral("<sup>(*)</sup>") : QString()));
+                labelFor(label, dropDown, text());
+            });
         auto *control = new SettingChoice(dropDown, choice.entries);
         addControl(dropDown);
         m_controls.append(control);

@@ -86,6 +86,8 @@ LocationTab::LocationTab(QWidget *parent)
         tapLabel->setText(texts(this).location_tap_to_move_label().toHtmlEscaped());
         latitudeLabel->setText(texts(this).latitude_label());
         longitudeLabel->setText(texts(this).longitude_label());
+        labelFor(latitudeLabel, m_latitude, texts(this).latitude_label());
+        labelFor(longitudeLabel, m_longitude, texts(this).longitude_label());
         showLocation();
     });
 }

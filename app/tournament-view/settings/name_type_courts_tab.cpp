@@ -78,6 +78,9 @@ NameTypeCourtsTab::NameTypeCourtsTab(QWidget *parent)
             + QStringLiteral("<sup>(*)</sup>"));
         typeLabel->setText(
             texts(this).tournament_type_label().toHtmlEscaped() + QStringLiteral("<sup>(*)</sup>"));
+        labelFor(nameLabel, m_name, texts(this).tournament_name_label());
+        labelFor(courtsLabel, courts, texts(this).number_of_courts_label());
+        labelFor(typeLabel, type, texts(this).tournament_type_label());
     });
 }
 

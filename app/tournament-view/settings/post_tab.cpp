@@ -62,6 +62,8 @@ PostTab::PostTab(QWidget *parent)
     zq::onLanguageChange(this, [=, this] {
         postLabel->setText(texts(this).create_post_label());
         welcomeLabel->setText(texts(this).welcome_text_label().toHtmlEscaped());
+        labelFor(postLabel, m_newPost, texts(this).create_post_label());
+        labelFor(welcomeLabel, m_welcome, texts(this).welcome_text_label());
         m_welcome->setPlaceholderText(texts(this).welcome_text_hint());
     });
 }

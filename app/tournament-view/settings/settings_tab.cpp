@@ -58,8 +58,9 @@ SettingsTab::SettingsTab(QWidget *parent)
 
 QLabel *SettingsTab::addLabelLine(const QString &iconName, bool estimateVariable)
 {
-    auto *line = new QWidget;
-    auto *row = new QHBoxLayout(line);
+    // A row of the column, not a widget of its own: the text stays beside
+    // its control, where a screen reader looks for a control's label.
+    auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 10, 0, 0);
     auto *icon = new QLabel;
     icon->setPixmap(zq::MaterialIcons::instance().pixmap(
@@ -70,8 +71,14 @@ QLabel *SettingsTab::addLabelLine(const QString &iconName, bool estimateVariable
     text->setProperty("estimateVariable", estimateVariable);
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addWidget(text, 1);
-    m_column->addWidget(line);
+    m_column->addLayout(row);
     return text;
+}
+
+void SettingsTab::labelFor(QLabel *label, QWidget *control, const QString &name)
+{
+    label->setBuddy(control);
+    control->setAccessibleName(name);
 }
 
 void SettingsTab::addControl(QWidget *control)

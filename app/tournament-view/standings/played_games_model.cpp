@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/l10n/app_localizations.h"
+#include "app/providers/player_names.h"
 #include "app/providers/statistics_row.h"
 #include "app/providers/tournament_detail.h"
 
@@ -227,7 +228,14 @@ QVariant PlayedGamesModel::data(const QModelIndex &index, int role) const
         const PlayedGame played = game(index.row());
         const AppLocalizations *l10n = AppLocalizations::current();
         const QString title = l10n ? l10n->match_id_display(played.matchNumber) : QString();
-        return QStringLiteral("%1 %2\u2013%3").arg(title, played.result1, played.result2);
+        const QString card
+            = QStringLiteral("%1 %2\u2013%3").arg(title, played.result1, played.result2);
+        if (role == Qt::DisplayRole || !l10n)
+            return card;
+        // A screen reader reads the whole card: who played, too.
+        const QString names[4] = {
+            played.sides[0].name, played.sides[1].name, played.sides[2].name, played.sides[3].name};
+        return card + QStringLiteral(", ") + matchSidesLine(names, m_singles, *l10n);
     }
     return {};
 }

@@ -154,8 +154,9 @@ public:
     bool editAllowed() const { return m_editAllowed; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
-    // The card's title for Qt::DisplayRole and the accessibility text;
-    // the delegate draws the rest from game().
+    // The card's title and score for Qt::DisplayRole, and for a screen
+    // reader (Qt::AccessibleTextRole) the players too; the delegate draws
+    // the card from game().
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:

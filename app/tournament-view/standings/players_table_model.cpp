@@ -129,9 +129,13 @@ Column columnFor(PlayersColumn kind)
     case PlayersColumn::State:
         return Column(
             heading,
-            [](const PlayersTableRow &row, int role) -> QVariant {
+            [heading](const PlayersTableRow &row, int role) -> QVariant {
                 if (role == Qt::CheckStateRole)
                     return row.active ? Qt::Checked : Qt::Unchecked;
+                // The cell shows only its tick: a screen reader names it by
+                // its column and tells the tick as its state.
+                if (role == Qt::AccessibleTextRole)
+                    return heading();
                 return background(row, role);
             },
             [](const PlayersTableRow &a, const PlayersTableRow &b) { return a.active < b.active; });
@@ -181,9 +185,13 @@ Column columnFor(PlayersColumn kind)
     case PlayersColumn::Payment:
         return Column(
             heading,
-            [](const PlayersTableRow &row, int role) -> QVariant {
+            [heading](const PlayersTableRow &row, int role) -> QVariant {
                 if (role == Qt::DisplayRole)
                     return row.paid ? QStringLiteral("\u2713") : QString();
+                // The cell shows a mark or nothing: a screen reader names it
+                // by its column, with the mark where it shows.
+                if (role == Qt::AccessibleTextRole)
+                    return row.paid ? heading() + QStringLiteral(" \u2713") : heading();
                 if (role == Qt::TextAlignmentRole)
                     return int(Qt::AlignCenter);
                 return background(row, role);

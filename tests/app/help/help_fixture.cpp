@@ -3,6 +3,7 @@
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
 #include <QtTest/QtTest>
+#include <QtWidgets/QApplication>
 
 #include "app/help/image_help_screen.h"
 #include "app/main.h"
@@ -94,7 +95,11 @@ ImageHelpScreen *HelpFixture::openGuide(const HelpGuide &guide)
     auto *screen = new ImageHelpScreen(guide);
     navigator().push(screen);
     QCoreApplication::processEvents();
-    zq::test::waitUntil([screen] { return screen->isVisible() && screen->hasFocus(); });
+    // The focus is on the screen or on one of its controls.
+    zq::test::waitUntil([screen] {
+        QWidget *focused = QApplication::focusWidget();
+        return screen->isVisible() && (focused == screen || screen->isAncestorOf(focused));
+    });
     return screen;
 }
 

@@ -3,6 +3,7 @@
 // against the stand-in server.
 #include <QtTest/QtTest>
 
+#include <QFontInfo>
 #include <QLabel>
 #include <QNativeGestureEvent>
 #include <QPushButton>
@@ -96,6 +97,8 @@ private slots:
     void noClosesTheGuide();
     void theGuideIsLeftByKeyboard_data();
     void theGuideIsLeftByKeyboard();
+    void theFocusIsOnTheWayOn_data();
+    void theFocusIsOnTheWayOn();
 
     void theRequestAsksForTheGuidesExample();
     void repliesEndTheRequest_data();
@@ -389,7 +392,7 @@ void ImageHelpScreenTest::textLinesStandByTheFontSizeInEveryScript()
     QVERIFY(label);
     const int lines = int(label->text().count(QStringLiteral("<br>"))) + 1;
     QVERIFY(lines >= 3);
-    const int fontPx = label->font().pixelSize();
+    const int fontPx = QFontInfo(label->font()).pixelSize();
     QVERIFY(fontPx > 0);
     // Wide enough that no line wraps.
     const int height = label->heightForWidth(4000);
@@ -443,6 +446,34 @@ void ImageHelpScreenTest::theGuideIsLeftByKeyboard()
     QTRY_COMPARE(m_fixture->navigator().current(), m_fixture->first());
     QCOMPARE(m_fixture->navigator().depth(), 1);
     QVERIFY(m_fixture->server().requests().isEmpty());
+}
+
+void ImageHelpScreenTest::theFocusIsOnTheWayOn_data()
+{
+    QTest::addColumn<const HelpGuide *>("guide");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("a guide without a question ends on its close button")
+        << &createTournamentGuide << "close_guide";
+    QTest::newRow("a guide with a question ends on its yes") << &example1Guide << "answer_yes";
+}
+
+// The guide opens with the focus on its way on, the next page's arrow, which
+// a screen reader names; Enter goes on page by page, and where the arrow goes
+// the focus goes to the way on of the last page.
+void ImageHelpScreenTest::theFocusIsOnTheWayOn()
+{
+    QFETCH(const HelpGuide *, guide);
+    QFETCH(QString, last);
+    GuideView view{m_fixture->openGuide(*guide)};
+    QCOMPARE(QApplication::focusWidget(), view.next());
+    QCOMPARE(view.next()->accessibleName(), catalogue().next_page_tooltip());
+    for (int page = 1; page < guide->pageCount(); ++page) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        m_fixture->finishAnimations();
+        QCOMPARE(view.screen->currentPage(), page);
+    }
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), last);
 }
 
 void ImageHelpScreenTest::theRequestAsksForTheGuidesExample()

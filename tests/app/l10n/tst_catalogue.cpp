@@ -35,9 +35,9 @@ private:
 
 void CatalogueTest::keyListCounts()
 {
-    QCOMPARE(l10n::kTextKeyCount, 547);
-    QCOMPARE(l10n::kOperationKeyCount, 45);
-    QCOMPARE(l10n::kKeyCount, 592);
+    QCOMPARE(l10n::kTextKeyCount, 551);
+    QCOMPARE(l10n::kOperationKeyCount, 46);
+    QCOMPARE(l10n::kKeyCount, 597);
 
     int withOne = 0;
     int withTwo = 0;
@@ -53,9 +53,9 @@ void CatalogueTest::keyListCounts()
         QVERIFY(l10n::keyNamed(QString::fromLatin1(name.data(), qsizetype(name.size())))
             == l10n::keyAt(i));
     }
-    QCOMPARE(withOne, 39);
+    QCOMPARE(withOne, 40);
     QCOMPARE(withTwo, 6);
-    QCOMPARE(names.size(), std::size_t(592));
+    QCOMPARE(names.size(), std::size_t(597));
     QVERIFY(!l10n::keyNamed(u"Network_error"));
     QVERIFY(!l10n::keyNamed(u""));
 }
@@ -244,6 +244,7 @@ void CatalogueTest::operationsPutArgumentsInTheirPlaces_data()
     row("players_count_header", en.players_count_header(QStringLiteral("12 / 16")),
         QStringLiteral("Players (12 / 16)"));
     row("progress_label", en.progress_label(75), QStringLiteral("Progress: completed 75 %."));
+    row("rating_star_label", en.rating_star_label(3), QStringLiteral("3 of 5 stars"));
     row("registered_players_label", en.registered_players_label(1200),
         QStringLiteral("Registered players: 1200"));
     row("registered_players_with_max_label",

@@ -18,6 +18,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/services/settings.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,7 @@ private slots:
     void theKeyboardAnswersTheQuestion_data();
     void theKeyboardAnswersTheQuestion();
     void secondTapWhileBusyIsIgnored();
+    void aScreenReaderChoosesAType();
 
 private:
     CreateTournamentPage *openLoadedPage();
@@ -419,6 +421,21 @@ void CreateTournamentTest::secondTapWhileBusyIsIgnored()
     QCOMPARE(requestsOf(kAddRoute).size(), 1);
     QCOMPARE(requestsOf(kAddRoute).first().body, R"({"tournament_type":21})");
     QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+}
+
+// A type's card is a button named by its type to a screen reader, and its
+// press asks the question as a click does.
+void CreateTournamentTest::aScreenReaderChoosesAType()
+{
+    CreateTournamentPage *page = openLoadedPage();
+    QAccessibleInterface *card = QAccessible::queryAccessibleInterface(page->cardOf(21));
+    QCOMPARE(card->text(QAccessible::Name), QStringLiteral("Doubles tennis"));
+    QCOMPARE(card->role(), QAccessible::PushButton);
+    QVERIFY(card->actionInterface());
+    card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    zq::Navigator *navigator = m_fixture->shell().navigator();
+    QTRY_VERIFY(qobject_cast<zq::ModalRoute *>(navigator->current()));
+    QVERIFY(requestsOf(kAddRoute).isEmpty());
 }
 
 QTEST_MAIN(CreateTournamentTest)

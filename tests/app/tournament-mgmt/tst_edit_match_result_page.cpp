@@ -3,6 +3,7 @@
 // the tournament it saves to, and an expired session.
 #include <QtTest/QtTest>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -21,6 +22,7 @@
 #include "tests/support/app/match_play_fixture.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/wait_until.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/navigator.h"
 
 using namespace zq::app;
@@ -81,6 +83,7 @@ private slots:
     void expiredSession();
     void failedSaveKeepsTheTypedScores_data();
     void failedSaveKeepsTheTypedScores();
+    void cancelSendsNothing_data();
     void cancelSendsNothing();
     void loadsTheDetailWhenNoneIsHeld();
     void listMode();
@@ -171,20 +174,22 @@ void MatchCorrectionTest::refusedScores_data()
 {
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
+    // Which field holds what is no score.
+    QTest::addColumn<int>("refused");
     QTest::newRow("negative") << "3"
-                              << "-1";
+                              << "-1" << 2;
     QTest::newRow("a letter") << "3"
-                              << "a";
+                              << "a" << 2;
     QTest::newRow("blank") << ""
-                           << "2";
+                           << "2" << 1;
     QTest::newRow("only blanks") << "4"
-                                 << "  ";
+                                 << "  " << 2;
     QTest::newRow("decimal") << "1.5"
-                             << "2";
+                             << "2" << 1;
     QTest::newRow("with a sign") << "+3"
-                                 << "2";
+                                 << "2" << 1;
     QTest::newRow("beyond the limit") << "3"
-                                      << "99999999999";
+                                      << "99999999999" << 2;
 }
 
 void MatchCorrectionTest::refusedScores()
@@ -199,6 +204,19 @@ void MatchCorrectionTest::refusedScores()
     QCOMPARE(m_fixture->bars().currentText(), catalogue().please_enter_valid_scores());
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
     QVERIFY(corrections().isEmpty());
+    // The refused field is marked so for a screen reader, which says why;
+    // a score that stands is not.
+    QFETCH(int, refused);
+    for (const int number : {1, 2}) {
+        QLineEdit *input
+            = dialog()
+                  ->findChild<ScoreField *>(QStringLiteral("edit_match_score_%1").arg(number))
+                  ->input();
+        const bool isRefused = number == refused;
+        QCOMPARE(zq::isEntryRefused(input), isRefused);
+        QCOMPARE(QAccessible::queryAccessibleInterface(input)->text(QAccessible::Description),
+            isRefused ? catalogue().please_enter_valid_scores() : QString());
+    }
 }
 
 void MatchCorrectionTest::withoutAStoredTournament()
@@ -304,10 +322,30 @@ void MatchCorrectionTest::failedSaveKeepsTheTypedScores()
     QVERIFY(m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > reloads);
 }
 
+void MatchCorrectionTest::cancelSendsNothing_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape in a score field") << "escape";
+    QTest::newRow("Escape on Save") << "escape on save";
+}
+
+// The dialog cannot be closed by a click beside it, but Cancel and Escape
+// close it as any dialog's cancel does, with the typed scores unsent.
 void MatchCorrectionTest::cancelSendsNothing()
 {
+    QFETCH(QString, way);
     open(1);
-    dialog()->findChild<QPushButton *>("edit_match_cancel")->click();
+    auto *score = dialog()->findChild<ScoreField *>("edit_match_score_1");
+    score->input()->setText("9");
+    if (way == "cancel") {
+        dialog()->findChild<QPushButton *>("edit_match_cancel")->click();
+    } else {
+        QWidget *target = way == "escape" ? static_cast<QWidget *>(score->input())
+                                          : dialog()->findChild<QPushButton *>("edit_match_save");
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_Escape);
+    }
     QVERIFY(waitUntilClosed());
     QVERIFY(corrections().isEmpty());
 }

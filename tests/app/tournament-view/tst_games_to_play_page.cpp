@@ -5,6 +5,7 @@
 // selection).
 #include <QtTest/QtTest>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include "tests/support/app/match_play_fixture.h"
 #include "tests/support/match_play_details.h"
 #include "tests/support/wait_until.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
@@ -457,6 +459,14 @@ void GamesToPlayTest::resultEntry()
     const QString refusal = catalogue().please_enter_valid_scores();
     QCOMPARE(card->team1Field()->error(), team1Refused ? refusal : QString());
     QCOMPARE(card->team2Field()->error(), team2Refused ? refusal : QString());
+    // A refused field is marked so for a screen reader too, which says why.
+    for (const auto &[field, refused] : {std::pair{card->team1Field(), team1Refused},
+             std::pair{card->team2Field(), team2Refused}}) {
+        QCOMPARE(zq::isEntryRefused(field->input()), refused);
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(field->input())->text(QAccessible::Description),
+            refused ? refusal : QString());
+    }
     if (body.isEmpty()) {
         QCoreApplication::processEvents();
         QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);

@@ -11,6 +11,7 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/search_field.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -58,6 +59,7 @@ private slots:
     void failures();
     void aFurtherPageLoadsUnderTheRows_data();
     void aFurtherPageLoadsUnderTheRows();
+    void choiceClosesWithTrue_data();
     void choiceClosesWithTrue();
     void escLeavesWithoutAChoice();
 
@@ -326,8 +328,16 @@ void PickerTest::aFurtherPageLoadsUnderTheRows()
     QVERIFY(picker->isLoaded());
 }
 
+void PickerTest::choiceClosesWithTrue_data()
+{
+    QTest::addColumn<bool>("byScreenReader");
+    QTest::newRow("the keyboard") << false;
+    QTest::newRow("a screen reader's press") << true;
+}
+
 void PickerTest::choiceClosesWithTrue()
 {
+    QFETCH(bool, byScreenReader);
     m_fixture->server().script(
         kRoute, {.body = R"({"total":2,"data":[{"id":"12a","name":"Odd"},{"id":"9007199254740993",
                      "name":"Big"}]})"});
@@ -341,8 +351,16 @@ void PickerTest::choiceClosesWithTrue()
     QCOMPARE(m_fixture->shell().navigator()->current(), picker);
     QVERIFY(!m_fixture->preferences().contains("selected_tournament_id"));
 
-    // The keyboard chooses as a click does.
-    QTest::keyClick(rows[1], Qt::Key_Return);
+    // The keyboard, and a screen reader's press of the row, named by its
+    // tournament, choose as a click does.
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(rows[1]);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Big"));
+    if (byScreenReader) {
+        QVERIFY(row->actionInterface());
+        row->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        QTest::keyClick(rows[1], Qt::Key_Return);
+    }
     QTRY_VERIFY(m_result.isReady());
     QCOMPARE(QCoro::waitFor(std::move(m_result)), QVariant(true));
     QCOMPARE(m_fixture->preferences().getInt("selected_tournament_id"),
