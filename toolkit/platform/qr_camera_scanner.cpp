@@ -7,6 +7,11 @@
 #include <QtMultimedia/QVideoFrame>
 #include <QtMultimedia/QVideoSink>
 #include <QtMultimediaWidgets/QVideoWidget>
+#include <QtGui/QGuiApplication>
+#include <QtCore/QPointer>
+#include <QtCore/QTimer>
+#include <QtGui/QWindow>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QStyle>
@@ -27,6 +32,32 @@ QrCameraScanner::QrCameraScanner(QWidget *parent)
     // The picture covers the whole view, cut at the edges rather than framed.
     m_video->setAspectRatioMode(Qt::KeepAspectRatioByExpanding);
     m_stack->addWidget(m_video);
+    // The picture is drawn in a window of its own inside this one, and a
+    // platform may make such a window the active one as it shows. It has
+    // nothing to press or type into, so the activation goes back to the
+    // page's window at once, and the keyboard focus (what a screen reader
+    // follows) to the control that had it.
+    m_lastFocus = QApplication::focusWidget();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now)
+            m_lastFocus = now;
+    });
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+        QWindow *own = window()->windowHandle();
+        if (!focused || !own || focused == own || !m_video->isVisible())
+            return;
+        for (QWindow *up = focused->parent(); up; up = up->parent()) {
+            if (up != own)
+                continue;
+            own->requestActivate();
+            QTimer::singleShot(0, this, [this] {
+                if (!QApplication::focusWidget() && m_lastFocus && m_lastFocus->isVisible()
+                    && m_lastFocus->window() == window())
+                    m_lastFocus->setFocus(Qt::ActiveWindowFocusReason);
+            });
+            return;
+        }
+    });
 
     m_errorDisplay = new QWidget(this);
     auto *errorLayout = new QVBoxLayout(m_errorDisplay);

@@ -5,6 +5,8 @@
 // QrScanner::create().
 #pragma once
 
+#include <QtCore/QPointer>
+
 #include "toolkit/platform/qr_scanner.h"
 
 class QCamera;
@@ -45,6 +47,8 @@ private:
     QMediaCaptureSession *m_session = nullptr;
     QCamera *m_camera = nullptr;
     QrFrameReader *m_reader = nullptr;
+    // The control that had the keyboard focus last.
+    QPointer<QWidget> m_lastFocus;
     bool m_scanning = false;
     Error m_error = Error::None;
     QString m_errorString;

@@ -11,7 +11,10 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtMultimediaWidgets/QVideoWidget>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QVBoxLayout>
 
 #include <qcoro/qcorotask.h>
 #include <qrencode.h>
@@ -82,6 +85,7 @@ private slots:
     void analyzesPictureFiles();
     void readsCameraFrames();
     void reportsAMissingCamera();
+    void theCameraViewLeavesTheFocusWhereItWas();
     void createLoadsTheCameraModule();
     void withoutTheCameraModuleTheCameraFails();
 };
@@ -252,6 +256,29 @@ void QrCodesTest::reportsAMissingCamera()
     QVERIFY(std::any_of(labels.begin(), labels.end(), [&](QLabel *label) {
         return label->isVisible() && label->text() == scanner.errorString();
     }));
+}
+
+void QrCodesTest::theCameraViewLeavesTheFocusWhereItWas()
+{
+    // The view draws in a window of its own, which the offscreen platform
+    // makes the active one as it shows, as some desktops do.
+    // It comes into a window that is already active, as the scanner's page
+    // opens over the main page.
+    QWidget window;
+    window.resize(320, 560);
+    auto *column = new QVBoxLayout(&window);
+    auto *field = new QLineEdit;
+    column->addWidget(field);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QCOMPARE(QApplication::focusWidget(), field);
+    auto *scanner = new zq::QrCameraScanner;
+    column->addWidget(scanner);
+    QTRY_VERIFY(scanner->findChild<QVideoWidget *>()->isVisible());
+    QTest::qWait(100);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
+    QTRY_COMPARE(QApplication::focusWidget(), field);
 }
 
 void QrCodesTest::createLoadsTheCameraModule()
