@@ -209,7 +209,7 @@ void checkFocus(Walk &walk)
 
 } // namespace
 
-QStringList checkAccessibility(QWidget *shell)
+QStringList checkAccessibility(QWidget *shell, bool embeddedPage)
 {
     Walk result;
     // The shell's window, and any popup of its own shown over it (a menu).
@@ -218,7 +218,10 @@ QStringList checkAccessibility(QWidget *shell)
             walkTree(QAccessible::queryAccessibleInterface(window), result, 0);
     }
     checkDialogs(shell, result);
-    checkFocus(result);
+    if (embeddedPage && result.controls == 0)
+        std::printf("focus: left to the page that holds this one, which has no control\n");
+    else
+        checkFocus(result);
     std::printf("accessible controls: %d named of %d\n", result.named, result.controls);
     return result.failures;
 }

@@ -31,6 +31,10 @@ struct GalleryContext
     // What the screen still does after its picture (a pause before it closes
     // itself): the gallery runs it to its end before the program ends.
     std::function<QCoro::Task<void>()> afterPicture;
+    // The screen shown is a page that the program shows only inside another
+    // one (a destination of the main page, a tab), whose controls take the
+    // focus where the page has none of its own.
+    bool embeddedPage = false;
 
     // Completes once `screen` says it has loaded (its data, an error or an
     // empty state shows); at once for a screen without loading.

@@ -521,7 +521,7 @@ int main(int argc, char **argv)
                 }
                 // Before the walk of Tab, which leaves the focus elsewhere.
                 if (exitCode == 0 && parser.isSet(checkAccessibilityOption)) {
-                    const QStringList failures = checkAccessibility(&shell);
+                    const QStringList failures = checkAccessibility(&shell, context.embeddedPage);
                     if (!failures.isEmpty()) {
                         fail(QStringLiteral("\"%1\" in %2, to a screen reader:\n  %3")
                                  .arg(name, context.language,

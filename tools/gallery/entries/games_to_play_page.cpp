@@ -33,6 +33,8 @@ QCoro::Task<GamesToPlayPage *> showPage(
     context.server.script(QStringLiteral("/zenqua/v1/tournament-detail"),
         {.body = QByteArray::fromStdString(detail.dump())});
     co_await context.signInWithDemoTournament();
+    // In the program the page is a destination of the main page.
+    context.embeddedPage = true;
     auto *page = new GamesToPlayPage;
     context.shell.setHome(page);
     co_await context.untilLoaded(page);

@@ -34,6 +34,9 @@ QCoro::Task<Page *> showPage(
     context.server.script(QStringLiteral("/zenqua/v1/tournament-detail"),
         {.body = QByteArray::fromStdString(detail.dump())});
     co_await context.signInWithDemoTournament();
+    // In the program these pages stand inside another: the players' tabs,
+    // or the main page for the played games.
+    context.embeddedPage = true;
     context.shell.setHome(page);
     co_await context.untilLoaded(page);
     co_return page;
