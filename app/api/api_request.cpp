@@ -20,10 +20,9 @@ QCoro::Task<Response> send(Request request)
 
     zq::HttpResponse reply;
     if (request.method == Method::Post) {
-        reply = co_await zq::HttpClient::post(
-            request.url, headers, std::move(request.body), request.timeoutMs);
+        reply = co_await zq::HttpClient::post(request.url, headers, std::move(request.body));
     } else {
-        reply = co_await zq::HttpClient::get(request.url, headers, request.timeoutMs);
+        reply = co_await zq::HttpClient::get(request.url, headers);
     }
     Response response;
     static_cast<zq::HttpResponse &>(response) = std::move(reply);

@@ -42,7 +42,6 @@ struct Request
     std::optional<QByteArray> authorization = std::nullopt;
     // The body of a POST, sent exactly once (see HttpClient::post).
     QByteArray body = {};
-    int timeoutMs = zq::HttpClient::kDefaultTimeout;
 };
 
 // The reply of a route, with the address the request went to (a sign-in

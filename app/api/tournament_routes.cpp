@@ -7,15 +7,13 @@
 namespace zq::app::api {
 namespace {
 
-QCoro::Task<Response> postJson(
-    QString route, QByteArray body, int timeoutMs, bool contentTypeFirst = false)
+QCoro::Task<Response> postJson(QString route, QByteArray body, bool contentTypeFirst = false)
 {
     const QUrl url = co_await buildApiUri(std::move(route));
     Request request{.method = Method::Post,
         .url = url,
         .contentTypeFirst = contentTypeFirst,
-        .body = std::move(body),
-        .timeoutMs = timeoutMs};
+        .body = std::move(body)};
     co_return co_await send(std::move(request));
 }
 
@@ -53,8 +51,7 @@ QCoro::Task<Response> getTournaments(qint64 filter, qint64 offset, qint64 limit,
 
 QCoro::Task<Response> postTournamentSettings(zq::json::Json settings)
 {
-    return postJson(QStringLiteral("/zenqua/v1/tournament-save"), zq::json::toBytes(settings),
-        zq::HttpClient::kDefaultTimeout);
+    return postJson(QStringLiteral("/zenqua/v1/tournament-save"), zq::json::toBytes(settings));
 }
 
 QCoro::Task<Response> postTournamentLocation(qint64 tournamentId, double latitude, double longitude)
@@ -63,47 +60,43 @@ QCoro::Task<Response> postTournamentLocation(qint64 tournamentId, double latitud
     body[std::string("tournament_id")] = tournamentId;
     body[std::string("latitude")] = latitude;
     body[std::string("longitude")] = longitude;
-    return postJson(QStringLiteral("/zenqua/v1/tournament-save"), zq::json::toBytes(body),
-        zq::HttpClient::kDefaultTimeout);
+    return postJson(QStringLiteral("/zenqua/v1/tournament-save"), zq::json::toBytes(body));
 }
 
 QCoro::Task<Response> postFinalPairing(qint64 tournamentId, std::array<qint64, 4> players)
 {
     return postJson(QStringLiteral("/zenqua/v1/tournament-save"),
         zq::json::requestBody({{"tournament_id", tournamentId}, {"l1", players[0]},
-            {"p1", players[1]}, {"l2", players[2]}, {"p2", players[3]}}),
-        zq::HttpClient::kDefaultTimeout);
+            {"p1", players[1]}, {"l2", players[2]}, {"p2", players[3]}}));
 }
 
 QCoro::Task<Response> postFinalResult(qint64 tournamentId, qint64 result1, qint64 result2)
 {
     return postJson(QStringLiteral("/zenqua/v1/tournament-save"),
         zq::json::requestBody(
-            {{"tournament_id", tournamentId}, {"result_1", result1}, {"result_2", result2}}),
-        zq::HttpClient::kDefaultTimeout);
+            {{"tournament_id", tournamentId}, {"result_1", result1}, {"result_2", result2}}));
 }
 
-QCoro::Task<Response> postTournamentToggle(qint64 tournamentId, QString actionType, int timeoutMs)
+QCoro::Task<Response> postTournamentToggle(qint64 tournamentId, QString actionType)
 {
     zq::json::Json body = zq::json::Json::object();
     body["tournament_id"] = tournamentId;
     body["action_type"] = actionType.toStdString();
-    return postJson(QStringLiteral("/zenqua/v1/tournament-toggle"),
-        QByteArray::fromStdString(body.dump()), timeoutMs);
+    return postJson(
+        QStringLiteral("/zenqua/v1/tournament-toggle"), QByteArray::fromStdString(body.dump()));
 }
 
 QCoro::Task<Response> postTournamentRegister(qint64 tournamentId)
 {
     return postJson(
         QStringLiteral("/zenqua/v1/tournament-register/") + QString::number(tournamentId),
-        QByteArray(), zq::HttpClient::kDefaultTimeout);
+        QByteArray());
 }
 
 QCoro::Task<Response> postAddTournament(qint64 typeId)
 {
     return postJson(QStringLiteral("/zenqua/v1/add-tournament"),
-        zq::json::requestBody({{"tournament_type", typeId}}), zq::HttpClient::kDefaultTimeout,
-        true);
+        zq::json::requestBody({{"tournament_type", typeId}}), true);
 }
 
 QCoro::Task<Response> postSetupExampleTournament(int exampleNumber)
@@ -111,7 +104,7 @@ QCoro::Task<Response> postSetupExampleTournament(int exampleNumber)
     zq::json::Json body = zq::json::Json::object();
     body["example_number"] = exampleNumber;
     return postJson(QStringLiteral("/zenqua/v1/setup-example-tournament"),
-        QByteArray::fromStdString(body.dump()), zq::HttpClient::kDefaultTimeout);
+        QByteArray::fromStdString(body.dump()));
 }
 
 } // namespace zq::app::api

@@ -40,8 +40,7 @@ QCoro::Task<Response> postFinalResult(qint64 tournamentId, qint64 result1, qint6
 
 // POST tournament-toggle {"tournament_id", "action_type"} ("registration" or
 // "tournament").
-QCoro::Task<Response> postTournamentToggle(
-    qint64 tournamentId, QString actionType, int timeoutMs = zq::HttpClient::kDefaultTimeout);
+QCoro::Task<Response> postTournamentToggle(qint64 tournamentId, QString actionType);
 // POST tournament-register/<id>, no body: signs the user in to the
 // tournament, or out of it.
 QCoro::Task<Response> postTournamentRegister(qint64 tournamentId);
