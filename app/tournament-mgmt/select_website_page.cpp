@@ -196,7 +196,7 @@ void SelectWebsitePage::build()
     logo->setPixmap(zq::Assets::pixmap(QStringLiteral("assets/images/logo-wo-w.jpg")));
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
-    QLabel *appName = boldLabel(21); // 28 pixels
+    QLabel *appName = boldLabel(zq::Theme::kDisplayPoints);
     column->addWidget(appName);
 
     auto *search = new zq::FormField;

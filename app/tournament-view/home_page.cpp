@@ -109,7 +109,7 @@ void HomePage::build()
     name->setTextFormat(Qt::PlainText);
     name->setAlignment(Qt::AlignCenter);
     name->setWordWrap(true);
-    name->setFont(zq::Theme::sized(21, QFont::Bold)); // 28 pixels
+    name->setFont(zq::Theme::sized(zq::Theme::kDisplayPoints, QFont::Bold));
     layout->addWidget(name);
     layout->addSpacing(40);
 

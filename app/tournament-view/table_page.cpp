@@ -222,7 +222,7 @@ void TablePage::build()
     m_heading = new QLabel;
     m_heading->setObjectName(QStringLiteral("heading"));
     m_heading->setTextFormat(Qt::PlainText);
-    m_heading->setFont(zq::Theme::sized(13.5, QFont::Bold)); // 18 pixels
+    m_heading->setFont(zq::Theme::sized(zq::Theme::kHeadingPoints, QFont::Bold));
     listLayout->addWidget(m_heading);
     m_rows = new QVBoxLayout;
     m_rows->setSpacing(8);

@@ -115,7 +115,7 @@ void TournamentPlayersPage::build()
 
     m_header = new QLabel;
     m_header->setObjectName(QStringLiteral("players_count_header"));
-    m_header->setFont(zq::Theme::sized(13.5, QFont::Bold)); // 18 pixels
+    m_header->setFont(zq::Theme::sized(zq::Theme::kHeadingPoints, QFont::Bold));
     column->addWidget(m_header);
 
     m_registration = new QLabel;

@@ -55,7 +55,7 @@ void TournamentLogInOutPage::build()
         message->setTextFormat(Qt::PlainText);
         message->setWordWrap(true);
         message->setAlignment(Qt::AlignCenter);
-        message->setFont(zq::Theme::sized(13.5)); // 18 pixels
+        message->setFont(zq::Theme::sized(zq::Theme::kHeadingPoints));
         column->addWidget(message);
     }
     column->addStretch();

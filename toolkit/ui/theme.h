@@ -158,6 +158,8 @@ public:
     static constexpr qreal kBodyPoints = 10.5; // 14 pixels
     static constexpr qreal kTitlePoints = 15; // 20 pixels: title bars and dialog titles
     static constexpr qreal kLargePoints = 12; // 16 pixels
+    static constexpr qreal kHeadingPoints = 13.5; // 18 pixels: a page's headings
+    static constexpr qreal kDisplayPoints = 21; // 28 pixels: the program's name, the score's colon
     static constexpr qreal kMenuPoints = 11.25; // 15 pixels: a list's actions, the camera's button
     static constexpr qreal kLabelPoints = 9; // 12 pixels: the labels of the bottom bar
     static constexpr qreal kBadgePoints = 8.25; // 11 pixels: the badges of the positions

@@ -53,7 +53,7 @@ FinalMatchInputWidget::FinalMatchInputWidget(QWidget *parent)
     auto *column = new QVBoxLayout(card);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(12);
-    m_heading->setFont(zq::Theme::sized(13.5, QFont::Bold)); // 18 pixels
+    m_heading->setFont(zq::Theme::sized(zq::Theme::kHeadingPoints, QFont::Bold));
     m_heading->setAlignment(Qt::AlignCenter);
     column->addWidget(m_heading);
 

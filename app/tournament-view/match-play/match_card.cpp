@@ -70,7 +70,7 @@ MatchCard::MatchCard(qint64 matchNumber, bool hidden, QWidget *parent)
     m_team1->setObjectName(QStringLiteral("team_1_score"));
     m_team2->setObjectName(QStringLiteral("team_2_score"));
     auto *colon = new QLabel(QStringLiteral(":"));
-    colon->setFont(zq::Theme::sized(21, QFont::Bold)); // 28 pixels
+    colon->setFont(zq::Theme::sized(zq::Theme::kDisplayPoints, QFont::Bold));
     colon->setAlignment(Qt::AlignCenter);
     scores->addWidget(m_team1, 1, Qt::AlignTop);
     scores->addWidget(colon, 0, Qt::AlignTop);
