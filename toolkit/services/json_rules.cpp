@@ -72,22 +72,29 @@ QString textForm(const Json &value)
     return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-qint64 intFromTextForm(const Json &value, qint64 fallback)
+std::optional<qint64> integerFromTextForm(const Json &value)
 {
     // Only an integer's text form and a text can read as a decimal integer: a
     // real's always has a point or an exponent, and the other values' are
     // words or brackets. An integer is taken without writing it out.
     if (value.is_number_integer())
-        return integer64(value).value_or(fallback);
+        return integer64(value);
     if (!value.is_string())
-        return fallback;
+        return std::nullopt;
     static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
     const QString text = textForm(value).trimmed();
     if (!decimal.match(text).hasMatch())
-        return fallback;
+        return std::nullopt;
     bool ok = false;
     const qint64 number = text.toLongLong(&ok, 10);
-    return ok ? number : fallback;
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+qint64 intFromTextForm(const Json &value, qint64 fallback)
+{
+    return integerFromTextForm(value).value_or(fallback);
 }
 
 qint64 intFromTextForm(const Json &object, std::string_view key, qint64 fallback)

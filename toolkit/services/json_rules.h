@@ -46,6 +46,8 @@ QString textForm(const Json &value);
 // 64 bits. So 7 and "7" read as 7, while 7.0, "7.5", true and null do not.
 qint64 intFromTextForm(const Json &value, qint64 fallback);
 qint64 intFromTextForm(const Json &object, std::string_view key, qint64 fallback);
+// The same reading, with none where the text form is no decimal integer.
+std::optional<qint64> integerFromTextForm(const Json &value);
 
 // True only when the value is a JSON integer equal to `expected`: the text
 // "1" and the real 1.0 do not equal 1. An absent key equals nothing.

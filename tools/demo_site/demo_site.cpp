@@ -44,14 +44,15 @@ QString text(const Json &body, const char *key)
 std::optional<qint64> integer(const Json &body, const char *key)
 {
     const Json *value = zq::json::find(body, key);
-    return value ? integerOf(*value) : std::nullopt;
+    return value ? zq::json::integerFromTextForm(*value) : std::nullopt;
 }
 
 // A query value that holds a decimal integer; none when it is absent or empty.
 std::optional<qint64> integer(const zq::test::LoggedRequest &request, const char *name)
 {
     const QString value = request.queryValue(QString::fromLatin1(name));
-    return value.isEmpty() ? std::nullopt : integerOf(Json(value.toStdString()));
+    return value.isEmpty() ? std::nullopt
+                           : zq::json::integerFromTextForm(Json(value.toStdString()));
 }
 
 QString lineOf(const zq::test::LoggedRequest &request, int status)
@@ -287,7 +288,7 @@ std::optional<ScriptedReply> DemoSite::answer(const zq::test::LoggedRequest &log
         return refused("bad_data");
     for (const QString &name : handler->query) {
         const QString value = logged.queryValue(name);
-        if (!value.isEmpty() && !integerOf(Json(value.toStdString())))
+        if (!value.isEmpty() && !zq::json::integerFromTextForm(Json(value.toStdString())))
             return refused("bad_data");
     }
 

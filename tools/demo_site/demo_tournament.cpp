@@ -326,7 +326,9 @@ bool DemoTournament::applySettings(const Json &body)
         if (!value || value->is_null())
             continue;
         // Kept in one form, whichever the save sent.
-        m_settings[key.name] = key.kind == Kind::IntegerOrText ? Json(*integerOf(*value)) : *value;
+        m_settings[key.name] = key.kind == Kind::IntegerOrText
+            ? Json(*zq::json::integerFromTextForm(*value))
+            : *value;
     }
     return true;
 }

@@ -23,23 +23,11 @@ bool hasKind(const Json &value, Kind kind)
         }
         return false;
     case Kind::IntegerOrText:
-        return integerOf(value).has_value();
+        return zq::json::integerFromTextForm(value).has_value();
     case Kind::NumberOrNull:
         return value.is_null() || hasKind(value, Kind::Number);
     }
     return false;
-}
-
-std::optional<qint64> integerOf(const Json &value)
-{
-    if (!value.is_string())
-        return zq::json::integer64(value);
-    // The text form's reader falls back on a default; a text that gives
-    // neither of two defaults holds a decimal integer.
-    const qint64 read = zq::json::intFromTextForm(value, 0);
-    if (read != 0 || zq::json::intFromTextForm(value, 1) == 0)
-        return read;
-    return std::nullopt;
 }
 
 const Field *misfit(const Json &body, std::span<const Field> fields)

@@ -3,9 +3,6 @@
 // another kind than its route takes makes the whole request a bad one.
 #pragma once
 
-#include <QtCore/QtGlobal>
-
-#include <optional>
 #include <span>
 
 #include <nlohmann/json.hpp>
@@ -29,10 +26,6 @@ enum class Kind {
 };
 
 bool hasKind(const Json &value, Kind kind);
-
-// The integer of a JSON integer of 64 bits or of a text that holds a decimal
-// integer (white space around it allowed); none for any other value.
-std::optional<qint64> integerOf(const Json &value);
 
 struct Field
 {

@@ -110,7 +110,11 @@ void JsonRulesTest::intFromTextForm()
 {
     QFETCH(QByteArray, object);
     QFETCH(qint64, expected);
-    QCOMPARE(zq::json::intFromTextForm(holder(object), "v", -99), expected);
+    const zq::json::Json held = holder(object);
+    QCOMPARE(zq::json::intFromTextForm(held, "v", -99), expected);
+    // The reader without a fallback gives none where this one falls back.
+    const zq::json::Json *value = zq::json::find(held, "v");
+    QCOMPARE(value ? zq::json::integerFromTextForm(*value).value_or(-99) : qint64(-99), expected);
 }
 
 void JsonRulesTest::equalsInteger_data()
