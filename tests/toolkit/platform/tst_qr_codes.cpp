@@ -273,10 +273,16 @@ void QrCodesTest::theCameraViewLeavesTheFocusWhereItWas()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     field->setFocus();
     QCOMPARE(QApplication::focusWidget(), field);
+    // The window the platform activates as the view shows, the view's own.
+    bool viewActivated = false;
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+        [&viewActivated, &window](QWindow *focused) {
+            viewActivated = viewActivated || (focused && focused != window.windowHandle());
+        });
     auto *scanner = new zq::QrCameraScanner;
     column->addWidget(scanner);
     QTRY_VERIFY(scanner->findChild<QVideoWidget *>()->isVisible());
-    QTest::qWait(100);
+    QTRY_VERIFY(viewActivated);
     QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
     QTRY_COMPARE(QApplication::focusWidget(), field);
 }
