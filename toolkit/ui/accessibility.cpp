@@ -22,15 +22,6 @@ const char kRefusedProperty[] = "invalid";
 // The description a field had before a refusal, given back when it is cleared.
 const char kDescriptionBeforeProperty[] = "zqDescriptionBeforeRefusal";
 
-QString withoutMnemonic(QString text)
-{
-    // "&&" stands for one ampersand; a single one marks the mnemonic.
-    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    text.remove(QLatin1Char('&'));
-    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
-    return text;
-}
-
 // The message bar: an alert whose name is the message it shows.
 class MessageBarAccessible : public QAccessibleWidget
 {
@@ -214,6 +205,15 @@ QAccessibleInterface *toolkitInterface(const QString &className, QObject *object
 }
 
 } // namespace
+
+QString withoutMnemonic(QString text)
+{
+    // "&&" stands for one ampersand; a single one marks the mnemonic.
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return text;
+}
 
 void installAccessibility()
 {

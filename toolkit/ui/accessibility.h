@@ -14,6 +14,10 @@ namespace zq {
 // needs it installs it when it is made, so it holds outside a shell too.
 void installAccessibility();
 
+// A button's text as a screen reader says it: the mnemonic's mark gone, and
+// "&&" one ampersand, as the button shows it.
+QString withoutMnemonic(QString text);
+
 // Marks `field` as holding an entry that was refused (a score that is no
 // score), with `reason` as a screen reader says it after the field's name,
 // or clears the mark for an empty `reason`. The field's look follows the mark

@@ -91,7 +91,7 @@ void BusyButton::setBusy(bool busy)
         setText(QString());
         m_namedWhileBusy = accessibleName().isEmpty();
         if (m_namedWhileBusy)
-            setAccessibleName(QString(m_label).remove(QLatin1Char('&')));
+            setAccessibleName(withoutMnemonic(m_label));
     } else {
         setText(m_label);
         if (std::exchange(m_namedWhileBusy, false))
@@ -105,7 +105,7 @@ void BusyButton::setLabel(const QString &label)
 {
     m_label = label;
     if (m_namedWhileBusy)
-        setAccessibleName(QString(label).remove(QLatin1Char('&')));
+        setAccessibleName(withoutMnemonic(label));
     if (!m_busy)
         setText(label);
     updateGeometry();

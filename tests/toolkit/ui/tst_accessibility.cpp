@@ -274,6 +274,12 @@ private slots:
         save.setBusy(false);
         QCOMPARE(save.accessibleName(), QString());
         QCOMPARE(nameOf(&save), QStringLiteral("Save"));
+        // "&&" shows one ampersand, and the busy button says it as it does
+        // when it shows its label.
+        BusyButton both(QStringLiteral("Save && close"));
+        QCOMPARE(nameOf(&both), QStringLiteral("Save & close"));
+        both.setBusy(true);
+        QCOMPARE(nameOf(&both), QStringLiteral("Save & close"));
     }
 
     // A field whose entry was refused tells why after its name, and no
