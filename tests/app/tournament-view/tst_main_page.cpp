@@ -333,6 +333,9 @@ void MainPageTest::anotherTournamentStartsAfresh()
     setStamp(40);
     page->_initializeAndStartChecks();
     QTRY_COMPARE(requestsOf(kCheckRoute + "/12"), 2);
+    // The detail's reply is read off the window's thread after its request
+    // is done; until it is, a check's change is left to that reload.
+    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
     QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
     QVERIFY(!dialog());
     QCOMPARE(page->currentTournamentId(), std::optional<qint64>(12));
