@@ -5,7 +5,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
-#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -29,10 +28,10 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/language_notifier.h"
+#include "toolkit/ui/load_state.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
-#include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/tabs.h"
 #include "toolkit/ui/theme.h"
 
@@ -114,8 +113,6 @@ void TournamentDetailPage::build()
     column->setSpacing(0);
     m_appBar = new zq::AppBar;
     column->addWidget(m_appBar);
-    m_views = new QStackedWidget;
-    column->addWidget(m_views, 1);
 
     // Signed out.
     auto *signedOut = new QWidget;
@@ -135,16 +132,7 @@ void TournamentDetailPage::build()
         if (zq::Navigator *navigator = this->navigator())
             navigator->push(createHomeScreen());
     });
-    m_views->addWidget(makeCentredView(signedOut));
-
-    // Loading.
-    m_views->addWidget(makeCentredView(new zq::ProgressRing));
-
-    // A failed load.
-    m_errorText = infoLine(QStringLiteral("error_text"));
-    m_errorText->setAlignment(Qt::AlignCenter);
-    zq::Theme::setLook(m_errorText, zq::Theme::Look::PageErrorText);
-    m_views->addWidget(makeCentredView(m_errorText));
+    m_signedOut = makeCentredView(signedOut);
 
     // No tournament.
     auto *none = new QWidget;
@@ -165,7 +153,7 @@ void TournamentDetailPage::build()
     });
     connect(create, &QPushButton::clicked, this, &TournamentDetailPage::createTournamentRequested);
     connect(load, &QPushButton::clicked, this, &TournamentDetailPage::loadTournamentRequested);
-    m_views->addWidget(makeCentredView(none));
+    m_noTournament = makeCentredView(none);
 
     // The tournament.
     m_tabs = new zq::Tabs;
@@ -197,7 +185,12 @@ void TournamentDetailPage::build()
         for (int i = 0; i < labels.size(); ++i)
             m_tabs->setTabText(i, labels[i]);
     });
-    m_views->addWidget(m_tabs);
+    // The ring while the first detail loads and a failed load are the loading
+    // view's; the views without a tournament, with their buttons, the page's.
+    m_loadState = new zq::LoadStateView(m_tabs);
+    m_loadState->addWidget(m_signedOut);
+    m_loadState->addWidget(m_noTournament);
+    column->addWidget(m_loadState, 1);
 
     setBody(page);
     updateView();
@@ -294,7 +287,7 @@ void TournamentDetailPage::refresh()
 
 void TournamentDetailPage::updateView()
 {
-    if (!m_views)
+    if (!m_loadState)
         return;
     const std::shared_ptr<Json> tournament = m_provider->tournament();
     if (Session::instance().accessToken().isEmpty())
@@ -308,16 +301,28 @@ void TournamentDetailPage::updateView()
     else
         m_view = View::Tournament;
 
-    m_views->setCurrentIndex(int(m_view));
-    if (m_view == View::Error)
-        m_errorText->setText(*m_provider->errorMessage());
+    switch (m_view) {
+    case View::SignedOut:
+        m_loadState->showEmpty(m_signedOut);
+        break;
+    case View::Loading:
+        m_loadState->showLoading();
+        break;
+    case View::Error:
+        m_loadState->showError(*m_provider->errorMessage());
+        break;
+    case View::NoTournament:
+        m_loadState->showEmpty(m_noTournament);
+        break;
+    case View::Tournament:
+        m_loadState->showContent();
+        break;
+    }
     if (m_view == View::Tournament) {
         showTournament(tournament);
     } else {
         m_appBar->setTitle(texts().tournament_detail_title());
     }
-    if (m_view != View::Loading)
-        markLoaded();
 }
 
 void TournamentDetailPage::showTournament(const std::shared_ptr<Json> &tournament)

@@ -24,11 +24,11 @@
 
 class QLabel;
 class QPushButton;
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace zq {
 class AppBar;
+class LoadStateView;
 class Tabs;
 } // namespace zq
 
@@ -108,9 +108,12 @@ private:
 
     TournamentProvider *m_provider = nullptr;
     View m_view = View::Loading;
-    QStackedWidget *m_views = nullptr;
-    QLabel *m_errorText = nullptr;
     zq::AppBar *m_appBar = nullptr;
+    // The tabs, the ring, the error text, and the two views of the empty
+    // state: signed out, and no tournament.
+    zq::LoadStateView *m_loadState = nullptr;
+    QWidget *m_signedOut = nullptr;
+    QWidget *m_noTournament = nullptr;
     zq::Tabs *m_tabs = nullptr;
     QList<SettingsTab *> m_settingsTabs;
     NameTypeCourtsTab *m_nameTab = nullptr;

@@ -58,7 +58,7 @@ LoadStateView::LoadStateView(QWidget *content, QWidget *parent)
 
 QString LoadStateView::message() const
 {
-    return m_state == State::Error || m_state == State::Empty ? m_message->text() : QString();
+    return currentWidget() == m_messagePage ? m_message->text() : QString();
 }
 
 void LoadStateView::setLoadingText(const QString &text)
@@ -98,6 +98,14 @@ void LoadStateView::showEmpty(const QString &text)
     m_retry->hide();
     enter(State::Empty);
     setCurrentWidget(m_messagePage);
+}
+
+void LoadStateView::showEmpty(QWidget *view)
+{
+    if (indexOf(view) < 0)
+        addWidget(view);
+    enter(State::Empty);
+    setCurrentWidget(view);
 }
 
 void LoadStateView::showContent()

@@ -15,9 +15,10 @@ class ProgressRing;
 // The three states every loading page has, the same on each: a centred
 // progress ring while it loads, an error text (with a retry button when the
 // page offers one) when the load failed, an empty text when there is nothing
-// to show, and otherwise the content. Leaving the loading state tells the
-// screen it has loaded (Screen::markLoaded), and a failed step of the screen
-// (Screen::taskFailed) ends the loading state in the error text.
+// to show (or a view of the page's own that offers a way on), and otherwise
+// the content. Leaving the loading state tells the screen it has loaded
+// (Screen::markLoaded), and a failed step of the screen (Screen::taskFailed)
+// ends the loading state in the error text.
 //
 // A content that loads in parts (a list, a page at a time) stays shown while
 // a further part loads: the loading-more state shows the content with a ring
@@ -42,6 +43,11 @@ public:
     void showError(
         const QString &text, std::function<void()> retry = {}, const QString &retryLabel = {});
     void showEmpty(const QString &text);
+    // Nothing to show, and the page offers what the user can do about it (a
+    // sign-in, a choice of what to load): `view` is the page's own, its text
+    // with those buttons, and takes the place of the content. A view that is
+    // not yet a page of this stack becomes one, owned by it.
+    void showEmpty(QWidget *view);
     void showContent();
     void showLoadingMore();
     // A text under the ring of the loading state; none when empty.
@@ -52,6 +58,7 @@ public:
     ProgressRing *moreRing();
 
     State state() const { return m_state; }
+    // The error or empty text shown; none in a page's own view.
     QString message() const;
     QWidget *content() const { return m_content; }
 

@@ -1,9 +1,13 @@
-// The settings page against the stand-in server: the whole set every tab's
-// save sends, the values it leaves as delivered, the location's two requests,
-// the busy save, the read-only page of a non-administrator, the deletion, the
-// copy button, and the edits that stay through a save and a reload.
+// The settings page against the stand-in server: the views before a
+// tournament shows (signed out, loading, a failed load, none selected) with
+// their buttons, the whole set every tab's save sends, the values it leaves
+// as delivered, the location's two requests, the busy save, the read-only
+// page of a non-administrator, the deletion, the copy button, and the edits
+// that stay through a save and a reload.
 #include <QtTest/QtTest>
 
+#include <QtGui/QAccessible>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -18,10 +22,13 @@
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "app/l10n/app_localizations.h"
+#include "app/l10n/localization_key.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/platform/clipboard.h"
 #include "toolkit/platform/map_view.h"
+#include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/drop_down.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
@@ -30,6 +37,7 @@
 using namespace zq::app;
 
 using zq::json::Json;
+using zq::test::CoreFixture;
 using zq::test::SettingsFixture;
 
 namespace {
@@ -81,6 +89,62 @@ bool waitForReloadAfter(SettingsFixture &fixture, const std::shared_ptr<Json> &b
         [&] { return provider.tournament() != before && !provider.isLoading(); });
 }
 
+// The text of the catalogue key `name` in the current language.
+QString textOf(const QString &name)
+{
+    const std::optional<l10n::Key> key = l10n::keyNamed(name);
+    return key ? AppLocalizations::of(nullptr).text(*key) : QStringLiteral("no key ") + name;
+}
+
+// The texts the page shows below its title bar.
+QStringList shownTexts(QWidget *page)
+{
+    auto *bar = page->findChild<zq::AppBar *>();
+    QStringList texts;
+    for (auto *label : page->findChildren<QLabel *>()) {
+        if (label->isVisibleTo(page) && !label->text().isEmpty() && !bar->isAncestorOf(label))
+            texts.append(label->text());
+    }
+    return texts;
+}
+
+// The buttons below the title bar in the order Tab reaches them.
+QList<QAbstractButton *> shownButtons(QWidget *page)
+{
+    auto *bar = page->findChild<zq::AppBar *>();
+    QList<QAbstractButton *> buttons;
+    for (QWidget *stop : zq::tabStops(page)) {
+        if (auto *button = qobject_cast<QAbstractButton *>(stop);
+            button && !bar->isAncestorOf(stop))
+            buttons.append(button);
+    }
+    return buttons;
+}
+
+bool ringShows(QWidget *page)
+{
+    const QList<zq::ProgressRing *> rings = page->findChildren<zq::ProgressRing *>();
+    return std::any_of(rings.begin(), rings.end(),
+        [page](zq::ProgressRing *ring) { return ring->isVisibleTo(page); });
+}
+
+// What the session and the tournament state hold before the page opens.
+enum class Before {
+    SignedOut,
+    NoTournament,
+    FailedLoad
+};
+
+void prepare(CoreFixture &core, Before before)
+{
+    if (before == Before::SignedOut)
+        return;
+    core.storeToken(QStringLiteral("token-7"));
+    // A tournament number the state refuses ends its load in an error text.
+    if (before == Before::FailedLoad)
+        QCoro::waitFor(core.appState().tournament().reloadTournament(0));
+}
+
 } // namespace
 
 class TournamentDetailPageTest : public QObject
@@ -104,6 +168,145 @@ private:
     }
 
 private slots:
+    void initTestCase() { CoreFixture::installEnglish(); }
+
+    // Each view before a tournament: its text under the page's title, its
+    // buttons named by their texts in the order Tab reaches them, the first
+    // one focused as the page opens, and the same widgets in the texts of
+    // another language.
+    void theViewsBeforeATournament_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("view");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::newRow("signed out")
+            << int(Before::SignedOut) << int(TournamentDetailPage::View::SignedOut)
+            << "not_authenticated_error" << QStringList{"sign_in_menu"};
+        QTest::newRow("no tournament")
+            << int(Before::NoTournament) << int(TournamentDetailPage::View::NoTournament)
+            << "no_tournament_selected_message"
+            << QStringList{"create_tournament_menu", "load_tournament_menu"};
+        // The text of the state's error, which no language changes.
+        QTest::newRow("failed load")
+            << int(Before::FailedLoad) << int(TournamentDetailPage::View::Error) << QString()
+            << QStringList{};
+    }
+    void theViewsBeforeATournament()
+    {
+        QFETCH(int, before);
+        QFETCH(int, view);
+        QFETCH(QString, text);
+        QFETCH(QStringList, buttons);
+        CoreFixture core;
+        prepare(core, Before(before));
+        const QString errorText
+            = core.appState().tournament().errorMessage().value_or(QStringLiteral("no error"));
+        QApplication::setActiveWindow(&core.shell());
+        // As the program shows it: inside the first screen, which has no
+        // control of its own.
+        auto *main = new zq::test::NamedScreen(QStringLiteral("main"));
+        auto *page = new TournamentDetailPage;
+        main->layout()->addWidget(page);
+        core.shell().setHome(main);
+        QVERIFY(zq::test::waitUntil([page] { return page->isLoaded(); }));
+        QCOMPARE(int(page->view()), view);
+        auto *bar = page->findChild<zq::AppBar *>();
+
+        QList<QAbstractButton *> inEnglish;
+        for (const char *language : {"en", "de"}) {
+            AppLocalizations::setCurrent(lookupAppLocalizations(QString::fromLatin1(language)));
+            zq::LanguageNotifier::instance().notify();
+            QCoreApplication::processEvents();
+            QCOMPARE(bar->title(), AppLocalizations::of(nullptr).tournament_detail_title());
+            QCOMPARE(shownTexts(page), QStringList{text.isEmpty() ? errorText : textOf(text)});
+            const QList<QAbstractButton *> shown = shownButtons(page);
+            if (inEnglish.isEmpty())
+                inEnglish = shown;
+            QCOMPARE(shown, inEnglish);
+            QStringList names;
+            for (QAbstractButton *button : shown) {
+                names.append(button->objectName());
+                QCOMPARE(button->text(), textOf(button->objectName()));
+                QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
+                    button->text());
+            }
+            QCOMPARE(names, buttons);
+            if (!shown.isEmpty())
+                QTRY_COMPARE(QApplication::focusWidget(), shown.first());
+        }
+        CoreFixture::installEnglish();
+        zq::LanguageNotifier::instance().notify();
+    }
+
+    // Where each button of those views leads.
+    void theButtonsOfTheViewsLeadOn_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("leadsTo");
+        QTest::newRow("sign in") << int(Before::SignedOut) << "sign_in_menu"
+                                 << "home_screen";
+        QTest::newRow("create") << int(Before::NoTournament) << "create_tournament_menu"
+                                << "createTournamentRequested";
+        QTest::newRow("load") << int(Before::NoTournament) << "load_tournament_menu"
+                              << "loadTournamentRequested";
+    }
+    void theButtonsOfTheViewsLeadOn()
+    {
+        QFETCH(int, before);
+        QFETCH(QString, button);
+        QFETCH(QString, leadsTo);
+        CoreFixture core;
+        prepare(core, Before(before));
+        auto *page = new TournamentDetailPage;
+        zq::Navigator *navigator = core.shell().navigator();
+        navigator->push(page);
+        QVERIFY(zq::test::waitUntil([page] { return page->isLoaded(); }));
+        QSignalSpy create(page, &TournamentDetailPage::createTournamentRequested);
+        QSignalSpy load(page, &TournamentDetailPage::loadTournamentRequested);
+
+        page->findChild<QPushButton *>(button)->click();
+        QCoreApplication::processEvents();
+        QStringList outcome;
+        if (navigator->current() != page)
+            outcome.append(navigator->current()->objectName());
+        if (!create.isEmpty())
+            outcome.append(QStringLiteral("createTournamentRequested"));
+        if (!load.isEmpty())
+            outcome.append(QStringLiteral("loadTournamentRequested"));
+        QCOMPARE(outcome, QStringList{leadsTo});
+        QCOMPARE(create.size() + load.size(), leadsTo.endsWith("Requested") ? 1 : 0);
+    }
+
+    // The ring shows while the first detail loads, and the page counts as
+    // loaded only once the load has ended, here in an error.
+    void theRingShowsUntilTheFirstLoadEnds()
+    {
+        CoreFixture core;
+        core.storeToken(QStringLiteral("token-7"));
+        core.server().script(QStringLiteral("/zenqua/v1/check-update"), {.body = "1001"});
+        core.server().script(
+            QStringLiteral("/zenqua/v1/tournament-detail"), {.status = 500, .delayMs = 300});
+        TournamentProvider &provider = core.appState().tournament();
+        QCoro::Task<bool> reload = provider.reloadTournament(SettingsFixture::kTournamentId);
+        QVERIFY(provider.isLoading());
+        auto *page = new TournamentDetailPage;
+        core.shell().navigator()->push(page);
+        QCOMPARE(page->view(), TournamentDetailPage::View::Loading);
+        QVERIFY(!page->isLoaded());
+        QVERIFY(ringShows(page));
+        QCOMPARE(shownTexts(page), QStringList{});
+        QCOMPARE(shownButtons(page), QList<QAbstractButton *>{});
+
+        QCOMPARE(QCoro::waitFor(std::move(reload)), false);
+        QCoreApplication::processEvents();
+        QCOMPARE(page->view(), TournamentDetailPage::View::Error);
+        QVERIFY(page->isLoaded());
+        QVERIFY(!ringShows(page));
+        QCOMPARE(shownTexts(page), QStringList{*provider.errorMessage()});
+    }
+
     void everySaveSendsTheWholeSet_data()
     {
         QTest::addColumn<int>("tab");

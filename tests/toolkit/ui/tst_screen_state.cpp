@@ -17,11 +17,14 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include <qcoro/qcorosignal.h>
 
+#include <map>
 #include <memory>
 
 using namespace zq;
@@ -165,6 +168,27 @@ struct ScopeHolder : QObject
     using QObject::QObject;
     std::shared_ptr<BusyScope> scope;
 };
+
+// Takes the step of a loading view named `step`, in `page`; false for a name
+// it does not know.
+bool takeLoadStep(LoadStateView *view, Screen *page, const QString &step)
+{
+    if (step == QLatin1String("more"))
+        view->showLoadingMore();
+    else if (step == QLatin1String("content"))
+        view->showContent();
+    else if (step == QLatin1String("error"))
+        view->showError(QStringLiteral("Refused"));
+    else if (step == QLatin1String("empty"))
+        view->showEmpty(QStringLiteral("Nothing here"));
+    else if (step == QLatin1String("loading"))
+        view->showLoading();
+    else if (step == QLatin1String("step failed"))
+        emit page->taskFailed(QStringLiteral("Saving failed"));
+    else
+        return false;
+    return true;
+}
 
 } // namespace
 
@@ -353,22 +377,8 @@ private slots:
         QVERIFY(ring->isHidden());
         QCOMPARE(view->moreRing(), ring);
 
-        for (const QString &step : std::as_const(steps)) {
-            if (step == QLatin1String("more"))
-                view->showLoadingMore();
-            else if (step == QLatin1String("content"))
-                view->showContent();
-            else if (step == QLatin1String("error"))
-                view->showError(QStringLiteral("Refused"));
-            else if (step == QLatin1String("empty"))
-                view->showEmpty(QStringLiteral("Nothing here"));
-            else if (step == QLatin1String("loading"))
-                view->showLoading();
-            else if (step == QLatin1String("step failed"))
-                emit page->taskFailed(QStringLiteral("Saving failed"));
-            else
-                QFAIL(qPrintable(step));
-        }
+        for (const QString &step : std::as_const(steps))
+            QVERIFY2(takeLoadStep(view, page, step), qPrintable(step));
         QCOMPARE(int(view->state()), state);
         QCOMPARE(content->isVisibleTo(view), contentShown);
         QCOMPARE(view->currentWidget() == content, contentShown);
@@ -421,6 +431,101 @@ private slots:
         QCOMPARE(underTheRing(), !shown.isEmpty());
         if (!shown.isEmpty())
             QCOMPARE(label->text(), shown);
+    }
+
+    // A page's own views of the empty state (a text with the buttons that
+    // lead on), among the view's other states: the steps, in turn, from the
+    // loading state, the widget that shows at the end, the state and text
+    // the view reports, and whether the screen counts as loaded.
+    void aPageOwnEmptyViewTakesThePlaceOfTheContent_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("loaded");
+        const int empty = int(LoadStateView::State::Empty);
+        QTest::newRow("its own view")
+            << QStringList{"sign in"} << "sign in" << empty << QString() << true;
+        QTest::newRow("another own view")
+            << QStringList{"sign in", "choose"} << "choose" << empty << QString() << true;
+        QTest::newRow("the same again") << QStringList{"sign in", "choose", "sign in"} << "sign in"
+                                        << empty << QString() << true;
+        QTest::newRow("after the empty text")
+            << QStringList{"empty", "sign in"} << "sign in" << empty << QString() << true;
+        QTest::newRow("after an error")
+            << QStringList{"error", "choose"} << "choose" << empty << QString() << true;
+        QTest::newRow("then the empty text")
+            << QStringList{"sign in", "empty"} << "message" << empty << "Nothing here" << true;
+        QTest::newRow("then the content")
+            << QStringList{"sign in", "content"} << "content" << int(LoadStateView::State::Content)
+            << QString() << true;
+        QTest::newRow("then loading again")
+            << QStringList{"choose", "loading"} << "loading" << int(LoadStateView::State::Loading)
+            << QString() << false;
+        // Once loaded, a failed step of the screen has its bar and leaves the
+        // view as it is.
+        QTest::newRow("a step failed")
+            << QStringList{"choose", "step failed"} << "choose" << empty << QString() << true;
+    }
+    void aPageOwnEmptyViewTakesThePlaceOfTheContent()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, shown);
+        QFETCH(int, state);
+        QFETCH(QString, message);
+        QFETCH(bool, loaded);
+
+        auto *page = new StepPage;
+        auto *content = new QLabel(QStringLiteral("content"));
+        content->setObjectName(QStringLiteral("content"));
+        auto *view = new LoadStateView(content);
+        page->setContent(view);
+        m_shell->setHome(page);
+        QVERIFY(!page->isLoaded());
+        // Each with a button, as a page's own view has.
+        std::map<QString, QPointer<QWidget>> own;
+        for (const char *name : {"sign in", "choose"}) {
+            own[QString::fromLatin1(name)] = new QPushButton(QString::fromLatin1(name));
+            own[QString::fromLatin1(name)]->setObjectName(QString::fromLatin1(name));
+        }
+        const int pages = view->count();
+
+        for (const QString &step : std::as_const(steps)) {
+            if (own.count(step))
+                view->showEmpty(own[step].data());
+            else
+                QVERIFY2(takeLoadStep(view, page, step), qPrintable(step));
+        }
+        const auto pageOf = [&](const QString &name) -> QWidget * {
+            if (own.count(name))
+                return own[name];
+            if (name == QLatin1String("content"))
+                return content;
+            // The view's own pages, by the texts they hold.
+            const QString text = name == QLatin1String("message") ? QStringLiteral("message")
+                                                                  : QStringLiteral("loading_text");
+            return view->findChild<QLabel *>(text)->parentWidget();
+        };
+        QCOMPARE(view->currentWidget(), pageOf(shown));
+        QCOMPARE(int(view->state()), state);
+        QCOMPARE(view->message(), message);
+        QCOMPARE(page->isLoaded(), loaded);
+        // Each own view shown is a page of the stack, once, and the view's.
+        int ownShown = 0;
+        for (const auto &[name, widget] : own) {
+            if (!steps.contains(name))
+                continue;
+            ++ownShown;
+            QVERIFY(widget);
+            QCOMPARE(widget->parentWidget(), view);
+            QCOMPARE(widget->isVisibleTo(view), shown == name);
+        }
+        QCOMPARE(view->count(), pages + ownShown);
+        for (const auto &[name, widget] : own) {
+            if (!steps.contains(name))
+                delete widget.data();
+        }
     }
 
     void anOwnersBusyStateLastsAsLongAsTheStep_data()

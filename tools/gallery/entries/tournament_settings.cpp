@@ -1,13 +1,18 @@
 // The tournament settings page: its information tab and each settings tab,
-// the information tab at each step of the setup wizard, and the welcome
-// text closed and opened.
+// the information tab at each step of the setup wizard, the page signed out,
+// with no tournament and after a failed load, and the welcome text closed
+// and opened.
 #include "../gallery_registry.h"
 
+#include "app/app_state.h"
+#include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
+#include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "app/tournament-view/settings/tournament_description.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "tests/support/stand_in_server.h"
+#include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/tabs.h"
 
@@ -34,16 +39,21 @@ void serve(GalleryContext &context, const Json &detail)
         {.body = QByteArray::fromStdString(detail.dump())});
 }
 
+// The stand-in server is the chosen site, and the token goes with the
+// address that sign-in requests are sent to.
+QCoro::Task<void> signIn(GalleryContext &context)
+{
+    co_await Session::instance().selectSite(context.site.toString());
+    const QUrl signInAddress = co_await buildApiUri(QStringLiteral("/player/login"));
+    co_await Session::instance().storeTokens(
+        signInAddress, QStringLiteral("gallery-access-token"), QString());
+}
+
 QCoro::Task<void> showPage(GalleryContext &context, int tab, Json detail)
 {
     tilesFromStandIn(context);
     serve(context, detail);
-    // The stand-in server is the chosen site, and the token goes with the
-    // address that sign-in requests are sent to.
-    co_await Session::instance().selectSite(context.site.toString());
-    const QUrl signIn = co_await buildApiUri(QStringLiteral("/player/login"));
-    co_await Session::instance().storeTokens(
-        signIn, QStringLiteral("gallery-access-token"), QString());
+    co_await signIn(context);
     co_await context.signInWithDemoTournament();
     auto *page = new TournamentDetailPage;
     context.shell.setHome(page);
@@ -84,6 +94,33 @@ const GalleryEntry readOnly(
         detail["is_admin"] = 0;
         co_await showPage(context, 2, detail);
     });
+
+// The page before it has a tournament to show: `how` puts the session and
+// the tournament state in place. The program shows the page inside the main
+// page, whose controls take the focus when the page has none.
+GallerySetup withoutTournament(std::function<QCoro::Task<void>(GalleryContext &)> how)
+{
+    return [how](GalleryContext &context) -> QCoro::Task<void> {
+        context.embeddedPage = true;
+        co_await how(context);
+        auto *page = new TournamentDetailPage;
+        context.shell.setHome(page);
+        co_await context.untilLoaded(page);
+    };
+}
+
+const GalleryEntry signedOut("tournament_settings_signed_out",
+    withoutTournament([](GalleryContext &) -> QCoro::Task<void> { co_return; }));
+const GalleryEntry noTournament("tournament_settings_no_tournament", withoutTournament(signIn));
+const GalleryEntry loadFailed("tournament_settings_load_failed",
+    withoutTournament([](GalleryContext &context) -> QCoro::Task<void> {
+        context.server.script(QStringLiteral("/zenqua/v1/tournament-detail"), {.status = 500});
+        co_await signIn(context);
+        co_await Preferences::instance().setInt(
+            preference_keys::selected_tournament_id, GalleryContext::kDemoTournamentId);
+        if (AppState *state = AppState::of(&context.shell))
+            co_await state->tournament().reloadTournament(GalleryContext::kDemoTournamentId);
+    }));
 
 const GalleryEntry wizardJoin("setup_wizard_step1_join", wizardEntry([](Json &detail) {
     detail["players"] = Json::array({102, 103, 104, 105});
