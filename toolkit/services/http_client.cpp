@@ -46,20 +46,6 @@ private:
     std::vector<QMetaObject::Connection> m_connections;
 };
 
-int defaultPort(const QString &scheme)
-{
-    if (scheme == QLatin1String("https"))
-        return 443;
-    if (scheme == QLatin1String("http"))
-        return 80;
-    return -1;
-}
-
-bool sameHost(const QUrl &a, const QUrl &b)
-{
-    return a.host(QUrl::FullyEncoded).compare(b.host(QUrl::FullyEncoded), Qt::CaseInsensitive) == 0;
-}
-
 // Scheme, host and port alone: what a message may name of an address.
 QString originOf(const QUrl &url)
 {
@@ -68,22 +54,6 @@ QString originOf(const QUrl &url)
 }
 
 } // namespace
-
-QByteArray HttpResponse::header(const QByteArray &name) const
-{
-    for (const auto &[key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
-}
-
-TransportError::TransportError(const QString &message, bool timeout, Reach reach)
-    : std::runtime_error(message.toStdString())
-    , m_message(message)
-    , m_timeout(timeout)
-    , m_reach(reach)
-{ }
 
 QCoro::Task<HttpResponse> HttpClient::get(QUrl url, HttpHeaders headers, int timeoutMs)
 {
@@ -97,13 +67,6 @@ QCoro::Task<HttpResponse> HttpClient::post(
     // default, so that a slow site that does it is not taken for one that failed.
     const int limitMs = timeoutMs > 0 ? timeoutMs : Settings::postTimeoutMs();
     co_return co_await send("POST", std::move(url), std::move(headers), std::move(body), limitMs);
-}
-
-bool HttpClient::sameOrigin(const QUrl &a, const QUrl &b)
-{
-    const QString scheme = a.scheme().toLower();
-    return scheme == b.scheme().toLower() && sameHost(a, b)
-        && a.port(defaultPort(scheme)) == b.port(defaultPort(scheme));
 }
 
 bool HttpClient::followsRedirect(const QByteArray &method, const QUrl &from, const QUrl &to)
