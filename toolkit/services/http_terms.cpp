@@ -2,13 +2,19 @@
 
 namespace zq {
 
-QByteArray HttpResponse::header(const QByteArray &name) const
+const QByteArray *findHeader(const HttpHeaders &headers, const QByteArray &name)
 {
     for (const auto &[key, value] : headers) {
         if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
+            return &value;
     }
-    return {};
+    return nullptr;
+}
+
+QByteArray HttpResponse::header(const QByteArray &name) const
+{
+    const QByteArray *value = findHeader(headers, name);
+    return value ? *value : QByteArray();
 }
 
 TransportError::TransportError(const QString &message, bool timeout, Reach reach)

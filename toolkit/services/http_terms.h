@@ -16,6 +16,10 @@ namespace zq {
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
 
+// The value of the first header of that name, compared without regard to
+// case as HTTP compares names; null when there is none.
+const QByteArray *findHeader(const HttpHeaders &headers, const QByteArray &name);
+
 struct HttpResponse
 {
     int status = 0;
