@@ -8,7 +8,7 @@
 #include "engine/engine_api.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/platform/platform_channels.h"
-#include "toolkit/services/http_client.h"
+#include "toolkit/services/http_terms.h"
 #include "toolkit/ui/screen_task.h"
 
 #include <QDebug>

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/providers/tournament_data_service.h"
-#include "toolkit/services/http_client.h"
+#include "toolkit/services/http_terms.h"
 
 #include <coroutine>
 

@@ -21,7 +21,7 @@
 
 #include "app/services/api_reply.h"
 #include "app/services/outcome_codes.h"
-#include "toolkit/services/http_client.h"
+#include "toolkit/services/http_terms.h"
 
 class QWidget;
 

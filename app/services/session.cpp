@@ -13,7 +13,7 @@
 #include "app/services/detail_cache_keys.h"
 #include "app/services/unkept_changes.h"
 #include "app/services/preference_keys.h"
-#include "toolkit/services/http_client.h"
+#include "toolkit/services/http_terms.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/navigator.h"
@@ -33,7 +33,7 @@ QUrl endpointOf(const QUrl &request)
 
 bool sameEndpoint(const QUrl &a, const QUrl &b)
 {
-    return a.isValid() && b.isValid() && zq::HttpClient::sameOrigin(a, b)
+    return a.isValid() && b.isValid() && zq::sameOrigin(a, b)
         && a.path(QUrl::FullyEncoded) == b.path(QUrl::FullyEncoded);
 }
 

@@ -1,7 +1,6 @@
 #include "toolkit/platform/tile_source.h"
 
-#include <algorithm>
-
+#include "toolkit/services/http_terms.h"
 #include "toolkit/services/settings.h"
 
 namespace zq {
@@ -30,10 +29,7 @@ QUrl TileSource::tileUrl(const tiles::TileId &tile) const
 TileSource::Headers TileSource::requestHeaders() const
 {
     Headers headers = m_headers;
-    const bool hasUserAgent = std::any_of(headers.cbegin(), headers.cend(), [](const auto &header) {
-        return header.first.compare("User-Agent", Qt::CaseInsensitive) == 0;
-    });
-    if (!hasUserAgent)
+    if (!findHeader(headers, "User-Agent"))
         headers.append({QByteArrayLiteral("User-Agent"), userAgent(m_applicationId)});
     return headers;
 }

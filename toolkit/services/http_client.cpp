@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include <qcoro/qcorosignal.h>
@@ -46,20 +47,6 @@ private:
     std::vector<QMetaObject::Connection> m_connections;
 };
 
-int defaultPort(const QString &scheme)
-{
-    if (scheme == QLatin1String("https"))
-        return 443;
-    if (scheme == QLatin1String("http"))
-        return 80;
-    return -1;
-}
-
-bool sameHost(const QUrl &a, const QUrl &b)
-{
-    return a.host(QUrl::FullyEncoded).compare(b.host(QUrl::FullyEncoded), Qt::CaseInsensitive) == 0;
-}
-
 // Scheme, host and port alone: what a message may name of an address.
 QString originOf(const QUrl &url)
 {
@@ -67,23 +54,165 @@ QString originOf(const QUrl &url)
         | QUrl::RemoveFragment | QUrl::FullyEncoded);
 }
 
-} // namespace
-
-QByteArray HttpResponse::header(const QByteArray &name) const
+// What gives a request up while it waits, each by aborting the transfer it
+// waits on: the application's end and the request's time limit. It stands in
+// the request's frame after the transfer, so that it goes first.
+struct AbortGuards
 {
-    for (const auto &[key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
+    AbortGuards(const std::unique_ptr<HttpTransfer> &watched, int limitMs);
+    AbortGuards(const AbortGuards &) = delete;
+    AbortGuards &operator=(const AbortGuards &) = delete;
+
+    const std::unique_ptr<HttpTransfer> &transfer;
+    FrameConnections connections;
+    bool givenUp = false;
+    bool timedOut = false;
+    const std::unique_ptr<Timer> timer;
+};
+
+AbortGuards::AbortGuards(const std::unique_ptr<HttpTransfer> &watched, int limitMs)
+    : transfer(watched)
+    , timer(Clock::instance().createTimer())
+{
+    // A request still waiting when the application ends is given up then;
+    // it ends as a failure once the posted events are delivered after the
+    // loop (the host does it before it returns).
+    if (const QCoreApplication *application = QCoreApplication::instance()) {
+        connections.add(QObject::connect(application, &QCoreApplication::aboutToQuit, [this] {
+            givenUp = true;
+            if (transfer)
+                transfer->abort();
+        }));
     }
-    return {};
+
+    timer->setSingleShot(true);
+    QObject::connect(timer.get(), &Timer::timeout, timer.get(), [this] {
+        timedOut = true;
+        if (transfer)
+            transfer->abort();
+    });
+    timer->start(limitMs);
 }
 
-TransportError::TransportError(const QString &message, bool timeout, Reach reach)
-    : std::runtime_error(message.toStdString())
-    , m_message(message)
-    , m_timeout(timeout)
-    , m_reach(reach)
-{ }
+// A request as its diagnostics and errors name it, and the ways each of its
+// exchanges can end, judged in this order once the exchange has ended.
+struct Request
+{
+    QByteArray method;
+    QUrl url;
+    QString shownUrl;
+    int limitMs;
+
+    // Given up by the application's end or by the time limit.
+    void throwIfGivenUp(bool givenUp, bool timedOut) const;
+    // Ended without a status, its headers and the whole body.
+    void throwIfNoReply(const HttpTransfer &transfer) const;
+    // A reply came: the address of a redirect to follow from `current`, or
+    // the reply. A redirect that is not followed, one too many and a status
+    // that is not final throw.
+    std::variant<QUrl, HttpResponse> ending(
+        const HttpTransfer &transfer, const QUrl &current, int redirects) const;
+};
+
+void Request::throwIfGivenUp(bool givenUp, bool timedOut) const
+{
+    if (givenUp) {
+        qCDebug(lcHttp).noquote() << method << shownUrl << "given up: the application ends";
+        throw TransportError(
+            QStringLiteral("The request to %1 was given up: the application is closing.")
+                .arg(originOf(url)),
+            false);
+    }
+    if (timedOut) {
+        qCDebug(lcHttp).noquote() << method << shownUrl << "timed out after" << limitMs << "ms";
+        throw TransportError(
+            QStringLiteral("No reply within %1 ms from %2").arg(limitMs).arg(shownUrl), true,
+            TransportError::Reach::MayHaveArrived);
+    }
+}
+
+void Request::throwIfNoReply(const HttpTransfer &transfer) const
+{
+    switch (transfer.outcome()) {
+    case HttpTransfer::Outcome::TooLarge:
+        qCDebug(lcHttp).noquote() << method << shownUrl << "reply larger than"
+                                  << HttpClient::kMaxReplyBytes << "bytes, not read";
+        throw TransportError(QStringLiteral("The reply from %1 is larger than %2 MB; it was "
+                                            "not read.")
+                                 .arg(originOf(url))
+                                 .arg(HttpClient::kMaxReplyBytes / (1024 * 1024)),
+            false);
+    case HttpTransfer::Outcome::MayHaveArrived:
+        // Out, wholly or in part, and no whole reply back: a drop, or a
+        // reply cut short of its length or its last chunk.
+        qCDebug(lcHttp).noquote() << method << shownUrl
+                                  << "failed after sending:" << redactedText(transfer.errorText())
+                                  << "; not sent again";
+        // The screen says in the user's language that the outcome is not
+        // known; this says only what happened.
+        throw TransportError(QStringLiteral("The connection to %1 closed before the whole "
+                                            "reply had come; the request was not sent again.")
+                                 .arg(originOf(url)),
+            false, TransportError::Reach::MayHaveArrived);
+    case HttpTransfer::Outcome::NotSent:
+    case HttpTransfer::Outcome::Aborted:
+    case HttpTransfer::Outcome::Running: {
+        const QString reason = redactedText(transfer.errorText());
+        qCDebug(lcHttp).noquote() << method << shownUrl << "failed:" << reason;
+        throw TransportError(reason, false);
+    }
+    case HttpTransfer::Outcome::Replied:
+        break;
+    }
+}
+
+std::variant<QUrl, HttpResponse> Request::ending(
+    const HttpTransfer &transfer, const QUrl &current, int redirects) const
+{
+    const int status = transfer.status();
+    HttpResponse response;
+    response.headers = transfer.headers();
+    const QByteArray location = response.header("Location");
+    if (isRedirect(status) && !location.isEmpty()) {
+        const QUrl target = current.resolved(QUrl::fromEncoded(location));
+        if (!HttpClient::followsRedirect(method, url, target)) {
+            const QString refused = method == "POST"
+                ? QStringLiteral("The server redirected the request to %1; a request that "
+                                 "sends data is not repeated elsewhere, so the action was "
+                                 "not carried out.")
+                      .arg(originOf(target))
+                : QStringLiteral("The server redirected the request to another site, %1; "
+                                 "the redirect was not followed.")
+                      .arg(originOf(target));
+            qCDebug(lcHttp).noquote() << method << shownUrl << "redirect refused:" << refused;
+            throw TransportError(refused, false);
+        }
+        if (redirects < kMaxRedirects)
+            return target;
+        qCDebug(lcHttp).noquote() << method << shownUrl << "more than" << kMaxRedirects
+                                  << "redirects";
+        throw TransportError(QStringLiteral("The server at %1 redirected the request more "
+                                            "than %2 times.")
+                                 .arg(originOf(url))
+                                 .arg(kMaxRedirects),
+            false);
+    }
+    // An informational status is no reply.
+    if (status < 200) {
+        qCDebug(lcHttp).noquote() << method << shownUrl << "no final status:" << status;
+        throw TransportError(QStringLiteral("The server at %1 sent no complete reply (status %2).")
+                                 .arg(originOf(url))
+                                 .arg(status),
+            false);
+    }
+    response.status = status;
+    response.body = transfer.body();
+    response.text = decodeReplyText(response.body, response.header("Content-Type"));
+    qCDebug(lcHttp).noquote() << method << shownUrl << "->" << response.status;
+    return response;
+}
+
+} // namespace
 
 QCoro::Task<HttpResponse> HttpClient::get(QUrl url, HttpHeaders headers, int timeoutMs)
 {
@@ -97,13 +226,6 @@ QCoro::Task<HttpResponse> HttpClient::post(
     // default, so that a slow site that does it is not taken for one that failed.
     const int limitMs = timeoutMs > 0 ? timeoutMs : Settings::postTimeoutMs();
     co_return co_await send("POST", std::move(url), std::move(headers), std::move(body), limitMs);
-}
-
-bool HttpClient::sameOrigin(const QUrl &a, const QUrl &b)
-{
-    const QString scheme = a.scheme().toLower();
-    return scheme == b.scheme().toLower() && sameHost(a, b)
-        && a.port(defaultPort(scheme)) == b.port(defaultPort(scheme));
 }
 
 bool HttpClient::followsRedirect(const QByteArray &method, const QUrl &from, const QUrl &to)
@@ -125,33 +247,12 @@ QCoro::Task<HttpResponse> HttpClient::send(
 {
     const QString shownUrl = redactedUrl(url);
     const int limitMs = timeoutMs > 0 ? timeoutMs : Settings::requestTimeoutMs();
+    const Request request{method, url, shownUrl, limitMs};
 
     // Each exchange, the request's own and each redirect it follows, is a
     // transfer on a connection of its own (see http_transfer.h).
     std::unique_ptr<HttpTransfer> transfer;
-
-    // A request still waiting when the application ends is given up then;
-    // it ends as a failure once the posted events are delivered after the
-    // loop (the host does it before it returns).
-    FrameConnections connections;
-    bool givenUp = false;
-    if (const QCoreApplication *application = QCoreApplication::instance()) {
-        connections.add(QObject::connect(application, &QCoreApplication::aboutToQuit, [&] {
-            givenUp = true;
-            if (transfer)
-                transfer->abort();
-        }));
-    }
-
-    bool timedOut = false;
-    const std::unique_ptr<Timer> timer(Clock::instance().createTimer());
-    timer->setSingleShot(true);
-    QObject::connect(timer.get(), &Timer::timeout, timer.get(), [&] {
-        timedOut = true;
-        if (transfer)
-            transfer->abort();
-    });
-    timer->start(limitMs);
+    AbortGuards guards(transfer, limitMs);
 
     QUrl current = url;
     for (int redirects = 0;; ++redirects) {
@@ -159,94 +260,14 @@ QCoro::Task<HttpResponse> HttpClient::send(
         transfer->start();
         co_await qCoro(transfer.get(), &HttpTransfer::finished);
 
-        if (givenUp) {
-            qCDebug(lcHttp).noquote() << method << shownUrl << "given up: the application ends";
-            throw TransportError(
-                QStringLiteral("The request to %1 was given up: the application is closing.")
-                    .arg(originOf(url)),
-                false);
+        request.throwIfGivenUp(guards.givenUp, guards.timedOut);
+        request.throwIfNoReply(*transfer);
+        std::variant<QUrl, HttpResponse> ending = request.ending(*transfer, current, redirects);
+        if (const QUrl *target = std::get_if<QUrl>(&ending)) {
+            current = *target;
+            continue;
         }
-        if (timedOut) {
-            qCDebug(lcHttp).noquote() << method << shownUrl << "timed out after" << limitMs << "ms";
-            throw TransportError(
-                QStringLiteral("No reply within %1 ms from %2").arg(limitMs).arg(shownUrl), true,
-                TransportError::Reach::MayHaveArrived);
-        }
-        switch (transfer->outcome()) {
-        case HttpTransfer::Outcome::TooLarge:
-            qCDebug(lcHttp).noquote()
-                << method << shownUrl << "reply larger than" << kMaxReplyBytes << "bytes, not read";
-            throw TransportError(QStringLiteral("The reply from %1 is larger than %2 MB; it was "
-                                                "not read.")
-                                     .arg(originOf(url))
-                                     .arg(kMaxReplyBytes / (1024 * 1024)),
-                false);
-        case HttpTransfer::Outcome::MayHaveArrived:
-            // Out, wholly or in part, and no whole reply back: a drop, or a
-            // reply cut short of its length or its last chunk.
-            qCDebug(lcHttp).noquote() << method << shownUrl << "failed after sending:"
-                                      << redactedText(transfer->errorText()) << "; not sent again";
-            // The screen says in the user's language that the outcome is not
-            // known; this says only what happened.
-            throw TransportError(QStringLiteral("The connection to %1 closed before the whole "
-                                                "reply had come; the request was not sent again.")
-                                     .arg(originOf(url)),
-                false, TransportError::Reach::MayHaveArrived);
-        case HttpTransfer::Outcome::NotSent:
-        case HttpTransfer::Outcome::Aborted:
-        case HttpTransfer::Outcome::Running: {
-            const QString reason = redactedText(transfer->errorText());
-            qCDebug(lcHttp).noquote() << method << shownUrl << "failed:" << reason;
-            throw TransportError(reason, false);
-        }
-        case HttpTransfer::Outcome::Replied:
-            break;
-        }
-
-        const int status = transfer->status();
-        HttpResponse response;
-        response.headers = transfer->headers();
-        const QByteArray location = response.header("Location");
-        if (isRedirect(status) && !location.isEmpty()) {
-            const QUrl target = current.resolved(QUrl::fromEncoded(location));
-            if (!followsRedirect(method, url, target)) {
-                const QString refused = method == "POST"
-                    ? QStringLiteral("The server redirected the request to %1; a request that "
-                                     "sends data is not repeated elsewhere, so the action was "
-                                     "not carried out.")
-                          .arg(originOf(target))
-                    : QStringLiteral("The server redirected the request to another site, %1; "
-                                     "the redirect was not followed.")
-                          .arg(originOf(target));
-                qCDebug(lcHttp).noquote() << method << shownUrl << "redirect refused:" << refused;
-                throw TransportError(refused, false);
-            }
-            if (redirects < kMaxRedirects) {
-                current = target;
-                continue;
-            }
-            qCDebug(lcHttp).noquote()
-                << method << shownUrl << "more than" << kMaxRedirects << "redirects";
-            throw TransportError(QStringLiteral("The server at %1 redirected the request more "
-                                                "than %2 times.")
-                                     .arg(originOf(url))
-                                     .arg(kMaxRedirects),
-                false);
-        }
-        // An informational status is no reply.
-        if (status < 200) {
-            qCDebug(lcHttp).noquote() << method << shownUrl << "no final status:" << status;
-            throw TransportError(
-                QStringLiteral("The server at %1 sent no complete reply (status %2).")
-                    .arg(originOf(url))
-                    .arg(status),
-                false);
-        }
-        response.status = status;
-        response.body = transfer->body();
-        response.text = decodeReplyText(response.body, response.header("Content-Type"));
-        qCDebug(lcHttp).noquote() << method << shownUrl << "->" << response.status;
-        co_return response;
+        co_return std::get<HttpResponse>(std::move(ending));
     }
 }
 

@@ -8,58 +8,13 @@
 #pragma once
 
 #include <QtCore/QByteArray>
-#include <QtCore/QList>
-#include <QtCore/QPair>
-#include <QtCore/QString>
 #include <QtCore/QUrl>
-
-#include <stdexcept>
 
 #include <qcoro/qcorotask.h>
 
+#include "toolkit/services/http_terms.h"
+
 namespace zq {
-
-using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
-
-struct HttpResponse
-{
-    int status = 0;
-    QByteArray body;
-    // The body read in the character set of "Content-Type" (see reply_text.h).
-    QString text;
-    HttpHeaders headers;
-
-    // The first header of that name, compared without regard to case; empty
-    // when there is none.
-    QByteArray header(const QByteArray &name) const;
-};
-
-// The request did not produce a reply: no connection, a refused or broken
-// one, or the time-out ran out. Its message carries no secrets.
-class TransportError : public std::runtime_error
-{
-public:
-    // How far the request went before it failed: not sent at all (no
-    // connection, a refused one, an address that is no web address), or out,
-    // wholly or in part, with no reply that counts come back, so that the site
-    // may have carried it out.
-    enum class Reach {
-        NotSent,
-        MayHaveArrived,
-    };
-
-    TransportError(const QString &message, bool timeout, Reach reach = Reach::NotSent);
-
-    QString message() const { return m_message; }
-    bool isTimeout() const { return m_timeout; }
-    // Whether the site may have carried the request out: nobody knows.
-    bool outcomeUnknown() const { return m_reach == Reach::MayHaveArrived; }
-
-private:
-    QString m_message;
-    bool m_timeout;
-    Reach m_reach;
-};
 
 class HttpClient
 {
@@ -85,10 +40,6 @@ public:
         QUrl url, HttpHeaders headers = {}, int timeoutMs = kDefaultTimeout);
     static QCoro::Task<HttpResponse> post(
         QUrl url, HttpHeaders headers, QByteArray body, int timeoutMs = kDefaultTimeout);
-
-    // True when both addresses have the same scheme, host and port (a port
-    // left out counts as the scheme's own).
-    static bool sameOrigin(const QUrl &a, const QUrl &b);
 
     // Whether a request `method` to `from` follows a redirect to `to`. A GET
     // follows redirects within its own origin (scheme, host and port), and the

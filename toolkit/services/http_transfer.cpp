@@ -8,6 +8,8 @@
 
 #include <curl/curl.h>
 
+#include "toolkit/services/http_terms.h"
+
 namespace zq {
 namespace {
 
@@ -15,15 +17,6 @@ bool curlReady()
 {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return ready;
-}
-
-bool hasHeader(const HttpTransfer::Headers &headers, const QByteArray &name)
-{
-    for (const auto &header : headers) {
-        if (header.first.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
 }
 
 // The languages a site may answer in: the system's, then English, then any.
@@ -266,9 +259,9 @@ struct HttpTransfer::Private
 
         // The body goes at once, without waiting for a "100 Continue".
         headerList = curl_slist_append(headerList, "Expect:");
-        if (!hasHeader(requestHeaders, "User-Agent"))
+        if (!findHeader(requestHeaders, "User-Agent"))
             headerList = curl_slist_append(headerList, "User-Agent: Mozilla/5.0");
-        if (!hasHeader(requestHeaders, "Accept-Language"))
+        if (!findHeader(requestHeaders, "Accept-Language"))
             headerList = curl_slist_append(headerList, "Accept-Language: " + acceptLanguage());
         for (const auto &[name, value] : requestHeaders)
             headerList = curl_slist_append(headerList, (name + ": " + value).constData());

@@ -10,6 +10,7 @@
 #include "app/providers/tournament_data_service.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/read_only_store.h"
+#include "toolkit/services/http_client.h"
 #include "toolkit/ui/navigator.h"
 
 using namespace zq::app;

@@ -1,0 +1,75 @@
+// What code outside the HTTP client names of a request without sending one:
+// the reply and its headers, the error of a request that got no reply, and
+// the comparison of two addresses' origins. The client itself is
+// http_client.h.
+#pragma once
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+#include <QtCore/QPair>
+#include <QtCore/QString>
+#include <QtCore/QUrl>
+
+#include <stdexcept>
+
+namespace zq {
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// The value of the first header of that name, compared without regard to
+// case as HTTP compares names; null when there is none.
+const QByteArray *findHeader(const HttpHeaders &headers, const QByteArray &name);
+
+struct HttpResponse
+{
+    int status = 0;
+    QByteArray body;
+    // The body read in the character set of "Content-Type" (see reply_text.h).
+    QString text;
+    HttpHeaders headers;
+
+    // The first header of that name, compared without regard to case; empty
+    // when there is none.
+    QByteArray header(const QByteArray &name) const;
+};
+
+// The request did not produce a reply: no connection, a refused or broken
+// one, or the time-out ran out. Its message carries no secrets.
+class TransportError : public std::runtime_error
+{
+public:
+    // How far the request went before it failed: not sent at all (no
+    // connection, a refused one, an address that is no web address), or out,
+    // wholly or in part, with no reply that counts come back, so that the site
+    // may have carried it out.
+    enum class Reach {
+        NotSent,
+        MayHaveArrived,
+    };
+
+    TransportError(const QString &message, bool timeout, Reach reach = Reach::NotSent);
+
+    QString message() const { return m_message; }
+    bool isTimeout() const { return m_timeout; }
+    // Whether the site may have carried the request out: nobody knows.
+    bool outcomeUnknown() const { return m_reach == Reach::MayHaveArrived; }
+
+private:
+    QString m_message;
+    bool m_timeout;
+    Reach m_reach;
+};
+
+// The port an address of `scheme` has when it names none: 443 for https, 80
+// for http, -1 for any other scheme.
+int defaultPort(const QString &scheme);
+
+// True when both addresses name the same host, compared without regard to
+// case.
+bool sameHost(const QUrl &a, const QUrl &b);
+
+// True when both addresses have the same scheme, host and port (a port left
+// out counts as the scheme's own).
+bool sameOrigin(const QUrl &a, const QUrl &b);
+
+} // namespace zq
