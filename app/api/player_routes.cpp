@@ -15,10 +15,8 @@ QCoro::Task<Response> getList(QString route, qint64 tournamentId, bool uncached)
     if (uncached)
         params.append({QStringLiteral("_"), QString::number(zq::Clock::instance().nowMs())});
     const QUrl url = co_await buildApiUri(std::move(route), params);
-    Request request{.url = url, .contentTypeFirst = !uncached};
-    Response response = co_await send(std::move(request));
-    response.delivered = response.status == 200;
-    co_return response;
+    Request request{.url = url, .contentTypeFirst = !uncached, .delivered = Delivered::On200};
+    co_return co_await send(std::move(request));
 }
 
 } // namespace

@@ -21,11 +21,11 @@ QCoro::Task<Response> getRead(QString route, QueryParams query = {}, bool json =
     std::optional<QByteArray> authorization = std::nullopt)
 {
     const QUrl url = co_await buildApiUri(std::move(route), std::move(query));
-    Request request{.url = url, .json = json, .authorization = std::move(authorization)};
-    Response response = co_await send(std::move(request));
-    // A read carries its value with a 200 alone.
-    response.delivered = response.status == 200;
-    co_return response;
+    Request request{.url = url,
+        .json = json,
+        .authorization = std::move(authorization),
+        .delivered = Delivered::On200};
+    co_return co_await send(std::move(request));
 }
 
 } // namespace
