@@ -43,12 +43,9 @@ QCoro::Task<Response> postRegister(QString email, QString name, QString surname,
 
 QCoro::Task<Response> postRegisterPlayer(QString name, QString surname, QString email)
 {
-    zq::json::Json registration = zq::json::Json::object();
-    registration["name"] = name.toStdString();
-    registration["surname"] = surname.toStdString();
-    registration["email"] = email.toStdString();
     return postWithoutToken(QStringLiteral("/player/register"),
-        QByteArray::fromStdString(registration.dump()), Delivered::OnSuccess);
+        zq::json::requestBody({{"name", name}, {"surname", surname}, {"email", email}}),
+        Delivered::OnSuccess);
 }
 
 QCoro::Task<Response> getProfile()

@@ -3,9 +3,10 @@
 //
 // A route function (see the *_routes.h beside this file) builds the address
 // with buildApiUri (or apiUriOn for a route of another site), the body from
-// its typed arguments, and names in the request which statuses carry what
-// the route delivers. Pages call route functions; they never send a request
-// or look at a status themselves.
+// its typed arguments with zq::json::requestBody (toBytes for a whole JSON
+// value), and names in the request which statuses carry what the route
+// delivers. Pages call route functions; they never send a request or look
+// at a status themselves.
 #pragma once
 
 #include <QtCore/QByteArray>

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "toolkit/services/clock.h"
+#include "toolkit/services/json_body.h"
 
 namespace zq::app::api {
 namespace {
@@ -40,13 +41,10 @@ QCoro::Task<Response> postCandidateAction(
     QString route, std::string field, qint64 tournamentId, qint64 playerId)
 {
     const QUrl url = co_await buildApiUri(std::move(route));
-    zq::json::Json body = zq::json::Json::object();
-    body["tournament_id"] = tournamentId;
-    body[field] = playerId;
     Request request{.method = Method::Post,
         .url = url,
         .contentTypeFirst = true,
-        .body = QByteArray::fromStdString(body.dump())};
+        .body = zq::json::requestBody({{"tournament_id", tournamentId}, {field, playerId}})};
     co_return co_await send(std::move(request));
 }
 
