@@ -8,56 +8,51 @@ namespace zq::app::api {
 namespace {
 
 // The routes that make a token carry none.
-QCoro::Task<Response> postWithoutToken(QString route, QByteArray body)
+QCoro::Task<Response> postWithoutToken(QString route, QByteArray body, Delivered delivered)
 {
     const QUrl url = co_await buildApiUri(std::move(route));
-    Request request{.method = Method::Post, .url = url, .bearer = false, .body = std::move(body)};
+    Request request{.method = Method::Post,
+        .url = url,
+        .bearer = false,
+        .delivered = delivered,
+        .body = std::move(body)};
     co_return co_await send(std::move(request));
-}
-
-QCoro::Task<Response> deliveredOn200(QCoro::Task<Response> request)
-{
-    Response response = co_await std::move(request);
-    response.delivered = response.status == 200;
-    co_return response;
 }
 
 } // namespace
 
 QCoro::Task<Response> postLogin(QString email, QString password)
 {
-    return deliveredOn200(postWithoutToken(QStringLiteral("/player/login"),
-        zq::json::requestBody({{"email", email}, {"password", password}})));
+    return postWithoutToken(QStringLiteral("/player/login"),
+        zq::json::requestBody({{"email", email}, {"password", password}}), Delivered::On200);
 }
 
 QCoro::Task<Response> postForgotPassword(QString email)
 {
-    return deliveredOn200(postWithoutToken(
-        QStringLiteral("/player/forgot-password"), zq::json::requestBody({{"email", email}})));
+    return postWithoutToken(QStringLiteral("/player/forgot-password"),
+        zq::json::requestBody({{"email", email}}), Delivered::On200);
 }
 
 QCoro::Task<Response> postRegister(QString email, QString name, QString surname, QString password)
 {
     return postWithoutToken(QStringLiteral("/player/register"),
         zq::json::requestBody(
-            {{"email", email}, {"name", name}, {"surname", surname}, {"password", password}}));
+            {{"email", email}, {"name", name}, {"surname", surname}, {"password", password}}),
+        Delivered::OnSuccess);
 }
 
 QCoro::Task<Response> postRegisterPlayer(QString name, QString surname, QString email)
 {
-    zq::json::Json registration = zq::json::Json::object();
-    registration["name"] = name.toStdString();
-    registration["surname"] = surname.toStdString();
-    registration["email"] = email.toStdString();
-    return postWithoutToken(
-        QStringLiteral("/player/register"), QByteArray::fromStdString(registration.dump()));
+    return postWithoutToken(QStringLiteral("/player/register"),
+        zq::json::requestBody({{"name", name}, {"surname", surname}, {"email", email}}),
+        Delivered::OnSuccess);
 }
 
 QCoro::Task<Response> getProfile()
 {
     const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/get-profile"));
-    Request request{.url = url, .json = false};
-    co_return co_await deliveredOn200(send(std::move(request)));
+    Request request{.url = url, .json = false, .delivered = Delivered::On200};
+    co_return co_await send(std::move(request));
 }
 
 QCoro::Task<Response> postEditProfile(QString firstName, QString lastName, QString displayName,
@@ -73,15 +68,16 @@ QCoro::Task<Response> postEditProfile(QString firstName, QString lastName, QStri
         fields["password_repeat"] = *passwordRepeat;
     const QByteArray body = zq::json::toBytes(fields);
     const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/edit-profile"));
-    Request request{.method = Method::Post, .url = url, .body = body};
-    co_return co_await deliveredOn200(send(std::move(request)));
+    Request request{
+        .method = Method::Post, .url = url, .delivered = Delivered::On200, .body = body};
+    co_return co_await send(std::move(request));
 }
 
 QCoro::Task<Response> postDeleteProfile()
 {
     const QUrl url = co_await buildApiUri(QStringLiteral("/zenqua/v1/delete-profile"));
-    Request request{.method = Method::Post, .url = url};
-    co_return co_await deliveredOn200(send(std::move(request)));
+    Request request{.method = Method::Post, .url = url, .delivered = Delivered::On200};
+    co_return co_await send(std::move(request));
 }
 
 } // namespace zq::app::api

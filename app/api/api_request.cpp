@@ -27,7 +27,8 @@ QCoro::Task<Response> send(Request request)
     Response response;
     static_cast<zq::HttpResponse &>(response) = std::move(reply);
     response.url = std::move(request.url);
-    response.delivered = isSuccessStatus(response.status);
+    response.delivered = request.delivered == Delivered::On200 ? response.status == 200
+                                                               : isSuccessStatus(response.status);
     co_return response;
 }
 

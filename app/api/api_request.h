@@ -3,9 +3,10 @@
 //
 // A route function (see the *_routes.h beside this file) builds the address
 // with buildApiUri (or apiUriOn for a route of another site), the body from
-// its typed arguments, and says by its own rule whether the reply carries
-// what the route delivers. Pages call route functions; they never send a
-// request or look at a status themselves.
+// its typed arguments with zq::json::requestBody (toBytes for a whole JSON
+// value), and names in the request which statuses carry what the route
+// delivers. Pages call route functions; they never send a request or look
+// at a status themselves.
 #pragma once
 
 #include <QtCore/QByteArray>
@@ -25,6 +26,14 @@ enum class Method {
     Post
 };
 
+// Which replies carry what a route delivers.
+enum class Delivered {
+    // Any 2xx (isSuccessStatus): an action done.
+    OnSuccess,
+    // 200 alone: a read of a list, a detail or a profile, a sign-in.
+    On200
+};
+
 struct Request
 {
     Method method = Method::Get;
@@ -40,6 +49,7 @@ struct Request
     // The bearer header's value fixed by the caller (a poll that keeps the
     // token of the press that started it); `bearer` is then ignored.
     std::optional<QByteArray> authorization = std::nullopt;
+    Delivered delivered = Delivered::OnSuccess;
     // The body of a POST, sent exactly once (see HttpClient::post).
     QByteArray body = {};
 };
@@ -49,13 +59,12 @@ struct Request
 struct Response : zq::HttpResponse
 {
     QUrl url = {};
-    // The route's own rule says the reply carries what the route delivers
-    // (most: any 2xx; a read of a list or a profile: 200 alone).
+    // The reply carries what the route delivers, by the request's rule.
     bool delivered = false;
 };
 
 // Sends `request`; a reply of any status is a Response (delivered by the
-// shared rule, isSuccessStatus), a missing one throws zq::TransportError.
+// request's rule), a missing one throws zq::TransportError.
 QCoro::Task<Response> send(Request request);
 
 } // namespace zq::app::api

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "toolkit/services/clock.h"
+#include "toolkit/services/json_body.h"
 
 namespace zq::app::api {
 namespace {
@@ -15,10 +16,8 @@ QCoro::Task<Response> getList(QString route, qint64 tournamentId, bool uncached)
     if (uncached)
         params.append({QStringLiteral("_"), QString::number(zq::Clock::instance().nowMs())});
     const QUrl url = co_await buildApiUri(std::move(route), params);
-    Request request{.url = url, .contentTypeFirst = !uncached};
-    Response response = co_await send(std::move(request));
-    response.delivered = response.status == 200;
-    co_return response;
+    Request request{.url = url, .contentTypeFirst = !uncached, .delivered = Delivered::On200};
+    co_return co_await send(std::move(request));
 }
 
 } // namespace
@@ -42,13 +41,10 @@ QCoro::Task<Response> postCandidateAction(
     QString route, std::string field, qint64 tournamentId, qint64 playerId)
 {
     const QUrl url = co_await buildApiUri(std::move(route));
-    zq::json::Json body = zq::json::Json::object();
-    body["tournament_id"] = tournamentId;
-    body[field] = playerId;
     Request request{.method = Method::Post,
         .url = url,
         .contentTypeFirst = true,
-        .body = QByteArray::fromStdString(body.dump())};
+        .body = zq::json::requestBody({{"tournament_id", tournamentId}, {field, playerId}})};
     co_return co_await send(std::move(request));
 }
 

@@ -11,10 +11,8 @@ QCoro::Task<Response> getWebsiteInfo(QString siteAddress)
     // the address cannot move the route into the query or the fragment and
     // have the site's front page taken for its configuration.
     const QUrl url = apiUriOn(siteAddress, QStringLiteral("/zenqua/v1/website-info"));
-    Request request{.url = url, .bearer = false, .json = false};
-    Response response = co_await send(std::move(request));
-    response.delivered = response.status == 200;
-    co_return response;
+    Request request{.url = url, .bearer = false, .json = false, .delivered = Delivered::On200};
+    co_return co_await send(std::move(request));
 }
 
 QCoro::Task<Response> getWebsites(QString search, QString latitude, QString longitude)
@@ -24,10 +22,8 @@ QCoro::Task<Response> getWebsites(QString search, QString latitude, QString long
             {QStringLiteral("longitude"), longitude},
             {QStringLiteral("limit"), QStringLiteral("100")}});
     // The directory is public: no token goes with it.
-    Request request{.url = url, .bearer = false, .json = false};
-    Response response = co_await send(std::move(request));
-    response.delivered = response.status == 200;
-    co_return response;
+    Request request{.url = url, .bearer = false, .json = false, .delivered = Delivered::On200};
+    co_return co_await send(std::move(request));
 }
 
 QCoro::Task<Response> postAddWebsite(QString address, QString oldAddress)

@@ -21,11 +21,11 @@ QCoro::Task<Response> getRead(QString route, QueryParams query = {}, bool json =
     std::optional<QByteArray> authorization = std::nullopt)
 {
     const QUrl url = co_await buildApiUri(std::move(route), std::move(query));
-    Request request{.url = url, .json = json, .authorization = std::move(authorization)};
-    Response response = co_await send(std::move(request));
-    // A read carries its value with a 200 alone.
-    response.delivered = response.status == 200;
-    co_return response;
+    Request request{.url = url,
+        .json = json,
+        .authorization = std::move(authorization),
+        .delivered = Delivered::On200};
+    co_return co_await send(std::move(request));
 }
 
 } // namespace
@@ -56,11 +56,9 @@ QCoro::Task<Response> postTournamentSettings(zq::json::Json settings)
 
 QCoro::Task<Response> postTournamentLocation(qint64 tournamentId, double latitude, double longitude)
 {
-    zq::json::Json body = zq::json::Json::object();
-    body[std::string("tournament_id")] = tournamentId;
-    body[std::string("latitude")] = latitude;
-    body[std::string("longitude")] = longitude;
-    return postJson(QStringLiteral("/zenqua/v1/tournament-save"), zq::json::toBytes(body));
+    return postJson(QStringLiteral("/zenqua/v1/tournament-save"),
+        zq::json::requestBody(
+            {{"tournament_id", tournamentId}, {"latitude", latitude}, {"longitude", longitude}}));
 }
 
 QCoro::Task<Response> postFinalPairing(qint64 tournamentId, std::array<qint64, 4> players)
@@ -79,11 +77,8 @@ QCoro::Task<Response> postFinalResult(qint64 tournamentId, qint64 result1, qint6
 
 QCoro::Task<Response> postTournamentToggle(qint64 tournamentId, QString actionType)
 {
-    zq::json::Json body = zq::json::Json::object();
-    body["tournament_id"] = tournamentId;
-    body["action_type"] = actionType.toStdString();
-    return postJson(
-        QStringLiteral("/zenqua/v1/tournament-toggle"), QByteArray::fromStdString(body.dump()));
+    return postJson(QStringLiteral("/zenqua/v1/tournament-toggle"),
+        zq::json::requestBody({{"tournament_id", tournamentId}, {"action_type", actionType}}));
 }
 
 QCoro::Task<Response> postTournamentRegister(qint64 tournamentId)
@@ -101,10 +96,8 @@ QCoro::Task<Response> postAddTournament(qint64 typeId)
 
 QCoro::Task<Response> postSetupExampleTournament(int exampleNumber)
 {
-    zq::json::Json body = zq::json::Json::object();
-    body["example_number"] = exampleNumber;
     return postJson(QStringLiteral("/zenqua/v1/setup-example-tournament"),
-        QByteArray::fromStdString(body.dump()));
+        zq::json::requestBody({{"example_number", exampleNumber}}));
 }
 
 } // namespace zq::app::api

@@ -1,6 +1,7 @@
 // Every route function against the stand-in server: what it sends (method,
-// route, query in order, headers, body byte for byte), and that an action
-// reaches the site once when the connection drops before the reply.
+// route, query in order, headers, body byte for byte), which replies carry
+// what it delivers, and that an action reaches the site once when the
+// connection drops before the reply.
 #include <QtTest/QtTest>
 
 #include <functional>
@@ -44,6 +45,13 @@ qsizetype placeOf(const zq::test::LoggedRequest &request, const QByteArray &name
     return -1;
 }
 
+// What a 201 is to a route: an action's reply counts on any 2xx, a read's
+// and a sign-in's on 200 alone.
+enum On201 {
+    Delivered,
+    NotDelivered
+};
+
 struct Route
 {
     const char *name;
@@ -53,6 +61,7 @@ struct Route
     Query query; // after rest_route and ts
     int headers;
     QByteArray body;
+    On201 on201;
 };
 
 QList<Route> routes()
@@ -61,57 +70,59 @@ QList<Route> routes()
         = zq::json::Json::parse(R"({"tournament_id":7,"name":"Cup","delete_tournament":0})");
     return {
         {"tournament-detail", [] { return api::getTournamentDetail(7); }, "GET",
-            "/zenqua/v1/tournament-detail/7", {}, Bearer, {}},
+            "/zenqua/v1/tournament-detail/7", {}, Bearer, {}, NotDelivered},
         {"check-update", [] { return api::getCheckUpdate(7); }, "GET", "/zenqua/v1/check-update/7",
-            {}, Bearer, {}},
+            {}, Bearer, {}, NotDelivered},
         {"tournaments", [] { return api::getTournaments(2, 40, 20, QStringLiteral("cup a&b")); },
             "GET", "/zenqua/v1/tournaments",
-            {{"filter", "2"}, {"offset", "40"}, {"limit", "20"}, {"search", "cup a&b"}}, Bearer,
-            {}},
+            {{"filter", "2"}, {"offset", "40"}, {"limit", "20"}, {"search", "cup a&b"}}, Bearer, {},
+            NotDelivered},
         {"tournament-save, settings", [settings] { return api::postTournamentSettings(settings); },
             "POST", "/zenqua/v1/tournament-save", {}, Bearer | Json,
-            R"({"tournament_id":7,"name":"Cup","delete_tournament":0})"},
+            R"({"tournament_id":7,"name":"Cup","delete_tournament":0})", Delivered},
         {"tournament-save, location", [] { return api::postTournamentLocation(7, 50.5, 14.25); },
             "POST", "/zenqua/v1/tournament-save", {}, Bearer | Json,
-            R"({"tournament_id":7,"latitude":50.5,"longitude":14.25})"},
+            R"({"tournament_id":7,"latitude":50.5,"longitude":14.25})", Delivered},
         {"tournament-save, final pairing",
             [] {
                 return api::postFinalPairing(7, {11, 12, 13, 14});
             },
             "POST", "/zenqua/v1/tournament-save", {}, Bearer | Json,
-            R"({"tournament_id":7,"l1":11,"p1":12,"l2":13,"p2":14})"},
+            R"({"tournament_id":7,"l1":11,"p1":12,"l2":13,"p2":14})", Delivered},
         {"tournament-save, final result", [] { return api::postFinalResult(7, 6, 4); }, "POST",
             "/zenqua/v1/tournament-save", {}, Bearer | Json,
-            R"({"tournament_id":7,"result_1":6,"result_2":4})"},
+            R"({"tournament_id":7,"result_1":6,"result_2":4})", Delivered},
         {"tournament-toggle",
             [] { return api::postTournamentToggle(7, QStringLiteral("registration")); }, "POST",
             "/zenqua/v1/tournament-toggle", {}, Bearer | Json,
-            R"({"tournament_id":7,"action_type":"registration"})"},
+            R"({"tournament_id":7,"action_type":"registration"})", Delivered},
         {"tournament-register", [] { return api::postTournamentRegister(7); }, "POST",
-            "/zenqua/v1/tournament-register/7", {}, Bearer | Json, {}},
+            "/zenqua/v1/tournament-register/7", {}, Bearer | Json, {}, Delivered},
         {"add-tournament", [] { return api::postAddTournament(21); }, "POST",
             "/zenqua/v1/add-tournament", {}, Bearer | Json | ContentTypeFirst,
-            R"({"tournament_type":21})"},
+            R"({"tournament_type":21})", Delivered},
         {"setup-example-tournament", [] { return api::postSetupExampleTournament(2); }, "POST",
-            "/zenqua/v1/setup-example-tournament", {}, Bearer | Json, R"({"example_number":2})"},
+            "/zenqua/v1/setup-example-tournament", {}, Bearer | Json, R"({"example_number":2})",
+            Delivered},
         {"match-result", [] { return api::postMatchResult(7, 3, 6, 2, true); }, "POST",
             "/zenqua/v1/match-result", {}, Bearer | Json,
-            R"({"tournament_id":7,"match_number":3,"result_1":6,"result_2":2,"hide":1})"},
+            R"({"tournament_id":7,"match_number":3,"result_1":6,"result_2":2,"hide":1})",
+            Delivered},
         {"change-match-result", [] { return api::postChangeMatchResult(7, 3, 2, 6); }, "POST",
             "/zenqua/v1/change-match-result", {}, Bearer | Json,
-            R"({"tournament_id":7,"match_number":3,"result_1":2,"result_2":6})"},
+            R"({"tournament_id":7,"match_number":3,"result_1":2,"result_2":6})", Delivered},
         {"round-end-action", [] { return api::postRoundEndAction(7, QStringLiteral("new_round")); },
             "POST", "/zenqua/v1/round-end-action", {}, Bearer | Json,
-            R"({"tournament_id":7,"action":"new_round"})"},
+            R"({"tournament_id":7,"action":"new_round"})", Delivered},
         {"candidates",
             [] { return api::getCandidates(QStringLiteral("/zenqua/v1/payment-candidates"), 7); },
             "GET", "/zenqua/v1/payment-candidates", {{"tournament_id", "7"}},
-            Bearer | Json | ContentTypeFirst, {}},
+            Bearer | Json | ContentTypeFirst, {}, NotDelivered},
         {"users-all", [] { return api::getUsersAll(7); }, "GET", "/zenqua/v1/users-all",
-            {{"tournament_id", "7"}, {"_", kNow}}, Bearer | Json, {}},
+            {{"tournament_id", "7"}, {"_", kNow}}, Bearer | Json, {}, NotDelivered},
         {"admin-candidates", [] { return api::getAdminCandidates(7); }, "GET",
-            "/zenqua/v1/admin-candidates", {{"tournament_id", "7"}, {"_", kNow}}, Bearer | Json,
-            {}},
+            "/zenqua/v1/admin-candidates", {{"tournament_id", "7"}, {"_", kNow}}, Bearer | Json, {},
+            NotDelivered},
         {"candidate action",
             [] {
                 return api::postCandidateAction(
@@ -119,57 +130,61 @@ QList<Route> routes()
                     31);
             },
             "POST", "/zenqua/v1/tournament-enter-payment", {}, Bearer | Json | ContentTypeFirst,
-            R"({"tournament_id":7,"confirm_payment":31})"},
+            R"({"tournament_id":7,"confirm_payment":31})", Delivered},
         {"add-player", [] { return api::postAddPlayer(7, 31); }, "POST", "/zenqua/v1/add-player",
-            {}, Bearer | Json | ContentTypeFirst, R"({"tournament_id":7,"player_to_add":31})"},
+            {}, Bearer | Json | ContentTypeFirst, R"({"tournament_id":7,"player_to_add":31})",
+            Delivered},
         {"remove-player", [] { return api::postRemovePlayer(7, 31); }, "POST",
             "/zenqua/v1/remove-player", {}, Bearer | Json | ContentTypeFirst,
-            R"({"tournament_id":7,"player_to_remove":31})"},
+            R"({"tournament_id":7,"player_to_remove":31})", Delivered},
         {"tournament-add-admin", [] { return api::postAddAdmin(7, 31); }, "POST",
             "/zenqua/v1/tournament-add-admin", {}, Bearer | Json | ContentTypeFirst,
-            R"({"tournament_id":7,"player_id":31})"},
+            R"({"tournament_id":7,"player_id":31})", Delivered},
         {"login",
             [] {
                 return api::postLogin(QStringLiteral("jana@example.org"), QStringLiteral(" pw "));
             },
-            "POST", "/player/login", {}, Json, R"({"email":"jana@example.org","password":" pw "})"},
+            "POST", "/player/login", {}, Json, R"({"email":"jana@example.org","password":" pw "})",
+            NotDelivered},
         {"forgot-password",
             [] { return api::postForgotPassword(QStringLiteral("jana@example.org")); }, "POST",
-            "/player/forgot-password", {}, Json, R"({"email":"jana@example.org"})"},
+            "/player/forgot-password", {}, Json, R"({"email":"jana@example.org"})", NotDelivered},
         {"register",
             [] {
                 return api::postRegister(QStringLiteral("jana@example.org"), QStringLiteral("Jana"),
                     QStringLiteral("Nováková"), QStringLiteral("pw"));
             },
             "POST", "/player/register", {}, Json,
-            R"({"email":"jana@example.org","name":"Jana","surname":"Nováková","password":"pw"})"},
+            R"({"email":"jana@example.org","name":"Jana","surname":"Nováková","password":"pw"})",
+            Delivered},
         {"register a player",
             [] {
                 return api::postRegisterPlayer(QStringLiteral("Jana"), QStringLiteral("Nová"),
                     QStringLiteral("jana@example.org"));
             },
             "POST", "/player/register", {}, Json,
-            R"({"name":"Jana","surname":"Nová","email":"jana@example.org"})"},
+            R"({"name":"Jana","surname":"Nová","email":"jana@example.org"})", Delivered},
         {"get-profile", [] { return api::getProfile(); }, "GET", "/zenqua/v1/get-profile", {},
-            Bearer, {}},
+            Bearer, {}, NotDelivered},
         {"edit-profile, names only",
             [] {
                 return api::postEditProfile(QStringLiteral("Jana"), QStringLiteral("Nová"),
                     QStringLiteral("JN"), std::nullopt, std::nullopt);
             },
             "POST", "/zenqua/v1/edit-profile", {}, Bearer | Json,
-            R"({"first_name":"Jana","last_name":"Nová","display_name":"JN"})"},
+            R"({"first_name":"Jana","last_name":"Nová","display_name":"JN"})", NotDelivered},
         {"edit-profile, with passwords",
             [] {
                 return api::postEditProfile(QStringLiteral("Jana"), QStringLiteral("Nová"),
                     QStringLiteral("JN"), QStringLiteral(" new "), QStringLiteral(" new "));
             },
             "POST", "/zenqua/v1/edit-profile", {}, Bearer | Json,
-            R"({"first_name":"Jana","last_name":"Nová","display_name":"JN","password":" new ","password_repeat":" new "})"},
+            R"({"first_name":"Jana","last_name":"Nová","display_name":"JN","password":" new ","password_repeat":" new "})",
+            NotDelivered},
         {"delete-profile", [] { return api::postDeleteProfile(); }, "POST",
-            "/zenqua/v1/delete-profile", {}, Bearer | Json, {}},
+            "/zenqua/v1/delete-profile", {}, Bearer | Json, {}, NotDelivered},
         {"website-info", [] { return api::getWebsiteInfo(zq::Settings::defaultSite()); }, "GET",
-            "/zenqua/v1/website-info", {}, 0, {}},
+            "/zenqua/v1/website-info", {}, 0, {}, NotDelivered},
         {"websites",
             [] {
                 return api::getWebsites(
@@ -177,14 +192,14 @@ QList<Route> routes()
             },
             "GET", "/zenqua/v1/websites",
             {{"search", "club"}, {"latitude", "50.0"}, {"longitude", "14.5"}, {"limit", "100"}}, 0,
-            {}},
+            {}, NotDelivered},
         {"websites/add",
             [] {
                 return api::postAddWebsite(
                     QStringLiteral("https://club.example.org"), QStringLiteral(""));
             },
             "POST", "/zenqua/v1/websites/add", {}, Json,
-            R"({"url":"https://club.example.org","old_url":""})"},
+            R"({"url":"https://club.example.org","old_url":""})", Delivered},
     };
 }
 
@@ -200,6 +215,8 @@ private slots:
     void cleanup();
     void routesSendTheirRequests_data();
     void routesSendTheirRequests();
+    void routesDeliverByTheirRule_data();
+    void routesDeliverByTheirRule();
     void actionsReachTheSiteOnceOnADroppedConnection_data();
     void actionsReachTheSiteOnceOnADroppedConnection();
 
@@ -273,6 +290,27 @@ void RoutesTest::routesSendTheirRequests()
     // with that site).
     QCOMPARE(response.url.host(), m_fixture->server().baseUrl().host());
     QCOMPARE(response.url.port(), m_fixture->server().baseUrl().port());
+}
+
+void RoutesTest::routesDeliverByTheirRule_data()
+{
+    QTest::addColumn<RouteCall>("call");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("deliveredOn201");
+    for (const Route &route : routes())
+        QTest::newRow(route.name) << route.call << route.route << (route.on201 == Delivered);
+}
+
+void RoutesTest::routesDeliverByTheirRule()
+{
+    QFETCH(RouteCall, call);
+    QFETCH(QString, route);
+    QFETCH(bool, deliveredOn201);
+    m_fixture->server().script(route, {.status = 201, .body = R"({"success":true})"});
+
+    const api::Response response = zq::test::awaitTask(call());
+    QCOMPARE(response.status, 201);
+    QCOMPARE(response.delivered, deliveredOn201);
 }
 
 void RoutesTest::actionsReachTheSiteOnceOnADroppedConnection_data()
