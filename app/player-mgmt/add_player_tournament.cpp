@@ -6,6 +6,7 @@
 #include "app/services/ad_service.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
+#include "app/widgets/elided_label.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/message_bar.h"
@@ -32,13 +33,7 @@ AddPlayerPage::AddPlayerPage(QWidget *parent)
 
 QString AddPlayerPage::_truncateName(const QString &name)
 {
-    if (name.size() <= kNameLength)
-        return name;
-    qsizetype cut = kNameLength;
-    // Never half a character outside the basic plane.
-    if (name.at(cut - 1).isHighSurrogate())
-        --cut;
-    return name.left(cut) + QStringLiteral("...");
+    return truncatedName(name, kNameLength);
 }
 
 QString AddPlayerPage::titleOf(const CandidateEntry &entry, const AppLocalizations &l10n) const

@@ -9,18 +9,12 @@
 namespace zq::app {
 
 using zq::json::Json;
+using zq::json::present;
 using zq::json::ReadError;
 
 namespace {
 
 Q_LOGGING_CATEGORY(lcCandidates, "zq.app.candidates")
-
-// The value of `key`, or null when it is absent or null.
-const Json *present(const Json &object, std::string_view key)
-{
-    const Json *value = zq::json::find(object, key);
-    return value && !value->is_null() ? value : nullptr;
-}
 
 // The id of a listed item; 0 when it cannot stand for one user.
 qint64 readId(const Json &item, CandidateReading reading)

@@ -3,17 +3,8 @@
 namespace zq::app {
 
 using zq::json::Json;
+using zq::json::present;
 using zq::json::ReadError;
-
-namespace {
-
-const Json *present(const Json &object, std::string_view key)
-{
-    const Json *value = zq::json::find(object, key);
-    return value && !value->is_null() ? value : nullptr;
-}
-
-} // namespace
 
 ProfileReply ProfileReply::read(const Json &object)
 {

@@ -6,16 +6,10 @@
 namespace zq::app {
 
 using zq::json::Json;
+using zq::json::present;
 using zq::json::ReadError;
 
 namespace {
-
-// The value of `key`, or null when it is absent or null.
-const Json *present(const Json &object, std::string_view key)
-{
-    const Json *value = zq::json::find(object, key);
-    return value && !value->is_null() ? value : nullptr;
-}
 
 std::optional<QString> optionalText(const Json &object, std::string_view key)
 {

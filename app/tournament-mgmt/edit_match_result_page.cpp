@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -228,7 +227,8 @@ QWidget *EditMatchResultPage::correctionDialog(QPointer<EditMatchResultPage> pag
     column->addWidget(teams);
 
     auto *row = new QHBoxLayout;
-    const ScorePair scores = addScorePair(row, QStringLiteral("edit_match_score"), l10n);
+    const ScorePair scores = addScorePair(
+        row, QStringLiteral("edit_match_score"), l10n, page ? page->m_typed : nullptr);
     ScoreField *score1 = scores.first;
     ScoreField *score2 = scores.second;
     column->addLayout(row);
@@ -253,12 +253,6 @@ QWidget *EditMatchResultPage::correctionDialog(QPointer<EditMatchResultPage> pag
     ring->hide();
 
     if (page) {
-        score1->setText(page->m_typed1);
-        score2->setText(page->m_typed2);
-        QObject::connect(score1->input(), &QLineEdit::textChanged, page,
-            [page](const QString &text) { page->m_typed1 = text; });
-        QObject::connect(score2->input(), &QLineEdit::textChanged, page,
-            [page](const QString &text) { page->m_typed2 = text; });
         problem->setText(page->m_problemText);
         page->m_dialog = dialog;
         page->m_score1 = score1;
@@ -291,9 +285,9 @@ zq::ScreenTask EditMatchResultPage::_showEditDialog(MatchRecord match)
     const TournamentDetail detail(held.get());
     m_shownTournamentId = detail.id();
     const auto [team1, team2] = teamsOf(match, detail);
-    m_typed1
+    m_typed->first
         = zq::json::textForm(valueOrNull(zq::json::find(match.object(), match_keys::result_1)));
-    m_typed2
+    m_typed->second
         = zq::json::textForm(valueOrNull(zq::json::find(match.object(), match_keys::result_2)));
     m_problemText.clear();
     const QString number

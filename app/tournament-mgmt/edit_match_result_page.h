@@ -10,9 +10,11 @@
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
 
+#include <memory>
 #include <optional>
 
 #include "app/providers/match_record.h"
+#include "app/widgets/score_pair_row.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/screen_task.h"
@@ -97,8 +99,7 @@ private:
     QPointer<zq::ProgressRing> m_ring;
     QPointer<QLabel> m_problem;
     // What the dialog holds, kept outside its panel.
-    QString m_typed1;
-    QString m_typed2;
+    std::shared_ptr<TypedScores> m_typed = std::make_shared<TypedScores>();
     QString m_problemText;
     // Set by a failed save: the dialog opens again once it has closed.
     bool m_reopenAfterFailure = false;

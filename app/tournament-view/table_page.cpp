@@ -5,6 +5,7 @@
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
 #include "app/services/unkept_changes.h"
+#include "app/widgets/elided_label.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/card.h"
@@ -108,13 +109,7 @@ TablePage::TablePage(int filter, QWidget *parent)
 
 QString TablePage::_truncate(const QString &name)
 {
-    if (name.size() <= kNameLength)
-        return name;
-    qsizetype cut = kNameLength;
-    // Never half a character outside the basic plane.
-    if (name.at(cut - 1).isHighSurrogate())
-        --cut;
-    return name.left(cut) + QStringLiteral("...");
+    return truncatedName(name, kNameLength);
 }
 
 QString TablePage::typeLabel(qint64 type, const AppLocalizations &l10n)

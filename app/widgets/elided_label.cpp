@@ -5,6 +5,17 @@
 
 namespace zq::app {
 
+QString truncatedName(const QString &name, qsizetype length)
+{
+    if (name.size() <= length)
+        return name;
+    qsizetype cut = length;
+    // Never half a character outside the basic plane.
+    if (name.at(cut - 1).isHighSurrogate())
+        --cut;
+    return name.left(cut) + QStringLiteral("...");
+}
+
 ElidedLabel::ElidedLabel(const QString &text, QWidget *parent)
     : QLabel(parent)
 {

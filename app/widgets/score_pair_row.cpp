@@ -2,13 +2,15 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "app/l10n/app_localizations.h"
 #include "app/widgets/score_field.h"
 
 namespace zq::app {
 
-ScorePair addScorePair(QHBoxLayout *row, const QString &name, const AppLocalizations &l10n)
+ScorePair addScorePair(QHBoxLayout *row, const QString &name, const AppLocalizations &l10n,
+    std::shared_ptr<TypedScores> typed)
 {
     ScorePair pair{new ScoreField, new ScoreField};
     pair.first->setObjectName(name + QStringLiteral("_1"));
@@ -24,6 +26,14 @@ ScorePair addScorePair(QHBoxLayout *row, const QString &name, const AppLocalizat
     row->addStretch(1);
     for (ScoreField *field : {pair.first, pair.second})
         field->setFixedWidth(110);
+    if (typed) {
+        pair.first->setText(typed->first);
+        pair.second->setText(typed->second);
+        QObject::connect(pair.first->input(), &QLineEdit::textChanged, pair.first,
+            [typed](const QString &text) { typed->first = text; });
+        QObject::connect(pair.second->input(), &QLineEdit::textChanged, pair.second,
+            [typed](const QString &text) { typed->second = text; });
+    }
     return pair;
 }
 

@@ -111,14 +111,7 @@ constexpr qsizetype kChunkBytes = 4096;
 
 QByteArray chunked(const QByteArray &body, bool lastChunk)
 {
-    QByteArray bytes;
-    for (qsizetype at = 0; at < body.size(); at += kChunkBytes) {
-        const QByteArray chunk = body.mid(at, kChunkBytes);
-        bytes += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n";
-    }
-    if (lastChunk)
-        bytes += "0\r\n\r\n";
-    return bytes;
+    return chunks(body, kChunkBytes, lastChunk).join();
 }
 
 // Whether the connection closes once the reply has left.
@@ -166,6 +159,18 @@ bool send(QTcpSocket *socket, const QByteArray &bytes, bool close = true)
 }
 
 } // namespace
+
+QList<QByteArray> chunks(const QByteArray &body, qsizetype chunkBytes, bool lastChunk)
+{
+    QList<QByteArray> pieces;
+    for (qsizetype at = 0; at < body.size(); at += chunkBytes) {
+        const QByteArray chunk = body.mid(at, chunkBytes);
+        pieces.append(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
+    }
+    if (lastChunk)
+        pieces.append("0\r\n\r\n");
+    return pieces;
+}
 
 QString LoggedRequest::queryValue(const QString &name) const
 {

@@ -32,6 +32,12 @@ enum class Framing {
     UntilClose,
 };
 
+// `body` in chunks of at most `chunkBytes` bytes, each with its size in hex
+// in front, in the order they go; the last chunk (a size of 0) after them
+// unless `lastChunk` is false, as a reply cut short leaves it out. How the
+// server sends a chunked reply, and how a test sends a body of unknown length.
+QList<QByteArray> chunks(const QByteArray &body, qsizetype chunkBytes, bool lastChunk = true);
+
 struct ScriptedReply
 {
     int status = 200;

@@ -60,6 +60,12 @@ const Json *find(const Json &object, std::string_view key)
     return it == object.end() ? nullptr : &*it;
 }
 
+const Json *present(const Json &object, std::string_view key)
+{
+    const Json *value = zq::json::find(object, key);
+    return value && !value->is_null() ? value : nullptr;
+}
+
 QString textForm(const Json &value)
 {
     if (value.is_string())

@@ -36,6 +36,10 @@ bool nestsTooDeeply(std::string_view text);
 // no such key. Lets the rules below tell "absent" from a present null.
 const Json *find(const Json &object, std::string_view key);
 
+// The value of `key`, or null when it is absent or null: sites written in PHP
+// send null for a value they have not got.
+const Json *present(const Json &object, std::string_view key);
+
 // The text form of a value: a text as it is; an integer in decimal; a real in
 // its shortest exact decimal form, a whole one with ".0"; true, false and
 // null as those words; lists and objects as compact JSON.

@@ -68,14 +68,43 @@ public:
     }
 };
 
+// A control that a screen reader's Press action presses, offered only while
+// the control can be pressed.
+class PressableAccessible : public QAccessibleWidget
+{
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QStringList actionNames() const override
+    {
+        QStringList names;
+        if (canPress())
+            names << pressAction();
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && canPress()) {
+            press();
+            return;
+        }
+        QAccessibleWidget::doAction(actionName);
+    }
+
+protected:
+    virtual bool canPress() const = 0;
+    virtual void press() = 0;
+};
+
 // A destination of a bottom bar: a page tab, selected while its page shows.
 // Pressing it (the mouse, the keyboard or a screen reader's action) shows its
 // page; it is never a check box to tick.
-class PageTabAccessible : public QAccessibleWidget
+class PageTabAccessible : public PressableAccessible
 {
 public:
     explicit PageTabAccessible(QAbstractButton *item)
-        : QAccessibleWidget(item, QAccessible::PageTab)
+        : PressableAccessible(item, QAccessible::PageTab)
     { }
 
     QString text(QAccessible::Text t) const override
@@ -94,22 +123,9 @@ public:
         return state;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (widget()->isEnabled())
-            names << pressAction();
-        return names + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction() && widget()->isEnabled()) {
-            button()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(actionName);
-    }
+protected:
+    bool canPress() const override { return widget()->isEnabled(); }
+    void press() override { button()->click(); }
 
 private:
     QAbstractButton *button() const { return static_cast<QAbstractButton *>(widget()); }
@@ -139,11 +155,11 @@ private:
 
 // A card: a group named by what it shows, or, when it is chosen as a whole,
 // a button that a press chooses.
-class CardAccessible : public QAccessibleWidget
+class CardAccessible : public PressableAccessible
 {
 public:
     explicit CardAccessible(Card *card)
-        : QAccessibleWidget(card, QAccessible::Grouping)
+        : PressableAccessible(card, QAccessible::Grouping)
     { }
 
     QAccessible::Role role() const override
@@ -151,22 +167,9 @@ public:
         return card()->isPressable() ? QAccessible::PushButton : QAccessible::Grouping;
     }
 
-    QStringList actionNames() const override
-    {
-        QStringList names;
-        if (card()->isPressable() && widget()->isEnabled())
-            names << pressAction();
-        return names + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &actionName) override
-    {
-        if (actionName == pressAction()) {
-            card()->press();
-            return;
-        }
-        QAccessibleWidget::doAction(actionName);
-    }
+protected:
+    bool canPress() const override { return card()->isPressable() && widget()->isEnabled(); }
+    void press() override { card()->press(); }
 
 private:
     Card *card() const { return static_cast<Card *>(widget()); }

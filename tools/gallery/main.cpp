@@ -17,13 +17,10 @@
 // or written.
 #include "accessibility_check.h"
 #include "gallery_registry.h"
+#include "picture_stage.h"
 
 #include "tests/support/stand_in_server.h"
-#include "tests/support/fresh_preferences.h"
-#include "app/app_state.h"
-#include "toolkit/platform/assets.h"
 #include "app/main.h"
-#include "app/providers/locale_provider.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/focus_chain.h"
@@ -450,29 +447,14 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    test::TestPreferences preferences;
-    test::StandInServer server;
-    server.serveDemoTournament();
-    if (!server.listen()) {
-        fail(QStringLiteral("the stand-in server could not listen on loopback"));
+    PictureStage stage;
+    if (const QString problem = stage.open(size, parser.value(languageOption));
+        !problem.isEmpty()) {
+        fail(problem);
         return 1;
     }
-    qputenv("ZQ_DEFAULT_SITE", server.baseUrl().toString().toUtf8());
-
-    Assets::setFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/data/assets"));
-
-    // The pointer rests outside the window, so no control shows as hovered.
-    QCursor::setPos(-1000, -1000);
-    // The application's own shell: its catalogue follows the language.
-    auto shellOwner = std::make_unique<MyApp>();
-    MyApp &shell = *shellOwner;
-    shell.resize(size);
-    shell.state().locale().setLocale(parser.value(languageOption));
-    shell.show();
-    if (!QTest::qWaitForWindowExposed(&shell)) {
-        fail(QStringLiteral("the window was never shown"));
-        return 1;
-    }
+    MyApp &shell = stage.shell();
+    test::StandInServer &server = stage.server();
 
     GalleryContext context{shell, server, server.baseUrl(), shell.localeCode(), {}};
     int exitCode = 1;
@@ -560,9 +542,6 @@ int main(int argc, char **argv)
         },
         Qt::QueuedConnection);
     const int code = app.exec();
-    // The gone shell's routes complete through the event queue; they run
-    // before the program ends, so no awaiting step is left parked.
-    shellOwner.reset();
-    QCoreApplication::sendPostedEvents();
+    stage.closeShell();
     return code;
 }

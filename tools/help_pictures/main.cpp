@@ -15,6 +15,7 @@
 #include "marks.h"
 
 #include "tools/gallery/gallery_registry.h"
+#include "tools/gallery/picture_stage.h"
 
 #include "app/app_state.h"
 #include "app/help/help_data.h"
@@ -22,12 +23,9 @@
 #include "app/help/post_help_options_page.h"
 #include "app/main.h"
 #include "app/navigator_key.h"
-#include "app/providers/locale_provider.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
 #include "tests/support/stand_in_server.h"
-#include "tests/support/fresh_preferences.h"
-#include "toolkit/platform/assets.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/page_view.h"
@@ -491,26 +489,13 @@ int main(int argc, char **argv)
         return 2;
     }
 
-    test::TestPreferences preferences;
-    test::StandInServer server;
-    server.serveDemoTournament();
-    if (!server.listen()) {
-        say(QStringLiteral("the stand-in server could not listen on loopback"));
+    gallery::PictureStage stage;
+    if (const QString problem = stage.open(size, QStringLiteral("en")); !problem.isEmpty()) {
+        say(problem);
         return 1;
     }
-    qputenv("ZQ_DEFAULT_SITE", server.baseUrl().toString().toUtf8());
-    Assets::setFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/data/assets"));
-    QCursor::setPos(-1000, -1000);
-
-    auto shellOwner = std::make_unique<MyApp>();
-    MyApp &shell = *shellOwner;
-    shell.resize(size);
-    shell.state().locale().setLocale(QStringLiteral("en"));
-    shell.show();
-    if (!QTest::qWaitForWindowExposed(&shell)) {
-        say(QStringLiteral("the window was never shown"));
-        return 1;
-    }
+    MyApp &shell = stage.shell();
+    test::StandInServer &server = stage.server();
 
     int exitCode = 1;
     QMetaObject::invokeMethod(
@@ -532,9 +517,6 @@ int main(int argc, char **argv)
         },
         Qt::QueuedConnection);
     app.exec();
-    // The gone shell's routes complete through the event queue; they run
-    // before the program ends, so no awaiting step is left parked.
-    shellOwner.reset();
-    QCoreApplication::sendPostedEvents();
+    stage.closeShell();
     return exitCode;
 }

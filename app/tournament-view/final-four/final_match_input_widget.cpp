@@ -96,14 +96,7 @@ FinalMatchInputWidget::FinalMatchInputWidget(QWidget *parent)
 void FinalMatchInputWidget::present(const FinalsInputs &inputs, const AppLocalizations &l10n)
 {
     m_tournamentId = inputs.tournamentId;
-    const FinalPairing pairing = inputs.pairing.value_or(FinalPairing{});
-    const qint64 players[4] = {pairing.l1, pairing.p1, pairing.l2, pairing.p2};
-    const QString positions[4]
-        = {l10n.position_L1(), l10n.position_R1(), l10n.position_L2(), l10n.position_R2()};
-    for (int position = 0; position < 4; ++position) {
-        m_lines[position]->setText(
-            match_play::positionLine(positions[position], inputs.names.nameOr(players[position])));
-    }
+    showPositionLines(m_lines, inputs, l10n);
     m_heading->setText(l10n.final_match_title());
     m_teams[0]->setText(l10n.team_1_label());
     m_teams[1]->setText(l10n.team_2_label());

@@ -1,7 +1,6 @@
 #include "app/tournament-view/final-four/final_result_dialog.h"
 
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 
 #include <memory>
@@ -17,17 +16,9 @@ namespace zq::app {
 
 namespace {
 
-// What the user typed, kept outside the panel: the panel is made again when
-// the language changes.
-struct Typed
-{
-    QString score1;
-    QString score2;
-};
-
 // The dialog's builder, made outside the coroutine that shows it
 // (rule 1 in toolkit/ui/screen_task.h).
-zq::ModalRoute::Builder finalScoreBuilder(std::shared_ptr<Typed> typed)
+zq::ModalRoute::Builder finalScoreBuilder(std::shared_ptr<TypedScores> typed)
 {
     return [typed = std::move(typed)] {
         const AppLocalizations &l10n = *AppLocalizations::current();
@@ -38,15 +29,9 @@ zq::ModalRoute::Builder finalScoreBuilder(std::shared_ptr<Typed> typed)
         auto *row = new QHBoxLayout(content);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
-        const ScorePair scores = addScorePair(row, QStringLiteral("edit_final_score"), l10n);
+        const ScorePair scores = addScorePair(row, QStringLiteral("edit_final_score"), l10n, typed);
         ScoreField *score1 = scores.first;
         ScoreField *score2 = scores.second;
-        score1->setText(typed->score1);
-        score2->setText(typed->score2);
-        QObject::connect(score1->input(), &QLineEdit::textChanged, score1,
-            [typed](const QString &text) { typed->score1 = text; });
-        QObject::connect(score2->input(), &QLineEdit::textChanged, score2,
-            [typed](const QString &text) { typed->score2 = text; });
         dialog->setContent(content);
 
         dialog->addClosingAction(l10n.cancel_button(), false);
@@ -74,8 +59,8 @@ zq::ModalRoute::Builder finalScoreBuilder(std::shared_ptr<Typed> typed)
 QCoro::Task<std::optional<std::pair<qint64, qint64>>> showEditFinalResultDialog(
     QWidget *context, const FinalResult &stored)
 {
-    auto typed = std::make_shared<Typed>(
-        Typed{QString::number(stored.result1()), QString::number(stored.result2())});
+    auto typed = std::make_shared<TypedScores>(
+        TypedScores{QString::number(stored.result1()), QString::number(stored.result2())});
 
     const QVariant answer = co_await zq::showDialog(context, finalScoreBuilder(typed));
 

@@ -130,13 +130,7 @@ void FinalWinnerWidget::present(const FinalsInputs &inputs, const AppLocalizatio
     m_edit->setToolTip(l10n.edit_final_result_tooltip());
     m_edit->setAccessibleName(l10n.edit_final_result_tooltip());
 
-    const qint64 players[4] = {pairing.l1, pairing.p1, pairing.l2, pairing.p2};
-    const QString positions[4]
-        = {l10n.position_L1(), l10n.position_R1(), l10n.position_L2(), l10n.position_R2()};
-    for (int position = 0; position < 4; ++position) {
-        m_lines[position]->setText(
-            match_play::positionLine(positions[position], inputs.names.nameOr(players[position])));
-    }
+    showPositionLines(m_lines, inputs, l10n);
     m_versus->setText(l10n.versus_abbreviation());
 }
 

@@ -1,12 +1,28 @@
 #include "app/tournament-view/final-four/finals_section.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/l10n/app_localizations.h"
 #include "app/tournament-view/final-four/final_match_input_widget.h"
 #include "app/tournament-view/final-four/final_selection_widget.h"
 #include "app/tournament-view/final-four/final_winner_widget.h"
+#include "app/tournament-view/match-play/match_play_labels.h"
 
 namespace zq::app {
+
+void showPositionLines(
+    QLabel *const (&lines)[4], const FinalsInputs &inputs, const AppLocalizations &l10n)
+{
+    const FinalPairing pairing = inputs.pairing.value_or(FinalPairing{});
+    const qint64 players[4] = {pairing.l1, pairing.p1, pairing.l2, pairing.p2};
+    const QString positions[4]
+        = {l10n.position_L1(), l10n.position_R1(), l10n.position_L2(), l10n.position_R2()};
+    for (int position = 0; position < 4; ++position) {
+        lines[position]->setText(
+            match_play::positionLine(positions[position], inputs.names.nameOr(players[position])));
+    }
+}
 
 FinalsSection::FinalsSection(QWidget *parent)
     : QWidget(parent)

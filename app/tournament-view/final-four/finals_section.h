@@ -18,6 +18,7 @@
 #include "app/providers/player_names.h"
 #include "toolkit/services/json_rules.h"
 
+class QLabel;
 class QVBoxLayout;
 
 namespace zq::app {
@@ -39,6 +40,11 @@ struct FinalsInputs
     // A save of the page runs: no second correction starts meanwhile.
     bool saving = false;
 };
+
+// The four position lines of a final card, L1, R1, L2 and R2, each with the
+// name of its player in the pairing (none while there is no pairing).
+void showPositionLines(
+    QLabel *const (&lines)[4], const FinalsInputs &inputs, const AppLocalizations &l10n);
 
 class FinalsSection : public QWidget
 {

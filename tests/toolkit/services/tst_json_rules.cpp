@@ -34,6 +34,8 @@ class JsonRulesTest : public QObject
     Q_OBJECT
 
 private slots:
+    void present_data();
+    void present();
     void textForm_data();
     void textForm();
     void intFromTextForm_data();
@@ -53,6 +55,30 @@ private slots:
     void deepNestingIsNoJson();
     void requestBodyKeepsTheGivenOrder();
 };
+
+void JsonRulesTest::present_data()
+{
+    QTest::addColumn<QByteArray>("object");
+    QTest::addColumn<QByteArray>("found"); // the value as JSON; empty for none
+
+    // Values that read as nothing elsewhere are still given.
+    QTest::newRow("zero") << QByteArray(R"({"v": 0})") << QByteArray("0");
+    QTest::newRow("false") << QByteArray(R"({"v": false})") << QByteArray("false");
+    QTest::newRow("empty text") << QByteArray(R"({"v": ""})") << QByteArray(R"("")");
+    QTest::newRow("empty list") << QByteArray(R"({"v": []})") << QByteArray("[]");
+    QTest::newRow("null") << QByteArray(R"({"v": null})") << QByteArray();
+    QTest::newRow("absent") << QByteArray(R"({"w": 1})") << QByteArray();
+    QTest::newRow("not an object") << QByteArray(R"([{"v": 1}])") << QByteArray();
+}
+
+void JsonRulesTest::present()
+{
+    QFETCH(QByteArray, object);
+    QFETCH(QByteArray, found);
+    const Json held = holder(object);
+    const Json *value = zq::json::present(held, "v");
+    QCOMPARE(value ? QByteArray::fromStdString(value->dump()) : QByteArray(), found);
+}
 
 void JsonRulesTest::textForm_data()
 {

@@ -12,6 +12,7 @@
 
 #include "demo_site.h"
 #include "demo_tournament.h"
+#include "tests/support/stand_in_server.h"
 
 using zq::demo::DemoSite;
 using zq::demo::DemoTournament;
@@ -87,13 +88,7 @@ QByteArray requestHead(const QByteArray &route, const QByteArray &framing)
 // `body` in chunks of 64 KiB, as a body of unknown length goes.
 QList<QByteArray> chunked(const QByteArray &body)
 {
-    QList<QByteArray> pieces;
-    for (qsizetype at = 0; at < body.size(); at += 65536) {
-        const QByteArray chunk = body.mid(at, 65536);
-        pieces.append(QByteArray::number(chunk.size(), 16) + "\r\n" + chunk + "\r\n");
-    }
-    pieces.append("0\r\n\r\n");
-    return pieces;
+    return zq::test::chunks(body, 65536);
 }
 
 } // namespace
