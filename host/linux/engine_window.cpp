@@ -1,8 +1,11 @@
 #include "engine_window.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
+#include <QtCore/QTimer>
 
 #include <cstdio>
+#include <utility>
 
 #include "plugin_registrant.h"
 
@@ -48,9 +51,57 @@ bool EngineWindow::onCreate()
     attachContent(static_cast<QWidget *>(ZqViewGetWindow(ZqViewControllerGetView(m_controller))));
     ZqEngineSetNextFrameCallback(
         ZqViewControllerGetEngine(m_controller),
-        [](void *self) { static_cast<EngineWindow *>(self)->showWindow(); }, this);
+        [](void *self) { static_cast<EngineWindow *>(self)->firstFrameReady(); }, this);
     ZqViewControllerForceRedraw(m_controller);
     return true;
+}
+
+namespace {
+
+// Runs a step once, after the shown window's first paint: the application's
+// widgets cover the view, so the paint may be any of theirs. The paint reaches
+// the screen once its event is handled; the step runs on the next turn of the
+// loop.
+class FirstPaintWatch : public QObject
+{
+public:
+    FirstPaintWatch(QWidget *window, std::function<void()> step)
+        : QObject(window)
+        , m_window(window)
+        , m_step(std::move(step))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_painted || event->type() != QEvent::Paint)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != m_window)
+            return false;
+        m_painted = true;
+        QCoreApplication::instance()->removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] {
+            m_step();
+            deleteLater();
+        });
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+    std::function<void()> m_step;
+    bool m_painted = false;
+};
+
+} // namespace
+
+void EngineWindow::firstFrameReady()
+{
+    if (std::function<void()> step = std::exchange(m_afterFirstFrame, {}))
+        new FirstPaintWatch(this, std::move(step));
+    showWindow();
 }
 
 void EngineWindow::onDestroy()

@@ -43,8 +43,6 @@ int runHost(int argc, char **argv)
     QApplication application(argc, argv);
     // The window decides when the loop ends, not the last closed window.
     QApplication::setQuitOnLastWindowClosed(false);
-    // The window shows the icon the desktop entry names.
-    QApplication::setWindowIcon(programIcon(QStringLiteral(ZQ_PRODUCT_NAME)));
     zq::installStartupProbe(QStringLiteral("zq_engine_view"));
 
     EngineProject project = EngineProject::forFolder("data");
@@ -53,6 +51,11 @@ int runHost(int argc, char **argv)
     int exitCode = 1;
     {
         EngineWindow window(project);
+        // The window shows the icon the desktop entry names. Looking it up in
+        // the icon theme and drawing it took a twentieth of the start, so it
+        // comes once the first frame is on screen.
+        window.afterFirstFrame(
+            [] { QApplication::setWindowIcon(programIcon(QStringLiteral(ZQ_PRODUCT_NAME))); });
         if (window.createWindow(
                 QStringLiteral(ZQ_PRODUCT_NAME), QPoint(10, 10), QSize(1280, 720))) {
             window.setQuitOnDestroy(true);

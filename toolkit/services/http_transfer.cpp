@@ -4,19 +4,75 @@
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QTimer>
 
+#include <type_traits>
 #include <unordered_map>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include "toolkit/services/http_terms.h"
 
 namespace zq {
 namespace {
 
-bool curlReady()
+// The entries of libcurl that a transfer calls. Loading libcurl with the TLS,
+// directory and name libraries below it took a tenth of the program's start
+// before its first frame; the first request loads it instead.
+struct Curl
 {
-    static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return ready;
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_setopt) multiSetopt = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_socket_action) multiSocketAction = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_slist_append) slistAppend = nullptr;
+    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+};
+
+// Loaded and initialised once; none when the library or one of its entries
+// is missing, and then every transfer fails before it sends.
+const Curl *curl()
+{
+    static const Curl *const loaded = []() -> const Curl * {
+        // The soname of libcurl's ABI, the one its headers describe.
+        void *library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+        if (!library)
+            return nullptr;
+        static Curl entries;
+        bool complete = true;
+        const auto bind = [&](auto &entry, const char *name) {
+            entry
+                = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(library, name));
+            complete = complete && entry;
+        };
+        bind(entries.globalInit, "curl_global_init");
+        bind(entries.easyInit, "curl_easy_init");
+        bind(entries.easySetopt, "curl_easy_setopt");
+        bind(entries.easyGetinfo, "curl_easy_getinfo");
+        bind(entries.easyStrerror, "curl_easy_strerror");
+        bind(entries.easyCleanup, "curl_easy_cleanup");
+        bind(entries.multiInit, "curl_multi_init");
+        bind(entries.multiSetopt, "curl_multi_setopt");
+        bind(entries.multiAddHandle, "curl_multi_add_handle");
+        bind(entries.multiRemoveHandle, "curl_multi_remove_handle");
+        bind(entries.multiSocketAction, "curl_multi_socket_action");
+        bind(entries.multiInfoRead, "curl_multi_info_read");
+        bind(entries.multiCleanup, "curl_multi_cleanup");
+        bind(entries.slistAppend, "curl_slist_append");
+        bind(entries.slistFreeAll, "curl_slist_free_all");
+        if (!complete || entries.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+            return nullptr;
+        return &entries;
+    }();
+    return loaded;
 }
 
 // The languages a site may answer in: the system's, then English, then any.
@@ -67,13 +123,15 @@ struct HttpTransfer::Private
 
     ~Private()
     {
+        // Only a transfer that found the library has anything of it to free.
         if (multi && easy)
-            curl_multi_remove_handle(multi, easy);
+            curl()->multiRemoveHandle(multi, easy);
         if (easy)
-            curl_easy_cleanup(easy);
+            curl()->easyCleanup(easy);
         if (multi)
-            curl_multi_cleanup(multi);
-        curl_slist_free_all(headerList);
+            curl()->multiCleanup(multi);
+        if (headerList)
+            curl()->slistFreeAll(headerList);
     }
 
     void fail(Outcome failed, const QString &text)
@@ -96,9 +154,9 @@ struct HttpTransfer::Private
         if (outcome != Outcome::Running)
             return;
         int running = 0;
-        curl_multi_socket_action(multi, socket, events, &running);
+        curl()->multiSocketAction(multi, socket, events, &running);
         int left = 0;
-        while (CURLMsg *message = curl_multi_info_read(multi, &left)) {
+        while (CURLMsg *message = curl()->multiInfoRead(multi, &left)) {
             if (message->msg == CURLMSG_DONE && outcome == Outcome::Running)
                 done(message->data.result);
         }
@@ -112,12 +170,12 @@ struct HttpTransfer::Private
         }
         if (result != CURLE_OK) {
             const QString reason = errorBuffer[0] ? QString::fromUtf8(errorBuffer)
-                                                  : QString::fromUtf8(curl_easy_strerror(result));
+                                                  : QString::fromUtf8(curl()->easyStrerror(result));
             fail(sent ? Outcome::MayHaveArrived : Outcome::NotSent, reason);
             return;
         }
         long code = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        curl()->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         status = int(code);
         outcome = Outcome::Replied;
         announce();
@@ -217,56 +275,56 @@ struct HttpTransfer::Private
 
     bool prepare()
     {
-        multi = curl_multi_init();
-        easy = curl_easy_init();
+        multi = curl()->multiInit();
+        easy = curl()->easyInit();
         if (!multi || !easy)
             return false;
-        curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Private::onSocket);
-        curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
-        curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Private::onTimer);
-        curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+        curl()->multiSetopt(multi, CURLMOPT_SOCKETFUNCTION, &Private::onSocket);
+        curl()->multiSetopt(multi, CURLMOPT_SOCKETDATA, this);
+        curl()->multiSetopt(multi, CURLMOPT_TIMERFUNCTION, &Private::onTimer);
+        curl()->multiSetopt(multi, CURLMOPT_TIMERDATA, this);
 
         const QByteArray address = url.toEncoded();
-        curl_easy_setopt(easy, CURLOPT_URL, address.constData());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        curl()->easySetopt(easy, CURLOPT_URL, address.constData());
+        curl()->easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl()->easySetopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
         // A connection of its own, closed after the exchange.
-        curl_easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-        curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl()->easySetopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl()->easySetopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        curl()->easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl()->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Straight to the site, whatever proxy the environment names.
-        curl_easy_setopt(easy, CURLOPT_PROXY, "");
-        curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Private::onBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Private::onHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-        curl_easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &Private::onTrace);
-        curl_easy_setopt(easy, CURLOPT_DEBUGDATA, this);
-        curl_easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+        curl()->easySetopt(easy, CURLOPT_PROXY, "");
+        curl()->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+        curl()->easySetopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+        curl()->easySetopt(easy, CURLOPT_WRITEFUNCTION, &Private::onBody);
+        curl()->easySetopt(easy, CURLOPT_WRITEDATA, this);
+        curl()->easySetopt(easy, CURLOPT_HEADERFUNCTION, &Private::onHeader);
+        curl()->easySetopt(easy, CURLOPT_HEADERDATA, this);
+        curl()->easySetopt(easy, CURLOPT_DEBUGFUNCTION, &Private::onTrace);
+        curl()->easySetopt(easy, CURLOPT_DEBUGDATA, this);
+        curl()->easySetopt(easy, CURLOPT_VERBOSE, 1L);
 
         if (method == "POST") {
-            curl_easy_setopt(easy, CURLOPT_POST, 1L);
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(requestBody.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, requestBody.constData());
+            curl()->easySetopt(easy, CURLOPT_POST, 1L);
+            curl()->easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(requestBody.size()));
+            curl()->easySetopt(easy, CURLOPT_POSTFIELDS, requestBody.constData());
         } else if (method == "GET") {
-            curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            curl()->easySetopt(easy, CURLOPT_HTTPGET, 1L);
         } else {
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.constData());
+            curl()->easySetopt(easy, CURLOPT_CUSTOMREQUEST, method.constData());
         }
 
         // The body goes at once, without waiting for a "100 Continue".
-        headerList = curl_slist_append(headerList, "Expect:");
+        headerList = curl()->slistAppend(headerList, "Expect:");
         if (!findHeader(requestHeaders, "User-Agent"))
-            headerList = curl_slist_append(headerList, "User-Agent: Mozilla/5.0");
+            headerList = curl()->slistAppend(headerList, "User-Agent: Mozilla/5.0");
         if (!findHeader(requestHeaders, "Accept-Language"))
-            headerList = curl_slist_append(headerList, "Accept-Language: " + acceptLanguage());
+            headerList = curl()->slistAppend(headerList, "Accept-Language: " + acceptLanguage());
         for (const auto &[name, value] : requestHeaders)
-            headerList = curl_slist_append(headerList, (name + ": " + value).constData());
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
-        return curl_multi_add_handle(multi, easy) == CURLM_OK;
+            headerList = curl()->slistAppend(headerList, (name + ": " + value).constData());
+        curl()->easySetopt(easy, CURLOPT_HTTPHEADER, headerList);
+        return curl()->multiAddHandle(multi, easy) == CURLM_OK;
     }
 };
 
@@ -296,7 +354,7 @@ void HttpTransfer::start()
         d->fail(Outcome::NotSent, QStringLiteral("Protocol \"%1\" is unknown").arg(scheme));
         return;
     }
-    if (!curlReady() || !d->prepare())
+    if (!curl() || !d->prepare())
         d->fail(Outcome::NotSent, QStringLiteral("The HTTP transport could not be set up"));
 }
 
@@ -306,7 +364,7 @@ void HttpTransfer::abort()
         return;
     d->transportTimer.stop();
     if (d->multi && d->easy)
-        curl_multi_remove_handle(d->multi, d->easy);
+        curl()->multiRemoveHandle(d->multi, d->easy);
     d->outcome = Outcome::Aborted;
     // At once: the transport is done with, and a request given up as the
     // application ends hears of it before the event loop is gone.

@@ -197,6 +197,10 @@ int AppShell::messageBarsBottom() const
 
 void AppShell::placeMessageBars()
 {
+    // A hidden host is placed as its bar shows. Measuring its text would load
+    // the fonts, which the first frame may not need yet.
+    if (m_messageBars->isHidden())
+        return;
     const int h = m_messageBars->heightForWidth(width());
     m_messageBars->setGeometry(0, messageBarsBottom() - h, width(), h);
     m_messageBars->raise();

@@ -64,10 +64,15 @@ for entry in "${cases[@]}"; do
     failed=1
   fi
 
-  # The window carries the program's icon (the one its desktop entry names).
-  # Read as plain numbers: xprop draws an icon as text art otherwise. The
-  # property starts with the width and height of its first picture.
-  icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null | cut -c1-80)
+  # The window carries the program's icon (the one its desktop entry names),
+  # set once its first frame is on screen. Read as plain numbers: xprop draws
+  # an icon as text art otherwise. The property starts with the width and
+  # height of its first picture.
+  for _ in $(seq 50); do
+    icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON 2>/dev/null | cut -c1-80)
+    [[ "$icon" =~ ^_NET_WM_ICON\ =\  ]] && break
+    sleep 0.1
+  done
   if [[ "$icon" =~ ^_NET_WM_ICON\ =\ ([1-9][0-9]*),\ ([1-9][0-9]*), ]]; then
     echo "scale $scale: window has an icon, first ${BASH_REMATCH[1]}x${BASH_REMATCH[2]}"
   else
