@@ -133,10 +133,18 @@ void PluginsTest::fileSelectionAnswersThePathOrNone()
     // letters and digits so that they cannot widen the filter.
     const QCborMap arguments{{QStringLiteral("label"), QStringLiteral("Pictures (QR)")},
         {QStringLiteral("extensions"), QCborArray{"png", "j*pg", "*"}}};
-    auto openDialog = [&](std::function<void(QFileDialog *)> answer) {
+    // What the dialog showed, asserted once the call is back: an assertion in
+    // the timer's callback would leave the dialog open, and the call waiting.
+    struct Shown
+    {
+        bool dialog = false;
+        QStringList nameFilters;
+        QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    };
+    auto openDialog = [&](Shown &shown, std::function<void(QFileDialog *)> answer) {
         QTimer::singleShot(0, [&, answer] {
             QFileDialog *dialog = nullptr;
-            QVERIFY(QTest::qWaitFor(
+            shown.dialog = QTest::qWaitFor(
                 [&] {
                     for (QWidget *w : QApplication::topLevelWidgets()) {
                         if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
@@ -144,24 +152,35 @@ void PluginsTest::fileSelectionAnswersThePathOrNone()
                     }
                     return dialog != nullptr;
                 },
-                10000));
-            QCOMPARE(dialog->nameFilters(), QStringList{"Pictures QR (*.png *.jpg)"});
-            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+                10000);
+            if (!dialog)
+                return;
+            shown.nameFilters = dialog->nameFilters();
+            shown.fileMode = dialog->fileMode();
             answer(dialog);
         });
         return engine.call("zenqua/file_selector", "openFile", arguments);
     };
 
-    const zq::MethodReply chosen = openDialog([&](QFileDialog *dialog) {
+    Shown toChoose;
+    const zq::MethodReply chosen = openDialog(toChoose, [&](QFileDialog *dialog) {
         dialog->setDirectory(folder.path());
         dialog->selectFile(picture);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+    QVERIFY(toChoose.dialog);
+    QCOMPARE(toChoose.nameFilters, QStringList{"Pictures QR (*.png *.jpg)"});
+    QCOMPARE(toChoose.fileMode, QFileDialog::ExistingFile);
     QVERIFY(chosen.isSuccess());
     QCOMPARE(QFileInfo(chosen.value.toString()).canonicalFilePath(),
         QFileInfo(picture).canonicalFilePath());
 
-    const zq::MethodReply cancelled = openDialog([](QFileDialog *dialog) { dialog->reject(); });
+    Shown toCancel;
+    const zq::MethodReply cancelled
+        = openDialog(toCancel, [](QFileDialog *dialog) { dialog->reject(); });
+    QVERIFY(toCancel.dialog);
+    QCOMPARE(toCancel.nameFilters, QStringList{"Pictures QR (*.png *.jpg)"});
+    QCOMPARE(toCancel.fileMode, QFileDialog::ExistingFile);
     QVERIFY(cancelled.isSuccess());
     QVERIFY(cancelled.value.isNull());
 }
