@@ -83,20 +83,6 @@ private:
     bool m_withClose;
 };
 
-// The alerts and focus changes told while a test runs.
-struct Told
-{
-    QAccessible::Event type;
-    QObject *object;
-};
-QList<Told> told;
-
-void listen(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::Focus || event->type() == QAccessible::Alert)
-        told.append({event->type(), event->object()});
-}
-
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -196,9 +182,7 @@ private slots:
         QFETCH(bool, sheet);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        told.clear();
-        const test::ScreenReaderListens reader;
-        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&listen);
+        const test::ScreenReaderListens reader({QAccessible::Focus, QAccessible::Alert});
         if (sheet) {
             BottomSheetOptions options;
             options.name = name;
@@ -217,7 +201,7 @@ private slots:
         QVERIFY(route && route->panel());
         QTRY_VERIFY(route->panel()->isVisible());
         QTRY_VERIFY(route->panel()->isAncestorOf(QApplication::focusWidget()));
-        QAccessible::installUpdateHandler(before);
+        const QList<test::ScreenReaderListens::Heard> told = reader.heard();
 
         QAccessibleInterface *dialog = accessible(route->panel());
         QCOMPARE(dialog->role(), QAccessible::Dialog);

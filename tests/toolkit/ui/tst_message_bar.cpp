@@ -38,24 +38,6 @@ protected:
     }
 };
 
-// The alerts raised while a test runs: the role of the object that raised
-// each and the name it had then.
-struct HeardAlert
-{
-    QAccessible::Role role;
-    QString name;
-};
-QList<HeardAlert> heardAlerts;
-
-void hearAlerts(QAccessibleEvent *event)
-{
-    if (event->type() != QAccessible::Alert)
-        return;
-    QAccessibleInterface *iface = event->accessibleInterface();
-    heardAlerts.append({iface ? iface->role() : QAccessible::NoRole,
-        iface ? iface->text(QAccessible::Name) : QString()});
-}
-
 } // namespace
 
 class MessageBarTest : public QObject
@@ -219,15 +201,12 @@ private slots:
     // with its text as it appears, also one that waited for another.
     void eachBarIsAnnouncedAsItAppears()
     {
-        heardAlerts.clear();
-        const test::ScreenReaderListens reader;
-        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&hearAlerts);
+        const test::ScreenReaderListens reader({QAccessible::Alert});
         showMessageBar(m_home, QStringLiteral("Match result saved."), BarColour::Success);
         showMessageBar(m_home, QStringLiteral("Tournament updated successfully."));
-        const QList<HeardAlert> first = heardAlerts;
+        const QList<test::ScreenReaderListens::Heard> first = reader.heard();
         m_clock->advance(4000);
-        const QList<HeardAlert> both = heardAlerts;
-        QAccessible::installUpdateHandler(before);
+        const QList<test::ScreenReaderListens::Heard> both = reader.heard();
 
         QCOMPARE(first.size(), 1);
         QCOMPARE(first.at(0).role, QAccessible::AlertMessage);
