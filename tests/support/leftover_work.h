@@ -71,10 +71,7 @@ inline bool endLeftoverWork(int timeoutMs = 5000)
         if (managers().isEmpty()) {
             // What the last replies started (a cache write queued behind the
             // screens' paint) runs to its end.
-            for (int round = 0; round < 10; ++round) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
+            deliverQueuedEvents();
             if (managers().isEmpty())
                 return true;
         }
