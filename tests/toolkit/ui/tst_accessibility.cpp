@@ -5,6 +5,7 @@
 #include "sample_screens.h"
 #include "screen_reader_listens.h"
 #include "tests/support/shown_shell.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/app_shell.h"
@@ -118,7 +119,7 @@ private slots:
         QFETCH(QString, name);
         auto *page = new TitledPage(withClose);
         m_shell->navigator()->push(page);
-        QTRY_VERIFY(page->bar && page->bar->backButton());
+        QVERIFY(zq::test::waitUntil([&] { return page->bar && page->bar->backButton(); }));
         QToolButton *target
             = button == QLatin1String("back") ? page->bar->backButton() : page->reload;
         QCOMPARE(nameOf(target), name);
@@ -128,7 +129,7 @@ private slots:
         else if (withClose)
             QCOMPARE(page->leaves, 1);
         else
-            QTRY_COMPARE(m_shell->navigator()->current(), m_home);
+            QVERIFY(zq::test::waitUntil([&] { return m_shell->navigator()->current() == m_home; }));
     }
 
     // The destinations are page tabs in a list of them: the one shown is
@@ -199,8 +200,9 @@ private slots:
         }
         auto *route = qobject_cast<ModalRoute *>(m_shell->navigator()->current());
         QVERIFY(route && route->panel());
-        QTRY_VERIFY(route->panel()->isVisible());
-        QTRY_VERIFY(route->panel()->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(zq::test::waitUntil([&] { return route->panel()->isVisible(); }));
+        QVERIFY(zq::test::waitUntil(
+            [&] { return route->panel()->isAncestorOf(QApplication::focusWidget()); }));
         const QList<test::ScreenReaderListens::Heard> told = reader.heard();
 
         QAccessibleInterface *dialog = accessible(route->panel());

@@ -5,6 +5,7 @@
 #include "screen_reader_listens.h"
 #include "tests/support/shown_shell.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/dialog.h"
@@ -158,7 +159,8 @@ private slots:
                 dialog->setTitle(QStringLiteral("Question"));
                 return dialog;
             });
-        QTRY_VERIFY(nav->bar()->isVisible() && nav->bar()->height() > 0);
+        QVERIFY(zq::test::waitUntil(
+            [&] { return nav->bar()->isVisible() && nav->bar()->height() > 0; }));
         showMessageBar(page, QStringLiteral("Saved"));
         MessageBarHost *bars = m_shell->messageBars();
         QVERIFY(bars->isVisible());
