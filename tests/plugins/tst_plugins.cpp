@@ -12,6 +12,7 @@
 #include "engine/engine_api.h"
 #include "engine/method_channel.h"
 #include "geolocation/geolocation_plugin.h"
+#include "tests/support/wait_until.h"
 #include "url_launcher/url_launcher_plugin.h"
 
 namespace {
@@ -43,7 +44,7 @@ public:
         std::optional<zq::MethodReply> reply;
         client.invokeMethod(method, args, [&](const zq::MethodReply &r) { reply = r; });
         // Never hangs: every method answers within the wait.
-        if (!QTest::qWaitFor([&] { return reply.has_value(); }, 10000)) {
+        if (!zq::test::waitUntil([&] { return reply.has_value(); }, 10000)) {
             return zq::MethodReply::error(QStringLiteral("no_answer"));
         }
         return *reply;
@@ -144,7 +145,7 @@ void PluginsTest::fileSelectionAnswersThePathOrNone()
     auto openDialog = [&](Shown &shown, std::function<void(QFileDialog *)> answer) {
         QTimer::singleShot(0, [&, answer] {
             QFileDialog *dialog = nullptr;
-            shown.dialog = QTest::qWaitFor(
+            shown.dialog = zq::test::waitUntil(
                 [&] {
                     for (QWidget *w : QApplication::topLevelWidgets()) {
                         if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
@@ -220,7 +221,7 @@ void PluginsTest::secondStartHandsItsLinkOver()
     first.start(program, {});
     QVERIFY(first.waitForStarted());
     // The first start listens once its plugins are registered.
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(zq::test::waitUntil(
         [&] {
             return first.state() == QProcess::Running
                 && QFile::exists(QDir::tempPath() + "/" + env.value("ZQ_APP_LINKS_RELAY"));
@@ -231,7 +232,7 @@ void PluginsTest::secondStartHandsItsLinkOver()
     second.start(program, {"https://club.example/tournament?id=5&website=https://club.example"});
     QVERIFY(second.waitForFinished(20000));
     QCOMPARE(second.exitCode(), 0);
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(zq::test::waitUntil(
         [&] { return first.readAllStandardError().contains("handed over its link"); }, 10000));
     QCOMPARE(first.state(), QProcess::Running);
     first.terminate();
