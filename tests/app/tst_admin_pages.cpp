@@ -588,7 +588,7 @@ void AdminPagesTest::aPageOpensInItsFirstField()
             first = field;
     }
     QVERIFY(first);
-    QTRY_COMPARE(QApplication::focusWidget(), first);
+    QVERIFY(zq::test::waitUntil([&] { return QApplication::focusWidget() == first; }));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Bo"));
     QCOMPARE(first->text(), QStringLiteral("Bo"));
 }

@@ -8,6 +8,7 @@
 #include "app/tournament-view/login_page.h"
 #include "app/tournament-view/table_page.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/navigator.h"
 
 #include <QApplication>
@@ -83,10 +84,10 @@ private slots:
         QFETCH(int, index);
         zq::Screen *page = kFormPages[index].create();
         m_fixture->shell().navigator()->push(page);
-        QTRY_VERIFY(page->isLoaded());
+        QVERIFY(zq::test::waitUntil([&] { return page->isLoaded(); }));
         QLineEdit *first = topField(page);
         QVERIFY(first);
-        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QVERIFY(zq::test::waitUntil([&] { return QApplication::focusWidget() == first; }));
         const QString before = first->text();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
         QCOMPARE(first->text(), before + QStringLiteral("x"));
@@ -96,7 +97,7 @@ private slots:
     {
         auto *page = new LoginPage;
         m_fixture->shell().navigator()->push(page);
-        QTRY_COMPARE(QApplication::focusWidget(), topField(page));
+        QVERIFY(zq::test::waitUntil([&] { return QApplication::focusWidget() == topField(page); }));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget *second = QApplication::focusWidget();
         QVERIFY(second && second != topField(page) && page->isAncestorOf(second));

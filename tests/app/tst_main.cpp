@@ -11,6 +11,7 @@
 #include "tests/support/fresh_preferences.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/read_only_store.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/message_bar.h"
 
 #include <QLabel>
@@ -114,11 +115,11 @@ private slots:
         QApplication::setActiveWindow(&shell);
         // The first start asks for the language by itself.
         const QString name = QStringLiteral("language_") + code;
-        QTRY_VERIFY(shell.findChild<QPushButton *>(name));
+        QVERIFY(zq::test::waitUntil([&] { return shell.findChild<QPushButton *>(name); }));
         QVERIFY(zq::test::tabUntil([&name](QWidget *w) { return w->objectName() == name; }));
         zq::test::pressKey(Qt::Key(key));
-        QTRY_COMPARE(shell.localeCode(), code);
-        QTRY_VERIFY(!shell.findChild<QPushButton *>(name));
+        QVERIFY(zq::test::waitUntil([&] { return shell.localeCode() == code; }));
+        QVERIFY(zq::test::waitUntil([&] { return !shell.findChild<QPushButton *>(name); }));
     }
 
     void aChoiceThatCannotBeStoredIsToldOnce()
@@ -174,20 +175,20 @@ private slots:
         bool closed = false;
         QCoro::connect(showLanguageSelectionDialog(shell.navigator()->current()), this,
             [&closed] { closed = true; });
-        QTRY_COMPARE(shell.navigator()->depth(), 2);
+        QVERIFY(zq::test::waitUntil([&] { return shell.navigator()->depth() == 2; }));
         QVERIFY(shell.navigator()->pop());
-        QTRY_VERIFY(closed);
+        QVERIFY(zq::test::waitUntil([&] { return closed; }));
         QCOMPARE(shell.localeCode(), QStringLiteral("en"));
         QVERIFY(!preferences.preferences().contains(QStringLiteral("selected_language_code")));
 
         closed = false;
         QCoro::connect(showLanguageSelectionDialog(shell.navigator()->current()), this,
             [&closed] { closed = true; });
-        QTRY_COMPARE(shell.navigator()->depth(), 2);
+        QVERIFY(zq::test::waitUntil([&] { return shell.navigator()->depth() == 2; }));
         auto *german = shell.findChild<QPushButton *>(QStringLiteral("language_de"));
         QVERIFY(german);
         german->click();
-        QTRY_VERIFY(closed);
+        QVERIFY(zq::test::waitUntil([&] { return closed; }));
         QCOMPARE(shell.navigator()->depth(), 1);
         QCOMPARE(shell.localeCode(), QStringLiteral("de"));
         QCOMPARE(preferences.preferences().getString(QStringLiteral("selected_language_code")),

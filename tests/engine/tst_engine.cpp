@@ -7,6 +7,7 @@
 
 #include "engine/engine_api.h"
 #include "engine/method_channel.h"
+#include "tests/support/wait_until.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ void EngineTest::channelRoundTrip()
             QStringLiteral("x"), {}, [&](const zq::MethodReply &r) { replies << r; });
         synchronous = replies.isEmpty();
         QVERIFY(synchronous); // replies never arrive from inside the send
-        QTRY_COMPARE(replies.size(), 4);
+        QVERIFY(zq::test::waitUntil([&] { return replies.size() == 4; }));
         QVERIFY(replies[0].isSuccess());
         QCOMPARE(replies[0].value.toInteger(), 42);
         QCOMPARE(replies[1].kind, zq::MethodReply::Kind::Error);
@@ -216,10 +217,10 @@ void EngineTest::droppedResponderAnswers()
             QStringLiteral("keep"), {}, [&](const zq::MethodReply &r) { replies << r; });
         app.invokeMethod(
             QStringLiteral("drop"), {}, [&](const zq::MethodReply &r) { replies << r; });
-        QTRY_COMPARE(replies.size(), 1);
+        QVERIFY(zq::test::waitUntil([&] { return replies.size() == 1; }));
         QCOMPARE(kept.size(), 1);
         kept.clear();
-        QTRY_COMPARE(replies.size(), 2);
+        QVERIFY(zq::test::waitUntil([&] { return replies.size() == 2; }));
         for (const zq::MethodReply &reply : replies) {
             QCOMPARE(reply.kind, zq::MethodReply::Kind::Error);
             QCOMPARE(reply.errorCode, QStringLiteral("no_answer"));
@@ -239,7 +240,7 @@ void EngineTest::nextFrameCallbackFiresOnce()
     ZqEngineSetNextFrameCallback(
         engine, [](void *c) { ++*static_cast<int *>(c); }, &calls);
     ZqViewControllerForceRedraw(controller); // hidden view: laid out, ready to paint
-    QTRY_COMPARE(calls, 1);
+    QVERIFY(zq::test::waitUntil([&] { return calls == 1; }));
     ZqViewControllerForceRedraw(controller);
     auto *view = static_cast<QWidget *>(ZqViewGetWindow(ZqViewControllerGetView(controller)));
     view->show();

@@ -12,6 +12,7 @@
 #include "engine/engine_api.h"
 #include "engine/method_channel.h"
 #include "geolocation/geolocation_plugin.h"
+#include "tests/support/wait_until.h"
 #include "url_launcher/url_launcher_plugin.h"
 
 namespace {
@@ -43,7 +44,7 @@ public:
         std::optional<zq::MethodReply> reply;
         client.invokeMethod(method, args, [&](const zq::MethodReply &r) { reply = r; });
         // Never hangs: every method answers within the wait.
-        if (!QTest::qWaitFor([&] { return reply.has_value(); }, 10000)) {
+        if (!zq::test::waitUntil([&] { return reply.has_value(); }, 10000)) {
             return zq::MethodReply::error(QStringLiteral("no_answer"));
         }
         return *reply;
@@ -133,10 +134,18 @@ void PluginsTest::fileSelectionAnswersThePathOrNone()
     // letters and digits so that they cannot widen the filter.
     const QCborMap arguments{{QStringLiteral("label"), QStringLiteral("Pictures (QR)")},
         {QStringLiteral("extensions"), QCborArray{"png", "j*pg", "*"}}};
-    auto openDialog = [&](std::function<void(QFileDialog *)> answer) {
+    // What the dialog showed, asserted once the call is back: an assertion in
+    // the timer's callback would leave the dialog open, and the call waiting.
+    struct Shown
+    {
+        bool dialog = false;
+        QStringList nameFilters;
+        QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    };
+    auto openDialog = [&](Shown &shown, std::function<void(QFileDialog *)> answer) {
         QTimer::singleShot(0, [&, answer] {
             QFileDialog *dialog = nullptr;
-            QVERIFY(QTest::qWaitFor(
+            shown.dialog = zq::test::waitUntil(
                 [&] {
                     for (QWidget *w : QApplication::topLevelWidgets()) {
                         if (auto *d = qobject_cast<QFileDialog *>(w); d && d->isVisible())
@@ -144,24 +153,35 @@ void PluginsTest::fileSelectionAnswersThePathOrNone()
                     }
                     return dialog != nullptr;
                 },
-                10000));
-            QCOMPARE(dialog->nameFilters(), QStringList{"Pictures QR (*.png *.jpg)"});
-            QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
+                10000);
+            if (!dialog)
+                return;
+            shown.nameFilters = dialog->nameFilters();
+            shown.fileMode = dialog->fileMode();
             answer(dialog);
         });
         return engine.call("zenqua/file_selector", "openFile", arguments);
     };
 
-    const zq::MethodReply chosen = openDialog([&](QFileDialog *dialog) {
+    Shown toChoose;
+    const zq::MethodReply chosen = openDialog(toChoose, [&](QFileDialog *dialog) {
         dialog->setDirectory(folder.path());
         dialog->selectFile(picture);
         QMetaObject::invokeMethod(dialog, "accept");
     });
+    QVERIFY(toChoose.dialog);
+    QCOMPARE(toChoose.nameFilters, QStringList{"Pictures QR (*.png *.jpg)"});
+    QCOMPARE(toChoose.fileMode, QFileDialog::ExistingFile);
     QVERIFY(chosen.isSuccess());
     QCOMPARE(QFileInfo(chosen.value.toString()).canonicalFilePath(),
         QFileInfo(picture).canonicalFilePath());
 
-    const zq::MethodReply cancelled = openDialog([](QFileDialog *dialog) { dialog->reject(); });
+    Shown toCancel;
+    const zq::MethodReply cancelled
+        = openDialog(toCancel, [](QFileDialog *dialog) { dialog->reject(); });
+    QVERIFY(toCancel.dialog);
+    QCOMPARE(toCancel.nameFilters, QStringList{"Pictures QR (*.png *.jpg)"});
+    QCOMPARE(toCancel.fileMode, QFileDialog::ExistingFile);
     QVERIFY(cancelled.isSuccess());
     QVERIFY(cancelled.value.isNull());
 }
@@ -201,7 +221,7 @@ void PluginsTest::secondStartHandsItsLinkOver()
     first.start(program, {});
     QVERIFY(first.waitForStarted());
     // The first start listens once its plugins are registered.
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(zq::test::waitUntil(
         [&] {
             return first.state() == QProcess::Running
                 && QFile::exists(QDir::tempPath() + "/" + env.value("ZQ_APP_LINKS_RELAY"));
@@ -212,7 +232,7 @@ void PluginsTest::secondStartHandsItsLinkOver()
     second.start(program, {"https://club.example/tournament?id=5&website=https://club.example"});
     QVERIFY(second.waitForFinished(20000));
     QCOMPARE(second.exitCode(), 0);
-    QVERIFY(QTest::qWaitFor(
+    QVERIFY(zq::test::waitUntil(
         [&] { return first.readAllStandardError().contains("handed over its link"); }, 10000));
     QCOMPARE(first.state(), QProcess::Running);
     first.terminate();

@@ -8,11 +8,44 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QEvent>
 #include <QtCore/QEventLoop>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
 
 namespace zq::test {
+
+// Counts the events delivered on the window's thread.
+class DeliveryCount : public QObject
+{
+public:
+    int delivered = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        ++delivered;
+        return false;
+    }
+};
+
+// Delivers the queued events, and those the steps they resume queue in turn,
+// until a round finds none left. One round is not enough: a round leaves what
+// is queued during it to the next.
+inline void deliverQueuedEvents()
+{
+    DeliveryCount count;
+    QCoreApplication::instance()->installEventFilter(&count);
+    // A bound, should a step queue itself for ever.
+    constexpr int kRounds = 100;
+    for (int round = 0; round < kRounds; ++round) {
+        count.delivered = 0;
+        QCoreApplication::sendPostedEvents();
+        if (count.delivered == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&count);
+}
 
 // True once no request is under way; false when one still is after
 // `timeoutMs`.
@@ -38,10 +71,7 @@ inline bool endLeftoverWork(int timeoutMs = 5000)
         if (managers().isEmpty()) {
             // What the last replies started (a cache write queued behind the
             // screens' paint) runs to its end.
-            for (int round = 0; round < 10; ++round) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
+            deliverQueuedEvents();
             if (managers().isEmpty())
                 return true;
         }

@@ -5,6 +5,7 @@
 
 #include "tests/support/await_task.h"
 #include "tests/support/stand_in_server.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/json_rules.h"
 
@@ -263,7 +264,8 @@ void StandInServerTest::repliesInEachFraming()
 
     RawClient client(server.baseUrl());
     client.get("/framed");
-    QTRY_VERIFY(readWire(client.bytes()).framed || client.closed());
+    QVERIFY(
+        zq::test::waitUntil([&] { return readWire(client.bytes()).framed || client.closed(); }));
     const WireReply wire = readWire(client.bytes());
     QVERIFY2(wire.head.startsWith("http/1.1 200 ok\r\n"), wire.head.constData());
     for (const QByteArray header : {"content-length:", "transfer-encoding:"}) {
@@ -277,14 +279,14 @@ void StandInServerTest::repliesInEachFraming()
     QCOMPARE(wire.body, cut ? reply.body.left(reply.body.size() / 2) : reply.body);
 
     if (!keptOpen) {
-        QTRY_VERIFY(client.closed());
+        QVERIFY(zq::test::waitUntil([&] { return client.closed(); }));
         QCOMPARE(readWire(client.bytes()).body, wire.body); // nothing came after it
         return;
     }
     // The same connection takes the next request.
     QVERIFY(!client.closed());
     client.get("/framed");
-    QTRY_VERIFY(readWire(client.bytes()).framed);
+    QVERIFY(zq::test::waitUntil([&] { return readWire(client.bytes()).framed; }));
     QCOMPARE(readWire(client.bytes()).body, reply.body);
     QCOMPARE(server.requests().size(), 2);
 }

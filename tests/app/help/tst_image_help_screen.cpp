@@ -443,7 +443,8 @@ void ImageHelpScreenTest::theGuideIsLeftByKeyboard()
         QCOMPARE(QApplication::focusWidget(), close);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
-    QTRY_COMPARE(m_fixture->navigator().current(), m_fixture->first());
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_fixture->navigator().current() == m_fixture->first(); }));
     QCOMPARE(m_fixture->navigator().depth(), 1);
     QVERIFY(m_fixture->server().requests().isEmpty());
 }
@@ -648,7 +649,7 @@ void ImageHelpScreenTest::closingDuringTheRequestChangesNothing()
     QCOMPARE(m_fixture->navigator().current(), m_fixture->first());
 
     // The reply comes, and is let go.
-    QTRY_COMPARE(replied.count(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return replied.count() == 1; }));
     QVERIFY(zq::test::waitUntil([this] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(storedTournament(), std::nullopt);
     QVERIFY(!m_fixture->bars().isShowing());

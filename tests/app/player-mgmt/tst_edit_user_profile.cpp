@@ -11,6 +11,7 @@
 #include "app/services/session.h"
 #include "app/providers/tournament_data_service.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
@@ -118,7 +119,8 @@ void EditProfileTest::confirmDeletion(EditProfilePage *page)
 {
     page->deleteButton()->click();
     zq::Navigator *navigator = m_fixture->shell().navigator();
-    QTRY_VERIFY(qobject_cast<zq::ModalRoute *>(navigator->current()));
+    QVERIFY(
+        zq::test::waitUntil([&] { return qobject_cast<zq::ModalRoute *>(navigator->current()); }));
     auto *remove = navigator->current()->findChild<QPushButton *>("delete");
     QVERIFY(remove);
     remove->click();
@@ -149,7 +151,7 @@ void EditProfileTest::loadFillsTheForm()
     EditProfilePage *page = openPage();
     QVERIFY(page->isWorking());
     QVERIFY(!page->saveButton()->isVisible());
-    QTRY_VERIFY(page->isLoaded());
+    QVERIFY(zq::test::waitUntil([&] { return page->isLoaded(); }));
     QVERIFY(!page->isWorking());
     QVERIFY(page->saveButton()->isVisible());
     QCOMPARE(page->emailField()->text(), email);
@@ -192,7 +194,7 @@ void EditProfileTest::refusedLoad()
 
     m_fixture->server().script(kGetRoute, {.status = status, .body = reply});
     EditProfilePage *page = openPage();
-    QTRY_VERIFY(page->isLoaded());
+    QVERIFY(zq::test::waitUntil([&] { return page->isLoaded(); }));
     QVERIFY2(m_fixture->bars().currentText().startsWith(shown),
         qPrintable(m_fixture->bars().currentText()));
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
@@ -204,10 +206,10 @@ void EditProfileTest::noTokenSendsNothing()
 {
     CoreFixture::wait(m_fixture->preferences().remove("access_token"));
     EditProfilePage *page = openPage();
-    QTRY_VERIFY(page->isLoaded());
+    QVERIFY(zq::test::waitUntil([&] { return page->isLoaded(); }));
     QVERIFY(page->saveButton()->isVisible());
     confirmDeletion(page);
-    QTRY_VERIFY(!page->isWorking());
+    QVERIFY(zq::test::waitUntil([&] { return !page->isWorking(); }));
     QCoreApplication::processEvents();
     QVERIFY(m_fixture->server().requests().isEmpty());
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
@@ -244,18 +246,18 @@ void EditProfileTest::saveSendsTheChange()
     m_fixture->server().script(kGetRoute, {.body = kProfile});
     m_fixture->server().script(kEditRoute, {.body = reply, .delayMs = 100});
     EditProfilePage *page = openPage();
-    QTRY_VERIFY(page->isLoaded());
+    QVERIFY(zq::test::waitUntil([&] { return page->isLoaded(); }));
     page->firstNameField()->input()->setText(" Jana ");
     page->displayNameField()->input()->setText("JN");
     page->newPasswordField()->input()->setText(password);
     page->repeatPasswordField()->input()->setText(repeat);
     QTest::keyClick(page->displayNameField()->input(), Qt::Key_Return);
-    QTRY_COMPARE(requestsOf(kEditRoute).size(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kEditRoute).size() == 1; }));
     QVERIFY(page->saveButton()->isBusy());
     // One press, one request.
     QTest::keyClick(page->displayNameField()->input(), Qt::Key_Return);
 
-    QTRY_VERIFY(m_result->has_value());
+    QVERIFY(zq::test::waitUntil([&] { return m_result->has_value(); }));
     QCOMPARE(**m_result, QVariant(true));
     QCOMPARE(m_fixture->shell().navigator()->current(), m_fixture->first());
     QCOMPARE(m_fixture->bars().currentText(), shown);
@@ -297,12 +299,12 @@ void EditProfileTest::refusedSaveKeepsThePage()
     m_fixture->server().script(
         kEditRoute, {.status = status, .body = reply, .dropConnection = status < 0});
     EditProfilePage *page = openPage();
-    QTRY_VERIFY(page->isLoaded());
+    QVERIFY(zq::test::waitUntil([&] { return page->isLoaded(); }));
     page->lastNameField()->input()->setText("Nová");
     page->saveButton()->click();
-    QTRY_COMPARE(requestsOf(kEditRoute).size(), 1);
-    QTRY_VERIFY(!page->isWorking());
-    QTRY_VERIFY(m_fixture->bars().isShowing());
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kEditRoute).size() == 1; }));
+    QVERIFY(zq::test::waitUntil([&] { return !page->isWorking(); }));
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->bars().isShowing(); }));
     verifyShown(shown, status < 0);
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
     QVERIFY(!m_result->has_value());
@@ -350,14 +352,14 @@ void EditProfileTest::formRefusesBeforeSending()
     m_fixture->server().script(kGetRoute, {.body = kProfile});
     m_fixture->server().script(kEditRoute, {.body = "{}"});
     EditProfilePage *page = openPage();
-    QTRY_VERIFY(page->isLoaded());
+    QVERIFY(zq::test::waitUntil([&] { return page->isLoaded(); }));
     page->firstNameField()->input()->setText(firstName);
     page->newPasswordField()->input()->setText(password);
     page->repeatPasswordField()->input()->setText(repeat);
     QTest::keyClick(page->repeatPasswordField()->input(), Qt::Key_Return);
     page->saveButton()->click();
     QCoreApplication::processEvents();
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
 
     QVERIFY(requestsOf(kEditRoute).isEmpty());
     auto *inError = page->findChild<zq::FormField *>(field);
@@ -380,17 +382,19 @@ void EditProfileTest::deletionEndsTheSession()
     server.script(kGetRoute, {.body = kProfile});
     server.script(kDeleteRoute, {.body = R"({"success":true})"});
     EditProfilePage *page = openPage();
-    QTRY_VERIFY(page->isLoaded());
+    QVERIFY(zq::test::waitUntil([&] { return page->isLoaded(); }));
     confirmDeletion(page);
 
     zq::Navigator *navigator = m_fixture->shell().navigator();
-    QTRY_COMPARE(navigator->depth(), 1);
-    QTRY_VERIFY(navigator->current()
-        && navigator->current()->metaObject()->className()
+    QVERIFY(zq::test::waitUntil([&] { return navigator->depth() == 1; }));
+    QVERIFY(zq::test::waitUntil([&] {
+        return navigator->current()
+            && navigator->current()->metaObject()->className()
             == QByteArray(
                 std::unique_ptr<zq::Screen>(createHomeScreen())->metaObject()->className())
-        && navigator->current() != m_fixture->first());
-    QTRY_VERIFY(m_result->has_value());
+            && navigator->current() != m_fixture->first();
+    }));
+    QVERIFY(zq::test::waitUntil([&] { return m_result->has_value(); }));
     QVERIFY(!(*m_result)->isValid());
     QCOMPARE(m_fixture->bars().currentText(), "Profile deleted successfully.");
 
@@ -430,11 +434,11 @@ void EditProfileTest::refusedDeletionKeepsTheSession()
     m_fixture->server().script(kGetRoute, {.body = kProfile});
     m_fixture->server().script(kDeleteRoute, {.body = reply, .dropConnection = reply.isEmpty()});
     EditProfilePage *page = openPage();
-    QTRY_VERIFY(page->isLoaded());
+    QVERIFY(zq::test::waitUntil([&] { return page->isLoaded(); }));
     confirmDeletion(page);
-    QTRY_COMPARE(requestsOf(kDeleteRoute).size(), 1);
-    QTRY_VERIFY(!page->isWorking());
-    QTRY_VERIFY(m_fixture->bars().isShowing());
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kDeleteRoute).size() == 1; }));
+    QVERIFY(zq::test::waitUntil([&] { return !page->isWorking(); }));
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->bars().isShowing(); }));
     verifyShown(shown, reply.isEmpty());
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
     QCOMPARE(Session::instance().accessToken(), "a1");

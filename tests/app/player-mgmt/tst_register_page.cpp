@@ -9,6 +9,7 @@
 #include "app/player-mgmt/register_page.h"
 #include "app/services/session.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/navigator.h"
@@ -139,13 +140,13 @@ void RegisterPageTest::registrationSignsIn()
     m_fixture->server().script(kRegisterRoute, {.body = reply, .delayMs = 200});
     RegisterPage *page = openPage();
     fillIn(page);
-    QTRY_COMPARE(requestsOf(kRegisterRoute).size(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kRegisterRoute).size() == 1; }));
     // One press, one request.
     QVERIFY(page->registerButton()->isBusy());
     page->registerButton()->click();
 
     zq::Navigator *navigator = m_fixture->shell().navigator();
-    QTRY_VERIFY(showsMainScreen());
+    QVERIFY(zq::test::waitUntil([&] { return showsMainScreen(); }));
     QCOMPARE(navigator->depth(), 2); // the registration page is replaced
     QCOMPARE(requestsOf(kRegisterRoute).size(), 1);
 
@@ -192,7 +193,8 @@ void RegisterPageTest::failedRegistrationStoresNothing()
     RegisterPage *page = openPage();
     fillIn(page);
 
-    QTRY_VERIFY(!page->registerButton()->isBusy() && m_fixture->bars().isShowing());
+    QVERIFY(zq::test::waitUntil(
+        [&] { return !page->registerButton()->isBusy() && m_fixture->bars().isShowing(); }));
     QCOMPARE(m_fixture->bars().currentText(), shown);
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
     // Reported once: no success text before or after it.
@@ -207,7 +209,7 @@ void RegisterPageTest::failedRegistrationStoresNothing()
     // Another try runs as the first would have.
     m_fixture->server().script(kRegisterRoute, {.body = kRegistered});
     page->registerButton()->click();
-    QTRY_VERIFY(showsMainScreen());
+    QVERIFY(zq::test::waitUntil([&] { return showsMainScreen(); }));
     QCOMPARE(Session::instance().accessToken(), "t1");
     QCOMPARE(requestsOf(kRegisterRoute).size(), 2);
 }
@@ -243,7 +245,8 @@ void RegisterPageTest::unreadableSuccessStoresNothing()
     fillIn(page);
 
     zq::MessageBarHost &bars = m_fixture->bars();
-    QTRY_VERIFY(!page->registerButton()->isBusy() && bars.isShowing());
+    QVERIFY(
+        zq::test::waitUntil([&] { return !page->registerButton()->isBusy() && bars.isShowing(); }));
     if (!announced.isEmpty()) {
         QCOMPARE(bars.currentText(), announced);
         QCOMPARE(bars.currentColour(), zq::BarColour::Success);
@@ -264,7 +267,8 @@ void RegisterPageTest::expiredSessionSignsOut()
         kRegisterRoute, {.status = 401, .body = R"({"message":"Unauthorized"})"});
     fillIn(openPage());
     zq::Navigator *navigator = m_fixture->shell().navigator();
-    QTRY_COMPARE(m_fixture->bars().currentColour(), zq::BarColour::Expired);
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_fixture->bars().currentColour() == zq::BarColour::Expired; }));
     QCOMPARE(navigator->depth(), 1);
     QVERIFY(!qobject_cast<RegisterPage *>(navigator->current()));
     QVERIFY(Session::instance().accessToken().isEmpty());
@@ -277,11 +281,11 @@ void RegisterPageTest::timeOutStoresNothing()
     QSignalSpy replied(&m_fixture->server(), &zq::test::StandInServer::replySent);
     RegisterPage *page = openPage();
     fillIn(page);
-    QTRY_COMPARE(requestsOf(kRegisterRoute).size(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kRegisterRoute).size() == 1; }));
     QVERIFY(page->registerButton()->isBusy());
 
     m_fixture->clock().advance(zq::Settings::postTimeoutMs() + 1000);
-    QTRY_VERIFY(!page->registerButton()->isBusy());
+    QVERIFY(zq::test::waitUntil([&] { return !page->registerButton()->isBusy(); }));
     // The account may exist now: the text says that nobody knows.
     const QString shown = m_fixture->bars().currentText();
     QVERIFY2(shown.startsWith("Network error during registration: ")
@@ -289,7 +293,7 @@ void RegisterPageTest::timeOutStoresNothing()
         qPrintable(shown));
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Default);
     // The late reply goes nowhere: the client has hung up, and nothing changed.
-    QTRY_VERIFY(!replied.isEmpty());
+    QVERIFY(zq::test::waitUntil([&] { return !replied.isEmpty(); }));
     QCOMPARE(replied.first().at(0).value<zq::test::LoggedRequest>().route(), kRegisterRoute);
     QCOMPARE(replied.first().at(2).toBool(), false);
     QVERIFY(!storesAny());

@@ -20,6 +20,7 @@
 #include "app/providers/tournament_data_service.h"
 #include "app/providers/update_service.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/json_release.h"
 
 using namespace zq::app;
@@ -385,7 +386,7 @@ void TournamentStateTest::lastStepsOfAReloadRunAtTheEnd()
     server.script(kDetailRoute, {.body = detailBody(4, "second")});
     QSignalSpy changed(&provider, &zq::Observable::changed);
     provider.reloadTournament(4);
-    QVERIFY(QTest::qWaitFor([&] { return !changed.isEmpty(); }));
+    QVERIFY(zq::test::waitUntil([&] { return !changed.isEmpty(); }));
     QCOMPARE((*provider.tournament())["name"], "second");
     // Shown, not yet written nor let go.
     QVERIFY(!replaced.expired());
@@ -429,9 +430,9 @@ void TournamentStateTest::windowGoesOnWhileALargeDetailIsRead()
 
     auto reload = provider.reloadTournament(5);
     const bool replyRead
-        = QTest::qWaitFor([&] { return requestsOf(kDetailRoute) == 1 && !requestUnderWay(); });
+        = zq::test::waitUntil([&] { return requestsOf(kDetailRoute) == 1 && !requestUnderWay(); });
     const int ticksAtReply = ticks;
-    const bool timerFired = QTest::qWaitFor([&] { return ticks >= ticksAtReply + 20; });
+    const bool timerFired = zq::test::waitUntil([&] { return ticks >= ticksAtReply + 20; });
     const bool readWaited = !reload.isReady() && changed.isEmpty() && provider.isLoading();
     release.release();
     pool->setMaxThreadCount(poolThreads);
@@ -521,7 +522,7 @@ void TournamentStateTest::replacedDetailIsReleasedInSlices()
         QCoreApplication::sendPostedEvents();
         return;
     }
-    QVERIFY(QTest::qWaitFor([&] { return release->idle(); }));
+    QVERIFY(zq::test::waitUntil([&] { return release->idle(); }));
     timer.stop();
     seenRemaining.erase(0);
     seenRemaining.erase(values);

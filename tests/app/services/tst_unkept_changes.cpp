@@ -10,6 +10,7 @@
 #include "app/tournament-view/tournament_setup_wizard.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/read_only_store.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/navigator.h"
 
 using namespace zq::app;
@@ -47,21 +48,25 @@ void UnkeptChangesTest::perform(const QString &step, int round)
         auto *picker = new TablePage;
         navigator->push(picker);
         picker->_handleTournamentSelection(40 + round);
-        QTRY_COMPARE(
-            preferences.getInt("selected_tournament_id"), std::optional<qint64>(40 + round));
+        QVERIFY(zq::test::waitUntil([&] {
+            return preferences.getInt("selected_tournament_id")
+                == std::optional<qint64>(40 + round);
+        }));
     } else if (step == "filter") {
         // Chosen in the played games' drop-down.
         auto *page = new PlayedGamesPage;
         navigator->push(page);
         page->_onPlayerSelected(100 + round);
-        QTRY_COMPARE(page->selectedPlayerId(), qint64(100 + round));
+        QVERIFY(
+            zq::test::waitUntil([&] { return page->selectedPlayerId() == qint64(100 + round); }));
     } else if (step == "wizard") {
         // The setup wizard's first step skipped in a tournament.
         const auto detail = std::make_shared<zq::json::Json>(zq::json::Json{{"id", 60 + round}});
         auto *wizard = new TournamentSetupWizard(detail, navigator->current());
         const QString key = QStringLiteral("wizard_step_1_skipped_%1").arg(60 + round);
         wizard->_skipStep1();
-        QTRY_COMPARE(preferences.getBool(key), std::optional<bool>(true));
+        QVERIFY(zq::test::waitUntil(
+            [&] { return preferences.getBool(key) == std::optional<bool>(true); }));
     } else {
         QFAIL(qPrintable("no such step: " + step));
     }

@@ -12,6 +12,7 @@
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/leftover_work.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/modal_route.h"
@@ -86,7 +87,7 @@ CreateTournamentPage *CreateTournamentTest::openLoadedPage()
 {
     auto *page = new CreateTournamentPage;
     m_fixture->shell().navigator()->push(page);
-    [&] { QTRY_VERIFY(page->isLoaded()); }();
+    [&] { QVERIFY(zq::test::waitUntil([&] { return page->isLoaded(); })); }();
     return page;
 }
 
@@ -96,7 +97,8 @@ void CreateTournamentTest::choose(CreateTournamentPage *page, qint64 typeId, boo
     QVERIFY(card);
     QTest::mouseClick(card, Qt::LeftButton);
     zq::Navigator *navigator = m_fixture->shell().navigator();
-    QTRY_VERIFY(qobject_cast<zq::ModalRoute *>(navigator->current()));
+    QVERIFY(
+        zq::test::waitUntil([&] { return qobject_cast<zq::ModalRoute *>(navigator->current()); }));
     auto *content = navigator->current()->findChild<QLabel *>();
     QVERIFY(content);
     const QString answer = yes ? "Create" : "Cancel";
@@ -142,8 +144,10 @@ void CreateTournamentTest::offersTheSiteTypes()
         m_fixture->shell().resize(windowWidth, 700);
         QWidget *left = page->cardOf(20);
         QWidget *right = page->cardOf(21);
-        QTRY_VERIFY(right->geometry().left() > left->geometry().right());
-        QTRY_COMPARE(right->geometry().left() - left->geometry().right() - 1, 16);
+        QVERIFY(zq::test::waitUntil(
+            [&] { return right->geometry().left() > left->geometry().right(); }));
+        QVERIFY(zq::test::waitUntil(
+            [&] { return right->geometry().left() - left->geometry().right() - 1 == 16; }));
         QCOMPARE(left->width(), right->width());
         QVERIFY2(qAbs(left->width() - left->height() * 1.1) <= 1.5,
             qPrintable(QStringLiteral("%1x%2").arg(left->width()).arg(left->height())));
@@ -175,7 +179,8 @@ void CreateTournamentTest::failingTypesOfferARetry()
     m_fixture->server().script(kCatalogueRoute, {.status = 500, .body = R"({"message":"down"})"});
     auto *page = new CreateTournamentPage;
     m_fixture->shell().navigator()->push(page);
-    QTRY_COMPARE(page->loadState()->state(), zq::LoadStateView::State::Error);
+    QVERIFY(zq::test::waitUntil(
+        [&] { return page->loadState()->state() == zq::LoadStateView::State::Error; }));
     QCOMPARE(page->loadState()->message(), shown);
     QCOMPARE(m_fixture->bars().currentText(), page->loadState()->message());
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
@@ -192,7 +197,8 @@ void CreateTournamentTest::failingTypesOfferARetry()
     }
     QVERIFY(retry);
     retry->click();
-    QTRY_COMPARE(page->loadState()->state(), zq::LoadStateView::State::Content);
+    QVERIFY(zq::test::waitUntil(
+        [&] { return page->loadState()->state() == zq::LoadStateView::State::Content; }));
     QVERIFY(page->cardOf(21));
 }
 
@@ -205,14 +211,17 @@ void CreateTournamentTest::creationSelectsTheTournament()
     zq::Navigator *navigator = m_fixture->shell().navigator();
     const QByteArray mainClass
         = std::unique_ptr<zq::Screen>(createMainScreen(false))->metaObject()->className();
-    QTRY_VERIFY(navigator->depth() == 1 && navigator->current() != m_fixture->first());
+    QVERIFY(zq::test::waitUntil(
+        [&] { return navigator->depth() == 1 && navigator->current() != m_fixture->first(); }));
     QCOMPARE(navigator->current()->metaObject()->className(), mainClass);
     QCOMPARE(m_fixture->preferences().getInt("selected_tournament_id"), std::optional<qint64>(8));
     QCOMPARE(m_fixture->bars().currentText(), "Tournament created successfully.");
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Success);
     // The new tournament is loaded through the shared state.
-    QTRY_VERIFY(!requestsOf("/zenqua/v1/tournament-detail/8").isEmpty()
-        || !requestsOf("/zenqua/v1/check-update/8").isEmpty());
+    QVERIFY(zq::test::waitUntil([&] {
+        return !requestsOf("/zenqua/v1/tournament-detail/8").isEmpty()
+            || !requestsOf("/zenqua/v1/check-update/8").isEmpty();
+    }));
 
     const auto requests = requestsOf(kAddRoute);
     QCOMPARE(requests.size(), 1);
@@ -221,7 +230,7 @@ void CreateTournamentTest::creationSelectsTheTournament()
     QCOMPARE(requests[0].header("Content-Type"), "application/json");
     QCOMPARE(requests[0].header("Authorization"), "Bearer a1");
     // The reload ends before the fixture, whose state it writes to, goes.
-    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+    QVERIFY(zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
 }
 
 void CreateTournamentTest::creationWithoutIdSelectsNothing_data()
@@ -254,9 +263,9 @@ void CreateTournamentTest::creationWithoutIdSelectsNothing()
     m_fixture->server().script(kAddRoute, {.status = status, .body = reply});
     CreateTournamentPage *page = openLoadedPage();
     choose(page, 20, true);
-    QTRY_COMPARE(requestsOf(kAddRoute).size(), 1);
-    QTRY_VERIFY(!page->isBusy());
-    QTRY_VERIFY(m_fixture->bars().isShowing());
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kAddRoute).size() == 1; }));
+    QVERIFY(zq::test::waitUntil([&] { return !page->isBusy(); }));
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->bars().isShowing(); }));
     // The site's success, when it reported one, then the failure in red,
     // each once.
     if (!success.isEmpty()) {
@@ -307,25 +316,26 @@ void CreateTournamentTest::anUnknownOutcomeShowsTheOrganisedTournaments()
     server.clearLog();
     choose(page, 20, true);
     if (outcome == "time-out") {
-        QTRY_COMPARE(requestsOf(kAddRoute).size(), 1);
+        QVERIFY(zq::test::waitUntil([&] { return requestsOf(kAddRoute).size() == 1; }));
         m_fixture->clock().advance(zq::Settings::postTimeoutMs() + 1000);
     }
-    QTRY_VERIFY(m_fixture->bars().isShowing());
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->bars().isShowing(); }));
     const QString text = m_fixture->bars().currentText();
     QVERIFY2(text.startsWith("Network error: "), qPrintable(text));
     QCOMPARE(text.endsWith("\n" + AppLocalizations::of(page).outcome_not_known_message()), unknown);
     QCOMPARE(m_fixture->bars().currentColour(), zq::BarColour::Failure);
     zq::Navigator *navigator = m_fixture->shell().navigator();
     if (!unknown) {
-        QTRY_VERIFY(!page->isBusy());
+        QVERIFY(zq::test::waitUntil([&] { return !page->isBusy(); }));
         QCOMPARE(navigator->current(), page);
         QVERIFY(page->cardOf(20)->isEnabled());
         return;
     }
     // The organiser's tournaments, fetched afresh, show over the page, which
     // takes no tap until they are left; nothing is selected.
-    QTRY_COMPARE(navigator->current()->objectName(), QStringLiteral("table_page"));
-    QTRY_COMPARE(requestsOf("/zenqua/v1/tournaments").size(), 1);
+    QVERIFY(zq::test::waitUntil(
+        [&] { return navigator->current()->objectName() == QStringLiteral("table_page"); }));
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf("/zenqua/v1/tournaments").size() == 1; }));
     QCOMPARE(requestsOf("/zenqua/v1/tournaments")[0].queryValue("filter"), QStringLiteral("6"));
     QVERIFY(page->isBusy());
     QCOMPARE(m_fixture->preferences().getInt("selected_tournament_id"), std::optional<qint64>(7));
@@ -336,16 +346,18 @@ void CreateTournamentTest::anUnknownOutcomeShowsTheOrganisedTournaments()
         picker->_handleTournamentSelection(8);
         const QByteArray mainClass
             = std::unique_ptr<zq::Screen>(createMainScreen(false))->metaObject()->className();
-        QTRY_VERIFY(navigator->depth() == 1 && navigator->current() != m_fixture->first());
+        QVERIFY(zq::test::waitUntil(
+            [&] { return navigator->depth() == 1 && navigator->current() != m_fixture->first(); }));
         QCOMPARE(navigator->current()->metaObject()->className(), mainClass);
         QCOMPARE(
             m_fixture->preferences().getInt("selected_tournament_id"), std::optional<qint64>(8));
         QCOMPARE(requestsOf(kAddRoute).size(), 1);
-        QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+        QVERIFY(
+            zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
         return;
     }
     QVERIFY(navigator->pop());
-    QTRY_VERIFY(!page->isBusy());
+    QVERIFY(zq::test::waitUntil([&] { return !page->isBusy(); }));
     QCOMPARE(navigator->current(), page);
     QVERIFY(page->cardOf(20)->isEnabled());
     QCOMPARE(requestsOf(kAddRoute).size(), 1);
@@ -356,9 +368,9 @@ void CreateTournamentTest::cancelSendsNothing()
 {
     CreateTournamentPage *page = openLoadedPage();
     choose(page, 21, false);
-    QTRY_COMPARE(m_fixture->shell().navigator()->current(), page);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->shell().navigator()->current() == page; }));
     QCoreApplication::processEvents();
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QVERIFY(requestsOf(kAddRoute).isEmpty());
     QVERIFY(!page->isBusy());
 }
@@ -384,25 +396,28 @@ void CreateTournamentTest::theKeyboardAnswersTheQuestion()
     CreateTournamentPage *page = openLoadedPage();
     zq::Navigator *navigator = m_fixture->shell().navigator();
     QApplication::setActiveWindow(&m_fixture->shell());
-    QTRY_VERIFY(QApplication::focusWidget());
+    QVERIFY(zq::test::waitUntil([&] { return QApplication::focusWidget(); }));
     // The type's card is reached with Tab and pressed with Enter.
     QWidget *card = page->cardOf(21);
     QVERIFY(zq::test::tabTo(card, 20));
     QTest::keyClick(card, Qt::Key_Return);
-    QTRY_VERIFY(qobject_cast<zq::ModalRoute *>(navigator->current()));
+    QVERIFY(
+        zq::test::waitUntil([&] { return qobject_cast<zq::ModalRoute *>(navigator->current()); }));
     if (!focusOn.isEmpty())
         QVERIFY(zq::test::tabToButton(focusOn, 4));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
     if (creations == 0) {
-        QTRY_COMPARE(navigator->current(), page);
+        QVERIFY(zq::test::waitUntil([&] { return navigator->current() == page; }));
         QCoreApplication::processEvents();
-        QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+        QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
         QVERIFY(requestsOf(kAddRoute).isEmpty());
         QVERIFY(!page->isBusy());
     } else {
-        QTRY_COMPARE(requestsOf(kAddRoute).size(), creations);
-        QTRY_VERIFY(navigator->depth() == 1 && navigator->current() != m_fixture->first());
-        QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+        QVERIFY(zq::test::waitUntil([&] { return requestsOf(kAddRoute).size() == creations; }));
+        QVERIFY(zq::test::waitUntil(
+            [&] { return navigator->depth() == 1 && navigator->current() != m_fixture->first(); }));
+        QVERIFY(
+            zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
     }
 }
 
@@ -411,16 +426,17 @@ void CreateTournamentTest::secondTapWhileBusyIsIgnored()
     m_fixture->server().script(kAddRoute, {.body = kCreated, .delayMs = 300});
     CreateTournamentPage *page = openLoadedPage();
     choose(page, 21, true);
-    QTRY_VERIFY(page->isBusy());
+    QVERIFY(zq::test::waitUntil([&] { return page->isBusy(); }));
     QTest::mouseClick(page->cardOf(20), Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
     page->_createTournament(20);
     zq::Navigator *navigator = m_fixture->shell().navigator();
-    QTRY_VERIFY(navigator->depth() == 1 && navigator->current() != m_fixture->first());
+    QVERIFY(zq::test::waitUntil(
+        [&] { return navigator->depth() == 1 && navigator->current() != m_fixture->first(); }));
     QCOMPARE(requestsOf(kAddRoute).size(), 1);
     QCOMPARE(requestsOf(kAddRoute).first().body, R"({"tournament_type":21})");
-    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+    QVERIFY(zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
 }
 
 // A type's card is a button named by its type to a screen reader, and its
@@ -434,7 +450,8 @@ void CreateTournamentTest::aScreenReaderChoosesAType()
     QVERIFY(card->actionInterface());
     card->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     zq::Navigator *navigator = m_fixture->shell().navigator();
-    QTRY_VERIFY(qobject_cast<zq::ModalRoute *>(navigator->current()));
+    QVERIFY(
+        zq::test::waitUntil([&] { return qobject_cast<zq::ModalRoute *>(navigator->current()); }));
     QVERIFY(requestsOf(kAddRoute).isEmpty());
 }
 

@@ -436,7 +436,7 @@ void MatchCorrectionTest::enterOnTheCurrentRowCorrectsIt()
     QCoreApplication::processEvents();
     QVERIFY(view->viewport()->grab(place).toImage() != focused);
     view->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(view->hasFocus());
+    QVERIFY(zq::test::waitUntil([&] { return view->hasFocus(); }));
 
     zq::test::pressKey(Qt::Key_Return);
     QVERIFY(zq::test::waitUntil([this] { return dialog() != nullptr; }));

@@ -21,6 +21,7 @@
 #include "tests/support/app/core_fixture.h"
 #include "fake_camera_source.h"
 #include "tests/support/fake_plugins.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/qr_code_reader.h"
 #include "toolkit/platform/qr_code_renderer.h"
 #include "toolkit/ui/app_bar.h"
@@ -148,11 +149,11 @@ void QrScannerPageTest::cameraGivesTheFirstCodeUnchanged()
     QImage empty(640, 480, QImage::Format_RGB32);
     empty.fill(Qt::darkGray);
     m_camera->look(empty);
-    QTRY_VERIFY(m_camera->framesOffered() > 5);
+    QVERIFY(zq::test::waitUntil([&] { return m_camera->framesOffered() > 5; }));
     QVERIFY(!result);
 
     m_camera->look(sheetOf({codeOf(kLink)}));
-    QTRY_VERIFY(result);
+    QVERIFY(zq::test::waitUntil([&] { return result; }));
     QCOMPARE(result->toString(), kLink);
     QCOMPARE(navigator->current(), m_fixture->first());
     QVERIFY(!page || !page->scanner() || !page->scanner()->isScanning());
@@ -169,7 +170,7 @@ void QrScannerPageTest::twoCodesInOnePictureGiveTheFirst()
     QCoro::connect(navigator->push(new QrScannerPage), navigator.data(),
         [&result](const QVariant &value) { result = value; });
     m_camera->look(picture);
-    QTRY_VERIFY(result);
+    QVERIFY(zq::test::waitUntil([&] { return result; }));
     QCOMPARE(result->toString(), *inPicture[0].text);
 }
 
@@ -189,7 +190,7 @@ void QrScannerPageTest::codesWithoutTextAreIgnored()
 
     // Scanning goes on: the next readable code closes the page.
     emit scanner->detected({zq::ScannedCode{QStringLiteral("third"), "third"}});
-    QTRY_VERIFY(m_outcome.value);
+    QVERIFY(zq::test::waitUntil([&] { return m_outcome.value; }));
     QCOMPARE(m_outcome.value->toString(), QString("third"));
 }
 
@@ -207,7 +208,7 @@ void QrScannerPageTest::onlyTheFirstDetectionCounts()
     zq::QrScanner *scanner = page->scanner();
     emit scanner->detected({zq::ScannedCode{QStringLiteral("one"), "one"}});
     emit scanner->detected({zq::ScannedCode{QStringLiteral("two"), "two"}});
-    QTRY_VERIFY(result);
+    QVERIFY(zq::test::waitUntil([&] { return result; }));
     // A second result would have been queued behind the first.
     QCoreApplication::processEvents();
     QCOMPARE(completions, 1);
@@ -230,7 +231,7 @@ void QrScannerPageTest::backArrowGivesNoResult()
     }
     QVERIFY(back);
     back->click();
-    QTRY_VERIFY(result);
+    QVERIFY(zq::test::waitUntil([&] { return result; }));
     QVERIFY(!result->isValid());
     QCOMPARE(navigator->current(), m_fixture->first());
 }
@@ -292,11 +293,11 @@ void QrScannerPageTest::pictureFiles()
     m_page->findChild<QPushButton *>("scan_picture_file")->click();
 
     if (!result.isEmpty()) {
-        QTRY_VERIFY(m_outcome.value);
+        QVERIFY(zq::test::waitUntil([&] { return m_outcome.value; }));
         QCOMPARE(m_outcome.value->toString(), result);
         return;
     }
-    QTRY_VERIFY(m_fixture->bars().isShowing());
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->bars().isShowing(); }));
     QVERIFY(m_fixture->bars().currentText().startsWith(bar));
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Default));
     QVERIFY(m_page && m_page->mounted());
@@ -311,7 +312,7 @@ void QrScannerPageTest::cancelledPictureChoiceChangesNothing()
     open();
     QrScannerPage::setCameraStart(nullptr);
     m_page->findChild<QPushButton *>("scan_picture_file")->click();
-    QTRY_COMPARE(m_plugins->calls().size(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return m_plugins->calls().size() == 1; }));
     // The plugin has answered "nothing picked"; its answer reaches the page
     // with the queued work.
     QCoreApplication::processEvents();

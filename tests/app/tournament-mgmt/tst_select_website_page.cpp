@@ -400,12 +400,12 @@ void SiteChoiceTest::theKeysChooseTheHighlightedEntry()
     QApplication::setActiveWindow(m_page->window());
     QVERIFY(zq::test::tabTo(list()));
     zq::test::pressKey(Qt::Key_Down, Qt::AltModifier);
-    QTRY_VERIFY(list()->view()->isVisible());
+    QVERIFY(zq::test::waitUntil([&] { return list()->view()->isVisible(); }));
     for (int i = 0; i < 4 && list()->view()->currentIndex().row() != 1; ++i)
         QTest::keyClick(list()->view(), Qt::Key_Down);
     QCOMPARE(list()->view()->currentIndex().row(), 1);
     QTest::keyClick(list()->view(), Qt::Key(key));
-    QTRY_VERIFY(!list()->view()->isVisible());
+    QVERIFY(zq::test::waitUntil([&] { return !list()->view()->isVisible(); }));
     QCOMPARE(field("website_manual")->text(), "https://b.example");
     QCOMPARE(m_page->selectedEntry()->website, std::optional<QString>("https://b.example"));
 }

@@ -469,7 +469,7 @@ void GamesToPlayTest::resultEntry()
     }
     if (body.isEmpty()) {
         QCoreApplication::processEvents();
-        QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
+        QVERIFY(zq::test::waitUntil([&] { return m_fixture->core().clock().requestsOut() == 0; }));
         QVERIFY(saves().isEmpty());
         QVERIFY(!card->saveButton()->isBusy());
         return;
@@ -664,7 +664,7 @@ void GamesToPlayTest::savesOnlyToTheTournamentShown()
     QVERIFY(zq::test::waitUntil([this] {
         return !m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/8").isEmpty();
     }));
-    QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->core().clock().requestsOut() == 0; }));
     QVERIFY(saves().isEmpty());
 
     // Without a stored selection nothing is sent either.
@@ -673,7 +673,7 @@ void GamesToPlayTest::savesOnlyToTheTournamentShown()
     QVERIFY(zq::test::waitUntil([page] { return page->cardOf(7) != nullptr; }));
     page->cardOf(7)->saveButton()->click();
     QCoreApplication::processEvents();
-    QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->core().clock().requestsOut() == 0; }));
     QVERIFY(saves().isEmpty());
 }
 

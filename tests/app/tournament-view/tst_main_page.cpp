@@ -9,6 +9,7 @@
 #include "app/tournament-view/tournament_tabs_page.h"
 #include "app/tournament-view/hub/update_dialog.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/floating_button.h"
@@ -121,19 +122,19 @@ MainPage *MainPageTest::openMainPage()
 
 void MainPageTest::settle(int checks)
 {
-    QTRY_COMPARE(requestsOf(kCheckRoute), checks);
-    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kCheckRoute) == checks; }));
+    QVERIFY(zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
     QVERIFY(m_fixture->appState().tournament().tournament());
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
 }
 
 void MainPageTest::nextCheck()
 {
     const int before = requestsOf(kCheckRoute);
     m_fixture->clock().advance(MainPage::kCheckIntervalMs);
-    QTRY_COMPARE(requestsOf(kCheckRoute), before + 1);
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kCheckRoute) == before + 1; }));
     // The check's reply has been read and judged.
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
 }
 
 void MainPageTest::changeCheckOffersTheReload()
@@ -153,10 +154,10 @@ void MainPageTest::changeCheckOffersTheReload()
     m_fixture->shell().navigator()->push(new zq::test::NamedScreen("player page"));
     setStamp(6);
     m_fixture->clock().advance(MainPage::kCheckIntervalMs - 1);
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QVERIFY(!dialog()); // not before the minute is full
     m_fixture->clock().advance(1);
-    QTRY_VERIFY(dialog());
+    QVERIFY(zq::test::waitUntil([&] { return dialog(); }));
     QCOMPARE(dialog()->countdown(), 5);
     QCOMPARE(dialog()->findChild<QLabel *>("countdown")->text(), "5");
     QCOMPARE(m_fixture->preferences().getInt("last_update_tournament_detail_7"),
@@ -168,7 +169,7 @@ void MainPageTest::countdownReloadsAfterFiveTicks()
     openMainPage();
     setStamp(6);
     nextCheck();
-    QTRY_VERIFY(dialog());
+    QVERIFY(zq::test::waitUntil([&] { return dialog(); }));
     const int details = requestsOf(kDetailRoute);
 
     auto *label = dialog()->findChild<QLabel *>("countdown");
@@ -180,9 +181,10 @@ void MainPageTest::countdownReloadsAfterFiveTicks()
     QCOMPARE(requestsOf(kDetailRoute), details);
 
     m_fixture->clock().advance(UpdateDialog::kTickMs);
-    QTRY_VERIFY(!dialog());
-    QTRY_COMPARE(requestsOf(kDetailRoute), details + 1);
-    QTRY_COMPARE(m_fixture->bars().currentText(), "Tournament data reloaded.");
+    QVERIFY(zq::test::waitUntil([&] { return !dialog(); }));
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kDetailRoute) == details + 1; }));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_fixture->bars().currentText() == "Tournament data reloaded."; }));
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Default));
 }
 
@@ -205,7 +207,7 @@ void MainPageTest::dialogButtons()
     openMainPage();
     setStamp(6);
     nextCheck();
-    QTRY_VERIFY(dialog());
+    QVERIFY(zq::test::waitUntil([&] { return dialog(); }));
     UpdateDialog *open = dialog();
     const int details = requestsOf(kDetailRoute);
 
@@ -218,20 +220,21 @@ void MainPageTest::dialogButtons()
     } else {
         open->findChild<QPushButton *>(action)->click();
     }
-    QTRY_VERIFY(!dialog());
+    QVERIFY(zq::test::waitUntil([&] { return !dialog(); }));
     if (reloads) {
-        QTRY_COMPARE(requestsOf(kDetailRoute), details + 1);
-        QTRY_COMPARE(m_fixture->bars().currentText(), "Tournament data reloaded.");
+        QVERIFY(zq::test::waitUntil([&] { return requestsOf(kDetailRoute) == details + 1; }));
+        QVERIFY(zq::test::waitUntil(
+            [&] { return m_fixture->bars().currentText() == "Tournament data reloaded."; }));
     } else {
         QCoreApplication::processEvents();
-        QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+        QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
         QCOMPARE(requestsOf(kDetailRoute), details);
         QVERIFY(!m_fixture->bars().isShowing());
     }
     // The count-down has stopped with the dialog.
     m_fixture->clock().advance(10 * UpdateDialog::kTickMs);
     QCoreApplication::processEvents();
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(requestsOf(kDetailRoute), details + (reloads ? 1 : 0));
 
     // The change has been announced: it is not offered again until the next.
@@ -239,7 +242,7 @@ void MainPageTest::dialogButtons()
     QVERIFY(!dialog());
     setStamp(8);
     nextCheck();
-    QTRY_VERIFY(dialog());
+    QVERIFY(zq::test::waitUntil([&] { return dialog(); }));
 }
 
 void MainPageTest::noSecondDialog()
@@ -254,14 +257,14 @@ void MainPageTest::noSecondDialog()
 
     setStamp(6);
     m_fixture->clock().advance(MainPage::kCheckIntervalMs - 2000);
-    QTRY_VERIFY(dialog());
-    QTRY_COMPARE(requestsOf(kCheckRoute), 7);
+    QVERIFY(zq::test::waitUntil([&] { return dialog(); }));
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kCheckRoute) == 7; }));
     UpdateDialog *open = dialog();
 
     setStamp(7);
     m_fixture->clock().advance(2000);
-    QTRY_COMPARE(requestsOf(kCheckRoute), 8);
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kCheckRoute) == 8; }));
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(dialogCount(), 1);
     QCOMPARE(dialog(), open);
     QCOMPARE(open->countdown(), 3);
@@ -279,18 +282,18 @@ void MainPageTest::noDialogWhileAReloadRuns()
     m_fixture->clock().advance(MainPage::kCheckIntervalMs - 1000);
     m_fixture->server().script(kDetailRoute, {.body = kDetail, .delayMs = 800});
     auto reload = m_fixture->appState().tournament().reloadTournament(7);
-    QTRY_COMPARE(requestsOf(kDetailRoute), 3);
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kDetailRoute) == 3; }));
     QVERIFY(m_fixture->appState().tournament().isLoading());
 
     setStamp(6);
     const int before = requestsOf(kCheckRoute);
     m_fixture->clock().advance(1000);
-    QTRY_COMPARE(requestsOf(kCheckRoute), before + 1);
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kCheckRoute) == before + 1; }));
     // The check has been answered and judged; the reload is still out.
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 1; }));
     QVERIFY(m_fixture->appState().tournament().isLoading());
     QVERIFY(!dialog());
-    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+    QVERIFY(zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
     QVERIFY(!dialog());
 }
 
@@ -317,7 +320,7 @@ void MainPageTest::noTournamentNoChecks()
         m_fixture->clock().advance(MainPage::kCheckIntervalMs);
         QCoreApplication::processEvents();
     }
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(requestsOf(kCheckRoute), 0);
     QVERIFY(!dialog());
     QCOMPARE(m_fixture->clock().activeTimerCount(), 0);
@@ -332,21 +335,21 @@ void MainPageTest::anotherTournamentStartsAfresh()
     m_fixture->server().script(kDetailRoute, {.body = R"({"id":12,"name":"Autumn cup"})"});
     setStamp(40);
     page->_initializeAndStartChecks();
-    QTRY_COMPARE(requestsOf(kCheckRoute + "/12"), 2);
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kCheckRoute + "/12") == 2; }));
     // The detail's reply is read off the window's thread after its request
     // is done; until it is, a check's change is left to that reload.
-    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QVERIFY(!dialog());
     QCOMPARE(page->currentTournamentId(), std::optional<qint64>(12));
 
     setStamp(41);
     nextCheck();
-    QTRY_VERIFY(dialog());
+    QVERIFY(zq::test::waitUntil([&] { return dialog(); }));
     // One timer only: the old tournament is no longer checked.
     const int before = requestsOf(kCheckRoute + "/7");
     dialog()->findChild<QPushButton *>("later")->click();
-    QTRY_VERIFY(!dialog());
+    QVERIFY(zq::test::waitUntil([&] { return !dialog(); }));
     nextCheck();
     QCOMPARE(requestsOf(kCheckRoute + "/7"), before);
 }
@@ -383,20 +386,20 @@ void MainPageTest::reloadSaysWhatHappened()
     auto *page = new MainPage;
     m_fixture->shell().navigator()->push(page);
     QCoreApplication::processEvents();
-    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     m_fixture->server().script(kDetailRoute, {.status = detailStatus, .body = kDetail});
     const int details = requestsOf(kDetailRoute);
 
     page->findChild<QToolButton *>("reload_button")->click();
     if (message.isEmpty()) {
         QCoreApplication::processEvents();
-        QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+        QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
         QCOMPARE(requestsOf(kDetailRoute), details);
         QVERIFY(!m_fixture->bars().isShowing());
         return;
     }
-    QTRY_VERIFY(m_fixture->bars().isShowing());
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->bars().isShowing(); }));
     if (message == "*") {
         const auto error = m_fixture->appState().tournament().errorMessage();
         QVERIFY(error);
@@ -445,7 +448,7 @@ void MainPageTest::pagesKeepTheirState()
     items[3]->click();
     page->_initializeAndStartChecks();
     QCoreApplication::processEvents();
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(page->selectedIndex(), 3);
     QCOMPARE(page->page(MainPage::PlayersAndStatistics), pages[1]);
 }

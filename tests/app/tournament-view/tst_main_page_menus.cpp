@@ -15,6 +15,7 @@
 #include "app/tournament-view/hub/tournament_link.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/fake_plugins.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/clipboard.h"
 #include "toolkit/platform/platform_channels.h"
 #include "toolkit/platform/qr_code_reader.h"
@@ -132,7 +133,7 @@ MainPage *MainPageMenusTest::openMainPage()
     auto *page = new MainPage;
     navigator()->push(page);
     QCoreApplication::processEvents();
-    if (!QTest::qWaitFor([this] { return !m_fixture->appState().tournament().isLoading(); }))
+    if (!zq::test::waitUntil([this] { return !m_fixture->appState().tournament().isLoading(); }))
         return nullptr;
     return page;
 }
@@ -141,7 +142,7 @@ QImage MainPageMenusTest::sharedCode(MainPage *page)
 {
     page->_onInformationSelected(QStringLiteral("share_qr"));
     QLabel *code = nullptr;
-    (void)QTest::qWaitFor([&] {
+    (void)zq::test::waitUntil([&] {
         code = navigator()->current()->findChild<QLabel *>(QStringLiteral("tournament_qr_code"));
         return code != nullptr;
     });
@@ -149,7 +150,7 @@ QImage MainPageMenusTest::sharedCode(MainPage *page)
         return {};
     const QImage image = code->pixmap().toImage();
     zq::closeModalRoute(code);
-    (void)QTest::qWaitFor([&] { return navigator()->current() == page; });
+    (void)zq::test::waitUntil([&] { return navigator()->current() == page; });
     return image;
 }
 
@@ -213,14 +214,18 @@ void MainPageMenusTest::signOutRemovesTheSession()
     CoreFixture::wait(preferences.setString("user_email", "a@club.example"));
     MainPage *page = openMainPage();
     QVERIFY(page);
-    QTRY_VERIFY(m_fixture->appState().tournament().tournament());
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->appState().tournament().tournament(); }));
     // The body is cached after the screens have shown it.
-    QTRY_VERIFY(!preferences.keysWithPrefix(TournamentDataService::cacheKeyPrefix()).isEmpty());
-    QTRY_VERIFY(!preferences.keysWithPrefix(TournamentDataService::stampKeyPrefix()).isEmpty());
+    QVERIFY(zq::test::waitUntil([&] {
+        return !preferences.keysWithPrefix(TournamentDataService::cacheKeyPrefix()).isEmpty();
+    }));
+    QVERIFY(zq::test::waitUntil([&] {
+        return !preferences.keysWithPrefix(TournamentDataService::stampKeyPrefix()).isEmpty();
+    }));
     QVERIFY(page->isSignedIn());
 
     page->_onSettingsSelected(QStringLiteral("sign_out"));
-    QTRY_COMPARE(navigator()->depth(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return navigator()->depth() == 1; }));
     QCOMPARE(navigator()->current()->objectName(), QStringLiteral("home_screen"));
     for (const char *key : {"access_token", "refresh_token", "token_site", "user_id", "user_email"})
         QVERIFY2(!preferences.getString(key) && !preferences.getInt(key), key);
@@ -257,7 +262,7 @@ void MainPageMenusTest::copiedInstructions()
     QVERIFY(page);
 
     page->_onInformationSelected(QStringLiteral("copy_link"));
-    QTRY_VERIFY(!zq::Clipboard::text().isEmpty());
+    QVERIFY(zq::test::waitUntil([&] { return !zq::Clipboard::text().isEmpty(); }));
     const QStringList lines = zq::Clipboard::text().split(QLatin1Char('\n'));
     const QStringList expected{"Instructions to view the tournament:", "",
         "1. Install the \"Zenqua Tournament\" app from Google Play:", zq::Settings::storePage(), "",
@@ -266,7 +271,9 @@ void MainPageMenusTest::copiedInstructions()
         "Or view the tournament directly on the web:", webLink};
     QCOMPARE(lines, expected);
     QVERIFY(!zq::Clipboard::text().endsWith(QLatin1Char('\n')) || webLink.isEmpty());
-    QTRY_COMPARE(m_fixture->bars().currentText(), "Instructions with link copied to clipboard.");
+    QVERIFY(zq::test::waitUntil([&] {
+        return m_fixture->bars().currentText() == "Instructions with link copied to clipboard.";
+    }));
 }
 
 void MainPageMenusTest::noTournamentNothingShared()
@@ -279,11 +286,13 @@ void MainPageMenusTest::noTournamentNothingShared()
     QVERIFY(page);
 
     page->_onInformationSelected(QStringLiteral("copy_link"));
-    QTRY_COMPARE(m_fixture->bars().currentText(), "No active tournament selected.");
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_fixture->bars().currentText() == "No active tournament selected."; }));
     QVERIFY(zq::Clipboard::text().isEmpty());
     m_fixture->bars().removeCurrent();
     page->_onInformationSelected(QStringLiteral("share_qr"));
-    QTRY_COMPARE(m_fixture->bars().currentText(), "No active tournament selected.");
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_fixture->bars().currentText() == "No active tournament selected."; }));
     QCOMPARE(navigator()->current(), page);
 }
 
@@ -310,9 +319,11 @@ void MainPageMenusTest::qrCodeReadsBackToItsTournament()
     CoreFixture::wait(preferences.setInt("selected_tournament_id", 3));
     m_fixture->server().script(kInfoRoute, {.body = websiteInfo("https://web.example")});
     page->_processQrCodeValue(*codes.first().text);
-    QTRY_COMPARE(preferences.getInt("selected_tournament_id"), std::optional<qint64>(7));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return preferences.getInt("selected_tournament_id") == std::optional<qint64>(7); }));
     QCOMPARE(preferences.getString("selected_website"), std::optional<QString>(site));
-    QTRY_COMPARE(m_fixture->bars().currentText(), "Tournament loaded successfully!");
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_fixture->bars().currentText() == "Tournament loaded successfully!"; }));
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Default));
 }
 
@@ -365,7 +376,8 @@ void MainPageMenusTest::pictureOfAnotherSite()
     page->_onInformationSelected(QStringLiteral("scan_qr_gallery"));
     QPushButton *button = nullptr;
     const QString answer = accepted ? "Continue" : "Cancel";
-    QTRY_VERIFY((button = buttonWithText(navigator()->current(), answer)));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return (button = buttonWithText(navigator()->current(), answer)); }));
     // The question names the other site's host and port.
     QVERIFY(labelsOf(navigator()->current())
                 .contains(QStringLiteral("127.0.0.1:%1").arg(other.baseUrl().port())));
@@ -374,9 +386,9 @@ void MainPageMenusTest::pictureOfAnotherSite()
     button->click();
 
     if (!accepted) {
-        QTRY_COMPARE(navigator()->current(), page);
+        QVERIFY(zq::test::waitUntil([&] { return navigator()->current() == page; }));
         QCoreApplication::processEvents();
-        QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+        QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
         QCOMPARE(preferences.getString("selected_website"), std::optional<QString>(ownSite));
         QCOMPARE(preferences.getInt("selected_tournament_id"), std::optional<qint64>(7));
         QCOMPARE(Session::instance().accessToken(), QStringLiteral("tok-own"));
@@ -384,23 +396,27 @@ void MainPageMenusTest::pictureOfAnotherSite()
         return;
     }
 
-    QTRY_COMPARE(preferences.getString("zenqua_url"),
-        std::optional<QString>(otherSite + QStringLiteral("/web")));
+    QVERIFY(zq::test::waitUntil([&] {
+        return preferences.getString("zenqua_url")
+            == std::optional<QString>(otherSite + QStringLiteral("/web"));
+    }));
     QCOMPARE(preferences.getString("selected_website"), std::optional<QString>(otherSite));
     QCOMPARE(preferences.getInt("selected_tournament_id"), std::optional<qint64>(9));
     QVERIFY(!preferences.getString("access_token"));
     if (signedIn) {
         // The session of the old site ended: the home page is all that is left.
-        QTRY_COMPARE(navigator()->depth(), 1);
+        QVERIFY(zq::test::waitUntil([&] { return navigator()->depth() == 1; }));
         QCOMPARE(navigator()->current()->objectName(), QStringLiteral("home_screen"));
     } else {
         // The main page stays and watches the other site's tournament (its
         // detail waits for a sign-in there).
-        QTRY_COMPARE(page->currentTournamentId(), std::optional<qint64>(9));
+        QVERIFY(zq::test::waitUntil(
+            [&] { return page->currentTournamentId() == std::optional<qint64>(9); }));
         QCOMPARE(navigator()->current(), page);
-        QTRY_COMPARE(m_fixture->bars().currentText(), "Tournament loaded successfully!");
+        QVERIFY(zq::test::waitUntil(
+            [&] { return m_fixture->bars().currentText() == "Tournament loaded successfully!"; }));
     }
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     // The other site was asked for its configuration, never with the old token.
     QVERIFY(!other.requests().isEmpty());
     for (const auto &request : other.requests()) {
@@ -416,14 +432,18 @@ void MainPageMenusTest::refusedQrText()
     const QString site = m_fixture->server().baseUrl().toString();
 
     page->_processQrCodeValue(site + "/tournament?id=12a&website=" + encodeUriComponent(site));
-    QTRY_COMPARE(m_fixture->bars().currentText(),
-        "Failed to load from QR code: QR code is not a valid tournament link.");
+    QVERIFY(zq::test::waitUntil([&] {
+        return m_fixture->bars().currentText()
+            == "Failed to load from QR code: QR code is not a valid tournament link.";
+    }));
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Failure));
     m_fixture->bars().removeCurrent();
     // A site that is no web address is no site to go to.
     page->_processQrCodeValue(site + "/tournament?id=4&website=file%3A%2F%2F%2Fetc");
-    QTRY_COMPARE(m_fixture->bars().currentText(),
-        "Failed to load from QR code: QR code is not a valid tournament link.");
+    QVERIFY(zq::test::waitUntil([&] {
+        return m_fixture->bars().currentText()
+            == "Failed to load from QR code: QR code is not a valid tournament link.";
+    }));
     QCOMPARE(m_fixture->preferences().getInt("selected_tournament_id"), std::optional<qint64>(7));
 }
 
@@ -437,14 +457,17 @@ void MainPageMenusTest::unreadableConfigurationIsWarnedOf()
     m_fixture->server().script(kDetailRoute, {.body = detailOf(8)});
 
     page->_processQrCodeValue(tournamentLinkFor(site, 8));
-    QTRY_COMPARE(m_fixture->bars().currentText(), "Could not load configuration from the website.");
+    QVERIFY(zq::test::waitUntil([&] {
+        return m_fixture->bars().currentText() == "Could not load configuration from the website.";
+    }));
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Expired));
     m_fixture->bars().removeCurrent();
     // Selected and loaded all the same, and said so.
     QCOMPARE(m_fixture->bars().currentText(), "Tournament loaded successfully!");
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Default));
     QCOMPARE(m_fixture->preferences().getInt("selected_tournament_id"), std::optional<qint64>(8));
-    QTRY_COMPARE(page->currentTournamentId(), std::optional<qint64>(8));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return page->currentTournamentId() == std::optional<qint64>(8); }));
 }
 
 void MainPageMenusTest::applicationLinks()
@@ -461,22 +484,26 @@ void MainPageMenusTest::applicationLinks()
     // Web pages on another host are not taken.
     m_plugins->sendLink("zenqua://open/tournament?id=6&website=" + website
         + "&zenqua_url=https%3A%2F%2Fother.example%2F");
-    QTRY_COMPARE(preferences.getInt("selected_tournament_id"), std::optional<qint64>(6));
-    QTRY_COMPARE(m_fixture->bars().currentText(), "Tournament loaded from link!");
+    QVERIFY(zq::test::waitUntil(
+        [&] { return preferences.getInt("selected_tournament_id") == std::optional<qint64>(6); }));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_fixture->bars().currentText() == "Tournament loaded from link!"; }));
     QVERIFY(!preferences.getString("zenqua_url"));
-    QTRY_COMPARE(page->currentTournamentId(), std::optional<qint64>(6));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return page->currentTournamentId() == std::optional<qint64>(6); }));
 
     // Web pages on the site's host are.
     m_plugins->sendLink(site + "/tournament?id=-3&website=" + website
         + "&zenqua_url=" + encodeUriComponent(site + "/web"));
-    QTRY_COMPARE(preferences.getInt("selected_tournament_id"), std::optional<qint64>(-3));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return preferences.getInt("selected_tournament_id") == std::optional<qint64>(-3); }));
     QCOMPARE(preferences.getString("zenqua_url"), std::optional<QString>(site + "/web"));
     // An id that is no integer is ignored without a word.
     m_fixture->bars().removeCurrent();
     m_fixture->bars().removeCurrent();
     m_plugins->sendLink(site + "/tournament?id=12a&website=" + website);
     QCoreApplication::processEvents();
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(preferences.getInt("selected_tournament_id"), std::optional<qint64>(-3));
     QVERIFY(!m_fixture->bars().isShowing());
 }
@@ -487,13 +514,15 @@ void MainPageMenusTest::helpGuidesMenuOpensTheGuide()
     QVERIFY(page);
     page->_onInformationSelected(QStringLiteral("help_guides"));
     QWidget *menu = nullptr;
-    QTRY_VERIFY((menu = navigator()->current()->findChild<QWidget *>("help_guides_menu")));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return (menu = navigator()->current()->findChild<QWidget *>("help_guides_menu")); }));
     const QList<QToolButton *> tiles = menu->findChildren<QToolButton *>();
     QCOMPARE(tiles.size(), 8);
     QCOMPARE(tiles.at(3)->text(), "Advanced Tournament management");
     tiles.at(3)->click();
     ImageHelpScreen *guide = nullptr;
-    QTRY_VERIFY((guide = qobject_cast<ImageHelpScreen *>(navigator()->current())));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return (guide = qobject_cast<ImageHelpScreen *>(navigator()->current())); }));
     QCOMPARE(guide->guide().titleKey, advancedManagementGuide.titleKey);
     QCOMPARE(navigator()->depth(), 3);
 }
@@ -504,16 +533,23 @@ void MainPageMenusTest::createTournamentNeedsASignIn()
     QVERIFY(page);
     page->_showTournamentOptions();
     QToolButton *create = nullptr;
-    QTRY_VERIFY((create = navigator()->current()->findChild<QToolButton *>("create_tournament")));
+    QVERIFY(zq::test::waitUntil([&] {
+        return (create = navigator()->current()->findChild<QToolButton *>("create_tournament"));
+    }));
     create->click();
-    QTRY_COMPARE(m_fixture->bars().currentText(), "Please log in to your account.");
-    QTRY_COMPARE(navigator()->current(), page);
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_fixture->bars().currentText() == "Please log in to your account."; }));
+    QVERIFY(zq::test::waitUntil([&] { return navigator()->current() == page; }));
 
     m_fixture->storeToken("tok-1");
     page->_showTournamentOptions();
-    QTRY_VERIFY((create = navigator()->current()->findChild<QToolButton *>("create_tournament")));
+    QVERIFY(zq::test::waitUntil([&] {
+        return (create = navigator()->current()->findChild<QToolButton *>("create_tournament"));
+    }));
     create->click();
-    QTRY_COMPARE(navigator()->current()->objectName(), QStringLiteral("create_tournament_page"));
+    QVERIFY(zq::test::waitUntil([&] {
+        return navigator()->current()->objectName() == QStringLiteral("create_tournament_page");
+    }));
 }
 
 void MainPageMenusTest::optionsSheetShowsItsToggleTiles_data()
@@ -534,10 +570,12 @@ void MainPageMenusTest::optionsSheetShowsItsToggleTiles()
     m_fixture->storeToken("tok-1");
     MainPage *page = openMainPage();
     QVERIFY(page);
-    QTRY_VERIFY(m_fixture->appState().tournament().tournament());
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->appState().tournament().tournament(); }));
     page->_showTournamentOptions();
     QWidget *sheet = nullptr;
-    QTRY_VERIFY((sheet = navigator()->current()->findChild<QWidget *>("tournament_options_sheet")));
+    QVERIFY(zq::test::waitUntil([&] {
+        return (sheet = navigator()->current()->findChild<QWidget *>("tournament_options_sheet"));
+    }));
     auto *scroll = qobject_cast<QScrollArea *>(sheet->parentWidget()->parentWidget());
     QVERIFY(scroll);
     // Every tile lies inside the sheet's visible part, without scrolling:
@@ -555,7 +593,7 @@ void MainPageMenusTest::optionsSheetShowsItsToggleTiles()
         }
         return true;
     };
-    QTRY_VERIFY(allVisible());
+    QVERIFY(zq::test::waitUntil([&] { return allVisible(); }));
     QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
 }
 

@@ -14,6 +14,7 @@
 #include "app/tournament-view/table_page.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/read_only_store.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/services/settings.h"
@@ -149,7 +150,7 @@ void SignInTest::signInStoresTheSession()
     signIn(page, "jana@example.org", "  pass word ");
 
     zq::Navigator *navigator = m_fixture->shell().navigator();
-    QTRY_VERIFY(qobject_cast<MainPage *>(navigator->current()));
+    QVERIFY(zq::test::waitUntil([&] { return qobject_cast<MainPage *>(navigator->current()); }));
     QCOMPARE(navigator->depth(), 2); // the sign-in page is replaced
     QCOMPARE(qobject_cast<MainPage *>(navigator->current())->showGeneralHelp(), helpFlag);
     QVERIFY(!preferences.contains("show_general_help_on_next_login"));
@@ -213,7 +214,7 @@ void SignInTest::failedSignInStoresNothing()
     LoginPage *page = openLoginPage();
     signIn(page, "jana@example.org", "secret");
 
-    QTRY_VERIFY(!page->statusText().isEmpty());
+    QVERIFY(zq::test::waitUntil([&] { return !page->statusText().isEmpty(); }));
     if (prefixOnly) {
         QVERIFY2(page->statusText().startsWith(shown), qPrintable(page->statusText()));
         QVERIFY(page->statusText().size() > shown.size());
@@ -231,7 +232,8 @@ void SignInTest::failedSignInStoresNothing()
     // Another try runs as the first did.
     m_fixture->server().script(kLoginRoute, {.body = kSignedIn});
     page->logInButton()->click();
-    QTRY_VERIFY(qobject_cast<MainPage *>(m_fixture->shell().navigator()->current()));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return qobject_cast<MainPage *>(m_fixture->shell().navigator()->current()); }));
 }
 
 void SignInTest::anUnkeptSignInIsTold_data()
@@ -278,7 +280,8 @@ void SignInTest::anUnkeptSignInIsTold()
                 Session::instance().selectSite(Session::instance().site() + "/", page));
         }
         signIn(page, "jana@example.org", "secret");
-        QTRY_VERIFY(qobject_cast<MainPage *>(navigator->current()));
+        QVERIFY(
+            zq::test::waitUntil([&] { return qobject_cast<MainPage *>(navigator->current()); }));
     }
     // Signed in for this run, but not at the next start.
     QCOMPARE(Session::instance().accessToken(), "a1");
@@ -296,21 +299,22 @@ void SignInTest::timeOutStoresNothing()
     QSignalSpy replied(&m_fixture->server(), &zq::test::StandInServer::replySent);
     LoginPage *page = openLoginPage();
     signIn(page, "jana@example.org", "secret");
-    QTRY_COMPARE(requestsOf(kLoginRoute).size(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kLoginRoute).size() == 1; }));
     QVERIFY(page->logInButton()->isBusy());
     // One press, one request: the busy button takes no second press.
     page->logInButton()->click();
     QTest::keyClick(page->passwordField()->input(), Qt::Key_Return);
 
     m_fixture->clock().advance(zq::Settings::postTimeoutMs() + 1000);
-    QTRY_VERIFY(page->statusText().startsWith("Connection error: "));
+    QVERIFY(
+        zq::test::waitUntil([&] { return page->statusText().startsWith("Connection error: "); }));
     // The site may have signed the user in: the text says that nobody knows.
     QVERIFY2(
         page->statusText().endsWith("\n" + AppLocalizations::of(page).outcome_not_known_message()),
         qPrintable(page->statusText()));
     QVERIFY(!page->logInButton()->isBusy());
     // The late reply goes nowhere: the client has hung up, and nothing changed.
-    QTRY_VERIFY(!replied.isEmpty());
+    QVERIFY(zq::test::waitUntil([&] { return !replied.isEmpty(); }));
     QCOMPARE(replied.first().at(0).value<zq::test::LoggedRequest>().route(), kLoginRoute);
     QCOMPARE(replied.first().at(2).toBool(), false);
     QCOMPARE(requestsOf(kLoginRoute).size(), 1);
@@ -324,13 +328,14 @@ void SignInTest::tokenNeverReachesAnotherSite()
     m_fixture->server().script("/zenqua/v1/tournaments", {.body = R"({"total":0,"data":[]})"});
     LoginPage *page = openLoginPage();
     signIn(page, "jana@example.org", "secret");
-    QTRY_VERIFY(qobject_cast<MainPage *>(m_fixture->shell().navigator()->current()));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return qobject_cast<MainPage *>(m_fixture->shell().navigator()->current()); }));
     QCOMPARE(Session::instance().accessToken(), "a1");
 
     // The first site's pages carry its token.
     auto *picker = new TablePage;
     m_fixture->shell().navigator()->push(picker);
-    QTRY_COMPARE(requestsOf("/zenqua/v1/tournaments").size(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf("/zenqua/v1/tournaments").size() == 1; }));
     QCOMPARE(requestsOf("/zenqua/v1/tournaments")[0].header("Authorization"), "Bearer a1");
 
     // A second site, written into the store behind the session's back: its
@@ -345,8 +350,8 @@ void SignInTest::tokenNeverReachesAnotherSite()
     m_fixture->shell().navigator()->push(new TablePage);
     m_fixture->shell().navigator()->push(new MainPage);
     QCoro::waitFor(m_fixture->appState().tournament().reloadTournament(7));
-    QTRY_VERIFY(second.requests().size() >= 1);
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return second.requests().size() >= 1; }));
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
 
     for (const auto &request : second.requests()) {
         QVERIFY2(!request.header("Authorization").contains("a1"), qPrintable(request.route()));
@@ -395,15 +400,15 @@ void SignInTest::passwordReset()
     LoginPage *page = openLoginPage();
     page->findChild<QPushButton *>("forgot_password")->click();
     zq::Navigator *navigator = m_fixture->shell().navigator();
-    QTRY_VERIFY(navigator->current() != page);
+    QVERIFY(zq::test::waitUntil([&] { return navigator->current() != page; }));
     auto *field = navigator->current()->findChild<zq::FormField *>("reset_email");
     QVERIFY(field);
     // The address is sent without the spaces around it.
     QTest::keyClicks(field->input(), "  jana@example.org ");
     QTest::keyClick(field->input(), Qt::Key_Return);
 
-    QTRY_COMPARE(navigator->current(), page);
-    QTRY_VERIFY(m_fixture->bars().isShowing());
+    QVERIFY(zq::test::waitUntil([&] { return navigator->current() == page; }));
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->bars().isShowing(); }));
     const QString text = m_fixture->bars().currentText();
     if (status < 0) {
         const QString notKnown = "\n" + AppLocalizations::of(page).outcome_not_known_message();
@@ -426,23 +431,24 @@ void SignInTest::blankResetAddressKeepsTheDialog()
     zq::Navigator *navigator = m_fixture->shell().navigator();
     for (const QString &typed : {QString(), QStringLiteral("   ")}) {
         page->findChild<QPushButton *>("forgot_password")->click();
-        QTRY_VERIFY(navigator->current() != page);
+        QVERIFY(zq::test::waitUntil([&] { return navigator->current() != page; }));
         zq::Screen *dialog = navigator->current();
         dialog->findChild<zq::FormField *>("reset_email")->setText(typed);
         dialog->findChild<QPushButton *>("send")->click();
-        QTRY_COMPARE(m_fixture->bars().currentText(), "Please enter your email.");
+        QVERIFY(zq::test::waitUntil(
+            [&] { return m_fixture->bars().currentText() == "Please enter your email."; }));
         QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Failure));
         QCOMPARE(navigator->current(), dialog);
         m_fixture->bars().removeCurrent();
         // Esc leaves the dialog as cancel does.
         QTest::keyClick(dialog, Qt::Key_Escape);
-        QTRY_COMPARE(navigator->current(), page);
+        QVERIFY(zq::test::waitUntil([&] { return navigator->current() == page; }));
     }
     QVERIFY(requestsOf(kResetRoute).isEmpty());
 
     // Esc leaves the sign-in page too.
     QTest::keyClick(page->emailField()->input(), Qt::Key_Escape);
-    QTRY_COMPARE(navigator->depth(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return navigator->depth() == 1; }));
 }
 
 void SignInTest::homePageLinks_data()
@@ -486,22 +492,22 @@ void SignInTest::homePageWaysIn()
     zq::Navigator *navigator = m_fixture->shell().navigator();
 
     home->findChild<QPushButton *>("sign_in_button")->click();
-    QTRY_VERIFY(qobject_cast<LoginPage *>(navigator->current()));
+    QVERIFY(zq::test::waitUntil([&] { return qobject_cast<LoginPage *>(navigator->current()); }));
     QVERIFY(navigator->popEntry(navigator->current()));
-    QTRY_COMPARE(navigator->current(), home);
+    QVERIFY(zq::test::waitUntil([&] { return navigator->current() == home; }));
 
     home->findChild<QPushButton *>("create_account_button")->click();
-    QTRY_COMPARE(navigator->depth(), 2);
+    QVERIFY(zq::test::waitUntil([&] { return navigator->depth() == 2; }));
     QVERIFY(navigator->popEntry(navigator->current()));
-    QTRY_COMPARE(navigator->current(), home);
+    QVERIFY(zq::test::waitUntil([&] { return navigator->current() == home; }));
 
     // Skip leaves no way back: the main page takes the home page's place.
     const QPointer<HomePage> guard(home);
     home->findChild<QPushButton *>("skip_button")->click();
-    QTRY_VERIFY(qobject_cast<MainPage *>(navigator->current()));
+    QVERIFY(zq::test::waitUntil([&] { return qobject_cast<MainPage *>(navigator->current()); }));
     QCOMPARE(navigator->depth(), 1);
     QVERIFY(!qobject_cast<MainPage *>(navigator->current())->showGeneralHelp());
-    QTRY_VERIFY(!guard);
+    QVERIFY(zq::test::waitUntil([&] { return !guard; }));
 }
 
 QTEST_MAIN(SignInTest)

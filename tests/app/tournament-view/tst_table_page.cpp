@@ -5,6 +5,7 @@
 
 #include "app/tournament-view/table_page.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/popup_menu.h"
@@ -85,7 +86,7 @@ TablePage *PickerTest::openPicker()
 {
     auto *picker = new TablePage;
     m_result = m_fixture->shell().navigator()->push(picker);
-    if (!QTest::qWaitFor([picker] { return picker->isLoaded(); }, 5000))
+    if (!zq::test::waitUntil([picker] { return picker->isLoaded(); }, 5000))
         QTest::qFail("the picker never loaded", __FILE__, __LINE__);
     return picker;
 }
@@ -129,22 +130,22 @@ void PickerTest::firstPageAndMore()
     m_fixture->server().script(kRoute, {.body = page(20, "Open", 1, 45)});
     picker->searchField()->setText("Open");
     m_fixture->clock().advance(TablePage::kSearchPauseMs);
-    QTRY_COMPARE(requests().size(), 2);
-    QTRY_VERIFY(!picker->isLoadingList());
+    QVERIFY(zq::test::waitUntil([&] { return requests().size() == 2; }));
+    QVERIFY(zq::test::waitUntil([&] { return !picker->isLoadingList(); }));
 
     m_fixture->server().script(kRoute, {.body = page(19, "Open", 21, 45)});
     more->click();
-    QTRY_COMPARE(requests().size(), 3);
+    QVERIFY(zq::test::waitUntil([&] { return requests().size() == 3; }));
     QCOMPARE(requests()[2].queryValue("offset"), "20");
     QCOMPARE(requests()[2].queryValue("search"), "Open");
-    QTRY_COMPARE(picker->tournaments().size(), size_t(39));
+    QVERIFY(zq::test::waitUntil([&] { return picker->tournaments().size() == size_t(39); }));
     QCOMPARE(shownNames(picker).size(), 39);
     QCOMPARE(shownNames(picker).last(), "Open39");
     // Nineteen: nothing more to load.
     QVERIFY(!more->isVisibleTo(picker));
     more->click();
     QCoreApplication::processEvents();
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(requests().size(), 3);
 }
 
@@ -155,17 +156,17 @@ void PickerTest::searchWaitsForAPause()
     // The clock runs what falls due on the way before it returns.
     m_fixture->clock().advance(TablePage::kSearchPauseMs - 1);
     QCoreApplication::processEvents();
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(requests().size(), 1);
     m_fixture->clock().advance(1);
-    QTRY_COMPARE(requests().size(), 2);
+    QVERIFY(zq::test::waitUntil([&] { return requests().size() == 2; }));
     QCOMPARE(requests()[1].queryValue("search"), "spr");
     QCOMPARE(requests()[1].queryValue("offset"), "0");
 
     // Spaces are searched for as typed.
     QTest::keyClicks(picker->searchField(), " ");
     m_fixture->clock().advance(TablePage::kSearchPauseMs);
-    QTRY_COMPARE(requests().size(), 3);
+    QVERIFY(zq::test::waitUntil([&] { return requests().size() == 3; }));
     QCOMPARE(requests()[2].queryValue("search"), "spr ");
 }
 
@@ -179,15 +180,15 @@ void PickerTest::newestSearchWins()
     QSignalSpy replied(&m_fixture->server(), &zq::test::StandInServer::replySent);
     QTest::keyClicks(picker->searchField(), "s");
     m_fixture->clock().advance(TablePage::kSearchPauseMs);
-    QTRY_COMPARE(requests().size(), 2);
+    QVERIFY(zq::test::waitUntil([&] { return requests().size() == 2; }));
     QTest::keyClicks(picker->searchField(), "p");
     m_fixture->clock().advance(TablePage::kSearchPauseMs);
-    QTRY_COMPARE(requests().size(), 3);
+    QVERIFY(zq::test::waitUntil([&] { return requests().size() == 3; }));
 
-    QTRY_COMPARE(shownNames(picker), (QStringList{"Sp1", "Sp2"}));
+    QVERIFY(zq::test::waitUntil([&] { return shownNames(picker) == (QStringList{"Sp1", "Sp2"}); }));
     // The older reply arrives meanwhile, and is read and dropped.
-    QTRY_COMPARE(replied.count(), 2);
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return replied.count() == 2; }));
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(shownNames(picker), (QStringList{"Sp1", "Sp2"}));
     QCOMPARE(picker->tournaments().size(), size_t(2));
     QVERIFY(!picker->isLoadingList());
@@ -198,12 +199,12 @@ void PickerTest::filterRestartsTheList()
     TablePage *picker = openPicker();
     picker->searchField()->setText("cup");
     m_fixture->clock().advance(TablePage::kSearchPauseMs);
-    QTRY_COMPARE(requests().size(), 2);
-    QTRY_VERIFY(!picker->isLoadingList());
+    QVERIFY(zq::test::waitUntil([&] { return requests().size() == 2; }));
+    QVERIFY(zq::test::waitUntil([&] { return !picker->isLoadingList(); }));
 
     m_fixture->server().script(kRoute, {.body = page(4, "Beach")});
     picker->findChild<QToolButton *>("filter_button")->click();
-    QTRY_VERIFY(zq::openMenu());
+    QVERIFY(zq::test::waitUntil([&] { return zq::openMenu(); }));
     QAction *beach = nullptr;
     for (QAction *action : zq::openMenu()->actions()) {
         if (action->text() == "Beach Volleyball")
@@ -214,12 +215,12 @@ void PickerTest::filterRestartsTheList()
     QVERIFY(zq::openMenu()->actions().at(8)->isSeparator());
     beach->trigger();
 
-    QTRY_COMPARE(requests().size(), 3);
+    QVERIFY(zq::test::waitUntil([&] { return requests().size() == 3; }));
     QCOMPARE(requests()[2].query.mid(2),
         (QList<QPair<QString, QString>>{
             {"filter", "26"}, {"offset", "0"}, {"limit", "20"}, {"search", ""}}));
     QCOMPARE(picker->searchField()->text(), "");
-    QTRY_COMPARE(picker->tournaments().size(), size_t(4));
+    QVERIFY(zq::test::waitUntil([&] { return picker->tournaments().size() == size_t(4); }));
     QVERIFY(!picker->findChild<QPushButton *>("load_more")->isVisibleTo(picker));
 }
 
@@ -261,7 +262,7 @@ void PickerTest::failures()
     if (barText.isEmpty()) {
         QVERIFY(!m_fixture->bars().isShowing());
     } else {
-        QTRY_COMPARE(m_fixture->bars().currentText(), barText);
+        QVERIFY(zq::test::waitUntil([&] { return m_fixture->bars().currentText() == barText; }));
         QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Failure));
     }
     QVERIFY(!picker->isLoadingList());
@@ -270,7 +271,7 @@ void PickerTest::failures()
     m_fixture->server().script(kRoute, {.body = page(2)});
     picker->searchField()->setText("c");
     m_fixture->clock().advance(TablePage::kSearchPauseMs);
-    QTRY_COMPARE(shownNames(picker).size(), 2);
+    QVERIFY(zq::test::waitUntil([&] { return shownNames(picker).size() == 2; }));
     QVERIFY(!message->isVisibleTo(picker));
 }
 
@@ -309,7 +310,7 @@ void PickerTest::aFurtherPageLoadsUnderTheRows()
 
     m_fixture->server().script(kRoute, {.status = status, .body = body, .delayMs = 300});
     button->click();
-    QTRY_COMPARE(requests().size(), 2);
+    QVERIFY(zq::test::waitUntil([&] { return requests().size() == 2; }));
     // While it loads, the rows stay with the ring under them.
     QVERIFY(picker->isLoadingList());
     QCOMPARE(shownNames(picker).size(), 20);
@@ -318,7 +319,7 @@ void PickerTest::aFurtherPageLoadsUnderTheRows()
     QVERIFY(!message->isVisibleTo(picker));
     QVERIFY(picker->isLoaded());
 
-    QTRY_VERIFY(!picker->isLoadingList());
+    QVERIFY(zq::test::waitUntil([&] { return !picker->isLoadingList(); }));
     QCOMPARE(shownNames(picker).size(), rows);
     QVERIFY(!ring->isVisibleTo(picker));
     QCOMPARE(button->isVisibleTo(picker), more);
@@ -361,7 +362,7 @@ void PickerTest::choiceClosesWithTrue()
     } else {
         QTest::keyClick(rows[1], Qt::Key_Return);
     }
-    QTRY_VERIFY(m_result.isReady());
+    QVERIFY(zq::test::waitUntil([&] { return m_result.isReady(); }));
     QCOMPARE(QCoro::waitFor(std::move(m_result)), QVariant(true));
     QCOMPARE(m_fixture->preferences().getInt("selected_tournament_id"),
         std::optional<qint64>(9007199254740993));
@@ -374,7 +375,7 @@ void PickerTest::escLeavesWithoutAChoice()
     TablePage *picker = openPicker();
     picker->searchField()->setFocus();
     QTest::keyClick(picker->searchField(), Qt::Key_Escape);
-    QTRY_VERIFY(m_result.isReady());
+    QVERIFY(zq::test::waitUntil([&] { return m_result.isReady(); }));
     QCOMPARE(QCoro::waitFor(std::move(m_result)), QVariant());
     QVERIFY(!m_fixture->preferences().contains("selected_tournament_id"));
 }

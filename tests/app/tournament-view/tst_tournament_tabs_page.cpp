@@ -6,6 +6,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/tournament_tabs_page.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/tabs.h"
@@ -104,11 +105,11 @@ void TabsPageTest::showsTheState()
     TournamentTabsPage *page = openPage();
 
     // Reloaded when made: loading first, under the page's own title.
-    QTRY_VERIFY(m_fixture->appState().tournament().isLoading());
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->appState().tournament().isLoading(); }));
     QCOMPARE(view(page)->state(), zq::LoadStateView::State::Loading);
     QCOMPARE(page->title(), "Players");
 
-    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+    QVERIFY(zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
     QCOMPARE(page->title(), title);
     QCOMPARE(int(view(page)->state()), state);
     QCOMPARE(view(page)->message(), message);
@@ -129,7 +130,7 @@ void TabsPageTest::noTournamentNoReload()
         CoreFixture::wait(m_fixture->preferences().setInt("selected_tournament_id", selected));
     TournamentTabsPage *page = openPage();
     QCoreApplication::processEvents();
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(detailRequests(), 0);
     QCOMPARE(page->title(), "Players");
     QCOMPARE(view(page)->state(), zq::LoadStateView::State::Empty);
@@ -141,7 +142,8 @@ void TabsPageTest::tabsStayThroughReloads()
     CoreFixture::wait(m_fixture->preferences().setInt("selected_tournament_id", 7));
     m_fixture->server().script(kDetailRoute, {.body = R"({"id":7,"name":"Spring cup"})"});
     TournamentTabsPage *page = openPage();
-    QTRY_COMPARE(view(page)->state(), zq::LoadStateView::State::Content);
+    QVERIFY(zq::test::waitUntil(
+        [&] { return view(page)->state() == zq::LoadStateView::State::Content; }));
 
     zq::Tabs *tabs = page->tabs();
     QCOMPARE(tabs->count(), 2);

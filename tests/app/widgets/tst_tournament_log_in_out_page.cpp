@@ -12,6 +12,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/widgets/tournament_log_in_out_page.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/navigator.h"
@@ -129,7 +130,7 @@ void LogInOutPageTest::answeredRequestReloadsAndCloses()
     QVERIFY(m_page->isWorking());
     QVERIFY(m_page->findChild<zq::ProgressRing *>());
     QVERIFY(!m_page->isLoaded());
-    QTRY_VERIFY(m_page->isLoaded());
+    QVERIFY(zq::test::waitUntil([&] { return m_page->isLoaded(); }));
 
     const auto sent = requestsTo(kRegisterRoute);
     QCOMPARE(sent.size(), 1);
@@ -141,17 +142,19 @@ void LogInOutPageTest::answeredRequestReloadsAndCloses()
     QCOMPARE(m_fixture->bars().currentText(), bar);
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Success));
     QCOMPARE(m_adverts->size(), advert ? 1 : 0);
-    QTRY_VERIFY(!requestsTo(kDetailRoute).isEmpty());
+    QVERIFY(zq::test::waitUntil([&] { return !requestsTo(kDetailRoute).isEmpty(); }));
 
     // Closes itself one second after the reply.
     m_fixture->clock().advance(TournamentLogInOutPage::kCloseAfterReplyMs - 10);
     QVERIFY(m_page && m_page->mounted());
     m_fixture->clock().advance(20);
-    QTRY_VERIFY(!m_page || !m_page->mounted());
+    QVERIFY(zq::test::waitUntil([&] { return !m_page || !m_page->mounted(); }));
     QCOMPARE(m_fixture->shell().navigator()->current(), m_fixture->first());
     // The reload runs on after the page; its detail arrives in its time.
-    QTRY_VERIFY(m_fixture->appState().tournament().tournament());
-    QTRY_COMPARE(m_fixture->appState().tournament().tournament()->value("name", ""), "Cup");
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->appState().tournament().tournament(); }));
+    QVERIFY(zq::test::waitUntil([&] {
+        return m_fixture->appState().tournament().tournament()->value("name", "") == "Cup";
+    }));
     QCOMPARE(requestsTo(kRegisterRoute).size(), 1);
 }
 
@@ -160,13 +163,13 @@ void LogInOutPageTest::refusalClosesWithoutReload()
     m_fixture->server().script(kRegisterRoute,
         {.status = 400, .body = R"({"success":false,"error_code":"tournament_closed"})"});
     open();
-    QTRY_VERIFY(m_page->isLoaded());
+    QVERIFY(zq::test::waitUntil([&] { return m_page->isLoaded(); }));
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Failure));
     QCOMPARE(m_adverts->size(), 0);
     m_fixture->clock().advance(TournamentLogInOutPage::kCloseAfterReplyMs);
-    QTRY_VERIFY(!m_page || !m_page->mounted());
+    QVERIFY(zq::test::waitUntil([&] { return !m_page || !m_page->mounted(); }));
     // A reload would have begun with the reply and would be loading now.
-    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+    QVERIFY(zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
     QVERIFY(requestsTo(kDetailRoute).isEmpty());
 }
 
@@ -174,12 +177,14 @@ void LogInOutPageTest::expiredSessionSignsOut()
 {
     m_fixture->server().script(kRegisterRoute, {.status = 401, .body = R"({"code":"expired"})"});
     open();
-    QTRY_VERIFY(!m_page || !m_page->mounted());
-    QTRY_COMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Expired));
+    QVERIFY(zq::test::waitUntil([&] { return !m_page || !m_page->mounted(); }));
+    QVERIFY(zq::test::waitUntil([&] {
+        return m_fixture->bars().currentColour() == std::optional(zq::BarColour::Expired);
+    }));
     QVERIFY(!m_fixture->preferences().getString("access_token"));
     QCOMPARE(m_fixture->shell().navigator()->depth(), 1);
     QVERIFY(m_fixture->shell().navigator()->current() != m_fixture->first());
-    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+    QVERIFY(zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
     QVERIFY(requestsTo(kDetailRoute).isEmpty());
 }
 
@@ -204,11 +209,11 @@ void LogInOutPageTest::failuresKeepThePageOpen()
     }
     open();
     if (kind == 1) {
-        QTRY_COMPARE(requestsTo(kRegisterRoute).size(), 1);
+        QVERIFY(zq::test::waitUntil([&] { return requestsTo(kRegisterRoute).size() == 1; }));
         QVERIFY(m_page->isWorking());
         m_fixture->clock().advance(zq::Settings::postTimeoutMs() + 10);
     }
-    QTRY_VERIFY(!m_page->isWorking());
+    QVERIFY(zq::test::waitUntil([&] { return !m_page->isWorking(); }));
     QVERIFY(m_page->isLoaded());
     // Only a request that may have reached the site says that its outcome is
     // not known, and the page is done only once the tournament is reloaded.
@@ -223,7 +228,8 @@ void LogInOutPageTest::failuresKeepThePageOpen()
     QCOMPARE(m_fixture->appState().tournament().errorMessage().has_value(), false);
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Default));
     QCOMPARE(shownMessage(), en().loading_data_message());
-    QTRY_VERIFY(!m_page->findChild<zq::ProgressRing *>()); // the old content goes later
+    QVERIFY(zq::test::waitUntil(
+        [&] { return !m_page->findChild<zq::ProgressRing *>(); })); // the old content goes later
 
     // It stays until the user leaves it.
     m_fixture->clock().advance(10000);
@@ -259,7 +265,7 @@ void LogInOutPageTest::nothingToSend()
     m_fixture->clock().advance(TournamentLogInOutPage::kCloseAfterMissingMs - 10);
     QVERIFY(m_page && m_page->mounted());
     m_fixture->clock().advance(20);
-    QTRY_VERIFY(!m_page || !m_page->mounted());
+    QVERIFY(zq::test::waitUntil([&] { return !m_page || !m_page->mounted(); }));
     QVERIFY(m_fixture->server().requests().isEmpty());
 }
 
@@ -269,12 +275,12 @@ void LogInOutPageTest::pageClosedBeforeTheReplyDoesNothingMore()
         kRegisterRoute, {.body = R"({"success":true,"action":"registered"})", .delayMs = 300});
     QSignalSpy replied(&m_fixture->server(), &zq::test::StandInServer::replySent);
     open();
-    QTRY_COMPARE(requestsTo(kRegisterRoute).size(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return requestsTo(kRegisterRoute).size() == 1; }));
     m_fixture->shell().navigator()->popEntry(m_page);
-    QTRY_COMPARE(replied.count(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return replied.count() == 1; }));
     // Once the reply is read no request is out; a reload would be loading.
-    QTRY_COMPARE(m_fixture->clock().requestsOut(), 0);
-    QTRY_VERIFY(!m_fixture->appState().tournament().isLoading());
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
+    QVERIFY(zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
     QVERIFY(requestsTo(kDetailRoute).isEmpty());
     QVERIFY(!m_fixture->bars().isShowing());
 }
@@ -285,9 +291,10 @@ void LogInOutPageTest::languageChangeDoesNotSendAgain()
         kRegisterRoute, {.body = R"({"success":true,"action":"registered"})", .delayMs = 200});
     open();
     m_fixture->appState().locale().setLocale("de");
-    QTRY_VERIFY(m_page->isLoaded());
+    QVERIFY(zq::test::waitUntil([&] { return m_page->isLoaded(); }));
     m_fixture->appState().locale().setLocale("en");
-    QTRY_COMPARE(m_page->findChild<zq::AppBar *>()->title(), en().log_in_out_title());
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_page->findChild<zq::AppBar *>()->title() == en().log_in_out_title(); }));
     QCOMPARE(requestsTo(kRegisterRoute).size(), 1);
 }
 

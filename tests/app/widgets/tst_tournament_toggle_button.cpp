@@ -12,6 +12,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/widgets/tournament_toggle_button.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/navigator.h"
@@ -119,9 +120,11 @@ void ToggleButtonTest::openSheet(const Json &detail)
         return content;
     });
     zq::Navigator *navigator = m_fixture->shell().navigator();
-    QTRY_COMPARE(navigator->depth(), 2);
+    QVERIFY(zq::test::waitUntil([&] { return navigator->depth() == 2; }));
     m_sheet = navigator->current();
-    QTRY_VERIFY((m_button = m_sheet->findChild<TournamentToggleButton *>()) && m_button->started());
+    QVERIFY(zq::test::waitUntil([&] {
+        return (m_button = m_sheet->findChild<TournamentToggleButton *>()) && m_button->started();
+    }));
     m_fixture->server().clearLog();
 }
 
@@ -155,9 +158,9 @@ void ToggleButtonTest::tick()
 {
     const int before = int(requestsTo(kCheckRoute).size());
     m_fixture->clock().advance(TournamentToggleButton::kPollIntervalMs);
-    QTRY_VERIFY(requestsTo(kCheckRoute).size() > before);
+    QVERIFY(zq::test::waitUntil([&] { return requestsTo(kCheckRoute).size() > before; }));
     // The reply is read and judged before the next second passes.
-    QTRY_VERIFY(!requestsOut());
+    QVERIFY(zq::test::waitUntil([&] { return !requestsOut(); }));
 }
 
 void ToggleButtonTest::press(QPushButton *tile)
@@ -255,10 +258,12 @@ void ToggleButtonTest::noTournamentShowsNothing()
 {
     zq::showBottomSheet(m_fixture->first(), [] { return new TournamentToggleButton; });
     zq::Navigator *navigator = m_fixture->shell().navigator();
-    QTRY_COMPARE(navigator->depth(), 2);
+    QVERIFY(zq::test::waitUntil([&] { return navigator->depth() == 2; }));
     TournamentToggleButton *button = nullptr;
-    QTRY_VERIFY((button = navigator->current()->findChild<TournamentToggleButton *>())
-        && button->started());
+    QVERIFY(zq::test::waitUntil([&] {
+        return (button = navigator->current()->findChild<TournamentToggleButton *>())
+            && button->started();
+    }));
     QVERIFY(!button->registrationTile());
     QVERIFY(!button->tournamentTile());
 }
@@ -291,7 +296,8 @@ void ToggleButtonTest::toggleWaitsForAStableStampThenReloadsAndCloses()
     QCOMPARE(m_button->statusText(), en().processing_request());
     QVERIFY(!m_button->registrationTile()->isEnabled());
     QVERIFY(!m_button->tournamentTile()->isEnabled());
-    QTRY_COMPARE(m_button->statusText(), en().finalizing_match_draw());
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_button->statusText() == en().finalizing_match_draw(); }));
     QVERIFY(m_button->isBusy());
     QCOMPARE(m_fixture->bars().currentText(), QString("Registration closed."));
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Success));
@@ -305,18 +311,18 @@ void ToggleButtonTest::toggleWaitsForAStableStampThenReloadsAndCloses()
 
     // Nothing is read before the first second has passed: the toggle's
     // reply has been handled and no read is out.
-    QTRY_VERIFY(!requestsOut());
+    QVERIFY(zq::test::waitUntil([&] { return !requestsOut(); }));
     QCOMPARE(pollReads(), 0);
     tick();
     tick();
-    QTRY_VERIFY(reloaded());
+    QVERIFY(zq::test::waitUntil([&] { return reloaded(); }));
     QCOMPARE(pollReads(), 2);
     for (const auto &read : requestsTo(kCheckRoute)) {
         QCOMPARE(read.method, QString("GET"));
         QCOMPARE(read.route(), kCheckRoute + "/7");
         QCOMPARE(read.header("Authorization"), QByteArray("Bearer tok-7"));
     }
-    QTRY_VERIFY(!m_sheet);
+    QVERIFY(zq::test::waitUntil([&] { return !m_sheet; }));
     QCOMPARE(m_fixture->shell().navigator()->depth(), 1);
     QCOMPARE(m_fixture->appState().tournament().tournament()->value("open_registration", -1), 0);
 
@@ -324,7 +330,7 @@ void ToggleButtonTest::toggleWaitsForAStableStampThenReloadsAndCloses()
     const int requests = int(server.requests().size());
     m_fixture->clock().advance(5000);
     QCoreApplication::processEvents();
-    QTRY_VERIFY(!requestsOut());
+    QVERIFY(zq::test::waitUntil([&] { return !requestsOut(); }));
     QCOMPARE(int(server.requests().size()), requests);
 }
 
@@ -357,22 +363,23 @@ void ToggleButtonTest::stampsDecideWhenThePollEnds()
     server.scriptSequence(kCheckRoute, replies);
 
     press(m_button->tournamentTile());
-    QTRY_COMPARE(m_button->statusText(), en().finalizing_match_draw());
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_button->statusText() == en().finalizing_match_draw(); }));
     for (int i = 0; i < reads; ++i) {
         QVERIFY2(!reloaded(), qPrintable(QString("reloaded after %1 reads").arg(i)));
         tick();
     }
     if (reads == TournamentToggleButton::kMaxPollReads) {
         // The 16th second finishes without a read.
-        QTRY_VERIFY(!requestsOut());
+        QVERIFY(zq::test::waitUntil([&] { return !requestsOut(); }));
         QVERIFY(!reloaded());
         m_fixture->clock().advance(TournamentToggleButton::kPollIntervalMs);
     }
-    QTRY_VERIFY(reloaded());
+    QVERIFY(zq::test::waitUntil([&] { return reloaded(); }));
     QCOMPARE(pollReads(), reads);
     QCOMPARE(requestsTo(kToggleRoute)[0].body,
         QByteArray(R"({"tournament_id":7,"action_type":"tournament"})"));
-    QTRY_VERIFY(!m_sheet);
+    QVERIFY(zq::test::waitUntil([&] { return !m_sheet; }));
 }
 
 void ToggleButtonTest::finishClosesTheSheetNotWhatOpenedOverIt()
@@ -383,7 +390,8 @@ void ToggleButtonTest::finishClosesTheSheetNotWhatOpenedOverIt()
     server.script(kCheckRoute, stampReply(500));
 
     press(m_button->registrationTile());
-    QTRY_COMPARE(m_button->statusText(), en().finalizing_match_draw());
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_button->statusText() == en().finalizing_match_draw(); }));
     // Another part of the program opens a dialog of its own meanwhile.
     zq::Navigator *navigator = m_fixture->shell().navigator();
     auto *other = new zq::test::NamedScreen("update dialog");
@@ -393,7 +401,7 @@ void ToggleButtonTest::finishClosesTheSheetNotWhatOpenedOverIt()
     // The sheet is still on the stack (under the dialog), so the poll runs on.
     tick();
     tick();
-    QTRY_VERIFY(!m_sheet);
+    QVERIFY(zq::test::waitUntil([&] { return !m_sheet; }));
     QCOMPARE(navigator->depth(), 2);
     QCOMPARE(navigator->current(), static_cast<zq::Screen *>(other));
 }
@@ -418,29 +426,30 @@ void ToggleButtonTest::closingTheSheetEndsThePoll()
     server.script(kCheckRoute, stampReply(501));
 
     press(m_button->registrationTile());
-    QTRY_COMPARE(m_button->statusText(), en().finalizing_match_draw());
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_button->statusText() == en().finalizing_match_draw(); }));
     tick();
     if (when == QLatin1String("gone with a read out")) {
         server.script(kCheckRoute, {.body = "502", .delayMs = 200});
         m_fixture->clock().advance(TournamentToggleButton::kPollIntervalMs);
-        QTRY_COMPARE(requestsTo(kCheckRoute).size(), 2);
+        QVERIFY(zq::test::waitUntil([&] { return requestsTo(kCheckRoute).size() == 2; }));
     }
     QVERIFY(m_button->isBusy());
     m_fixture->shell().navigator()->popEntry(m_sheet);
     if (when != QLatin1String("next second")) {
-        QTRY_VERIFY(!m_sheet);
+        QVERIFY(zq::test::waitUntil([&] { return !m_sheet; }));
         QVERIFY(!m_button);
-        QTRY_VERIFY(!requestsOut());
+        QVERIFY(zq::test::waitUntil([&] { return !requestsOut(); }));
     }
     const int requests = int(server.requests().size());
     m_fixture->clock().advance(20000);
     QCoreApplication::processEvents();
-    QTRY_VERIFY(!requestsOut());
+    QVERIFY(zq::test::waitUntil([&] { return !requestsOut(); }));
     QCOMPARE(int(server.requests().size()), requests);
     QVERIFY(!reloaded());
 
     // A new sheet takes a press again.
-    QTRY_VERIFY(!m_sheet);
+    QVERIFY(zq::test::waitUntil([&] { return !m_sheet; }));
     openSheet(organiserDetail());
     QVERIFY(!m_button->isBusy());
     QVERIFY(m_button->registrationTile()->isEnabled());
@@ -453,13 +462,13 @@ void ToggleButtonTest::refusalBringsTheTilesBackAtOnce()
         kToggleRoute, {.status = 403, .body = R"({"success":false,"error_code":"forbidden"})"});
 
     press(m_button->registrationTile());
-    QTRY_VERIFY(!m_button->isBusy());
+    QVERIFY(zq::test::waitUntil([&] { return !m_button->isBusy(); }));
     QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Failure));
     QVERIFY(!m_button->errorText());
     QVERIFY(m_button->registrationTile()->isEnabled());
     m_fixture->clock().advance(5000);
     QCoreApplication::processEvents();
-    QTRY_VERIFY(!requestsOut());
+    QVERIFY(zq::test::waitUntil([&] { return !requestsOut(); }));
     QVERIFY(requestsTo(kCheckRoute).isEmpty());
     QVERIFY(!reloaded());
     QVERIFY(m_sheet);
@@ -476,17 +485,17 @@ void ToggleButtonTest::timeOutReloadsBeforeTheNextPress()
     server.script(kDetailRoute, {.body = bodyOf(closed), .delayMs = 300});
 
     press(m_button->registrationTile());
-    QTRY_COMPARE(requestsTo(kToggleRoute).size(), 1);
+    QVERIFY(zq::test::waitUntil([&] { return requestsTo(kToggleRoute).size() == 1; }));
     m_fixture->clock().advance(zq::Settings::postTimeoutMs() - 10);
     QVERIFY(!m_button->errorText());
     m_fixture->clock().advance(20);
     const QString timedOut = en().server_timeout_error() + "\n" + en().outcome_not_known_message();
-    QTRY_COMPARE(m_button->errorText(), std::optional(timedOut));
+    QVERIFY(zq::test::waitUntil([&] { return m_button->errorText() == std::optional(timedOut); }));
     // Until the server's state is back, the tiles take no press.
     QVERIFY(m_button->isBusy());
     QVERIFY(!m_button->registrationTile()->isEnabled());
-    QTRY_VERIFY(reloaded());
-    QTRY_VERIFY(!m_button->isBusy());
+    QVERIFY(zq::test::waitUntil([&] { return reloaded(); }));
+    QVERIFY(zq::test::waitUntil([&] { return !m_button->isBusy(); }));
     QCOMPARE(m_button->registrationTile()->text(), en().reopen_registration_button());
     QVERIFY(m_button->registrationTile()->isEnabled());
     QCOMPARE(m_button->errorText(), std::optional(timedOut));
@@ -509,14 +518,14 @@ void ToggleButtonTest::aDroppedConnectionTogglesOnceAndReloads()
     server.script(kDetailRoute, {.body = bodyOf(closed)});
 
     press(m_button->registrationTile());
-    QTRY_VERIFY(m_button->errorText());
+    QVERIFY(zq::test::waitUntil([&] { return m_button->errorText(); }));
     const QString shown = *m_button->errorText();
     const QString notKnown = "\n" + en().outcome_not_known_message();
     QVERIFY2(shown.startsWith(en().network_error(QString())) && shown.endsWith(notKnown),
         qPrintable(shown));
     QVERIFY(shown.size() > en().network_error(QString()).size() + notKnown.size());
-    QTRY_VERIFY(reloaded());
-    QTRY_VERIFY(!m_button->isBusy());
+    QVERIFY(zq::test::waitUntil([&] { return reloaded(); }));
+    QVERIFY(zq::test::waitUntil([&] { return !m_button->isBusy(); }));
     QCOMPARE(requestsTo(kToggleRoute).size(), 1);
     QVERIFY(server.requests().first().dropped);
     QVERIFY(m_fixture->bars().currentColour() != std::optional(zq::BarColour::Success));
@@ -551,7 +560,7 @@ void ToggleButtonTest::successWithoutAUsableStampSaysBothAndReloads()
     server.script(kDetailRoute, {.body = bodyOf(closed)});
 
     press(m_button->registrationTile());
-    QTRY_VERIFY(m_button->errorText());
+    QVERIFY(zq::test::waitUntil([&] { return m_button->errorText(); }));
     QVERIFY(m_button->errorText()->startsWith(en().network_error("")));
     QVERIFY(m_button->errorText()->size() > en().network_error("").size());
     QCOMPARE(m_fixture->bars().isShowing(), announced);
@@ -560,7 +569,7 @@ void ToggleButtonTest::successWithoutAUsableStampSaysBothAndReloads()
         QCOMPARE(m_fixture->bars().currentColour(), std::optional(zq::BarColour::Success));
     }
     QCOMPARE(m_fixture->bars().waitingCount(), 0);
-    QTRY_VERIFY(!m_button->isBusy());
+    QVERIFY(zq::test::waitUntil([&] { return !m_button->isBusy(); }));
     QVERIFY(reloaded());
     QCOMPARE(m_button->registrationTile()->text(), en().reopen_registration_button());
     QVERIFY(m_button->registrationTile()->isEnabled());
@@ -576,14 +585,16 @@ void ToggleButtonTest::failedPollReadReportsWithoutReload()
     server.script(kCheckRoute, stampReply(501));
 
     press(m_button->registrationTile());
-    QTRY_COMPARE(m_button->statusText(), en().finalizing_match_draw());
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_button->statusText() == en().finalizing_match_draw(); }));
     tick();
     // The site stops answering.
     CoreFixture::wait(m_fixture->preferences().setString("selected_website", "http://127.0.0.1:1"));
     const TournamentProvider &state = m_fixture->appState().tournament();
     QSignalSpy stateChanges(&state, &TournamentProvider::changed);
     m_fixture->clock().advance(TournamentToggleButton::kPollIntervalMs);
-    QTRY_COMPARE(m_button->errorText(), std::optional(en().finalization_error()));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return m_button->errorText() == std::optional(en().finalization_error()); }));
     // The tiles come back at once, and no reload started.
     QVERIFY(!m_button->isBusy());
     QVERIFY(m_button->registrationTile()->isEnabled());
@@ -593,7 +604,7 @@ void ToggleButtonTest::failedPollReadReportsWithoutReload()
     const int requests = int(server.requests().size());
     m_fixture->clock().advance(5000);
     QCoreApplication::processEvents();
-    QTRY_VERIFY(!requestsOut());
+    QVERIFY(zq::test::waitUntil([&] { return !requestsOut(); }));
     QCOMPARE(int(server.requests().size()), requests);
 }
 

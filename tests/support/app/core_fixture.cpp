@@ -7,46 +7,11 @@
 #include "app/navigator_key.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
+#include "tests/support/leftover_work.h"
 
 using namespace zq::app;
 
 namespace zq::test {
-
-namespace {
-
-// Counts the events delivered on the window's thread.
-class DeliveryCount : public QObject
-{
-public:
-    int delivered = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *) override
-    {
-        ++delivered;
-        return false;
-    }
-};
-
-// Delivers the queued events, and those the steps they resume queue in turn,
-// until a round finds none left. One round is not enough: a round leaves what
-// is queued during it to the next.
-void deliverQueuedEvents()
-{
-    DeliveryCount count;
-    QCoreApplication::instance()->installEventFilter(&count);
-    // A bound, should a step queue itself for ever.
-    constexpr int kRounds = 100;
-    for (int round = 0; round < kRounds; ++round) {
-        count.delivered = 0;
-        QCoreApplication::sendPostedEvents();
-        if (count.delivered == 0)
-            break;
-    }
-    QCoreApplication::instance()->removeEventFilter(&count);
-}
-
-} // namespace
 
 CoreFixture::CoreFixture()
     : m_clock(std::make_unique<FakeClock>(kNowMs))

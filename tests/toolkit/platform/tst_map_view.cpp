@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "tests/support/stand_in_server.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/map_view.h"
 #include "toolkit/platform/tile_math.h"
 #include "toolkit/platform/tile_source.h"
@@ -190,7 +191,7 @@ void MapViewTest::showsLoadedTilesAndLeavesFailedOnesPlain()
 
     QSignalSpy finished(&view, &zq::MapView::tileFinished);
     view.grab(); // painting asks for the tiles it lacks
-    QTRY_COMPARE(finished.size(), 4);
+    QVERIFY(zq::test::waitUntil([&] { return finished.size() == 4; }));
     int loaded = 0;
     for (const auto &tile : finished)
         loaded += tile[3].toBool() ? 1 : 0;
@@ -233,7 +234,7 @@ void MapViewTest::deeperZoomEnlargesLevel19()
     QVERIFY(!covering.isEmpty() && covering.size() <= 4);
     QSignalSpy finished(&view, &zq::MapView::tileFinished);
     view.grab();
-    QTRY_COMPARE(finished.size(), covering.size());
+    QVERIFY(zq::test::waitUntil([&] { return finished.size() == covering.size(); }));
     QStringList paths;
     for (const auto &request : m_server->requests())
         paths.append(request.path);

@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include "tests/support/fake_plugins.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/app_links.h"
 #include "toolkit/platform/file_selector.h"
 #include "toolkit/platform/geolocation.h"
@@ -261,7 +262,7 @@ void PlatformChannelsTest::appLinksDeliverInitialAndLaterLinks()
     QSignalSpy received(&links, &zq::AppLinks::linkReceived);
     plugins.sendLink(QStringLiteral("https://club.example/tournament?id=8&website=x"));
     plugins.sendLink(QStringLiteral("https://club.example/tournament?id=9&website=x"));
-    QTRY_COMPARE(received.size(), 2);
+    QVERIFY(zq::test::waitUntil([&] { return received.size() == 2; }));
     QCOMPARE(received[0][0].toUrl().query(), QStringLiteral("id=8&website=x"));
     QCOMPARE(received[1][0].toUrl().query(), QStringLiteral("id=9&website=x"));
 }

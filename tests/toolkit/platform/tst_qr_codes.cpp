@@ -19,6 +19,7 @@
 #include <qcoro/qcorotask.h>
 #include <qrencode.h>
 
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/platform_error.h"
 #include "toolkit/platform/qr_camera_scanner.h"
 #include "toolkit/platform/qr_code_reader.h"
@@ -228,7 +229,7 @@ void QrCodesTest::readsCameraFrames()
         = frameOf(sheetOf({zq::QrCodeRenderer::render(kTournamentLink, options)}));
     QVERIFY(withCode.isValid());
     // A frame that arrives while one is read is dropped; offer until one is taken.
-    QTRY_VERIFY((reader.offer(withCode), !detected.isEmpty()));
+    QVERIFY(zq::test::waitUntil([&] { return (reader.offer(withCode), !detected.isEmpty()); }));
 
     const auto codes = detected.last()[0].value<QList<zq::ScannedCode>>();
     QCOMPARE(codes.size(), 1);
@@ -281,10 +282,11 @@ void QrCodesTest::theCameraViewLeavesTheFocusWhereItWas()
         });
     auto *scanner = new zq::QrCameraScanner;
     column->addWidget(scanner);
-    QTRY_VERIFY(scanner->findChild<QVideoWidget *>()->isVisible());
-    QTRY_VERIFY(viewActivated);
-    QTRY_COMPARE(QGuiApplication::focusWindow(), window.windowHandle());
-    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QVERIFY(zq::test::waitUntil([&] { return scanner->findChild<QVideoWidget *>()->isVisible(); }));
+    QVERIFY(zq::test::waitUntil([&] { return viewActivated; }));
+    QVERIFY(zq::test::waitUntil(
+        [&] { return QGuiApplication::focusWindow() == window.windowHandle(); }));
+    QVERIFY(zq::test::waitUntil([&] { return QApplication::focusWidget() == field; }));
 }
 
 void QrCodesTest::createLoadsTheCameraModule()

@@ -13,6 +13,7 @@
 #include "tests/support/await_task.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/stand_in_server.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/diagnostic_text.h"
 #include "toolkit/services/http_client.h"
 
@@ -470,7 +471,7 @@ void HttpClientTest::timeoutRunsOnTheApplicationClock()
     QCoreApplication::processEvents();
     QVERIFY(!finished);
     clock.advance(1);
-    QTRY_VERIFY(finished);
+    QVERIFY(zq::test::waitUntil([&] { return finished; }));
     QVERIFY(failure);
     QVERIFY(failure->isTimeout());
     QVERIFY(failure->outcomeUnknown());
@@ -493,7 +494,7 @@ void HttpClientTest::timeoutRunsUntilTheReplyIsHandedOn()
     auto request = run();
     QCOMPARE(clock.activeTimerCount(kLimitMs), 1);
     QCOMPARE(clock.activeTimerCount(kLimitMs + 1), 0);
-    QTRY_VERIFY(status);
+    QVERIFY(zq::test::waitUntil([&] { return status; }));
     QCOMPARE(*status, 200);
     QCOMPARE(runningWhenHandedOn, 0);
     QCOMPARE(clock.activeTimerCount(kLimitMs), 0);
@@ -703,7 +704,8 @@ void HttpClientTest::tricklingReplyRunsIntoTheTimeout()
         finished = true;
     };
     auto request = run();
-    QTRY_VERIFY(clock.activeTimerCount() >= 2); // the request's time-out and the drip
+    QVERIFY(zq::test::waitUntil(
+        [&] { return clock.activeTimerCount() >= 2; })); // the request's time-out and the drip
 
     for (int second = 1; second < kLimitMs / 1000; ++second) {
         const int sent = site.bytesSent();
@@ -713,7 +715,7 @@ void HttpClientTest::tricklingReplyRunsIntoTheTimeout()
         QVERIFY(!finished);
     }
     clock.advance(1000);
-    QTRY_VERIFY(finished);
+    QVERIFY(zq::test::waitUntil([&] { return finished; }));
     QVERIFY(failure);
     QVERIFY(failure->isTimeout());
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "tests/support/wait_until.h"
 #include "toolkit/services/json_release.h"
 
 using zq::json::Json;
@@ -114,7 +115,7 @@ void JsonReleaseTest::eventLoopRunsBetweenSlices()
     connect(
         &timer, &QTimer::timeout, this, [&] { seenRemaining.insert(release.remainingValues()); });
     timer.start();
-    QVERIFY(QTest::qWaitFor([&] { return release.idle(); }));
+    QVERIFY(zq::test::waitUntil([&] { return release.idle(); }));
     timer.stop();
     QCOMPARE(release.remainingValues(), std::size_t(0));
     seenRemaining.erase(0);
@@ -127,7 +128,7 @@ void JsonReleaseTest::eventLoopRunsBetweenSlices()
     // Given more later, it starts again.
     release.release(table(10));
     QVERIFY(!release.idle());
-    QVERIFY(QTest::qWaitFor([&] { return release.idle(); }));
+    QVERIFY(zq::test::waitUntil([&] { return release.idle(); }));
 }
 
 // A release that goes while slices remain frees the rest with it, and the

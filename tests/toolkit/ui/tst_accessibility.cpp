@@ -5,6 +5,7 @@
 #include "sample_screens.h"
 #include "screen_reader_listens.h"
 #include "tests/support/shown_shell.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/app_shell.h"
@@ -83,20 +84,6 @@ private:
     bool m_withClose;
 };
 
-// The alerts and focus changes told while a test runs.
-struct Told
-{
-    QAccessible::Event type;
-    QObject *object;
-};
-QList<Told> told;
-
-void listen(QAccessibleEvent *event)
-{
-    if (event->type() == QAccessible::Focus || event->type() == QAccessible::Alert)
-        told.append({event->type(), event->object()});
-}
-
 } // namespace
 
 class AccessibilityTest : public QObject
@@ -132,7 +119,7 @@ private slots:
         QFETCH(QString, name);
         auto *page = new TitledPage(withClose);
         m_shell->navigator()->push(page);
-        QTRY_VERIFY(page->bar && page->bar->backButton());
+        QVERIFY(zq::test::waitUntil([&] { return page->bar && page->bar->backButton(); }));
         QToolButton *target
             = button == QLatin1String("back") ? page->bar->backButton() : page->reload;
         QCOMPARE(nameOf(target), name);
@@ -142,7 +129,7 @@ private slots:
         else if (withClose)
             QCOMPARE(page->leaves, 1);
         else
-            QTRY_COMPARE(m_shell->navigator()->current(), m_home);
+            QVERIFY(zq::test::waitUntil([&] { return m_shell->navigator()->current() == m_home; }));
     }
 
     // The destinations are page tabs in a list of them: the one shown is
@@ -196,9 +183,7 @@ private slots:
         QFETCH(bool, sheet);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        told.clear();
-        const test::ScreenReaderListens reader;
-        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&listen);
+        const test::ScreenReaderListens reader({QAccessible::Focus, QAccessible::Alert});
         if (sheet) {
             BottomSheetOptions options;
             options.name = name;
@@ -215,9 +200,10 @@ private slots:
         }
         auto *route = qobject_cast<ModalRoute *>(m_shell->navigator()->current());
         QVERIFY(route && route->panel());
-        QTRY_VERIFY(route->panel()->isVisible());
-        QTRY_VERIFY(route->panel()->isAncestorOf(QApplication::focusWidget()));
-        QAccessible::installUpdateHandler(before);
+        QVERIFY(zq::test::waitUntil([&] { return route->panel()->isVisible(); }));
+        QVERIFY(zq::test::waitUntil(
+            [&] { return route->panel()->isAncestorOf(QApplication::focusWidget()); }));
+        const QList<test::ScreenReaderListens::Heard> told = reader.heard();
 
         QAccessibleInterface *dialog = accessible(route->panel());
         QCOMPARE(dialog->role(), QAccessible::Dialog);

@@ -3,6 +3,7 @@
 #include "sample_screens.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/shown_shell.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/form.h"
@@ -93,7 +94,7 @@ private slots:
         QCOMPARE(m_page->name->error(), QStringLiteral("required"));
         QCOMPARE(m_page->password->error(), QStringLiteral("too short"));
         // The first field in error takes the focus.
-        QTRY_VERIFY(m_page->name->input()->hasFocus());
+        QVERIFY(zq::test::waitUntil([&] { return m_page->name->input()->hasFocus(); }));
         // Typing clears that field's error.
         QTest::keyClicks(m_page->name->input(), QStringLiteral("Anna"));
         QVERIFY(m_page->name->error().isEmpty());

@@ -4,6 +4,7 @@
 #include "sample_screens.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/shown_shell.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/bottom_nav_bar.h"
@@ -198,8 +199,8 @@ private slots:
         m_shell->setLayoutDirection(direction);
         auto *page = new ControlsPage;
         m_shell->navigator()->push(page);
-        QTRY_VERIFY(page->appBar && page->appBar->backButton());
-        QTRY_VERIFY(settled(page));
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar && page->appBar->backButton(); }));
+        QVERIFY(zq::test::waitUntil([&] { return settled(page); }));
         QCOMPARE(tabRound(int(order.size())), order);
         // Backtab walks the same way back.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -236,11 +237,11 @@ private slots:
         QFETCH(QString, control);
         auto *page = new ControlsPage;
         m_shell->navigator()->push(page);
-        QTRY_VERIFY(page->appBar && page->appBar->backButton());
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar && page->appBar->backButton(); }));
         QWidget *target
             = control.isEmpty() ? page->appBar->backButton() : page->findChild<QWidget *>(control);
         QVERIFY(target);
-        QTRY_VERIFY(settled(page));
+        QVERIFY(zq::test::waitUntil([&] { return settled(page); }));
         // Away from the control the page opened on, to come back by Tab.
         m_shell->navigator()->setFocus();
         const QRect place = QRect(target->mapTo(m_shell, QPoint()), target->size());
@@ -267,7 +268,7 @@ private slots:
         QFETCH(int, key);
         auto *page = new ControlsPage;
         m_shell->navigator()->push(page);
-        QTRY_VERIFY(page->appBar);
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar; }));
         auto *reload = page->findChild<QToolButton *>(QStringLiteral("reload"));
         QVERIFY(test::tabTo(reload, 12));
         QTest::keyClick(reload, Qt::Key(key));
@@ -296,7 +297,7 @@ private slots:
         QFETCH(bool, withClose);
         auto *page = new ControlsPage(withClose);
         m_shell->navigator()->push(page);
-        QTRY_VERIFY(page->appBar);
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar; }));
         // From a control of the page as from the page itself.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(page->isAncestorOf(QApplication::focusWidget()));
@@ -322,7 +323,7 @@ private slots:
     {
         auto *page = new FormPage;
         m_shell->navigator()->push(page);
-        QTRY_VERIFY(page->first && page->first->hasFocus());
+        QVERIFY(zq::test::waitUntil([&] { return page->first && page->first->hasFocus(); }));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("jana"));
         QCOMPARE(page->first->text(), QStringLiteral("jana"));
     }
@@ -331,7 +332,7 @@ private slots:
     {
         auto *page = new ControlsPage;
         m_shell->navigator()->push(page);
-        QTRY_VERIFY(page->appBar);
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar; }));
         auto *first = page->findChild<QPushButton *>(QStringLiteral("first"));
         QVERIFY(test::tabTo(first, 12));
         auto *above = new ControlsPage;
@@ -359,10 +360,10 @@ private slots:
         auto *page = new ControlsPage;
         page->mainControlName = main;
         m_shell->navigator()->push(page);
-        QTRY_VERIFY(page->appBar && page->appBar->backButton());
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar && page->appBar->backButton(); }));
         QWidget *expected
             = main.isEmpty() ? page->appBar->backButton() : page->findChild<QWidget *>(main);
-        QTRY_COMPARE(QApplication::focusWidget(), expected);
+        QVERIFY(zq::test::waitUntil([&] { return QApplication::focusWidget() == expected; }));
         // Back on it after the window was left and activated again.
         m_shell->navigator()->setFocus();
         m_shell->navigator()->takeFocus();
@@ -375,10 +376,13 @@ private slots:
     {
         auto *page = new LoadingPage;
         m_shell->navigator()->push(page);
-        QTRY_COMPARE(QApplication::focusWidget(), m_shell->navigator());
+        QVERIFY(zq::test::waitUntil(
+            [&] { return QApplication::focusWidget() == m_shell->navigator(); }));
         page->finish();
-        QTRY_VERIFY(QApplication::focusWidget()
-            && QApplication::focusWidget()->objectName() == QStringLiteral("ready"));
+        QVERIFY(zq::test::waitUntil([&] {
+            return QApplication::focusWidget()
+                && QApplication::focusWidget()->objectName() == QStringLiteral("ready");
+        }));
     }
 
     // The ring shows while the keyboard leads, as on a Qt desktop: not round
@@ -387,8 +391,8 @@ private slots:
     {
         auto *page = new ControlsPage;
         m_shell->navigator()->push(page);
-        QTRY_VERIFY(page->appBar);
-        QTRY_VERIFY(settled(page));
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar; }));
+        QVERIFY(zq::test::waitUntil([&] { return settled(page); }));
         auto *first = page->findChild<QPushButton *>(QStringLiteral("first"));
         auto *second = page->findChild<QPushButton *>(QStringLiteral("second"));
         auto *ring = m_shell->findChild<QWidget *>(QStringLiteral("zqFocusRing"));
@@ -433,7 +437,7 @@ private slots:
             QVERIFY(test::tabToButton(focus, 4));
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTRY_VERIFY(result.isValid());
+        QVERIFY(zq::test::waitUntil([&] { return result.isValid(); }));
         QCOMPARE(result.toBool(), answer);
         QCOMPARE(m_shell->navigator()->depth(), 1);
     }
@@ -460,7 +464,7 @@ private slots:
         for (int i = 0; i < presses; ++i)
             test::pressKey(backwards ? Qt::Key_Backtab : Qt::Key_Tab);
         test::pressKey(Qt::Key_Return);
-        QTRY_VERIFY(result.isValid());
+        QVERIFY(zq::test::waitUntil([&] { return result.isValid(); }));
         QCOMPARE(result.toBool(), answer);
         QCOMPARE(m_shell->navigator()->depth(), 1);
     }
@@ -473,7 +477,7 @@ private:
         const ConfirmTexts texts{QStringLiteral("Create?"), QStringLiteral("Really?"),
             QStringLiteral("Yes"), QStringLiteral("No")};
         QCoro::connect(confirm(m_home, texts), this, [&result](bool yes) { result = yes; });
-        return QTest::qWaitFor([this] { return m_shell->navigator()->depth() == 2; });
+        return zq::test::waitUntil([this] { return m_shell->navigator()->depth() == 2; });
     }
 
     AppShell *m_shell = nullptr;

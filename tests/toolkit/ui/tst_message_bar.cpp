@@ -5,6 +5,7 @@
 #include "screen_reader_listens.h"
 #include "tests/support/shown_shell.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/dialog.h"
@@ -37,24 +38,6 @@ protected:
         setBody(nav);
     }
 };
-
-// The alerts raised while a test runs: the role of the object that raised
-// each and the name it had then.
-struct HeardAlert
-{
-    QAccessible::Role role;
-    QString name;
-};
-QList<HeardAlert> heardAlerts;
-
-void hearAlerts(QAccessibleEvent *event)
-{
-    if (event->type() != QAccessible::Alert)
-        return;
-    QAccessibleInterface *iface = event->accessibleInterface();
-    heardAlerts.append({iface ? iface->role() : QAccessible::NoRole,
-        iface ? iface->text(QAccessible::Name) : QString()});
-}
 
 } // namespace
 
@@ -176,7 +159,8 @@ private slots:
                 dialog->setTitle(QStringLiteral("Question"));
                 return dialog;
             });
-        QTRY_VERIFY(nav->bar()->isVisible() && nav->bar()->height() > 0);
+        QVERIFY(zq::test::waitUntil(
+            [&] { return nav->bar()->isVisible() && nav->bar()->height() > 0; }));
         showMessageBar(page, QStringLiteral("Saved"));
         MessageBarHost *bars = m_shell->messageBars();
         QVERIFY(bars->isVisible());
@@ -219,15 +203,12 @@ private slots:
     // with its text as it appears, also one that waited for another.
     void eachBarIsAnnouncedAsItAppears()
     {
-        heardAlerts.clear();
-        const test::ScreenReaderListens reader;
-        const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(&hearAlerts);
+        const test::ScreenReaderListens reader({QAccessible::Alert});
         showMessageBar(m_home, QStringLiteral("Match result saved."), BarColour::Success);
         showMessageBar(m_home, QStringLiteral("Tournament updated successfully."));
-        const QList<HeardAlert> first = heardAlerts;
+        const QList<test::ScreenReaderListens::Heard> first = reader.heard();
         m_clock->advance(4000);
-        const QList<HeardAlert> both = heardAlerts;
-        QAccessible::installUpdateHandler(before);
+        const QList<test::ScreenReaderListens::Heard> both = reader.heard();
 
         QCOMPARE(first.size(), 1);
         QCOMPARE(first.at(0).role, QAccessible::AlertMessage);

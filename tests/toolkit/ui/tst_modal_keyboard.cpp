@@ -2,6 +2,7 @@
 // closes its own entry of the stack.
 #include "sample_screens.h"
 #include "tests/support/shown_shell.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/dialog.h"
@@ -53,7 +54,7 @@ private slots:
         m_pageField = new QLineEdit(m_home);
         m_pageField->show();
         m_pageField->setFocus();
-        QTRY_VERIFY(m_pageField->hasFocus());
+        QVERIFY(zq::test::waitUntil([&] { return m_pageField->hasFocus(); }));
     }
     void cleanup() { test::closeShell(m_shell); }
 
@@ -63,7 +64,7 @@ private slots:
         QVariant result = QStringLiteral("pending");
         QCoro::connect(showDialog(m_home, questionWithField(&opened)), this,
             [&result](const QVariant &v) { result = v; });
-        QTRY_VERIFY(opened.field && opened.field->hasFocus());
+        QVERIFY(zq::test::waitUntil([&] { return opened.field && opened.field->hasFocus(); }));
 
         // Tab goes round the dialog's controls and never reaches the page.
         QSet<QWidget *> visited;
@@ -80,9 +81,9 @@ private slots:
         // Enter in the field presses the default action.
         opened.field->setFocus();
         QTest::keyClick(opened.field, Qt::Key_Return);
-        QTRY_COMPARE(result, QVariant(QStringLiteral("yes")));
+        QVERIFY(zq::test::waitUntil([&] { return result == QVariant(QStringLiteral("yes")); }));
         QCOMPARE(m_shell->navigator()->depth(), 1);
-        QTRY_VERIFY(m_pageField->hasFocus());
+        QVERIFY(zq::test::waitUntil([&] { return m_pageField->hasFocus(); }));
     }
 
     void escapeClosesWhereATapOutsideWould_data()
@@ -102,7 +103,7 @@ private slots:
             showBottomSheet(m_home, questionWithField(&opened), {.dismissible = dismissible});
         else
             showDialog(m_home, questionWithField(&opened), dismissible);
-        QTRY_VERIFY(opened.field && opened.field->hasFocus());
+        QVERIFY(zq::test::waitUntil([&] { return opened.field && opened.field->hasFocus(); }));
         QTest::keyClick(opened.field, Qt::Key_Escape);
         QCOMPARE(m_shell->navigator()->depth(), dismissible ? 1 : 2);
     }
@@ -113,7 +114,7 @@ private slots:
         QVariant belowResult = QStringLiteral("pending");
         QCoro::connect(showDialog(m_home, questionWithField(&below)), this,
             [&belowResult](const QVariant &v) { belowResult = v; });
-        QTRY_VERIFY(below.no);
+        QVERIFY(zq::test::waitUntil([&] { return below.no; }));
         auto *top = new CountingScreen(QStringLiteral("top"));
         m_shell->navigator()->push(top);
         QCOMPARE(m_shell->navigator()->depth(), 3);
@@ -122,7 +123,7 @@ private slots:
         below.no->click();
         QCOMPARE(m_shell->navigator()->depth(), 2);
         QCOMPARE(m_shell->navigator()->current(), top);
-        QTRY_COMPARE(belowResult, QVariant(QStringLiteral("no")));
+        QVERIFY(zq::test::waitUntil([&] { return belowResult == QVariant(QStringLiteral("no")); }));
     }
 
 private:

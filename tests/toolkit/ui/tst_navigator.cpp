@@ -1,6 +1,7 @@
 // The screen stack: awaited results, replace, clear, pop, dialogs and sheets
 // as entries of the same stack, and the still-shown guard.
 #include "sample_screens.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/navigator.h"
@@ -106,7 +107,7 @@ private slots:
         QVERIFY(!second->mounted());
         // The awaiter continues after the pop has finished, not inside it.
         QVERIFY(!outcome.value);
-        QTRY_VERIFY(outcome.value.has_value());
+        QVERIFY(zq::test::waitUntil([&] { return outcome.value.has_value(); }));
         QCOMPARE(outcome.value->toInt(), 42);
         QCOMPARE(m_navigator->current(), m_home);
         QVERIFY(m_home->isVisible());
@@ -126,12 +127,12 @@ private slots:
         QCOMPARE(m_navigator->at(0), m_home);
         QCOMPARE(m_navigator->current(), third);
         QVERIFY(!second->mounted());
-        QTRY_VERIFY(secondOutcome.value.has_value());
+        QVERIFY(zq::test::waitUntil([&] { return secondOutcome.value.has_value(); }));
         QCOMPARE(secondOutcome.value->toString(), QStringLiteral("replaced"));
         QVERIFY(!thirdOutcome.value);
 
         m_navigator->pop(7);
-        QTRY_VERIFY(thirdOutcome.value.has_value());
+        QVERIFY(zq::test::waitUntil([&] { return thirdOutcome.value.has_value(); }));
         QCOMPARE(thirdOutcome.value->toInt(), 7);
     }
 
@@ -150,9 +151,9 @@ private slots:
         QVERIFY(!m_home->mounted());
         QVERIFY(!second->mounted());
         // Removed entries complete without a value, so nothing waits for ever.
-        QTRY_VERIFY(secondOutcome.value.has_value());
+        QVERIFY(zq::test::waitUntil([&] { return secondOutcome.value.has_value(); }));
         QVERIFY(secondOutcome.value->isNull());
-        QTRY_VERIFY(home.isNull());
+        QVERIFY(zq::test::waitUntil([&] { return home.isNull(); }));
 
         // The first screen stays: the window is never left empty.
         QVERIFY(!m_navigator->pop());
@@ -190,7 +191,7 @@ private slots:
         QCOMPARE(m_navigator->current(), page);
         QVERIFY(page->mounted());
         QVERIFY(!sheet->mounted());
-        QTRY_VERIFY(sheetOutcome.value.has_value());
+        QVERIFY(zq::test::waitUntil([&] { return sheetOutcome.value.has_value(); }));
         QVERIFY(sheetOutcome.value->isNull());
     }
 
@@ -226,7 +227,7 @@ private slots:
         QTest::mouseClick(route, Qt::LeftButton, {}, target);
         QCOMPARE(m_navigator->current() != route, closes);
         if (closes) {
-            QTRY_VERIFY(outcome.value.has_value());
+            QVERIFY(zq::test::waitUntil([&] { return outcome.value.has_value(); }));
             QVERIFY(outcome.value->isNull());
         }
     }
@@ -245,7 +246,7 @@ private slots:
             &outcome);
         QVERIFY(yes);
         QTest::mouseClick(yes, Qt::LeftButton);
-        QTRY_VERIFY(outcome.value.has_value());
+        QVERIFY(zq::test::waitUntil([&] { return outcome.value.has_value(); }));
         QCOMPARE(outcome.value->toBool(), true);
         QCOMPARE(m_navigator->current(), m_home);
     }
@@ -275,7 +276,7 @@ private slots:
             QVERIFY(alive.isNull());
         }
         emit gate.opened();
-        QTRY_VERIFY(trace.resumed);
+        QVERIFY(zq::test::waitUntil([&] { return trace.resumed; }));
         QCOMPARE(trace.stepsAfterAwait, close ? 0 : 1);
     }
 
@@ -300,11 +301,11 @@ private slots:
         m_navigator->push(screen);
         screen->addPostFrameCallback([&runs] { ++runs; });
         QCOMPARE(runs, 0);
-        QTRY_COMPARE(runs, 1);
+        QVERIFY(zq::test::waitUntil([&] { return runs == 1; }));
         // A later frame runs the later callback only.
         int laterRuns = 0;
         screen->addPostFrameCallback([&laterRuns] { ++laterRuns; });
-        QTRY_COMPARE(laterRuns, 1);
+        QVERIFY(zq::test::waitUntil([&] { return laterRuns == 1; }));
         QCOMPARE(runs, 1);
     }
 
@@ -326,7 +327,7 @@ private slots:
         view->show();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_COMPARE(runs, 1);
+        QVERIFY(zq::test::waitUntil([&] { return runs == 1; }));
     }
 
     void navigatorKeyReachesTheTopScreen()

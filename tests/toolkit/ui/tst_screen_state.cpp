@@ -2,6 +2,7 @@
 // language and a change of watched state; its steps stop when it goes and
 // report what they did not handle.
 #include "sample_screens.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/http_client.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/app_shell.h"
@@ -220,7 +221,7 @@ private slots:
         page->field->setFocus();
         page->tabs->setCurrentIndex(2);
         page->nav->setCurrentIndex(1);
-        QTRY_VERIFY(page->embedded[1]->started());
+        QVERIFY(zq::test::waitUntil([&] { return page->embedded[1]->started(); }));
         QCOMPARE(page->title->text(), QStringLiteral("en_US"));
 
         m_shell->setLocaleCode(QStringLiteral("de"));
@@ -259,13 +260,13 @@ private slots:
         Trace trace;
         const ScreenTask step = page->waitThenTouch(&gate, &trace);
         emit gate.opened();
-        QTRY_COMPARE(trace.reached, 1);
+        QVERIFY(zq::test::waitUntil([&] { return trace.reached == 1; }));
         QCOMPARE(trace.answer, 42);
         QVERIFY(!step.isDone());
 
         QVERIFY(m_shell->navigator()->pop());
         emit gate.opened();
-        QTRY_VERIFY(step.isDone());
+        QVERIFY(zq::test::waitUntil([&] { return step.isDone(); }));
         QCOMPARE(trace.reached, 1); // nothing after the await ran
         QVERIFY(!m_shell->messageBars()->isShowing());
     }
@@ -307,7 +308,7 @@ private slots:
         QVERIFY(!button->isEnabled());
         emit gate.opened();
 
-        QTRY_VERIFY(step.isDone());
+        QVERIFY(zq::test::waitUntil([&] { return step.isDone(); }));
         QVERIFY(!button->isBusy());
         QVERIFY(button->isEnabled());
         QCOMPARE(failures.count(), 1);
@@ -557,7 +558,7 @@ private slots:
         else if (ending == QLatin1String("owner gone"))
             owner.reset();
         emit gate.opened();
-        QTRY_VERIFY(step.isDone());
+        QVERIFY(zq::test::waitUntil([&] { return step.isDone(); }));
         QCOMPARE(seen, calls);
     }
 
@@ -614,7 +615,7 @@ private slots:
                 value = result;
             });
         delete shell;
-        QTRY_VERIFY(completed);
+        QVERIFY(zq::test::waitUntil([&] { return completed; }));
         QVERIFY(!value.isValid());
     }
 

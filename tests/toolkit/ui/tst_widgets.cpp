@@ -1,6 +1,7 @@
 // Widgets with rules of their own: icons by name, the drop-down's choice,
 // the heights of bottom sheets, the busy button, the text sizes.
 #include "tests/support/leftover_work.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/bottom_sheet.h"
@@ -106,7 +107,7 @@ private slots:
               << MenuItem{.text = QStringLiteral("Second")};
         std::optional<int> chosen;
         QCoro::Task<void> task = chooseFrom(&anchor, items, &chosen);
-        QTRY_VERIFY(openMenu() && openMenu()->isVisible());
+        QVERIFY(zq::test::waitUntil([&] { return openMenu() && openMenu()->isVisible(); }));
         QMenu *menu = openMenu();
         QAction *second = menu->actions().at(1);
         if (way == "click") {
@@ -123,7 +124,7 @@ private slots:
         } else {
             QTest::keyClick(menu, Qt::Key_Escape);
         }
-        QTRY_VERIFY(chosen.has_value());
+        QVERIFY(zq::test::waitUntil([&] { return chosen.has_value(); }));
         QCOMPARE(*chosen, way == "closed" ? -1 : 1);
     }
 
@@ -159,7 +160,7 @@ private slots:
             items << MenuItem{.text = QString::fromLatin1(text)};
         std::optional<int> chosen;
         QCoro::Task<void> task = chooseFrom(anchor, items, &chosen);
-        QTRY_VERIFY(openMenu() && openMenu()->isVisible());
+        QVERIFY(zq::test::waitUntil([&] { return openMenu() && openMenu()->isVisible(); }));
         QMenu *menu = openMenu();
         const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
         QVERIFY2(inside.contains(menu->geometry()),
@@ -174,7 +175,7 @@ private slots:
                 || menu->geometry().bottom() + 1 == anchorRect.top(),
             true);
         QTest::keyClick(menu, Qt::Key_Escape);
-        QTRY_VERIFY(chosen.has_value());
+        QVERIFY(zq::test::waitUntil([&] { return chosen.has_value(); }));
     }
 
     void dropDownTellsOfTheUsersChoiceOnly()
@@ -333,7 +334,7 @@ private slots:
         auto *route = qobject_cast<ModalRoute *>(navigator.current());
         QVERIFY(route);
         QWidget *panel = route->panel();
-        QTRY_VERIFY(panel->isVisible());
+        QVERIFY(zq::test::waitUntil([&] { return panel->isVisible(); }));
         const QList<QPushButton *> buttons = panel->findChildren<QPushButton *>();
         QCOMPARE(buttons.size(), labels.size());
         const QRect inside = panel->rect();

@@ -13,6 +13,7 @@
 #include "demo_site.h"
 #include "demo_tournament.h"
 #include "tests/support/stand_in_server.h"
+#include "tests/support/wait_until.h"
 
 using zq::demo::DemoSite;
 using zq::demo::DemoTournament;
@@ -66,7 +67,7 @@ QByteArray exchange(const QString &address, const QList<QByteArray> &pieces)
     for (const QByteArray &piece : pieces)
         socket.write(piece);
     // An answer counts once the site has closed the connection after it.
-    if (!QTest::qWaitFor(
+    if (!zq::test::waitUntil(
             [&socket] { return socket.state() == QAbstractSocket::UnconnectedState; }, 60000))
         return {};
     return answer + socket.readAll();
@@ -156,7 +157,7 @@ Answer DemoSiteTest::send(DemoSite &site, const QByteArray &method, const QStrin
     if (!token.isEmpty())
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
     std::unique_ptr<QNetworkReply> reply(m_network.sendCustomRequest(request, method, bytes));
-    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 10000))
+    if (!zq::test::waitUntil([&] { return reply->isFinished(); }, 10000))
         return {};
     const QByteArray text = reply->readAll();
     return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
@@ -406,7 +407,7 @@ void DemoSiteTest::logLineCarriesNoSecret()
     const QString token = signIn(site);
     QVERIFY(!token.isEmpty());
     call(site, "GET", QStringLiteral("/zenqua/v1/tournament-detail/7"), Json(), token);
-    QVERIFY(QTest::qWaitFor([&] { return lines.size() == 2; }, 5000));
+    QVERIFY(zq::test::waitUntil([&] { return lines.size() == 2; }, 5000));
     QCOMPARE(lines,
         QStringList({QStringLiteral("POST /player/login 200"),
             QStringLiteral("GET /zenqua/v1/tournament-detail/7 200")}));
@@ -426,7 +427,7 @@ void DemoSiteTest::scriptsStillAnswerWhatTheSiteLeaves()
     QNetworkRequest request(QUrl(server.baseUrl().toString()
         + QStringLiteral("/index.php?rest_route=%2Fzenqua%2Fv1%2Fcheck-update%2F7")));
     std::unique_ptr<QNetworkReply> reply(m_network.get(request));
-    QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }, 10000));
+    QVERIFY(zq::test::waitUntil([&] { return reply->isFinished(); }, 10000));
     QCOMPARE(reply->readAll(), QByteArray("42"));
 }
 
@@ -807,7 +808,7 @@ void DemoSiteTest::oversizedRequestIsRefusedBeforeItIsWhole()
     socket.connectToHost(address.host(), quint16(address.port()));
     QVERIFY(socket.waitForConnected(10000));
     socket.write(sent);
-    QVERIFY(QTest::qWaitFor([&socket] { return socket.bytesAvailable() > 12; }, 10000));
+    QVERIFY(zq::test::waitUntil([&socket] { return socket.bytesAvailable() > 12; }, 10000));
     QCOMPARE(statusOf(socket.readAll()), status);
 }
 

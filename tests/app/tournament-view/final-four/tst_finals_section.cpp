@@ -147,7 +147,7 @@ void FinalFourTest::selectionIsPreset()
     card->_submitPairings();
     if (!confirmable) {
         QCoreApplication::processEvents();
-        QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
+        QVERIFY(zq::test::waitUntil([&] { return m_fixture->core().clock().requestsOut() == 0; }));
         QVERIFY(saves().isEmpty());
     }
 }
@@ -243,7 +243,7 @@ void FinalFourTest::scoreEntry()
     if (body.isEmpty()) {
         QVERIFY(!card->score1Field()->error().isEmpty() || !card->score2Field()->error().isEmpty());
         QCoreApplication::processEvents();
-        QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
+        QVERIFY(zq::test::waitUntil([&] { return m_fixture->core().clock().requestsOut() == 0; }));
         QVERIFY(saves().isEmpty());
         QCOMPARE(page->finalsSection()->card(), FinalsSection::Card::ScoreEntry);
         return;
@@ -382,7 +382,7 @@ void FinalFourTest::correctionOfTheStoredScore()
     QTest::keyClick(field(dialog, "edit_final_score_1")->input(), Qt::Key_Escape);
     QVERIFY(zq::test::waitUntil([&] { return navigator->depth() == depth; }));
     QCoreApplication::processEvents();
-    QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->core().clock().requestsOut() == 0; }));
     QVERIFY(saves().isEmpty());
 
     // A score that is no whole number is refused at its field.

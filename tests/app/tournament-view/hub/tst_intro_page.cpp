@@ -158,12 +158,14 @@ void IntroPageTest::theWayOnStandsAtTheSlidesEdgeFromTheStart()
     QToolButton *next = arrow("intro_next");
     QVERIFY(next->isVisible());
     QWidget *slides = next->parentWidget();
-    QTRY_COMPARE(next->geometry().right(), slides->width() - 1 - 4);
+    QVERIFY(
+        zq::test::waitUntil([&] { return next->geometry().right() == slides->width() - 1 - 4; }));
     QVERIFY(slides->rect().contains(next->geometry()));
     QVERIFY(next->mapTo(m_intro, QPoint(next->width(), 0)).x() <= m_intro->width());
     // And again after the window changes its size.
     m_intro->window()->resize(m_intro->window()->width() + 120, m_intro->window()->height());
-    QTRY_COMPARE(next->geometry().right(), slides->width() - 1 - 4);
+    QVERIFY(
+        zq::test::waitUntil([&] { return next->geometry().right() == slides->width() - 1 - 4; }));
 }
 
 void IntroPageTest::arrowsDotsAndButtonFollowTheSlide()

@@ -182,7 +182,7 @@ void RoundEndTest::withoutAStoredTournamentNothingIsSent()
         m_fixture->core().preferences().remove(QStringLiteral("selected_tournament_id")));
     actionButton(page, round_end_actions::end)->click();
     QCoreApplication::processEvents();
-    QTRY_COMPARE(m_fixture->core().clock().requestsOut(), 0);
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->core().clock().requestsOut() == 0; }));
     QVERIFY(m_fixture->requestsTo(kRoundEnd).isEmpty());
     QVERIFY(!m_fixture->bars().isShowing());
 }
