@@ -233,7 +233,8 @@ private slots:
             }
             QCOMPARE(names, buttons);
             if (!shown.isEmpty())
-                QTRY_COMPARE(QApplication::focusWidget(), shown.first());
+                QVERIFY(zq::test::waitUntil(
+                    [&] { return QApplication::focusWidget() == shown.first(); }));
         }
         CoreFixture::installEnglish();
         zq::LanguageNotifier::instance().notify();
