@@ -13,6 +13,7 @@
 #include "app/services/session.h"
 #include "app/providers/website_config_service.h"
 #include "app/tournament-view/hub/create_new_tournament.h"
+#include "app/tournament-view/hub/intro_page.h"
 #include "app/tournament-view/games_to_play_page.h"
 #include "app/tournament-view/login_page.h"
 #include "app/tournament-view/hub/main_page_destinations.h"
@@ -182,7 +183,7 @@ QCoro::Task<void> finishIntroduction(QPointer<MainPage> page)
     page->_openGuide(&generalGuide);
 }
 
-destinations::IntroductionDone introductionEndHandler(MainPage *page)
+std::function<QCoro::Task<void>()> introductionEndHandler(MainPage *page)
 {
     return [guard = QPointer<MainPage>(page)] { return finishIntroduction(guard); };
 }
@@ -772,7 +773,8 @@ zq::ScreenTask MainPage::_showHelpGuidesMenu()
 
 zq::ScreenTask MainPage::_runIntroAgain()
 {
-    co_await destinations::openIntroduction(zq::Navigator::of(this), introductionEndHandler(this));
+    if (zq::Navigator *navigator = zq::Navigator::of(this))
+        co_await navigator->push(new IntroPage(introductionEndHandler(this)));
 }
 
 // Made outside the coroutine that shows it (rule 1 in toolkit/ui/screen_task.h).

@@ -7,7 +7,6 @@
 #include "app/tournament-mgmt/create_tournament_page.h"
 #include "app/tournament-mgmt/qr_scanner_page.h"
 #include "app/tournament-mgmt/select_website_page.h"
-#include "app/tournament-view/hub/intro_page.h"
 #include "app/widgets/tournament_toggle_button.h"
 #include "toolkit/ui/navigator.h"
 
@@ -44,12 +43,6 @@ QCoro::Task<QVariant> openSiteChoicePage(
     zq::Navigator *navigator, WebsiteSelected onWebsiteSelected)
 {
     auto *page = new SelectWebsitePage(siteChosen(std::move(onWebsiteSelected)));
-    co_return co_await pushPage(navigator, page);
-}
-
-QCoro::Task<QVariant> openIntroduction(zq::Navigator *navigator, IntroductionDone onDone)
-{
-    auto *page = new IntroPage(std::move(onDone));
     co_return co_await pushPage(navigator, page);
 }
 

@@ -22,15 +22,11 @@ namespace destinations {
 
 // What the site choice reports once the user confirmed a site.
 using WebsiteSelected = std::function<QCoro::Task<void>(QString address)>;
-// What the introduction runs when the user finishes or skips it.
-using IntroductionDone = std::function<QCoro::Task<void>()>;
 
 // Opens the website choice page (SelectWebsitePage); a confirmed choice
 // goes to `onWebsiteSelected`.
 QCoro::Task<QVariant> openSiteChoicePage(
     zq::Navigator *navigator, WebsiteSelected onWebsiteSelected);
-// Opens the introduction (IntroPage) with its completion routine.
-QCoro::Task<QVariant> openIntroduction(zq::Navigator *navigator, IntroductionDone onDone);
 // Opens the rating dialog over the screen of `context`.
 QCoro::Task<void> openRatingDialog(QWidget *context);
 // Opens the camera's QR scanner page (QrScannerPage); completes with the
