@@ -154,7 +154,7 @@ void RemovePlayerPage::_processTournamentData(const Json &detail)
     applySearch();
 }
 
-void RemovePlayerPage::_filter(const QString &text)
+void RemovePlayerPage::filter(const QString &text)
 {
     m_searchText = text;
     applySearch();

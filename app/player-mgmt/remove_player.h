@@ -37,14 +37,14 @@ public:
 
     zq::ScreenTask _loadData();
     void _processTournamentData(const zq::json::Json &detail);
-    void _filter(const QString &text);
+    void filter(const QString &text);
     zq::ScreenTask _removePlayer(qint64 id);
 
 protected:
     void initState() override;
     Texts texts(const AppLocalizations &l10n) const override;
     std::vector<CandidateListView::Row> rows(const AppLocalizations &l10n) const override;
-    void searchChanged(const QString &text) override { _filter(text); }
+    void searchChanged(const QString &text) override { filter(text); }
     void rowPressed(qint64 id) override { _removePlayer(id); }
 
 private:

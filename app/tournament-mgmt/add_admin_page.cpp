@@ -80,7 +80,7 @@ zq::ScreenTask AddAdminPage::_loadCandidates()
     markLoaded();
 }
 
-void AddAdminPage::_filterCandidates(const QString &text)
+void AddAdminPage::filterCandidates(const QString &text)
 {
     m_searchText = text;
     applySearch();
@@ -97,7 +97,7 @@ void AddAdminPage::applySearch()
           });
 }
 
-zq::ScreenTask AddAdminPage::_addAdmin(qint64 id)
+zq::ScreenTask AddAdminPage::addAdmin(qint64 id)
 {
     return postForRow(
         QStringLiteral("/zenqua/v1/tournament-add-admin"), "player_id", m_tournamentId, id,

@@ -25,15 +25,15 @@ public:
     const std::vector<CandidateEntry> &shownCandidates() const { return m_shownCandidates; }
 
     zq::ScreenTask _loadCandidates();
-    void _filterCandidates(const QString &text);
-    zq::ScreenTask _addAdmin(qint64 id);
+    void filterCandidates(const QString &text);
+    zq::ScreenTask addAdmin(qint64 id);
 
 protected:
     void initState() override;
     Texts texts(const AppLocalizations &l10n) const override;
     std::vector<CandidateListView::Row> rows(const AppLocalizations &l10n) const override;
-    void searchChanged(const QString &text) override { _filterCandidates(text); }
-    void rowPressed(qint64 id) override { _addAdmin(id); }
+    void searchChanged(const QString &text) override { filterCandidates(text); }
+    void rowPressed(qint64 id) override { addAdmin(id); }
 
 private:
     void applySearch();

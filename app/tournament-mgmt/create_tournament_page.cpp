@@ -218,7 +218,7 @@ void CreateTournamentPage::build()
     retranslate();
     if (!m_loadStarted) {
         m_loadStarted = true;
-        _loadTypes();
+        loadTypes();
     }
 }
 
@@ -246,7 +246,7 @@ void CreateTournamentPage::fillGrid()
         const qint64 typeId = offered[i];
         auto *card = new TypeCard(iconName(typeId), typeLabel(typeId), [this, typeId] {
             if (!m_busy)
-                _confirmCreate(typeId);
+                confirmCreate(typeId);
         });
         card->setObjectName(QStringLiteral("type_%1").arg(typeId));
         m_gridLayout->addWidget(card, i / 2, i % 2);
@@ -269,7 +269,7 @@ void CreateTournamentPage::setBusy(bool busy)
     m_grid->setEnabled(!busy);
 }
 
-zq::ScreenTask CreateTournamentPage::_loadTypes()
+zq::ScreenTask CreateTournamentPage::loadTypes()
 {
     m_loadState->showLoading();
     QString reason;
@@ -295,10 +295,10 @@ zq::ScreenTask CreateTournamentPage::_loadTypes()
     const QString text = l10n.error_loading_tournament_types(reason);
     showError(this, text);
     m_loadState->showError(
-        text, [this] { _loadTypes(); }, l10n.reload_button());
+        text, [this] { loadTypes(); }, l10n.reload_button());
 }
 
-void CreateTournamentPage::_confirmCreate(qint64 typeId)
+void CreateTournamentPage::confirmCreate(qint64 typeId)
 {
     const QPointer<CreateTournamentPage> page(this);
     // A tap outside, Esc or the cancel button close it with nothing done; only
@@ -319,7 +319,7 @@ void CreateTournamentPage::_confirmCreate(qint64 typeId)
         QPushButton *create = dialog->addAction(l10n.create_button_label(), [page, dialog, typeId] {
             zq::closeModalRoute(dialog);
             if (page)
-                page->_createTournament(typeId);
+                page->createTournament(typeId);
         });
         create->setObjectName(QStringLiteral("create"));
         create->setDefault(true);
@@ -327,7 +327,7 @@ void CreateTournamentPage::_confirmCreate(qint64 typeId)
     });
 }
 
-zq::ScreenTask CreateTournamentPage::_createTournament(qint64 typeId)
+zq::ScreenTask CreateTournamentPage::createTournament(qint64 typeId)
 {
     // One creation at a time: the cards take no tap while one runs.
     if (m_busy)

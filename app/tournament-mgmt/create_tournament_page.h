@@ -36,10 +36,10 @@ public:
     QString typeLabel(qint64 typeId) const;
     static QString iconName(qint64 typeId);
 
-    zq::ScreenTask _loadTypes();
+    zq::ScreenTask loadTypes();
     // Asks whether to create a tournament of `typeId`, and creates it on yes.
-    void _confirmCreate(qint64 typeId);
-    zq::ScreenTask _createTournament(qint64 typeId);
+    void confirmCreate(qint64 typeId);
+    zq::ScreenTask createTournament(qint64 typeId);
 
 protected:
     void initState() override;

@@ -143,7 +143,7 @@ void QrScannerPage::build()
         zq::icon(QStringLiteral("photo_library"), 20, zq::Theme::light().onPrimary));
     m_pictureButton->setCursor(Qt::PointingHandCursor);
     zq::Theme::setLook(m_pictureButton, zq::Theme::Look::CameraButton);
-    connect(m_pictureButton, &QPushButton::clicked, this, [this] { _scanPictureFile(); });
+    connect(m_pictureButton, &QPushButton::clicked, this, [this] { scanPictureFile(); });
     column->addWidget(m_pictureButton, 0, Qt::AlignHCenter);
     column->addStretch();
     m_views->addWidget(m_unavailable);
@@ -206,7 +206,7 @@ void QrScannerPage::onDetected(const QList<zq::ScannedCode> &codes)
     accept(codes);
 }
 
-zq::ScreenTask QrScannerPage::_scanPictureFile()
+zq::ScreenTask QrScannerPage::scanPictureFile()
 {
     const AppLocalizations &l10n = AppLocalizations::of(this);
     const std::optional<QString> path

@@ -57,7 +57,7 @@ private:
     void onScannerError(zq::QrScanner::Error error, const QString &errorString);
     // Accepts the first code's text, once; false when it has none.
     bool accept(const QList<zq::ScannedCode> &codes);
-    zq::ScreenTask _scanPictureFile();
+    zq::ScreenTask scanPictureFile();
     void setTexts();
 
     zq::QrScanner *m_scanner = nullptr;

@@ -16,10 +16,10 @@ SelectWebsitePageWrapper::SelectWebsitePageWrapper(QWidget *parent)
 
 void SelectWebsitePageWrapper::build()
 {
-    setBody(new SelectWebsitePage([this] { _onWebsiteSelected(); }));
+    setBody(new SelectWebsitePage([this] { onWebsiteSelected(); }));
 }
 
-QCoro::Task<void> SelectWebsitePageWrapper::_onWebsiteSelected()
+QCoro::Task<void> SelectWebsitePageWrapper::onWebsiteSelected()
 {
     const zq::StillShown guard = stillShown();
     zq::Preferences &preferences = zq::Preferences::instance();

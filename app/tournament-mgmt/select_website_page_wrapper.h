@@ -23,7 +23,7 @@ protected:
 private:
     // Stores that the first start's choice is made, then goes on to the
     // home page.
-    QCoro::Task<void> _onWebsiteSelected();
+    QCoro::Task<void> onWebsiteSelected();
 };
 
 } // namespace zq::app

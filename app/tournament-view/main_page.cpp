@@ -180,7 +180,7 @@ QCoro::Task<void> finishIntroduction(QPointer<MainPage> page)
         co_return;
     if (zq::Screen *introduction = entryAbove(navigator, page))
         navigator->popEntry(introduction);
-    page->_openGuide(&generalGuide);
+    page->openGuide(&generalGuide);
 }
 
 std::function<QCoro::Task<void>()> introductionEndHandler(MainPage *page)
@@ -221,7 +221,7 @@ void MainPage::initState()
     if (m_showGeneralHelp) {
         addPostFrameCallback([guard = stillShown(), this] {
             if (guard)
-                _showGeneralHelp();
+                openGeneralHelp();
         });
     }
 }
@@ -237,7 +237,7 @@ void MainPage::_initializePages()
     connect(settings, &TournamentDetailPage::createTournamentRequested, this,
         [settings] { createNewTournamentDialog(settings); });
     connect(settings, &TournamentDetailPage::loadTournamentRequested, this,
-        [this] { _loadTournament(); });
+        [this] { loadTournament(); });
     m_pages[TournamentSettings] = settings;
     m_pages[PlayersAndStatistics] = new TournamentTabsPage(this);
     m_pages[GamesToPlay] = new GamesToPlayPage(this);
@@ -257,13 +257,13 @@ void MainPage::build()
     m_appBar = new zq::AppBar;
     m_appBar->setCenterTitle(true);
     m_settingsButton = m_appBar->addLeadingAction(
-        QStringLiteral("settings"), QString(), [this] { _showSettingsMenu(); });
+        QStringLiteral("settings"), QString(), [this] { showSettingsMenu(); });
     m_settingsButton->setObjectName(QStringLiteral("settings_menu_button"));
     m_reloadButton = m_appBar->addTrailingAction(
         QStringLiteral("refresh"), QString(), [this] { _refreshCurrentPage(); });
     m_reloadButton->setObjectName(QStringLiteral("reload_button"));
     m_informationButton = m_appBar->addTrailingAction(
-        QStringLiteral("info_outline"), QString(), [this] { _showInformationMenu(); });
+        QStringLiteral("info_outline"), QString(), [this] { showInformationMenu(); });
     m_informationButton->setObjectName(QStringLiteral("information_menu_button"));
     m_scaffold->setAppBar(m_appBar);
 
@@ -408,10 +408,10 @@ QCoro::Task<void> MainPage::_performCheck()
         co_return;
     }
     if (QWidget *context = navigatorKey.currentContext())
-        _showUpdateDialog(context);
+        showUpdateDialog(context);
 }
 
-zq::ScreenTask MainPage::_showUpdateDialog(QWidget *context)
+zq::ScreenTask MainPage::showUpdateDialog(QWidget *context)
 {
     const QVariant reload = co_await zq::pushModalRoute(context, new UpdateDialog);
     if (reload.toBool())
@@ -437,7 +437,7 @@ zq::ScreenTask MainPage::_refreshCurrentPage()
     }
 }
 
-zq::ScreenTask MainPage::_showGeneralHelp()
+zq::ScreenTask MainPage::openGeneralHelp()
 {
     zq::Navigator *navigator = zq::Navigator::of(this);
     if (!navigator)
@@ -447,7 +447,7 @@ zq::ScreenTask MainPage::_showGeneralHelp()
     navigator->push(new PostHelpOptionsPage);
 }
 
-zq::ScreenTask MainPage::_openGuide(const HelpGuide *guide)
+zq::ScreenTask MainPage::openGuide(const HelpGuide *guide)
 {
     if (zq::Navigator *navigator = zq::Navigator::of(this))
         co_await navigator->push(new ImageHelpScreen(*guide));
@@ -482,7 +482,7 @@ QList<MainPage::MenuEntry> MainPage::settingsMenuEntries() const
     return entries;
 }
 
-zq::ScreenTask MainPage::_showSettingsMenu()
+zq::ScreenTask MainPage::showSettingsMenu()
 {
     const QList<MenuEntry> entries = settingsMenuEntries();
     QList<zq::MenuItem> items;
@@ -490,10 +490,10 @@ zq::ScreenTask MainPage::_showSettingsMenu()
         items << entry.item;
     const int chosen = co_await zq::showMenu(m_settingsButton, items);
     if (chosen >= 0 && chosen < entries.size())
-        _onSettingsSelected(entries.at(chosen).identifier);
+        onSettingsSelected(entries.at(chosen).identifier);
 }
 
-zq::ScreenTask MainPage::_onSettingsSelected(QString identifier)
+zq::ScreenTask MainPage::onSettingsSelected(QString identifier)
 {
     zq::Navigator *navigator = zq::Navigator::of(this);
     if (identifier == QLatin1String("sign_out")) {
@@ -517,7 +517,7 @@ zq::ScreenTask MainPage::_onSettingsSelected(QString identifier)
     } else if (identifier == QLatin1String("terms_of_service")) {
         _launchURL(m_termsUrl);
     } else if (identifier == QLatin1String("about_app")) {
-        _showAboutDialog();
+        showAboutDialog();
     }
 }
 
@@ -537,7 +537,7 @@ zq::ScreenTask MainPage::_launchURL(QString address)
     zq::showMessageBar(this, AppLocalizations::of(this).could_not_open_link(address));
 }
 
-zq::ScreenTask MainPage::_showAboutDialog()
+zq::ScreenTask MainPage::showAboutDialog()
 {
     const zq::PackageInfo info = zq::PackageInfo::fromApplication();
     co_await zq::showDialog(this, aboutDialogBuilder(info));
@@ -561,7 +561,7 @@ QList<MainPage::MenuEntry> MainPage::informationMenuEntries() const
         entry("help_guides", "help_outline", l10n.help_guides_menu_title())};
 }
 
-zq::ScreenTask MainPage::_showInformationMenu()
+zq::ScreenTask MainPage::showInformationMenu()
 {
     const QList<MenuEntry> entries = informationMenuEntries();
     QList<zq::MenuItem> items;
@@ -569,10 +569,10 @@ zq::ScreenTask MainPage::_showInformationMenu()
         items << entry.item;
     const int chosen = co_await zq::showMenu(m_informationButton, items);
     if (chosen >= 0 && chosen < entries.size())
-        _onInformationSelected(entries.at(chosen).identifier);
+        onInformationSelected(entries.at(chosen).identifier);
 }
 
-zq::ScreenTask MainPage::_onInformationSelected(QString identifier)
+zq::ScreenTask MainPage::onInformationSelected(QString identifier)
 {
     if (identifier == QLatin1String("scan_qr_camera"))
         _scanWithCamera();
@@ -604,7 +604,7 @@ zq::ScreenTask MainPage::_showQrCodeDialog()
     co_await zq::showDialog(this, shareDialogBuilder(link));
 }
 
-QString MainPage::_instructionText(const AppLocalizations &l10n, const QString &storePage,
+QString MainPage::instructionText(const AppLocalizations &l10n, const QString &storePage,
     const QString &site, qint64 id, const QString &zenquaUrl)
 {
     const QStringList lines{l10n.copy_instructions_title(), QString(),
@@ -627,8 +627,7 @@ zq::ScreenTask MainPage::_copyLinkToClipboard()
         zq::showMessageBar(this, l10n.copy_instructions_no_tournament());
         co_return;
     }
-    zq::Clipboard::setText(
-        _instructionText(l10n, zq::Settings::storePage(), *site, *id, zenquaUrl));
+    zq::Clipboard::setText(instructionText(l10n, zq::Settings::storePage(), *site, *id, zenquaUrl));
     zq::showMessageBar(this, l10n.copy_instructions_success());
 }
 
@@ -741,12 +740,12 @@ zq::ScreenTask MainPage::_showTournamentOptions()
     if (action == QLatin1String("create_tournament"))
         createNewTournamentDialog(this);
     else if (action == QLatin1String("load_tournament"))
-        _loadTournament();
+        loadTournament();
     else if (action == QLatin1String("add_organizer"))
         co_await destinations::openAddAdministratorPage(zq::Navigator::of(this));
 }
 
-zq::ScreenTask MainPage::_loadTournament()
+zq::ScreenTask MainPage::loadTournament()
 {
     zq::Navigator *navigator = zq::Navigator::of(this);
     if (!navigator)
@@ -768,7 +767,7 @@ zq::ScreenTask MainPage::_showHelpGuidesMenu()
     bool ok = false;
     const int index = chosen.toInt(&ok);
     if (ok && !chosen.isNull() && index >= 0 && index < guides.size())
-        _openGuide(guides.at(index));
+        openGuide(guides.at(index));
 }
 
 zq::ScreenTask MainPage::_runIntroAgain()

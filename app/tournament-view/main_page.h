@@ -92,13 +92,13 @@ public:
     QList<MenuEntry> settingsMenuEntries() const;
     QList<MenuEntry> informationMenuEntries() const;
     // Does what the settings entry `identifier` stands for.
-    zq::ScreenTask _onSettingsSelected(QString identifier);
-    zq::ScreenTask _onInformationSelected(QString identifier);
+    zq::ScreenTask onSettingsSelected(QString identifier);
+    zq::ScreenTask onInformationSelected(QString identifier);
 
     zq::ScreenTask _signOut();
     // Opens `address` in the browser; says so when it cannot.
     zq::ScreenTask _launchURL(QString address);
-    zq::ScreenTask _showAboutDialog();
+    zq::ScreenTask showAboutDialog();
 
     // Sharing and reading tournaments.
     zq::ScreenTask _showQrCodeDialog();
@@ -109,16 +109,16 @@ public:
     zq::ScreenTask _handleQrCodeData(qint64 id, QString website);
     zq::ScreenTask _handleLink(QUrl link);
     // The text the copy entry puts on the clipboard: twelve lines.
-    static QString _instructionText(const AppLocalizations &l10n, const QString &storePage,
+    static QString instructionText(const AppLocalizations &l10n, const QString &storePage,
         const QString &site, qint64 id, const QString &zenquaUrl);
 
     zq::ScreenTask _showTournamentOptions();
     zq::ScreenTask _showHelpGuidesMenu();
     zq::ScreenTask _runIntroAgain();
     // Opens `guide` on top of this page; completes when it closes.
-    zq::ScreenTask _openGuide(const HelpGuide *guide);
+    zq::ScreenTask openGuide(const HelpGuide *guide);
     // Offers the tournament picker; a choice starts the checks for it.
-    zq::ScreenTask _loadTournament();
+    zq::ScreenTask loadTournament();
 
 protected:
     void initState() override;
@@ -129,10 +129,10 @@ private:
     void _initializePages();
     zq::ScreenTask _initDeepLinks();
     QCoro::Task<void> _performCheck();
-    zq::ScreenTask _showUpdateDialog(QWidget *context);
-    zq::ScreenTask _showGeneralHelp();
-    zq::ScreenTask _showSettingsMenu();
-    zq::ScreenTask _showInformationMenu();
+    zq::ScreenTask showUpdateDialog(QWidget *context);
+    zq::ScreenTask openGeneralHelp();
+    zq::ScreenTask showSettingsMenu();
+    zq::ScreenTask showInformationMenu();
     zq::ModalRoute::Builder aboutDialogBuilder(zq::PackageInfo info);
     zq::ModalRoute::Builder shareDialogBuilder(QString link);
     zq::ModalRoute::Builder optionsSheetBuilder();

@@ -61,7 +61,7 @@ void PlayedGamesPage::build()
 
     m_model = new PlayedGamesModel(this);
     m_delegate = new PlayedGameDelegate(this);
-    connect(m_delegate, &PlayedGameDelegate::editRequested, this, &PlayedGamesPage::_editGame);
+    connect(m_delegate, &PlayedGameDelegate::editRequested, this, &PlayedGamesPage::editGame);
     m_list = new QListView;
     m_list->setObjectName(QStringLiteral("played_games_list"));
     m_list->setFrameShape(QFrame::NoFrame);
@@ -73,7 +73,7 @@ void PlayedGamesPage::build()
     m_list->setItemDelegate(m_delegate);
     m_list->setModel(m_model);
     // Enter on the current game edits it, as a press on its pencil does.
-    zq::openRowsWithEnter(m_list, [this](const QModelIndex &index) { _editGame(index.row()); });
+    zq::openRowsWithEnter(m_list, [this](const QModelIndex &index) { editGame(index.row()); });
     column->addWidget(m_list, 1);
 
     m_view = new zq::LoadStateView(content);
@@ -113,7 +113,7 @@ void PlayedGamesPage::render()
     m_view->showContent();
 }
 
-void PlayedGamesPage::_editGame(int row)
+void PlayedGamesPage::editGame(int row)
 {
     if (!m_model || row < 0 || row >= m_model->rowCount() || !m_model->editAllowed())
         return;

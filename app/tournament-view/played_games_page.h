@@ -39,7 +39,7 @@ public:
 
     zq::ScreenTask _onPlayerSelected(qint64 playerId) { return choosePlayer(playerId); }
     // Opens the correction of the game in row `row` of the list.
-    void _editGame(int row);
+    void editGame(int row);
 
 protected:
     void build() override;

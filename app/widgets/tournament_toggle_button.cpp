@@ -261,7 +261,7 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
     }
     m_errorText = failure;
     rebuild();
-    _reloadBeforeNextPress(tournamentId, busy);
+    reloadBeforeNextPress(tournamentId, busy);
 }
 
 std::shared_ptr<zq::BusyScope> TournamentToggleButton::holdBusy()
@@ -277,7 +277,7 @@ void TournamentToggleButton::setBusy(bool busy)
     rebuild();
 }
 
-zq::ScreenTask TournamentToggleButton::_reloadBeforeNextPress(
+zq::ScreenTask TournamentToggleButton::reloadBeforeNextPress(
     qint64 tournamentId, std::shared_ptr<zq::BusyScope> busy)
 {
     // Whether the server toggled is not known; a second press must act on what
@@ -314,16 +314,16 @@ void TournamentToggleButton::_pollUntilStable(qint64 tournamentId, qint64 stamp,
         }
         if (++poll->ticks > kMaxPollReads) {
             endPoll(*poll);
-            _finishPoll(poll);
+            finishPoll(poll);
             return;
         }
         // A tick does not wait for the previous tick's read.
-        _readStamp(poll);
+        readStamp(poll);
     });
     timer->start(kPollIntervalMs);
 }
 
-zq::ScreenTask TournamentToggleButton::_readStamp(std::shared_ptr<Poll> poll)
+zq::ScreenTask TournamentToggleButton::readStamp(std::shared_ptr<Poll> poll)
 {
     bool failed = false;
     try {
@@ -339,7 +339,7 @@ zq::ScreenTask TournamentToggleButton::_readStamp(std::shared_ptr<Poll> poll)
             poll->readsWithoutChange = 0;
         } else if (++poll->readsWithoutChange >= kStableReads) {
             endPoll(*poll);
-            _finishPoll(poll);
+            finishPoll(poll);
         }
         co_return;
     } catch (const std::exception &) {
@@ -353,7 +353,7 @@ zq::ScreenTask TournamentToggleButton::_readStamp(std::shared_ptr<Poll> poll)
     poll->busy.reset();
 }
 
-zq::ScreenTask TournamentToggleButton::_finishPoll(std::shared_ptr<Poll> poll)
+zq::ScreenTask TournamentToggleButton::finishPoll(std::shared_ptr<Poll> poll)
 {
     if (poll->state)
         co_await poll->state->reloadTournament(poll->tournamentId);

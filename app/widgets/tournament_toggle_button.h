@@ -71,11 +71,11 @@ private:
     void _pollUntilStable(qint64 tournamentId, qint64 stamp, QByteArray authorization,
         TournamentProvider *state, QPointer<zq::Navigator> navigator, QPointer<zq::Screen> sheet,
         std::shared_ptr<zq::BusyScope> busy);
-    zq::ScreenTask _readStamp(std::shared_ptr<Poll> poll);
-    zq::ScreenTask _finishPoll(std::shared_ptr<Poll> poll);
+    zq::ScreenTask readStamp(std::shared_ptr<Poll> poll);
+    zq::ScreenTask finishPoll(std::shared_ptr<Poll> poll);
     // After a toggle whose outcome is unknown (a time-out, a failure): the
     // tiles come back only once they show the server's state again.
-    zq::ScreenTask _reloadBeforeNextPress(qint64 tournamentId, std::shared_ptr<zq::BusyScope> busy);
+    zq::ScreenTask reloadBeforeNextPress(qint64 tournamentId, std::shared_ptr<zq::BusyScope> busy);
     void endPoll(Poll &poll);
 
     QPushButton *makeTile(const QString &label, const QString &actionType, bool enabled);

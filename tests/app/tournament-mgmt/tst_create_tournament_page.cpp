@@ -430,7 +430,7 @@ void CreateTournamentTest::secondTapWhileBusyIsIgnored()
     QTest::mouseClick(page->cardOf(20), Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(m_fixture->shell().navigator()->current(), page);
-    page->_createTournament(20);
+    page->createTournament(20);
     zq::Navigator *navigator = m_fixture->shell().navigator();
     QVERIFY(zq::test::waitUntil(
         [&] { return navigator->depth() == 1 && navigator->current() != m_fixture->first(); }));

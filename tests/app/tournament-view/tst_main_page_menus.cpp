@@ -140,7 +140,7 @@ MainPage *MainPageMenusTest::openMainPage()
 
 QImage MainPageMenusTest::sharedCode(MainPage *page)
 {
-    page->_onInformationSelected(QStringLiteral("share_qr"));
+    page->onInformationSelected(QStringLiteral("share_qr"));
     QLabel *code = nullptr;
     (void)zq::test::waitUntil([&] {
         code = navigator()->current()->findChild<QLabel *>(QStringLiteral("tournament_qr_code"));
@@ -224,7 +224,7 @@ void MainPageMenusTest::signOutRemovesTheSession()
     }));
     QVERIFY(page->isSignedIn());
 
-    page->_onSettingsSelected(QStringLiteral("sign_out"));
+    page->onSettingsSelected(QStringLiteral("sign_out"));
     QVERIFY(zq::test::waitUntil([&] { return navigator()->depth() == 1; }));
     QCOMPARE(navigator()->current()->objectName(), QStringLiteral("home_screen"));
     for (const char *key : {"access_token", "refresh_token", "token_site", "user_id", "user_email"})
@@ -261,7 +261,7 @@ void MainPageMenusTest::copiedInstructions()
     MainPage *page = openMainPage();
     QVERIFY(page);
 
-    page->_onInformationSelected(QStringLiteral("copy_link"));
+    page->onInformationSelected(QStringLiteral("copy_link"));
     QVERIFY(zq::test::waitUntil([&] { return !zq::Clipboard::text().isEmpty(); }));
     const QStringList lines = zq::Clipboard::text().split(QLatin1Char('\n'));
     const QStringList expected{"Instructions to view the tournament:", "",
@@ -285,12 +285,12 @@ void MainPageMenusTest::noTournamentNothingShared()
     MainPage *page = openMainPage();
     QVERIFY(page);
 
-    page->_onInformationSelected(QStringLiteral("copy_link"));
+    page->onInformationSelected(QStringLiteral("copy_link"));
     QVERIFY(zq::test::waitUntil(
         [&] { return m_fixture->bars().currentText() == "No active tournament selected."; }));
     QVERIFY(zq::Clipboard::text().isEmpty());
     m_fixture->bars().removeCurrent();
-    page->_onInformationSelected(QStringLiteral("share_qr"));
+    page->onInformationSelected(QStringLiteral("share_qr"));
     QVERIFY(zq::test::waitUntil(
         [&] { return m_fixture->bars().currentText() == "No active tournament selected."; }));
     QCOMPARE(navigator()->current(), page);
@@ -373,7 +373,7 @@ void MainPageMenusTest::pictureOfAnotherSite()
     // This program reads the picture.
     m_plugins->setValue(
         QString::fromLatin1(zq::channels::kFileSelector), "openFile", QCborValue(picture));
-    page->_onInformationSelected(QStringLiteral("scan_qr_gallery"));
+    page->onInformationSelected(QStringLiteral("scan_qr_gallery"));
     QPushButton *button = nullptr;
     const QString answer = accepted ? "Continue" : "Cancel";
     QVERIFY(zq::test::waitUntil(
@@ -512,7 +512,7 @@ void MainPageMenusTest::helpGuidesMenuOpensTheGuide()
 {
     MainPage *page = openMainPage();
     QVERIFY(page);
-    page->_onInformationSelected(QStringLiteral("help_guides"));
+    page->onInformationSelected(QStringLiteral("help_guides"));
     QWidget *menu = nullptr;
     QVERIFY(zq::test::waitUntil(
         [&] { return (menu = navigator()->current()->findChild<QWidget *>("help_guides_menu")); }));

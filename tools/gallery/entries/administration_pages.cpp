@@ -69,7 +69,7 @@ const GalleryEntry createTournament("create_tournament_page",
 const GalleryEntry createTournamentConfirm(
     "create_tournament_confirm_dialog", [](GalleryContext &context) -> QCoro::Task<void> {
         CreateTournamentPage *page = co_await createPage(context);
-        page->_confirmCreate(21);
+        page->confirmCreate(21);
     });
 
 const GalleryEntry createTournamentBusy(
@@ -79,7 +79,7 @@ const GalleryEntry createTournamentBusy(
         context.server.script(QStringLiteral("/zenqua/v1/add-tournament"),
             {.body = R"({"success_code":"tournament_created","tournament_id":8})",
                 .delayMs = 60000});
-        page->_createTournament(21);
+        page->createTournament(21);
         co_await zq::Clock::instance().delay(50);
     });
 
