@@ -1,6 +1,6 @@
 #include "app/main.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/launch_page.h"
 #include "app/navigator_key.h"

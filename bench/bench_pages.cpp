@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/standings/played_games_model.h"

@@ -1,10 +1,10 @@
 #include "app/player-mgmt/candidate_search_body.h"
 
 #include "app/api/player_routes.h"
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
-#include "app/save_target.h"
+#include "app/state/save_target.h"
 #include "app/services/common_functions.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/app_bar.h"

@@ -2,11 +2,11 @@
 
 #include "app/api/account_routes.h"
 #include "app/api/player_routes.h"
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/providers/user_record.h"
-#include "app/save_target.h"
+#include "app/state/save_target.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"

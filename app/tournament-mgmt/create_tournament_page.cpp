@@ -1,7 +1,7 @@
 #include "app/tournament-mgmt/create_tournament_page.h"
 
 #include "app/api/tournament_routes.h"
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/providers/tournament_provider.h"

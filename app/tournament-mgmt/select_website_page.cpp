@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "app/api/site_routes.h"
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/locale_provider.h"
 #include "app/services/common_functions.h"

@@ -1,6 +1,6 @@
 #include "app/tournament-view/home_page.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/register_page.h"
 #include "app/providers/locale_provider.h"

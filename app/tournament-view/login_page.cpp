@@ -1,7 +1,7 @@
 #include "app/tournament-view/login_page.h"
 
 #include "app/api/account_routes.h"
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/player-mgmt/account_form.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"

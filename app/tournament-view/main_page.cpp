@@ -1,6 +1,6 @@
 #include "app/tournament-view/main_page.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/help/help_data.h"
 #include "app/help/image_help_screen.h"
 #include "app/help/l10n_helper.h"

@@ -12,7 +12,7 @@
 #include <limits>
 
 #include "app/api/tournament_routes.h"
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/providers/player_names.h"

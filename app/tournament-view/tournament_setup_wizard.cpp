@@ -6,7 +6,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/api/tournament_routes.h"
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"

@@ -1,6 +1,6 @@
 #include "app/tournament-view/tournament_tabs_page.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"

@@ -1,6 +1,6 @@
 #include "app/widgets/language_dialog.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/locale_provider.h"
 #include "toolkit/ui/dialog.h"

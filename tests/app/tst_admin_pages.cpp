@@ -5,7 +5,7 @@
 
 #include "tests/support/app/core_fixture.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/add_player_tournament.h"
 #include "app/player-mgmt/candidate_list_view.h"

@@ -1,6 +1,6 @@
 // The application shell: it owns the one tournament state and the one locale
 // state, starts in the language the user chose, and follows a new choice.
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/main.h"
 #include "app/providers/locale_provider.h"

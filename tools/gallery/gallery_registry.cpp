@@ -1,6 +1,6 @@
 #include "gallery_registry.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"

@@ -1,6 +1,6 @@
 #include "picture_stage.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
 #include "toolkit/platform/assets.h"

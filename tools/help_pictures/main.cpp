@@ -17,7 +17,7 @@
 #include "tools/gallery/gallery_registry.h"
 #include "tools/gallery/picture_stage.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/help/help_data.h"
 #include "app/help/image_help_screen.h"
 #include "app/help/post_help_options_page.h"

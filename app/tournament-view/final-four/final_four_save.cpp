@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/save_target.h"
+#include "app/state/save_target.h"
 #include "app/services/common_functions.h"
 #include "toolkit/ui/screen.h"
 

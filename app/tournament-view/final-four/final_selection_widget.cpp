@@ -7,7 +7,7 @@
 
 #include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
-#include "app/save_target.h"
+#include "app/state/save_target.h"
 #include "app/services/common_functions.h"
 #include "app/tournament-view/final-four/finals_section.h"
 #include "app/tournament-view/match-play/match_play_labels.h"

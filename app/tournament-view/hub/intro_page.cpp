@@ -13,7 +13,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/locale_provider.h"
 #include "app/widgets/language_dialog.h"

@@ -3,7 +3,7 @@
 // the session.
 #include <QtTest/QtTest>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/player-mgmt/edit_user_profile.h"

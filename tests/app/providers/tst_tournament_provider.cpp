@@ -11,7 +11,7 @@
 
 #include <sys/stat.h>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/providers/tournament_detail.h"

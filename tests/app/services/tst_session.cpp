@@ -2,7 +2,7 @@
 // the change of site and the one sign-out.
 #include <QtTest/QtTest>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"

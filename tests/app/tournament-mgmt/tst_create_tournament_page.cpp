@@ -3,7 +3,7 @@
 // a creation that selects the new tournament, or fails once and selects none.
 #include <QtTest/QtTest>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigator_key.h"
 #include "app/providers/tournament_provider.h"

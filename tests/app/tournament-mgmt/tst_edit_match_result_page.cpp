@@ -9,7 +9,7 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/match_record.h"
 #include "app/providers/tournament_detail.h"

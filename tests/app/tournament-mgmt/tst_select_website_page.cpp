@@ -12,7 +12,7 @@
 #include <QtWidgets/QToolButton>
 #include <QtCore/QCborMap>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/main.h"
 #include "app/navigator_key.h"

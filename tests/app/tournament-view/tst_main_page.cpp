@@ -3,7 +3,7 @@
 // says, and the pages under the navigation bar.
 #include <QtTest/QtTest>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/tournament_tabs_page.h"

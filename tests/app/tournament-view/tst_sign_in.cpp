@@ -3,7 +3,7 @@
 // site that issued it, the password reset, and the home page's way in.
 #include <QtTest/QtTest>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"

@@ -18,7 +18,7 @@
 
 #include "tests/support/app/settings_fixture.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "app/l10n/app_localizations.h"

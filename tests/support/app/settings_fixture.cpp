@@ -2,7 +2,7 @@
 
 #include <QtTest/QtTest>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "tests/support/wait_until.h"

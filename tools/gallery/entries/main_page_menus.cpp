@@ -3,7 +3,7 @@
 // guides menu and the question before a tournament of another site is taken.
 #include "../gallery_registry.h"
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
 #include "app/tournament-view/main_page.h"

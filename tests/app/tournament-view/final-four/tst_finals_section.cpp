@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/final_result.h"

@@ -1,8 +1,8 @@
-#include "app/save_target.h"
+#include "app/state/save_target.h"
 
 #include <QtCore/QLoggingCategory>
 
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"

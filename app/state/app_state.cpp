@@ -1,4 +1,4 @@
-#include "app/app_state.h"
+#include "app/state/app_state.h"
 
 #include "app/navigator_key.h"
 #include "app/providers/locale_provider.h"
