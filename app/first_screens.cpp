@@ -1,4 +1,4 @@
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "app/tournament-view/home_page.h"
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/table_page.h"

@@ -5,7 +5,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "app/tournament-mgmt/pre_select_website_page.h"

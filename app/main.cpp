@@ -3,7 +3,7 @@
 #include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/launch_page.h"
-#include "app/navigator_key.h"
+#include "app/navigation/screen_stack.h"
 #include "app/providers/locale_provider.h"
 #include "engine/engine_api.h"
 #include "toolkit/platform/assets.h"

@@ -3,7 +3,7 @@
 #include "app/api/tournament_routes.h"
 #include "app/help/l10n_helper.h"
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "app/services/api_reply.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"

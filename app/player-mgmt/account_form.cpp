@@ -1,6 +1,6 @@
 #include "app/player-mgmt/account_form.h"
 
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/form.h"

@@ -2,7 +2,6 @@
 
 #include "app/api/account_routes.h"
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
 #include "app/providers/profile_reply.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"

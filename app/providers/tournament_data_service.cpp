@@ -8,7 +8,7 @@
 
 #include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
+#include "app/navigation/screen_stack.h"
 #include "app/services/common_functions.h"
 #include "app/services/detail_cache_keys.h"
 #include "app/services/session.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
+#include "app/navigation/screen_stack.h"
 #include "app/services/reply_texts.h"
 #include "app/services/session.h"
 #include "toolkit/services/clock.h"

@@ -1,6 +1,6 @@
 #include "app/state/app_state.h"
 
-#include "app/navigator_key.h"
+#include "app/navigation/screen_stack.h"
 #include "app/providers/locale_provider.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/session.h"

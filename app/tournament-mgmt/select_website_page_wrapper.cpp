@@ -1,6 +1,6 @@
 #include "app/tournament-mgmt/select_website_page_wrapper.h"
 
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "app/services/preference_keys.h"
 #include "app/tournament-mgmt/select_website_page.h"
 #include "toolkit/services/preferences.h"

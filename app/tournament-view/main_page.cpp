@@ -6,7 +6,7 @@
 #include "app/help/l10n_helper.h"
 #include "app/help/post_help_options_page.h"
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
+#include "app/navigation/screen_stack.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"

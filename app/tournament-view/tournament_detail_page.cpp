@@ -14,7 +14,7 @@
 #include "app/api/tournament_routes.h"
 #include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "app/providers/player_names.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"

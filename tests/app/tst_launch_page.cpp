@@ -9,7 +9,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/launch_page.h"
 #include "app/main.h"
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
 #include "app/tournament-mgmt/pre_select_website_page.h"

@@ -22,7 +22,7 @@
 #include "app/help/image_help_screen.h"
 #include "app/help/post_help_options_page.h"
 #include "app/main.h"
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
 #include "tests/support/stand_in_server.h"

@@ -7,7 +7,7 @@
 
 #include "app/help/image_help_screen.h"
 #include "app/main.h"
-#include "app/navigator_key.h"
+#include "app/navigation/screen_stack.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
 #include "tests/support/wait_until.h"

@@ -5,7 +5,7 @@
 
 #include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "app/player-mgmt/edit_user_profile.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/session.h"

@@ -5,7 +5,7 @@
 #include <QtTest/QtTest>
 
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "app/player-mgmt/register_page.h"
 #include "app/services/session.h"
 #include "tests/support/app/core_fixture.h"

@@ -13,7 +13,7 @@
 
 #include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
+#include "app/navigation/screen_stack.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/session.h"

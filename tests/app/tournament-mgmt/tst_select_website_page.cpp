@@ -15,7 +15,7 @@
 #include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/main.h"
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "app/providers/locale_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"

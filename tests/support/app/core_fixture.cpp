@@ -4,7 +4,7 @@
 
 #include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
-#include "app/navigator_key.h"
+#include "app/navigation/screen_stack.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
 #include "tests/support/leftover_work.h"

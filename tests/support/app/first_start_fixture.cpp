@@ -4,7 +4,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/main.h"
-#include "app/navigator_key.h"
+#include "app/navigation/screen_stack.h"
 #include "toolkit/ui/navigator.h"
 
 using namespace zq::app;

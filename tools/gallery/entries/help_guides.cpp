@@ -5,7 +5,7 @@
 #include "app/help/help_data.h"
 #include "app/help/image_help_screen.h"
 #include "app/help/post_help_options_page.h"
-#include "app/navigator_key.h"
+#include "app/navigation/first_screens.h"
 #include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/page_view.h"

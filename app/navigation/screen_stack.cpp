@@ -1,4 +1,4 @@
-#include "app/navigator_key.h"
+#include "app/navigation/screen_stack.h"
 
 namespace zq::app {
 

@@ -1,18 +1,14 @@
-// The application's handles for code without a screen of its own: the one
-// screen stack and the factory of the home screen it returns to.
+// The screens that code below the pages opens: the first screen of a stack
+// cleared back to the start, and the pages it goes on to. They are made in
+// app/first_screens.cpp, at the application's root, the one place that
+// includes these pages for the folders below them.
 #pragma once
-
-#include "toolkit/ui/navigator_key.h"
 
 namespace zq {
 class Screen;
 }
 
 namespace zq::app {
-
-// The one handle of the application's screen stack; services without a
-// screen of their own reach the current screen's context through it.
-extern zq::NavigatorKey navigatorKey;
 
 // A new first screen for a stack that is cleared back to the start (after a
 // sign-out or an expired session): the home page.
