@@ -9,7 +9,7 @@
 #include "app/services/preference_keys.h"
 #include "app/services/session.h"
 #include "app/tournament-mgmt/pre_select_website_page.h"
-#include "app/tournament-view/hub/intro_page.h"
+#include "app/tournament-view/intro_page.h"
 #include "app/widgets/language_dialog.h"
 #include "toolkit/platform/geolocation.h"
 #include "toolkit/services/preferences.h"

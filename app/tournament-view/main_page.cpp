@@ -13,7 +13,7 @@
 #include "app/services/session.h"
 #include "app/providers/website_config_service.h"
 #include "app/tournament-view/hub/create_new_tournament.h"
-#include "app/tournament-view/hub/intro_page.h"
+#include "app/tournament-view/intro_page.h"
 #include "app/tournament-view/games_to_play_page.h"
 #include "app/tournament-view/login_page.h"
 #include "app/tournament-view/hub/main_page_destinations.h"

@@ -15,7 +15,7 @@
 #include "app/tournament-mgmt/pre_select_website_page.h"
 #include "app/tournament-mgmt/select_website_page.h"
 #include "app/tournament-mgmt/select_website_page_wrapper.h"
-#include "app/tournament-view/hub/intro_page.h"
+#include "app/tournament-view/intro_page.h"
 #include "tests/support/app/first_start_fixture.h"
 #include "tests/support/memory_credential_store.h"
 #include "tests/support/wait_until.h"

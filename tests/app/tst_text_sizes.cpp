@@ -11,7 +11,7 @@
 #include "app/tournament-mgmt/website_directory.h"
 #include "app/tournament-view/games_to_play_page.h"
 #include "app/tournament-view/home_page.h"
-#include "app/tournament-view/hub/intro_page.h"
+#include "app/tournament-view/intro_page.h"
 #include "app/tournament-view/hub/update_dialog.h"
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/table_page.h"

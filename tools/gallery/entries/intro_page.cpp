@@ -10,7 +10,7 @@
 
 #include <qcoro/qcorotimer.h>
 
-#include "app/tournament-view/hub/intro_page.h"
+#include "app/tournament-view/intro_page.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/ui/app_shell.h"
 

@@ -1,4 +1,4 @@
-#include "app/tournament-view/hub/intro_page.h"
+#include "app/tournament-view/intro_page.h"
 
 #include <QtCore/QTimer>
 #include <QtCore/QVariantAnimation>

@@ -12,7 +12,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
-#include "app/tournament-view/hub/intro_page.h"
+#include "app/tournament-view/intro_page.h"
 #include "tests/support/app/first_start_fixture.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/platform/assets.h"
