@@ -33,7 +33,8 @@
 # other builds (load near 40), 32 steps in 25 minutes; with ZQ_JOBS=6, niced,
 # beside one other build, 152 steps in 17 minutes. Start it early or on a
 # quiet machine; with a warm cache only what changed is compiled again. The
-# test run's own length is not measured yet.
+# whole suite's run under ThreadSanitizer, measured once with ZQ_JOBS=3 beside
+# other work (a load of about 12): its 117 tests in about 8 minutes.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 sanitizer=${ZQ_SANITIZER:-address}

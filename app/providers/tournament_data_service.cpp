@@ -19,6 +19,13 @@ namespace zq::app {
 
 namespace {
 Q_LOGGING_CATEGORY(lcTournamentData, "zq.app.tournament_data")
+
+// The reading of a detail reply's body, made outside the coroutine that runs
+// it (rule 1 in toolkit/ui/screen_task.h: it captures a counted value).
+std::function<zq::json::Json()> detailReading(const zq::HttpResponse &response)
+{
+    return [response] { return TournamentDataService::readBody(response); };
+}
 } // namespace
 
 TournamentDataError::TournamentDataError(const QString &message)
@@ -143,7 +150,7 @@ QCoro::Task<zq::json::Json> TournamentDataService::fetchAndCache(
     // another thread, and the window goes on meanwhile. The reader takes its
     // own copy of the reply (the text is shared, and only read, on both
     // sides); the detail it makes comes back whole.
-    std::function<zq::json::Json()> read = [response] { return readBody(response); };
+    std::function<zq::json::Json()> read = detailReading(response);
     QCoro::Task<zq::json::Json> reading = zq::computeElsewhere<zq::json::Json>(std::move(read));
     zq::json::Json detail = co_await std::move(reading);
     if (deferredWrite)

@@ -2,9 +2,13 @@
 // from the user-interface thread.
 #pragma once
 
-#include <QtCore/QFutureWatcher>
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
+
+#include <functional>
+
+#include <qcoro/qcorotask.h>
 
 #include "toolkit/platform/qr_code_reader.h"
 
@@ -18,7 +22,6 @@ class QrFrameReader : public QObject
 
 public:
     explicit QrFrameReader(QObject *parent = nullptr);
-    ~QrFrameReader() override;
 
     // While inactive, frames are ignored and a reading still in flight reports
     // nothing.
@@ -34,9 +37,13 @@ signals:
     void detected(const QList<zq::ScannedCode> &codes);
 
 private:
-    void onRead();
+    // Runs `reading` on the pool and hands its codes to `reader`, unless the
+    // reader has gone meanwhile.
+    static QCoro::Task<void> readFor(
+        QPointer<QrFrameReader> reader, std::function<QList<ScannedCode>()> reading);
+    void onRead(const QList<ScannedCode> &codes);
 
-    QFutureWatcher<QList<ScannedCode>> m_reading;
+    bool m_reading = false;
     bool m_active = false;
 };
 

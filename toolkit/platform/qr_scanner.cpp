@@ -48,10 +48,11 @@ QrCameraFactory loadFactory(QString &why)
     const QString path = QFileInfo(own).absolutePath() + QLatin1Char('/') + moduleFileName();
     if (loaded && loadedFrom == path)
         return loaded;
-    // The module takes the scanner's interface, the code reader and the log
-    // category from this library. The engine loads data/app.so for itself
-    // alone; made global, the few names it exports (app/app.map) serve the
-    // module. libzq_toolkit.so, which the programs link, is global already.
+    // The module takes the scanner's interface, the code reader, the pool's
+    // hand-over and the log category from this library. The engine loads
+    // data/app.so for itself alone; made global, the few names it exports
+    // (app/app.map) serve the module. libzq_toolkit.so, which the programs
+    // link, is global already.
     if (!dlopen(QFile::encodeName(own).constData(), RTLD_NOW | RTLD_NOLOAD | RTLD_GLOBAL)) {
         why = QString::fromLocal8Bit(dlerror());
         return nullptr;

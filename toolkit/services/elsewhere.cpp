@@ -31,10 +31,14 @@ struct Waiting
     std::deque<Job> jobs;
 };
 
+// Made once and never destroyed. A job is taken off the queue on a thread of
+// the pool, and what orders that before the statics go at exit is Qt's wait
+// for its pool, which does not pass this lock: a destructor would clear the
+// queue with nothing ordering it after the last take.
 Waiting &waiting()
 {
-    static Waiting queue;
-    return queue;
+    static Waiting *const queue = new Waiting;
+    return *queue;
 }
 
 // The job queued first, taken off the queue.
