@@ -10,8 +10,9 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QEventLoop>
-#include <QtNetwork/QNetworkAccessManager>
-#include <QtNetwork/QNetworkReply>
+#include <QtCore/QPointer>
+
+#include "toolkit/services/http_transfer.h"
 
 namespace zq::test {
 
@@ -51,28 +52,24 @@ inline void deliverQueuedEvents()
 // `timeoutMs`.
 inline bool endLeftoverWork(int timeoutMs = 5000)
 {
-    // Each request has a manager of its own, a child of the application,
-    // which goes when the request is over.
-    const auto managers = [] {
-        return QCoreApplication::instance()->findChildren<QNetworkAccessManager *>(
-            Qt::FindDirectChildrenOnly);
-    };
-    for (QNetworkAccessManager *manager : managers()) {
-        for (QNetworkReply *reply : manager->findChildren<QNetworkReply *>()) {
-            if (reply->isRunning())
-                reply->abort();
-        }
+    // Each request is a transfer until its coroutine has taken the ending
+    // and let it go.
+    const auto running = [] { return !HttpTransfer::live().isEmpty(); };
+    const QList<HttpTransfer *> transfers = HttpTransfer::live();
+    for (const QPointer<HttpTransfer> transfer : transfers) {
+        if (transfer)
+            transfer->abort();
     }
     QElapsedTimer waited;
     waited.start();
     for (;;) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (managers().isEmpty()) {
+        if (!running()) {
             // What the last replies started (a cache write queued behind the
             // screens' paint) runs to its end.
             deliverQueuedEvents();
-            if (managers().isEmpty())
+            if (!running())
                 return true;
         }
         if (waited.elapsed() > timeoutMs)

@@ -328,11 +328,22 @@ struct HttpTransfer::Private
     }
 };
 
+namespace {
+
+QList<HttpTransfer *> &liveTransfers()
+{
+    static QList<HttpTransfer *> transfers;
+    return transfers;
+}
+
+} // namespace
+
 HttpTransfer::HttpTransfer(QByteArray method, QUrl url, Headers headers, QByteArray body,
     qint64 maxBodyBytes, QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
+    liveTransfers().append(this);
     d->q = this;
     d->method = std::move(method);
     d->url = std::move(url);
@@ -344,7 +355,15 @@ HttpTransfer::HttpTransfer(QByteArray method, QUrl url, Headers headers, QByteAr
         &d->transportTimer, &QTimer::timeout, this, [this] { d->act(CURL_SOCKET_TIMEOUT, 0); });
 }
 
-HttpTransfer::~HttpTransfer() = default;
+HttpTransfer::~HttpTransfer()
+{
+    liveTransfers().removeOne(this);
+}
+
+QList<HttpTransfer *> HttpTransfer::live()
+{
+    return liveTransfers();
+}
 
 void HttpTransfer::start()
 {

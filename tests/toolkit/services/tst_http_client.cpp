@@ -12,6 +12,7 @@
 
 #include "tests/support/await_task.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/leftover_work.h"
 #include "tests/support/stand_in_server.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/services/diagnostic_text.h"
@@ -128,6 +129,7 @@ private slots:
     void redactedText();
     // Last: it ends the application's event loop.
     void requestWaitingAtTheEndIsGivenUp();
+    void requestWaitingAtATestsEndIsGivenUp();
 
 private:
     std::unique_ptr<StandInServer> m_server;
@@ -808,6 +810,31 @@ void HttpClientTest::requestWaitingAtTheEndIsGivenUp()
     QVERIFY(failure);
     QVERIFY(!failure->isTimeout());
     QVERIFY(failure->message().contains("closing"));
+}
+
+void HttpClientTest::requestWaitingAtATestsEndIsGivenUp()
+{
+    // What the tests call at their end gives up a request whose reply is
+    // still owed, so that it ends before the next test starts.
+    m_server->script("/zenqua/v1/check-update", {.body = "{}", .delayMs = 600000});
+    QSignalSpy arrived(m_server.get(), &StandInServer::requestLogged);
+    bool finished = false;
+    bool failed = false;
+    auto request = [&]() -> QCoro::Task<void> {
+        try {
+            co_await HttpClient::get(siteUrl(*m_server, "/zenqua/v1/check-update"));
+        } catch (const TransportError &) {
+            failed = true;
+        }
+        finished = true;
+    };
+    auto running = request();
+    QVERIFY(arrived.wait());
+    QVERIFY(!finished);
+
+    QVERIFY(zq::test::endLeftoverWork());
+    QVERIFY(finished);
+    QVERIFY(failed);
 }
 
 QTEST_GUILESS_MAIN(HttpClientTest)
