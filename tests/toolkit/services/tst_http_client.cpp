@@ -128,8 +128,8 @@ private slots:
     void redactedText_data();
     void redactedText();
     // Last: it ends the application's event loop.
+    void requestWaitingAtTheEndIsGivenUp_data();
     void requestWaitingAtTheEndIsGivenUp();
-    void requestWaitingAtATestsEndIsGivenUp();
 
 private:
     std::unique_ptr<StandInServer> m_server;
@@ -782,8 +782,18 @@ void HttpClientTest::redactedText()
     QCOMPARE(zq::redactedText(text), redacted);
 }
 
+void HttpClientTest::requestWaitingAtTheEndIsGivenUp_data()
+{
+    // false: what the tests call at their end, so that the request ends
+    // before the next test starts.
+    QTest::addColumn<bool>("applicationsEnd");
+    QTest::newRow("the application's end") << true;
+    QTest::newRow("a test's end") << false;
+}
+
 void HttpClientTest::requestWaitingAtTheEndIsGivenUp()
 {
+    QFETCH(bool, applicationsEnd);
     m_server->script("/zenqua/v1/check-update", {.body = "{}", .delayMs = 600000});
     QSignalSpy arrived(m_server.get(), &StandInServer::requestLogged);
     bool finished = false;
@@ -798,43 +808,24 @@ void HttpClientTest::requestWaitingAtTheEndIsGivenUp()
     };
     auto running = request();
     QVERIFY(arrived.wait());
+    QVERIFY(!finished);
 
-    // The application's own end: its event loop returns with the reply still
-    // owed, and the events posted by then are delivered, as the host does
-    // before it returns.
-    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
-    QCoreApplication::exec();
-    QCoreApplication::sendPostedEvents();
+    if (applicationsEnd) {
+        // The application's own end: its event loop returns with the reply
+        // still owed, and the events posted by then are delivered, as the
+        // host does before it returns.
+        QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QCoreApplication::sendPostedEvents();
+    } else {
+        QVERIFY(zq::test::endLeftoverWork());
+    }
 
     QVERIFY(finished);
     QVERIFY(failure);
     QVERIFY(!failure->isTimeout());
-    QVERIFY(failure->message().contains("closing"));
-}
-
-void HttpClientTest::requestWaitingAtATestsEndIsGivenUp()
-{
-    // What the tests call at their end gives up a request whose reply is
-    // still owed, so that it ends before the next test starts.
-    m_server->script("/zenqua/v1/check-update", {.body = "{}", .delayMs = 600000});
-    QSignalSpy arrived(m_server.get(), &StandInServer::requestLogged);
-    bool finished = false;
-    bool failed = false;
-    auto request = [&]() -> QCoro::Task<void> {
-        try {
-            co_await HttpClient::get(siteUrl(*m_server, "/zenqua/v1/check-update"));
-        } catch (const TransportError &) {
-            failed = true;
-        }
-        finished = true;
-    };
-    auto running = request();
-    QVERIFY(arrived.wait());
-    QVERIFY(!finished);
-
-    QVERIFY(zq::test::endLeftoverWork());
-    QVERIFY(finished);
-    QVERIFY(failed);
+    if (applicationsEnd)
+        QVERIFY(failure->message().contains("closing"));
 }
 
 QTEST_GUILESS_MAIN(HttpClientTest)
