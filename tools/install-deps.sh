@@ -2,6 +2,10 @@
 # Installs every Debian package that the build, the tests and the gallery need.
 # Safe to run again: it only installs what is missing, and updates the package
 # lists once per run at most.
+#
+# With --screen-reader it installs instead what tools/screen_reader/hear.sh
+# needs besides the build: the screen reader, the speech server and the
+# accessibility bus with its bindings. Neither the build nor CI needs them.
 set -euo pipefail
 
 packages=(
@@ -16,6 +20,10 @@ packages=(
   libxcb1-dev xvfb xauth x11-utils xdotool
   g++-mingw-w64-x86-64-posix wine64
 )
+if [ "${1:-}" = "--screen-reader" ]; then
+  packages=(orca speech-dispatcher at-spi2-core python3-gi gir1.2-atspi-2.0 python3-pyatspi
+    dbus-x11 xvfb xauth xdotool xclip openbox)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
