@@ -66,12 +66,18 @@ TournamentProvider::TournamentProvider(QObject *parent)
     , m_release(kReleasedValuesPerSlice, this)
 { }
 
-QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
+QCoro::Task<bool> TournamentProvider::reloadTournament(
+    qint64 tournamentId, ReloadFailure onFailure, QString *failureText)
 {
+    const bool shown = onFailure == ReloadFailure::Shown;
     if (tournamentId == 0) {
         // Says so and stops. It takes no number, so a valid reload still under
         // way keeps its right to put its detail in place.
-        m_errorMessage = QStringLiteral("Cannot reload data: Invalid Tournament ID.");
+        const QString invalid = QStringLiteral("Cannot reload data: Invalid Tournament ID.");
+        if (shown)
+            m_errorMessage = invalid;
+        if (failureText)
+            *failureText = invalid;
         notifyListeners();
         co_return false;
     }
@@ -79,7 +85,8 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
     const zq::LatestTicket::Ticket change = m_changes.take();
     m_latestFetch = change;
     m_isLoading = true;
-    m_errorMessage.reset();
+    if (shown)
+        m_errorMessage.reset();
 
     // The state may go (the shell closes) while the fetch runs.
     const QPointer<TournamentProvider> self(this);
@@ -97,6 +104,8 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
         failure = QStringLiteral("Exception: ") + QString::fromUtf8(error.what());
     }
 
+    if (failure && failureText)
+        *failureText = *failure;
     if (!self) {
         co_await writeAfterShown(std::move(cacheWrite));
         co_return false;
@@ -110,7 +119,7 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
         if (detail) {
             detail = std::exchange(m_tournament, std::move(detail));
             m_errorMessage.reset();
-        } else {
+        } else if (shown) {
             m_errorMessage = failure;
         }
     }

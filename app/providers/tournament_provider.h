@@ -36,14 +36,27 @@ public:
     // Absent at creation, after a successful reload and after reset().
     std::optional<QString> errorMessage() const { return m_errorMessage; }
 
+    // Where a reload's failure goes.
+    enum class ReloadFailure {
+        // To errorMessage(), which the pages show in place of the tournament.
+        Shown,
+        // Nowhere in the state: the detail, the error text and so every page
+        // with the user's edits stay as they were, and the caller says so
+        // itself. For a reload that the program starts after an action failed,
+        // so that the user can press again.
+        Kept,
+    };
+
     // Fetches the detail of `tournamentId` afresh and notifies exactly once, at
     // its end; gives whether the fetch succeeded. A failure keeps the previous
-    // detail and ends in errorMessage(); it is never thrown. When reloads
-    // overlap, the newest one decides: an older reply that arrives later
-    // changes nothing (and still gives true when its fetch succeeded). Id 0
-    // only sets the error text and notifies: the detail, the loading flag and
-    // a reload under way stay as they were.
-    QCoro::Task<bool> reloadTournament(qint64 tournamentId);
+    // detail and ends as `onFailure` says, its text in `failureText` when one
+    // is given; it is never thrown. When reloads overlap, the newest one
+    // decides: an older reply that arrives later changes nothing (and still
+    // gives true when its fetch succeeded). Id 0 only sets the error text (when
+    // shown) and notifies: the detail, the loading flag and a reload under
+    // way stay as they were.
+    QCoro::Task<bool> reloadTournament(qint64 tournamentId,
+        ReloadFailure onFailure = ReloadFailure::Shown, QString *failureText = nullptr);
 
     // Empties the state and notifies once.
     void reset();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/state/app_state.h"
+#include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
@@ -43,6 +44,21 @@ QCoro::Task<void> reloadTournamentOf(QWidget *context, qint64 id)
     // The state outlives the screens; it is looked up before the wait.
     if (TournamentProvider *state = AppState::tournamentOf(context))
         co_await state->reloadTournament(id);
+}
+
+QCoro::Task<void> reloadAfterFailure(QWidget *context, qint64 id)
+{
+    TournamentProvider *state = AppState::tournamentOf(context);
+    if (!state)
+        co_return;
+    // The bar goes to the screen: the widget that asked may be rebuilt meanwhile.
+    const zq::StillShown shown(context);
+    QString failure;
+    const bool reloaded
+        = co_await state->reloadTournament(id, TournamentProvider::ReloadFailure::Kept, &failure);
+    if (!reloaded && !failure.isEmpty() && shown)
+        showError(
+            shown.screen(), AppLocalizations::of(shown.screen()).tournament_reload_failed(failure));
 }
 
 QCoro::Task<ActionOutcome> sendAction(QWidget *context, std::optional<qint64> reloads,
@@ -89,7 +105,7 @@ QCoro::Task<ActionOutcome> sendAction(QWidget *context, std::optional<qint64> re
     if (failure.reloadAlso)
         failure.reloadAlso();
     if (reloads)
-        co_await reloadTournamentOf(context, *reloads);
+        co_await reloadAfterFailure(context, *reloads);
     co_return outcome;
 }
 

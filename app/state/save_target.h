@@ -36,6 +36,12 @@ void startReload(QWidget *context, qint64 id);
 // the screens show what the site holds.
 QCoro::Task<void> reloadTournamentOf(QWidget *context, qint64 id);
 
+// Reloads tournament `id` after an action of the page that holds `context`
+// failed, and ends when the reload has come back. A reload that fails too
+// leaves the page as it was, with its data and the user's edits, and says so
+// in the bar, so that the user can press again.
+QCoro::Task<void> reloadAfterFailure(QWidget *context, qint64 id);
+
 // What a page says when an action request of its own fails.
 struct ActionFailure
 {

@@ -269,8 +269,8 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
     // Refused, or never sent: the server's state is the one the tiles show,
     // and they come back as the busy state ends here. A success that could
     // not be read did toggle: the tiles wait for the new state.
-    if (outcome.failed && outcome.reply && m_state)
-        co_await m_state->reloadTournament(tournamentId);
+    if (outcome.failed && outcome.reply)
+        co_await reloadAfterFailure(this, tournamentId);
 }
 
 std::shared_ptr<zq::BusyScope> TournamentToggleButton::holdBusy()
