@@ -58,10 +58,23 @@ public:
     QCoro::Task<bool> reloadTournament(qint64 tournamentId,
         ReloadFailure onFailure = ReloadFailure::Shown, QString *failureText = nullptr);
 
+    // For a screen that loads the tournament as it starts: joins the reload
+    // of `tournamentId` under way, when the newest reload is one and its
+    // failure shows, so that screens that start together fetch it once (each
+    // sees the reload end, the listeners are told once, and all get its
+    // answer); otherwise reloads as reloadTournament() does. A press that
+    // must see the site after its own action reloads afresh instead.
+    QCoro::Task<bool> joinOrReloadTournament(qint64 tournamentId);
+
     // Empties the state and notifies once.
     void reset();
 
 private:
+    // The newest reload while it runs, for a start to join.
+    struct UnderWay;
+    class Joining;
+    static void endReload(UnderWay &reload, bool succeeded);
+
     TournamentDataService &m_service;
     std::shared_ptr<zq::json::Json> m_tournament;
     bool m_isLoading = false;
@@ -71,6 +84,8 @@ private:
     zq::LatestTicket m_changes;
     // The ticket of the newest reload that fetches; the loading flag follows it.
     zq::LatestTicket::Ticket m_latestFetch = 0;
+    // That reload, while it runs and shows its failure; none otherwise.
+    std::shared_ptr<UnderWay> m_underWay;
     // Takes the details a reload replaced apart, a slice per turn of the
     // event loop; what is left when the state goes is freed with it. A child
     // of the state as well, which it leaves before the state's QObject goes.
