@@ -553,6 +553,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"اسم العائلة"},
     {network_error_registration, u"خطأ في الشبكة أثناء التسجيل: {1}"},
     {outcome_not_known_message, u"ربما نُفِّذ الإجراء؛ ولا يُعرف ما إذا كان قد نُفِّذ."},
+    {tournament_reload_failed, u"تعذّرت إعادة تحميل البطولة، وتعرضها الصفحة كما كانت: {1}"},
     {network_error_joining, u"خطأ في الشبكة أثناء الانضمام إلى البطولة: {1}"},
     // Remove player page
     {remove_player_title, u"إزالة لاعب"},

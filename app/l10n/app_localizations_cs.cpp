@@ -563,6 +563,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Příjmení"},
     {network_error_registration, u"Chyba sítě během registrace: {1}"},
     {outcome_not_known_message, u"Akce možná byla provedena; zda byla, není známo."},
+    {tournament_reload_failed,
+        u"Turnaj se nepodařilo znovu načíst a stránka ho ukazuje tak, jak byl: {1}"},
     {network_error_joining, u"Chyba sítě při připojování k turnaji: {1}"},
     // Remove player page
     {remove_player_title, u"Odebrat hráče"},

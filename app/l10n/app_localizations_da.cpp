@@ -581,6 +581,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Efternavn"},
     {network_error_registration, u"Netværksfejl under registrering: {1}"},
     {outcome_not_known_message, u"Handlingen kan være udført; om den blev det, vides ikke."},
+    {tournament_reload_failed,
+        u"Turneringen kunne ikke genindlæses, og siden viser den, som den var: {1}"},
     {network_error_joining, u"Netværksfejl under tilmelding til turnering: {1}"},
     // Remove player page
     {remove_player_title, u"Fjern spiller"},

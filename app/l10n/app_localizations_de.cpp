@@ -603,6 +603,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error_registration, u"Netzwerkfehler bei der Registrierung: {1}"},
     {outcome_not_known_message,
         u"Die Aktion wurde möglicherweise ausgeführt; ob sie ausgeführt wurde, ist nicht bekannt."},
+    {tournament_reload_failed,
+        u"Das Turnier konnte nicht neu geladen werden; die Seite zeigt es wie zuvor: {1}"},
     {network_error_joining, u"Netzwerkfehler beim Beitritt zum Turnier: {1}"},
     // Remove player page
     {remove_player_title, u"Spieler entfernen"},

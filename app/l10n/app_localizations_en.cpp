@@ -571,6 +571,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error_registration, u"Network error during registration: {1}"},
     {outcome_not_known_message,
         u"The action may have been carried out; whether it was is not known."},
+    {tournament_reload_failed,
+        u"The tournament could not be reloaded, and the page shows it as it was: {1}"},
     {network_error_joining, u"Network error during joining tournament: {1}"},
     // Remove player page
     {remove_player_title, u"Remove Player"},

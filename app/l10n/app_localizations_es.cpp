@@ -594,6 +594,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error_registration, u"Error de red durante el registro: {1}"},
     {outcome_not_known_message,
         u"Es posible que la acción se haya realizado; no se sabe si se realizó."},
+    {tournament_reload_failed,
+        u"No se pudo volver a cargar el torneo y la página lo muestra como estaba: {1}"},
     {network_error_joining, u"Error de red al unirse al torneo: {1}"},
     // Remove player page
     {remove_player_title, u"Eliminar Jugador"},

@@ -579,6 +579,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Sukunimi"},
     {network_error_registration, u"Verkkovirhe rekisteröinnin aikana: {1}"},
     {outcome_not_known_message, u"Toiminto on ehkä suoritettu; ei tiedetä, suoritettiinko se."},
+    {tournament_reload_failed,
+        u"Turnausta ei voitu ladata uudelleen, ja sivu näyttää sen sellaisena kuin se oli: {1}"},
     {network_error_joining, u"Verkkovirhe turnaukseen liittymisen aikana: {1}"},
     // Remove player page
     {remove_player_title, u"Poista pelaaja"},

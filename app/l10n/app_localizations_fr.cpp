@@ -598,6 +598,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error_registration, u"Erreur réseau lors de l'inscription : {1}"},
     {outcome_not_known_message,
         u"L'action a peut-être été effectuée ; on ne sait pas si elle l'a été."},
+    {tournament_reload_failed,
+        u"Le tournoi n'a pas pu être rechargé ; la page l'affiche tel qu'il était : {1}"},
     {network_error_joining, u"Erreur réseau lors de la participation au tournoi : {1}"},
     // Remove player page
     {remove_player_title, u"Retirer un Joueur"},

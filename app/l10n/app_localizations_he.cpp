@@ -543,6 +543,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"שם משפחה"},
     {network_error_registration, u"שגיאת רשת במהלך ההרשמה: {1}"},
     {outcome_not_known_message, u"ייתכן שהפעולה בוצעה; לא ידוע אם היא בוצעה."},
+    {tournament_reload_failed, u"לא ניתן היה לטעון מחדש את הטורניר, והדף מציג אותו כפי שהיה: {1}"},
     {network_error_joining, u"שגיאת רשת במהלך ההצטרפות לטורניר: {1}"},
     // Remove player page
     {remove_player_title, u"הסרת שחקן"},

@@ -555,6 +555,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"अंतिम नाम"},
     {network_error_registration, u"पंजीकरण के दौरान नेटवर्क त्रुटि: {1}"},
     {outcome_not_known_message, u"हो सकता है कि यह कार्य पूरा हो गया हो; यह ज्ञात नहीं है कि हुआ या नहीं।"},
+    {tournament_reload_failed, u"टूर्नामेंट फिर से लोड नहीं हो सका, और पेज उसे पहले जैसा दिखा रहा है: {1}"},
     {network_error_joining, u"टूर्नामेंट में शामिल होने के दौरान नेटवर्क त्रुटि: {1}"},
     // Remove player page
     {remove_player_title, u"खिलाड़ी हटाएं"},

@@ -588,6 +588,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Vezetéknév"},
     {network_error_registration, u"Hálózati hiba a regisztráció során: {1}"},
     {outcome_not_known_message, u"A művelet talán végrehajtódott; nem tudni, hogy megtörtént-e."},
+    {tournament_reload_failed,
+        u"A versenyt nem sikerült újratölteni, az oldal a korábbi állapotában mutatja: {1}"},
     {network_error_joining, u"Hálózati hiba a versenyhez való csatlakozás során: {1}"},
     // Remove player page
     {remove_player_title, u"Játékos eltávolítása"},

@@ -582,6 +582,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error_registration, u"Kesalahan jaringan saat pendaftaran: {1}"},
     {outcome_not_known_message,
         u"Tindakan ini mungkin sudah dijalankan; tidak diketahui apakah sudah atau belum."},
+    {tournament_reload_failed,
+        u"Turnamen tidak dapat dimuat ulang, dan halaman menampilkannya seperti sebelumnya: {1}"},
     {network_error_joining, u"Kesalahan jaringan saat bergabung dengan turnamen: {1}"},
     // Remove player page
     {remove_player_title, u"Hapus Pemain"},

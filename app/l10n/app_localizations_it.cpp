@@ -596,6 +596,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error_registration, u"Errore di rete durante la registrazione: {1}"},
     {outcome_not_known_message,
         u"L'azione potrebbe essere stata eseguita; non si sa se lo sia stata."},
+    {tournament_reload_failed,
+        u"Impossibile ricaricare il torneo; la pagina lo mostra com'era: {1}"},
     {network_error_joining, u"Errore di rete durante l'adesione al torneo: {1}"},
     // Remove player page
     {remove_player_title, u"Rimuovi Giocatore"},

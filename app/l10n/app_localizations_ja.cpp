@@ -576,6 +576,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error_registration, u"登録中のネットワークエラー：{1}"},
     {outcome_not_known_message,
         u"この操作は実行された可能性があります。実行されたかどうかは分かりません。"},
+    {tournament_reload_failed,
+        u"トーナメントを再読み込みできなかったため、ページは以前のまま表示しています：{1}"},
     {network_error_joining, u"トーナメント参加中のネットワークエラー：{1}"},
     // Remove player page
     {remove_player_title, u"プレイヤーの削除"},

@@ -556,6 +556,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"성"},
     {network_error_registration, u"등록 중 네트워크 오류: {1}"},
     {outcome_not_known_message, u"작업이 실행되었을 수 있습니다. 실행되었는지는 알 수 없습니다."},
+    {tournament_reload_failed,
+        u"토너먼트를 다시 불러오지 못해 페이지에 이전 상태 그대로 표시합니다: {1}"},
     {network_error_joining, u"토너먼트 참가 중 네트워크 오류: {1}"},
     // Remove player page
     {remove_player_title, u"선수 제외"},

@@ -594,6 +594,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Achternaam"},
     {network_error_registration, u"Netwerkfout tijdens registratie: {1}"},
     {outcome_not_known_message, u"De actie is mogelijk uitgevoerd; of dat zo is, is niet bekend."},
+    {tournament_reload_failed,
+        u"Het toernooi kon niet opnieuw worden geladen; de pagina toont het zoals het was: {1}"},
     {network_error_joining, u"Netwerkfout tijdens het deelnemen aan het toernooi: {1}"},
     // Remove player page
     {remove_player_title, u"Speler verwijderen"},

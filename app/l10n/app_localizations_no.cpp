@@ -585,6 +585,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Etternavn"},
     {network_error_registration, u"Nettverksfeil under registrering: {1}"},
     {outcome_not_known_message, u"Handlingen kan ha blitt utført; om den ble det, er ikke kjent."},
+    {tournament_reload_failed,
+        u"Turneringen kunne ikke lastes inn på nytt, og siden viser den slik den var: {1}"},
     {network_error_joining, u"Nettverksfeil under tilslutning til turnering: {1}"},
     // Remove player page
     {remove_player_title, u"Fjern spiller"},

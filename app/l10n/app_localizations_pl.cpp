@@ -571,6 +571,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Nazwisko"},
     {network_error_registration, u"Błąd sieci podczas rejestracji: {1}"},
     {outcome_not_known_message, u"Działanie mogło zostać wykonane; nie wiadomo, czy zostało."},
+    {tournament_reload_failed,
+        u"Nie udało się ponownie załadować turnieju; strona pokazuje go tak, jak był: {1}"},
     {network_error_joining, u"Błąd sieci podczas dołączania do turnieju: {1}"},
     // Remove player page
     {remove_player_title, u"Usuń Gracza"},

@@ -588,6 +588,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Apelido"},
     {network_error_registration, u"Erro de rede durante o registo: {1}"},
     {outcome_not_known_message, u"A ação pode ter sido realizada; não se sabe se foi."},
+    {tournament_reload_failed,
+        u"Não foi possível recarregar o torneio; a página mostra-o como estava: {1}"},
     {network_error_joining, u"Erro de rede ao juntar-se ao torneio: {1}"},
     // Remove player page
     {remove_player_title, u"Remover Jogador"},

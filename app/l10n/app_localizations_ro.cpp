@@ -596,6 +596,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error_registration, u"Eroare de rețea în timpul înregistrării: {1}"},
     {outcome_not_known_message,
         u"Este posibil ca acțiunea să fi fost efectuată; nu se știe dacă a fost."},
+    {tournament_reload_failed,
+        u"Turneul nu a putut fi reîncărcat, iar pagina îl arată așa cum era: {1}"},
     {network_error_joining, u"Eroare de rețea la înscrierea în turneu: {1}"},
     // Remove player page
     {remove_player_title, u"Eliminați jucătorul"},

@@ -572,6 +572,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Фамилия"},
     {network_error_registration, u"Сетевая ошибка при регистрации: {1}"},
     {outcome_not_known_message, u"Возможно, действие выполнено; выполнено ли оно, неизвестно."},
+    {tournament_reload_failed,
+        u"Не удалось перезагрузить турнир; страница показывает его в прежнем виде: {1}"},
     {network_error_joining, u"Сетевая ошибка при присоединении к турниру: {1}"},
     // Remove player page
     {remove_player_title, u"Удалить игрока"},

@@ -570,6 +570,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Priezvisko"},
     {network_error_registration, u"Chyba siete počas registrácie: {1}"},
     {outcome_not_known_message, u"Akcia možno bola vykonaná; či bola, nie je známe."},
+    {tournament_reload_failed,
+        u"Turnaj sa nepodarilo znova načítať a stránka ho zobrazuje tak, ako bol: {1}"},
     {network_error_joining, u"Chyba siete počas pripájania k turnaju: {1}"},
     // Remove player page
     {remove_player_title, u"Odstrániť Hráča"},

@@ -584,6 +584,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Efternamn"},
     {network_error_registration, u"Nätverksfel under registrering: {1}"},
     {outcome_not_known_message, u"Åtgärden kan ha utförts; om den gjorde det är inte känt."},
+    {tournament_reload_failed,
+        u"Turneringen kunde inte laddas om, och sidan visar den som den var: {1}"},
     {network_error_joining, u"Nätverksfel vid anslutning till turnering: {1}"},
     // Remove player page
     {remove_player_title, u"Ta bort spelare"},

@@ -538,6 +538,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"นามสกุล"},
     {network_error_registration, u"ข้อผิดพลาดของเครือข่ายระหว่างการลงทะเบียน: {1}"},
     {outcome_not_known_message, u"การดำเนินการนี้อาจเสร็จสิ้นแล้ว ไม่ทราบว่าดำเนินการแล้วหรือไม่"},
+    {tournament_reload_failed, u"ไม่สามารถโหลดทัวร์นาเมนต์ใหม่ได้ หน้านี้จึงแสดงตามเดิม: {1}"},
     {network_error_joining, u"ข้อผิดพลาดของเครือข่ายระหว่างการเข้าร่วมทัวร์นาเมนต์: {1}"},
     // Remove player page
     {remove_player_title, u"นำผู้เล่นออก"},

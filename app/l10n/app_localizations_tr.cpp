@@ -568,6 +568,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error_registration, u"Kayıt sırasında ağ hatası: {1}"},
     {outcome_not_known_message,
         u"İşlem gerçekleştirilmiş olabilir; gerçekleştirilip gerçekleştirilmediği bilinmiyor."},
+    {tournament_reload_failed,
+        u"Turnuva yeniden yüklenemedi; sayfa onu önceki hâliyle gösteriyor: {1}"},
     {network_error_joining, u"Turnuvaya katılırken ağ hatası: {1}"},
     // Remove player page
     {remove_player_title, u"Oyuncuyu Çıkar"},

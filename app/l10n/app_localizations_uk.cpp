@@ -575,6 +575,8 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"Прізвище"},
     {network_error_registration, u"Помилка мережі під час реєстрації: {1}"},
     {outcome_not_known_message, u"Можливо, дію виконано; чи виконано її, невідомо."},
+    {tournament_reload_failed,
+        u"Не вдалося перезавантажити турнір; сторінка показує його в попередньому вигляді: {1}"},
     {network_error_joining, u"Помилка мережі під час приєднання до турніру: {1}"},
     // Remove player page
     {remove_player_title, u"Видалити гравця"},

@@ -567,6 +567,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {network_error_registration, u"Lỗi mạng trong quá trình đăng ký: {1}"},
     {outcome_not_known_message,
         u"Thao tác có thể đã được thực hiện; không rõ liệu nó đã được thực hiện hay chưa."},
+    {tournament_reload_failed, u"Không thể tải lại giải đấu, trang vẫn hiển thị như trước: {1}"},
     {network_error_joining, u"Lỗi mạng trong quá trình tham gia giải đấu: {1}"},
     // Remove player page
     {remove_player_title, u"Xóa Người chơi"},

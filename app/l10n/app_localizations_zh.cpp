@@ -528,6 +528,7 @@ constexpr l10n::TextEntry kTexts[] = {
     {last_name_label, u"姓"},
     {network_error_registration, u"注册期间网络错误：{1}"},
     {outcome_not_known_message, u"该操作可能已执行；无法确定是否已执行。"},
+    {tournament_reload_failed, u"无法重新加载比赛，页面仍按原样显示：{1}"},
     {network_error_joining, u"加入比赛期间网络错误：{1}"},
     // Remove player page
     {remove_player_title, u"移除球员"},

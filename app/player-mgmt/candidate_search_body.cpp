@@ -134,29 +134,21 @@ zq::ScreenTask CandidateSearchPage::postForRow(QString route, std::string field,
     // One request per press: the row stays busy until its reply is handled.
     CandidateListView *rows = list();
     zq::BusyScope busy(rows, [rows, id](bool on) { rows->setRowBusy(id, on); });
-    bool unknown = false;
-    try {
-        const api::Response response
-            = co_await api::postCandidateAction(route, field, tournamentId, id);
-        if (!co_await handleApiResponse(this, response))
-            co_return;
-        if (TournamentProvider *state = AppState::tournamentOf(this))
-            state->reloadTournament(tournamentId);
-        accepted();
-    } catch (const std::exception &error) {
-        qCDebug(lcCandidates) << objectName() << "request for" << route
-                              << "failed:" << error.what();
-        zq::showMessageBar(this,
-            actionFailureText(
-                this, (AppLocalizations::of(this).*failure)(describeError(error)), error));
-        unknown = outcomeUnknown(error);
-    }
-    if (unknown) {
-        // The site may have acted on the row: the list and the tournament
-        // show what it holds before the row can be pressed again.
-        reloadList();
-        co_await reloadTournamentOf(this, tournamentId);
-    }
+    qCDebug(lcCandidates) << objectName() << "sends" << route;
+    QCoro::Task<api::Response> sending = api::postCandidateAction(route, field, tournamentId, id);
+    // The site may have acted on the row when the outcome is not known: the
+    // list shows what it holds too before the row can be pressed again.
+    ActionFailure onFailure{[this, failure](const std::exception &error) {
+                                return (AppLocalizations::of(this).*failure)(describeError(error));
+                            },
+        {}, std::move(reloadList)};
+    const ActionOutcome outcome
+        = co_await sendAction(this, tournamentId, std::move(sending), std::move(onFailure));
+    if (!outcome.taken)
+        co_return;
+    if (TournamentProvider *state = AppState::tournamentOf(this))
+        state->reloadTournament(tournamentId);
+    accepted();
 }
 
 } // namespace zq::app

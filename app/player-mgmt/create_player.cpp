@@ -153,25 +153,17 @@ zq::ScreenTask CreatePlayerPage::_createPlayer()
 
     const qint64 tournamentId
         = zq::Preferences::instance().getInt(preference_keys::selected_tournament_id).value_or(0);
-    bool unknown = false;
-    try {
-        const api::Response response = co_await api::postAddPlayer(tournamentId, *userId);
-        if (!co_await handleApiResponse(this, response))
-            co_return;
-        if (AppState *state = AppState::of(this))
-            state->tournament().reloadTournament(tournamentId);
-        zq::Navigator::closeEntryOf(this, true);
-    } catch (const std::exception &error) {
-        qCDebug(lcCreatePlayer) << "the new player could not join:" << error.what();
-        zq::showMessageBar(this,
-            actionFailureText(this,
-                AppLocalizations::of(this).network_error_joining(describeError(error)), error));
-        unknown = outcomeUnknown(error);
-    }
-    // Whether the player joined is not known: the tournament shows what the
-    // site holds before the button takes another press.
-    if (unknown)
-        co_await reloadTournamentOf(this, tournamentId);
+    QCoro::Task<api::Response> sending = api::postAddPlayer(tournamentId, *userId);
+    ActionFailure failure{[this](const std::exception &error) {
+        return AppLocalizations::of(this).network_error_joining(describeError(error));
+    }};
+    const ActionOutcome outcome
+        = co_await sendAction(this, tournamentId, std::move(sending), std::move(failure));
+    if (!outcome.taken)
+        co_return;
+    if (AppState *state = AppState::of(this))
+        state->tournament().reloadTournament(tournamentId);
+    zq::Navigator::closeEntryOf(this, true);
 }
 
 } // namespace zq::app

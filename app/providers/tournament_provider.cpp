@@ -6,6 +6,7 @@
 #include <exception>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "app/providers/tournament_data_service.h"
 #include "toolkit/services/http_terms.h"
@@ -60,18 +61,58 @@ QCoro::Task<void> releaseAfterShown(
 
 } // namespace
 
+struct TournamentProvider::UnderWay
+{
+    qint64 tournamentId = 0;
+    bool ended = false;
+    bool succeeded = false;
+    // The starts that joined it, resumed at its end.
+    std::vector<std::coroutine_handle<>> joined;
+};
+
+// Waits for the end of a reload under way and gives its answer.
+class TournamentProvider::Joining
+{
+public:
+    explicit Joining(std::shared_ptr<UnderWay> reload)
+        : m_reload(std::move(reload))
+    { }
+    bool await_ready() const noexcept { return m_reload->ended; }
+    void await_suspend(std::coroutine_handle<> handle) { m_reload->joined.push_back(handle); }
+    bool await_resume() const noexcept { return m_reload->succeeded; }
+
+private:
+    std::shared_ptr<UnderWay> m_reload;
+};
+
+void TournamentProvider::endReload(UnderWay &reload, bool succeeded)
+{
+    reload.ended = true;
+    reload.succeeded = succeeded;
+    // No start joins once it has ended; those that did go on now.
+    const std::vector<std::coroutine_handle<>> joined = std::exchange(reload.joined, {});
+    for (std::coroutine_handle<> handle : joined)
+        handle.resume();
+}
+
 TournamentProvider::TournamentProvider(QObject *parent)
     : zq::Observable(parent)
     , m_service(TournamentDataService::instance())
     , m_release(kReleasedValuesPerSlice, this)
 { }
 
-QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
+QCoro::Task<bool> TournamentProvider::reloadTournament(
+    qint64 tournamentId, ReloadFailure onFailure, QString *failureText)
 {
+    const bool shown = onFailure == ReloadFailure::Shown;
     if (tournamentId == 0) {
         // Says so and stops. It takes no number, so a valid reload still under
         // way keeps its right to put its detail in place.
-        m_errorMessage = QStringLiteral("Cannot reload data: Invalid Tournament ID.");
+        const QString invalid = QStringLiteral("Cannot reload data: Invalid Tournament ID.");
+        if (shown)
+            m_errorMessage = invalid;
+        if (failureText)
+            *failureText = invalid;
         notifyListeners();
         co_return false;
     }
@@ -79,7 +120,16 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
     const zq::LatestTicket::Ticket change = m_changes.take();
     m_latestFetch = change;
     m_isLoading = true;
-    m_errorMessage.reset();
+    if (shown)
+        m_errorMessage.reset();
+    // A start may join this reload while it is the newest, unless its failure
+    // is kept from the pages that the start would show it on.
+    std::shared_ptr<UnderWay> underWay;
+    if (shown) {
+        underWay = std::make_shared<UnderWay>();
+        underWay->tournamentId = tournamentId;
+    }
+    m_underWay = underWay;
 
     // The state may go (the shell closes) while the fetch runs.
     const QPointer<TournamentProvider> self(this);
@@ -97,8 +147,12 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
         failure = QStringLiteral("Exception: ") + QString::fromUtf8(error.what());
     }
 
+    if (failure && failureText)
+        *failureText = *failure;
     if (!self) {
         co_await writeAfterShown(std::move(cacheWrite));
+        if (underWay)
+            endReload(*underWay, false);
         co_return false;
     }
     // The state may go while the cache is written, too.
@@ -110,7 +164,7 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
         if (detail) {
             detail = std::exchange(m_tournament, std::move(detail));
             m_errorMessage.reset();
-        } else {
+        } else if (shown) {
             m_errorMessage = failure;
         }
     }
@@ -120,12 +174,28 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
     co_await writeAfterShown(std::move(cacheWrite));
     // What is let go now: the detail replaced, or one that came too late.
     co_await releaseAfterShown(std::move(detail), release);
+    if (underWay) {
+        if (self && m_underWay == underWay)
+            m_underWay.reset();
+        endReload(*underWay, !failure);
+    }
     co_return !failure;
+}
+
+QCoro::Task<bool> TournamentProvider::joinOrReloadTournament(qint64 tournamentId)
+{
+    if (m_underWay && m_underWay->tournamentId == tournamentId) {
+        Joining joining(m_underWay);
+        co_return co_await joining;
+    }
+    co_return co_await reloadTournament(tournamentId);
 }
 
 void TournamentProvider::reset()
 {
     m_changes.invalidate();
+    // A reload under way belongs to the state before: nothing joins it.
+    m_underWay.reset();
     m_tournament.reset();
     m_errorMessage.reset();
     m_isLoading = false;

@@ -36,19 +36,45 @@ public:
     // Absent at creation, after a successful reload and after reset().
     std::optional<QString> errorMessage() const { return m_errorMessage; }
 
+    // Where a reload's failure goes.
+    enum class ReloadFailure {
+        // To errorMessage(), which the pages show in place of the tournament.
+        Shown,
+        // Nowhere in the state: the detail, the error text and so every page
+        // with the user's edits stay as they were, and the caller says so
+        // itself. For a reload that the program starts after an action failed,
+        // so that the user can press again.
+        Kept,
+    };
+
     // Fetches the detail of `tournamentId` afresh and notifies exactly once, at
     // its end; gives whether the fetch succeeded. A failure keeps the previous
-    // detail and ends in errorMessage(); it is never thrown. When reloads
-    // overlap, the newest one decides: an older reply that arrives later
-    // changes nothing (and still gives true when its fetch succeeded). Id 0
-    // only sets the error text and notifies: the detail, the loading flag and
-    // a reload under way stay as they were.
-    QCoro::Task<bool> reloadTournament(qint64 tournamentId);
+    // detail and ends as `onFailure` says, its text in `failureText` when one
+    // is given; it is never thrown. When reloads overlap, the newest one
+    // decides: an older reply that arrives later changes nothing (and still
+    // gives true when its fetch succeeded). Id 0 only sets the error text (when
+    // shown) and notifies: the detail, the loading flag and a reload under
+    // way stay as they were.
+    QCoro::Task<bool> reloadTournament(qint64 tournamentId,
+        ReloadFailure onFailure = ReloadFailure::Shown, QString *failureText = nullptr);
+
+    // For a screen that loads the tournament as it starts: joins the reload
+    // of `tournamentId` under way, when the newest reload is one and its
+    // failure shows, so that screens that start together fetch it once (each
+    // sees the reload end, the listeners are told once, and all get its
+    // answer); otherwise reloads as reloadTournament() does. A press that
+    // must see the site after its own action reloads afresh instead.
+    QCoro::Task<bool> joinOrReloadTournament(qint64 tournamentId);
 
     // Empties the state and notifies once.
     void reset();
 
 private:
+    // The newest reload while it runs, for a start to join.
+    struct UnderWay;
+    class Joining;
+    static void endReload(UnderWay &reload, bool succeeded);
+
     TournamentDataService &m_service;
     std::shared_ptr<zq::json::Json> m_tournament;
     bool m_isLoading = false;
@@ -58,6 +84,8 @@ private:
     zq::LatestTicket m_changes;
     // The ticket of the newest reload that fetches; the loading flag follows it.
     zq::LatestTicket::Ticket m_latestFetch = 0;
+    // That reload, while it runs and shows its failure; none otherwise.
+    std::shared_ptr<UnderWay> m_underWay;
     // Takes the details a reload replaced apart, a slice per turn of the
     // event loop; what is left when the state goes is freed with it. A child
     // of the state as well, which it leaves before the state's QObject goes.

@@ -9,6 +9,7 @@
 #include "app/providers/tournament_data_service.h"
 #include "app/services/preference_keys.h"
 #include "app/services/unkept_changes.h"
+#include "app/state/save_target.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
@@ -333,16 +334,21 @@ zq::ScreenTask CreateTournamentPage::createTournament(qint64 typeId)
     if (m_busy)
         co_return;
     zq::BusyScope busy(this, [this](bool on) { setBusy(on); });
-    bool unknown = false;
-    try {
-        const api::Response response = co_await api::postAddTournament(typeId);
-        if (!co_await handleApiResponse(this, response))
-            co_return;
-        // The site says it created the tournament, so its success shows; a
-        // reply that does not name it then selects nothing and says so.
-        const std::optional<qint64> tournamentId = ApiReply::decode(response.text).tournamentId();
+    // Nothing is selected, so no tournament is reloaded when the outcome is
+    // not known; the organiser's tournaments are, below.
+    QCoro::Task<api::Response> sending = api::postAddTournament(typeId);
+    ActionFailure failure{{}, [this](const QString &text) { showError(this, text); }};
+    // The site says it created the tournament, so its success shows; a reply
+    // that does not name it then selects nothing and says so.
+    std::optional<qint64> tournamentId;
+    ReplyReading read = [&tournamentId](const api::Response &reply) {
+        tournamentId = ApiReply::decode(reply.text).tournamentId();
         if (!tournamentId)
             throw zq::json::ReadError("the reply names no new tournament");
+    };
+    const ActionOutcome outcome = co_await sendAction(
+        this, std::nullopt, std::move(sending), std::move(failure), std::move(read));
+    if (outcome.taken) {
         co_await zq::Preferences::instance().setInt(
             preference_keys::selected_tournament_id, *tournamentId);
         tellIfNotKept(this, Change::Tournament, {preference_keys::selected_tournament_id});
@@ -350,11 +356,9 @@ zq::ScreenTask CreateTournamentPage::createTournament(qint64 typeId)
             state->tournament().reloadTournament(*tournamentId);
         if (zq::Navigator *stack = navigator())
             stack->pushAndRemoveUntilEmpty(createMainScreen(false));
-    } catch (const std::exception &error) {
-        showError(this, actionFailureText(this, networkErrorText(this, error), error));
-        unknown = outcomeUnknown(error);
+        co_return;
     }
-    if (!unknown)
+    if (!outcome.unknown)
         co_return;
     // Whether the site created the tournament is not known: the organiser's
     // tournaments show what it holds, with nothing selected, before a type

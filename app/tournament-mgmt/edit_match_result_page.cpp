@@ -390,27 +390,26 @@ zq::ScreenTask EditMatchResultPage::_saveMatchResult(
             closeDialog();
     });
 
-    bool unknown = false;
-    try {
-        const api::Response reply
-            = co_await api::postChangeMatchResult(target, matchNumber, result1, result2);
-        if (co_await handleApiResponse(this, reply)) {
-            if (TournamentProvider *state = AppState::tournamentOf(this))
-                co_await state->reloadTournament(target);
-        } else if (!isSessionExpired(reply)) {
-            // An expired session has signed out: there is nothing to retry.
-            m_reopenAfterFailure = true;
-        }
-    } catch (const std::exception &error) {
-        m_reopenAfterFailure = true;
-        showError(this,
-            actionFailureText(
-                this, AppLocalizations::of(this).an_error_occurred(describeError(error)), error));
-        unknown = outcomeUnknown(error);
-    }
     // The list shows what the site holds before the same change can go again.
-    if (unknown)
-        co_await reloadTournamentOf(this, target);
+    QCoro::Task<api::Response> sending
+        = api::postChangeMatchResult(target, matchNumber, result1, result2);
+    ActionFailure failure{[this](const std::exception &error) {
+                              return AppLocalizations::of(this).an_error_occurred(
+                                  describeError(error));
+                          },
+        [this](const QString &text) {
+            m_reopenAfterFailure = true;
+            showError(this, text);
+        }};
+    const ActionOutcome outcome
+        = co_await sendAction(this, target, std::move(sending), std::move(failure));
+    if (outcome.taken) {
+        if (TournamentProvider *state = AppState::tournamentOf(this))
+            co_await state->reloadTournament(target);
+    } else if (outcome.reply && !outcome.failed && !isSessionExpired(*outcome.reply)) {
+        // An expired session has signed out: there is nothing to retry.
+        m_reopenAfterFailure = true;
+    }
 }
 
 } // namespace zq::app

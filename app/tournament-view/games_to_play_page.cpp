@@ -86,12 +86,12 @@ const Json &valueOrNull(const Json *value)
     return value ? *value : absent;
 }
 
-// Shows `failure`, the page's text of an action that failed with `error`, in
-// the page's bar; whether the site may have carried the action out.
-bool showActionFailure(QWidget *page, const QString &failure, const std::exception &error)
+// The page's text of an end-of-round action or a final's score that failed.
+std::function<QString(const std::exception &)> anErrorOccurred(QWidget *page)
 {
-    zq::showMessageBar(page, actionFailureText(page, failure, error));
-    return outcomeUnknown(error);
+    return [page](const std::exception &error) {
+        return AppLocalizations::of(page).an_error_occurred(describeError(error));
+    };
 }
 
 } // namespace
@@ -396,21 +396,17 @@ zq::ScreenTask GamesToPlayPage::_submitMatchResult(qint64 matchNumber, qint64 to
     const bool hide = card->hideFlag();
     zq::BusyScope saving(this, [this](bool on) { setSaving(on); });
 
-    bool unknown = false;
-    try {
-        const api::Response reply = co_await api::postMatchResult(
-            *target, matchNumber, scores->first, scores->second, hide);
-        if (co_await handleApiResponse(this, reply)) {
-            startReload(this, *target);
-            startShowAd();
-        }
-    } catch (const std::exception &error) {
-        unknown = showActionFailure(
-            this, AppLocalizations::of(this).error_during_request(describeError(error)), error);
+    QCoro::Task<api::Response> sending
+        = api::postMatchResult(*target, matchNumber, scores->first, scores->second, hide);
+    ActionFailure failure{[this](const std::exception &error) {
+        return AppLocalizations::of(this).error_during_request(describeError(error));
+    }};
+    const ActionOutcome outcome
+        = co_await sendAction(this, *target, std::move(sending), std::move(failure));
+    if (outcome.taken) {
+        startReload(this, *target);
+        startShowAd();
     }
-    // The next press acts on what the site holds.
-    if (unknown)
-        co_await reloadTournamentOf(this, *target);
 }
 
 zq::ScreenTask GamesToPlayPage::_roundEndAction(QString action)
@@ -424,18 +420,12 @@ zq::ScreenTask GamesToPlayPage::_roundEndAction(QString action)
     zq::BusyScope busy(
         notice, [notice, action](bool on) { notice->setRunning(on ? action : QString()); });
 
-    bool unknown = false;
-    try {
-        const api::Response reply = co_await api::postRoundEndAction(*target, action);
-        if (co_await handleApiResponse(this, reply))
-            startReload(this, *target);
-    } catch (const std::exception &error) {
-        unknown = showActionFailure(
-            this, AppLocalizations::of(this).an_error_occurred(describeError(error)), error);
-    }
-    // The next press acts on what the site holds.
-    if (unknown)
-        co_await reloadTournamentOf(this, *target);
+    QCoro::Task<api::Response> sending = api::postRoundEndAction(*target, action);
+    ActionFailure failure{anErrorOccurred(this)};
+    const ActionOutcome outcome
+        = co_await sendAction(this, *target, std::move(sending), std::move(failure));
+    if (outcome.taken)
+        startReload(this, *target);
 }
 
 zq::ScreenTask GamesToPlayPage::_showEditFinalResultDialog()
@@ -461,18 +451,12 @@ zq::ScreenTask GamesToPlayPage::_saveFinalResult(qint64 result1, qint64 result2)
         co_return;
     zq::BusyScope saving(this, [this](bool on) { setSaving(on); });
 
-    bool unknown = false;
-    try {
-        const api::Response reply = co_await api::postFinalResult(*target, result1, result2);
-        if (co_await handleApiResponse(this, reply))
-            startReload(this, *target);
-    } catch (const std::exception &error) {
-        unknown = showActionFailure(
-            this, AppLocalizations::of(this).an_error_occurred(describeError(error)), error);
-    }
-    // The next press acts on what the site holds.
-    if (unknown)
-        co_await reloadTournamentOf(this, *target);
+    QCoro::Task<api::Response> sending = api::postFinalResult(*target, result1, result2);
+    ActionFailure failure{anErrorOccurred(this)};
+    const ActionOutcome outcome
+        = co_await sendAction(this, *target, std::move(sending), std::move(failure));
+    if (outcome.taken)
+        startReload(this, *target);
 }
 
 } // namespace zq::app

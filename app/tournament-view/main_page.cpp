@@ -369,8 +369,10 @@ zq::ScreenTask MainPage::_initializeAndStartChecks()
     }
     const qint64 id = *m_currentTournamentId;
     if (AppState *state = AppState::of(this)) {
-        // Not awaited: the checks start while the detail loads.
-        state->tournament().reloadTournament(id);
+        // Not awaited: the checks start while the detail loads. A reload of
+        // the same tournament under way already (the players page's, or the
+        // one a QR code started) is joined, not sent again.
+        state->tournament().joinOrReloadTournament(id);
     }
     co_await _performCheck();
     // A later start (another tournament chosen meanwhile) runs the timer now.
@@ -699,8 +701,9 @@ zq::ScreenTask MainPage::_handleQrCodeData(qint64 id, QString website)
     if (!configured)
         zq::showMessageBar(this, l10n.could_not_load_config_message(), zq::BarColour::Expired);
     zq::showMessageBar(this, l10n.tournament_loaded_successfully_message());
+    // The start of the checks joins this reload.
     if (AppState *state = AppState::of(this))
-        state->tournament().reloadTournament(id);
+        state->tournament().joinOrReloadTournament(id);
     _initializeAndStartChecks();
 }
 

@@ -20,6 +20,7 @@
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
 #include "app/services/session.h"
+#include "app/state/save_target.h"
 #include "app/tournament-view/settings/tournament_description.h"
 #include "app/tournament-view/tournament_setup_wizard.h"
 #include "toolkit/platform/clipboard.h"
@@ -507,27 +508,14 @@ zq::ScreenTask TournamentDetailPage::_saveTournament(SettingsTab *tab)
     const Json body = settingsBody(*id, TournamentDetail(tournament.get()), tab == m_testDeleteTab);
     const bool deletion = body.at(std::string(keys::delete_tournament)) == Json(1);
 
-    bool failed = false;
-    bool unknown = false;
-    try {
-        const api::Response reply = co_await api::postTournamentSettings(body);
-        if (!co_await handleApiResponse(this, reply))
-            co_return;
-    } catch (const zq::TransportError &error) {
-        zq::showMessageBar(this, actionFailureText(this, networkErrorText(this, error), error));
-        failed = true;
-        unknown = outcomeUnknown(error);
-    } catch (const zq::json::ReadError &error) {
-        zq::showMessageBar(this, networkErrorText(this, error));
-        failed = true;
-    }
-    if (failed) {
-        // Whether the site wrote the set is not known: the page shows what
-        // it holds before the save can go again, and the edits stay.
-        if (unknown)
-            co_await m_provider->reloadTournament(*id);
+    // A save whose outcome is not known reloads before it can go again; the
+    // edits stay either way.
+    QCoro::Task<api::Response> sending = api::postTournamentSettings(body);
+    ActionFailure failure;
+    const ActionOutcome outcome
+        = co_await sendAction(this, *id, std::move(sending), std::move(failure));
+    if (!outcome.taken)
         co_return;
-    }
     for (SettingsTab *each : m_settingsTabs)
         each->markSent(body);
     if (deletion) {
@@ -548,20 +536,12 @@ zq::ScreenTask TournamentDetailPage::_saveLocation(double latitude, double longi
         zq::BusyScope busy(m_locationTab->saveButton());
         zq::Preferences &preferences = zq::Preferences::instance();
         const qint64 id = preferences.getInt(preference_keys::selected_tournament_id).value_or(0);
-        bool unknown = false;
-        try {
-            const api::Response reply
-                = co_await api::postTournamentLocation(id, latitude, longitude);
-            if (co_await handleApiResponse(this, reply))
-                m_provider->reloadTournament(id);
-        } catch (const zq::TransportError &error) {
-            zq::showMessageBar(this, actionFailureText(this, networkErrorText(this, error), error));
-            unknown = outcomeUnknown(error);
-        } catch (const zq::json::ReadError &error) {
-            zq::showMessageBar(this, networkErrorText(this, error));
-        }
-        if (unknown)
-            co_await m_provider->reloadTournament(id);
+        QCoro::Task<api::Response> sending = api::postTournamentLocation(id, latitude, longitude);
+        ActionFailure failure;
+        const ActionOutcome outcome
+            = co_await sendAction(this, id, std::move(sending), std::move(failure));
+        if (outcome.taken)
+            m_provider->reloadTournament(id);
     }
     // Then the whole set, which the site writes from the body it gets.
     _saveTournament(m_locationTab);

@@ -14,6 +14,7 @@
 #include "app/tournament-view/settings/wizard_pages.h"
 #include "app/services/preference_keys.h"
 #include "app/services/unkept_changes.h"
+#include "app/state/save_target.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/card.h"
 #include "toolkit/ui/language_notifier.h"
@@ -324,22 +325,13 @@ zq::ScreenTask TournamentSetupWizard::_closeRegistration()
     const qint64 id = tournamentId();
     if (id == 0)
         co_return;
-    bool unknown = false;
-    try {
-        const api::Response reply
-            = co_await api::postTournamentToggle(id, QStringLiteral("registration"));
-        if (co_await handleApiResponse(this, reply))
-            co_await AppState::of(this)->tournament().reloadTournament(id);
-    } catch (const zq::TransportError &error) {
-        zq::showMessageBar(
-            this, actionFailureText(this, texts().wizard_error_msg(error.message()), error));
-        unknown = outcomeUnknown(error);
-    } catch (const zq::json::ReadError &error) {
-        zq::showMessageBar(this, texts().wizard_error_msg(QString::fromUtf8(error.what())));
-    }
-    // Whether registration changed is not known: the wizard shows what the
-    // site holds before its button takes another press.
-    if (unknown)
+    QCoro::Task<api::Response> sending
+        = api::postTournamentToggle(id, QStringLiteral("registration"));
+    ActionFailure failure{
+        [](const std::exception &error) { return texts().wizard_error_msg(describeError(error)); }};
+    const ActionOutcome outcome
+        = co_await sendAction(this, id, std::move(sending), std::move(failure));
+    if (outcome.taken)
         co_await AppState::of(this)->tournament().reloadTournament(id);
 }
 

@@ -38,8 +38,9 @@ void TournamentTabsPage::reloadSelectedTournament()
         return;
     if (AppState *state = AppState::of(this)) {
         // Not awaited: the page follows the state as it changes. The state
-        // says nothing when a reload begins, so the page shows it itself.
-        state->tournament().reloadTournament(*id);
+        // says nothing when a reload begins, so the page shows it itself. The
+        // main page's reload at its start is joined, not sent again.
+        state->tournament().joinOrReloadTournament(*id);
         showState();
     }
 }

@@ -79,28 +79,24 @@ zq::ScreenTask TournamentLogInOutPage::_logInOut()
         co_return;
     }
 
+    // Whether the site signed the user in or out may not be known: then the
+    // tournament shows what it holds before the page offers anything, and
+    // the failure shows after that.
     std::optional<QString> failure;
-    bool unknown = false;
-    try {
-        const api::Response response = co_await api::postTournamentRegister(tournamentId);
-        if (co_await handleApiResponse(this, response)) {
-            if (AppState *app = AppState::of(this))
-                app->tournament().reloadTournament(tournamentId); // runs on after the page
-            const std::optional<QString> action = ApiReply::decode(response.text).action();
-            if (action && (*action == u"registered" || *action == u"unregistered"))
-                emit advertisementDue();
-        }
-    } catch (const zq::TransportError &error) {
-        failure = actionFailureText(
-            this, AppLocalizations::of(this).error_prefix() + error.message(), error);
-        unknown = outcomeUnknown(error);
-    } catch (const std::exception &error) {
-        failure = AppLocalizations::of(this).error_prefix() + QString::fromUtf8(error.what());
-    }
-    if (unknown) {
-        // Whether the site signed the user in or out is not known: the
-        // tournament shows what it holds before the page offers anything.
-        co_await reloadTournamentOf(this, tournamentId);
+    QCoro::Task<api::Response> sending = api::postTournamentRegister(tournamentId);
+    ActionFailure onFailure{[this](const std::exception &error) {
+                                return AppLocalizations::of(this).error_prefix()
+                                    + describeError(error);
+                            },
+        [&failure](const QString &text) { failure = text; }};
+    const ActionOutcome outcome
+        = co_await sendAction(this, tournamentId, std::move(sending), std::move(onFailure));
+    if (outcome.taken) {
+        if (AppState *app = AppState::of(this))
+            app->tournament().reloadTournament(tournamentId); // runs on after the page
+        const std::optional<QString> action = ApiReply::decode(outcome.reply->text).action();
+        if (action && (*action == u"registered" || *action == u"unregistered"))
+            emit advertisementDue();
     }
     markLoaded();
     if (failure) {

@@ -12,6 +12,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/services/api_reply.h"
 #include "app/services/common_functions.h"
+#include "app/state/save_target.h"
 #include "app/providers/tournament_data_service.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/json_rules.h"
@@ -234,34 +235,42 @@ zq::ScreenTask TournamentToggleButton::_onPressed(QString actionType)
     m_statusText = l10n.processing_request();
     const std::shared_ptr<zq::BusyScope> busy = holdBusy();
 
-    std::optional<QString> failure;
-    try {
-        const api::Response response = co_await api::postTournamentToggle(tournamentId, actionType);
-        // The poll reads the stamp with the token the toggle went with.
-        const QPair<QByteArray, QByteArray> authorization = bearerHeader(response.url);
-        if (!co_await handleApiResponse(this, response)) {
-            // Refused: the server's state is the one the tiles show, and they
-            // come back as the busy state ends here.
-            co_return;
-        }
+    QCoro::Task<api::Response> sending = api::postTournamentToggle(tournamentId, actionType);
+    ActionFailure failure{[this](const std::exception &error) {
+                              const auto *transport
+                                  = dynamic_cast<const zq::TransportError *>(&error);
+                              return transport && transport->isTimeout()
+                                  ? AppLocalizations::of(this).server_timeout_error()
+                                  : networkErrorText(this, error);
+                          },
+        [this](const QString &text) {
+            m_errorText = text;
+            rebuild();
+        }};
+    qint64 stamp = 0;
+    ReplyReading read = [this, &stamp](const api::Response &reply) {
         // The server has toggled and said so; a reply without a usable stamp
-        // fails below, and the reload then shows the tiles the new state.
+        // fails here, and the reload then shows the tiles the new state.
         m_statusText = AppLocalizations::of(this).finalizing_match_draw();
         rebuild();
-        const qint64 stamp = stampOfToggleReply(response);
+        stamp = stampOfToggleReply(reply);
+    };
+    // A toggle whose outcome is not known reloads before the tiles come back,
+    // so that a second press acts on what the server holds.
+    const ActionOutcome outcome = co_await sendAction(
+        this, tournamentId, std::move(sending), std::move(failure), std::move(read));
+    if (outcome.taken) {
+        // The poll reads the stamp with the token the toggle went with.
+        const QPair<QByteArray, QByteArray> authorization = bearerHeader(outcome.reply->url);
         _pollUntilStable(
             tournamentId, stamp, authorization.second, m_state, navigator, sheet, busy);
         co_return;
-    } catch (const zq::TransportError &error) {
-        const AppLocalizations &now = AppLocalizations::of(this);
-        failure = actionFailureText(this,
-            error.isTimeout() ? now.server_timeout_error() : networkErrorText(this, error), error);
-    } catch (const std::exception &error) {
-        failure = networkErrorText(this, error);
     }
-    m_errorText = failure;
-    rebuild();
-    reloadBeforeNextPress(tournamentId, busy);
+    // Refused, or never sent: the server's state is the one the tiles show,
+    // and they come back as the busy state ends here. A success that could
+    // not be read did toggle: the tiles wait for the new state.
+    if (outcome.failed && outcome.reply)
+        co_await reloadAfterFailure(this, tournamentId);
 }
 
 std::shared_ptr<zq::BusyScope> TournamentToggleButton::holdBusy()
@@ -275,16 +284,6 @@ void TournamentToggleButton::setBusy(bool busy)
 {
     m_busy = busy;
     rebuild();
-}
-
-zq::ScreenTask TournamentToggleButton::reloadBeforeNextPress(
-    qint64 tournamentId, std::shared_ptr<zq::BusyScope> busy)
-{
-    // Whether the server toggled is not known; a second press must act on what
-    // the server holds, so the tiles wait for the reload.
-    if (m_state)
-        co_await m_state->reloadTournament(tournamentId);
-    busy.reset();
 }
 
 void TournamentToggleButton::_pollUntilStable(qint64 tournamentId, qint64 stamp,

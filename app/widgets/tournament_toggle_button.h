@@ -64,8 +64,8 @@ private:
 
     zq::ScreenTask _onPressed(QString actionType);
     // The busy state of a press: the tiles take no press and the status row
-    // shows for as long as the scope lives. The press hands it on to the poll
-    // or to the reload after it, so it outlives the step that made it.
+    // shows for as long as the scope lives. The press hands it on to the poll,
+    // so it outlives the step that made it.
     std::shared_ptr<zq::BusyScope> holdBusy();
     void setBusy(bool busy);
     void _pollUntilStable(qint64 tournamentId, qint64 stamp, QByteArray authorization,
@@ -73,9 +73,6 @@ private:
         std::shared_ptr<zq::BusyScope> busy);
     zq::ScreenTask readStamp(std::shared_ptr<Poll> poll);
     zq::ScreenTask finishPoll(std::shared_ptr<Poll> poll);
-    // After a toggle whose outcome is unknown (a time-out, a failure): the
-    // tiles come back only once they show the server's state again.
-    zq::ScreenTask reloadBeforeNextPress(qint64 tournamentId, std::shared_ptr<zq::BusyScope> busy);
     void endPoll(Poll &poll);
 
     QPushButton *makeTile(const QString &label, const QString &actionType, bool enabled);

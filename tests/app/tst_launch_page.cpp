@@ -10,6 +10,8 @@
 #include "app/launch_page.h"
 #include "app/main.h"
 #include "app/navigation/first_screens.h"
+#include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
 #include "app/tournament-mgmt/pre_select_website_page.h"
@@ -68,6 +70,7 @@ private slots:
     void firstScreenTable();
     void signInSurvivesARestart_data();
     void signInSurvivesARestart();
+    void aStartFetchesTheTournamentOnce();
     void firstStartJourney();
     void dismissedLanguageDialogCountsAsShown();
     void unsupportedStoredLanguageStartsInEnglish_data();
@@ -206,6 +209,43 @@ void LaunchFlowTest::signInSurvivesARestart()
         QCOMPARE(QFileInfo(file).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
             QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+void LaunchFlowTest::aStartFetchesTheTournamentOnce()
+{
+    // A returning organiser with a tournament selected.
+    for (const char *key : {"language_dialog_shown", "intro_seen", "hasSelectedWebsite"})
+        store(key, true);
+    FirstStartFixture::wait(Session::instance().storeTokens(
+        apiUriOn(m_fixture->defaultSite(), "/player/login"), "tok-signed-in", "tok-refresh"));
+    store("logged_in", true);
+    FirstStartFixture::wait(m_fixture->preferences().setInt("selected_tournament_id", 7));
+    zq::test::StandInServer &site = m_fixture->directory();
+    site.serveDemoTournament();
+
+    m_fixture->show();
+    QVERIFY(zq::test::waitUntil([this] { return shown() != nullptr; }));
+    QVERIFY(isMain(shown()));
+    const TournamentProvider &state = m_fixture->shell().state().tournament();
+    QVERIFY(zq::test::waitUntil([&] {
+        return state.tournament() && !state.isLoading() && m_fixture->clock().requestsOut() == 0;
+    }));
+    QCoreApplication::processEvents();
+    QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
+
+    int details = 0;
+    int checks = 0;
+    for (const zq::test::LoggedRequest &request : site.requests()) {
+        details += request.route() == u"/zenqua/v1/tournament-detail/7";
+        checks += request.route() == u"/zenqua/v1/check-update/7";
+    }
+    // The main page and its players page both reload the tournament as they
+    // start; the second joins the first. The stamp is asked by that reload
+    // and by the main page's first change check, whose answer only sets the
+    // stamp the next checks compare with.
+    QCOMPARE(details, 1);
+    QCOMPARE(checks, 2);
+    QVERIFY(!state.errorMessage());
 }
 
 void LaunchFlowTest::firstStartJourney()

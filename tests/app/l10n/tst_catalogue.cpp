@@ -36,8 +36,8 @@ private:
 void CatalogueTest::keyListCounts()
 {
     QCOMPARE(l10n::kTextKeyCount, 551);
-    QCOMPARE(l10n::kOperationKeyCount, 46);
-    QCOMPARE(l10n::kKeyCount, 597);
+    QCOMPARE(l10n::kOperationKeyCount, 47);
+    QCOMPARE(l10n::kKeyCount, 598);
 
     int withOne = 0;
     int withTwo = 0;
@@ -53,9 +53,9 @@ void CatalogueTest::keyListCounts()
         QVERIFY(l10n::keyNamed(QString::fromLatin1(name.data(), qsizetype(name.size())))
             == l10n::keyAt(i));
     }
-    QCOMPARE(withOne, 40);
+    QCOMPARE(withOne, 41);
     QCOMPARE(withTwo, 6);
-    QCOMPARE(names.size(), std::size_t(597));
+    QCOMPARE(names.size(), std::size_t(598));
     QVERIFY(!l10n::keyNamed(u"Network_error"));
     QVERIFY(!l10n::keyNamed(u""));
 }

@@ -85,6 +85,8 @@ private slots:
     void reloadFailures();
     void newestReloadWins_data();
     void newestReloadWins();
+    void aStartJoinsTheReloadUnderWay_data();
+    void aStartJoinsTheReloadUnderWay();
     void stateGoneWhileReloading();
     void lastStepsOfAReloadRunAtTheEnd();
     void windowGoesOnWhileALargeDetailIsRead();
@@ -354,6 +356,64 @@ void TournamentStateTest::newestReloadWins()
         QCOMPARE((*provider.tournament())["name"], name.toStdString());
     }
     QCOMPARE(provider.errorMessage().has_value(), error);
+}
+
+void TournamentStateTest::aStartJoinsTheReloadUnderWay_data()
+{
+    QTest::addColumn<QString>("underWay"); // what runs when the start asks for tournament 1
+    QTest::addColumn<bool>("fails"); // tournament 1's detail answers 500
+    QTest::addColumn<int>("details"); // detail requests in all
+    QTest::addColumn<int>("notifications");
+    QTest::newRow("nothing") << "nothing" << false << 1 << 1;
+    QTest::newRow("a reload of the same tournament") << "same" << false << 1 << 1;
+    QTest::newRow("a reload of the same tournament that fails") << "same" << true << 1 << 1;
+    QTest::newRow("a reload of another tournament") << "another" << false << 2 << 2;
+    QTest::newRow("a reload whose failure is kept") << "kept" << false << 2 << 2;
+    QTest::newRow("a reload before a reset") << "reset" << false << 2 << 3;
+}
+
+void TournamentStateTest::aStartJoinsTheReloadUnderWay()
+{
+    QFETCH(QString, underWay);
+    QFETCH(bool, fails);
+    QFETCH(int, details);
+    QFETCH(int, notifications);
+
+    zq::test::StandInServer &server = m_fixture->server();
+    server.script(kCheckRoute, {.body = "7"});
+    server.script(kDetailRoute + "/1",
+        {.status = fails ? 500 : 200, .body = detailBody(1, "first"), .delayMs = 200});
+    server.script(kDetailRoute + "/2", {.body = detailBody(2, "other"), .delayMs = 200});
+    TournamentProvider provider;
+    QSignalSpy changed(&provider, &zq::Observable::changed);
+
+    std::optional<QCoro::Task<bool>> before;
+    if (underWay == "same" || underWay == "reset")
+        before = provider.reloadTournament(1);
+    else if (underWay == "another")
+        before = provider.reloadTournament(2);
+    else if (underWay == "kept")
+        before = provider.reloadTournament(1, TournamentProvider::ReloadFailure::Kept);
+    if (underWay == "reset")
+        provider.reset();
+    const bool started = QCoro::waitFor(provider.joinOrReloadTournament(1));
+    if (before)
+        QCoro::waitFor(std::move(*before));
+
+    // Each caller sees the reload end with its answer; a start that joined
+    // sent nothing of its own, and the listeners heard of the reload once.
+    QCOMPARE(started, !fails);
+    QVERIFY(!provider.isLoading());
+    QCOMPARE(requestsOf(kDetailRoute), details);
+    QCOMPARE(changed.size(), notifications);
+    if (fails) {
+        QCOMPARE(provider.errorMessage(),
+            std::optional("Exception: " + en().failed_to_load_tournament_details(500)));
+        QVERIFY(!provider.tournament());
+    } else {
+        QVERIFY(!provider.errorMessage());
+        QCOMPARE((*provider.tournament())["name"], "first");
+    }
 }
 
 void TournamentStateTest::stateGoneWhileReloading()

@@ -265,16 +265,20 @@ void MatchCorrectionTest::failedSaveKeepsTheTypedScores_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("told");
+    // The reload after a save whose outcome is not known fails too.
+    QTest::addColumn<bool>("reloadFails");
     QTest::newRow("refused by the server")
         << 403 << QByteArray(R"({"error_code":"not_admin_permission"})")
-        << catalogue().error_not_admin_permission();
+        << catalogue().error_not_admin_permission() << false;
     QTest::newRow("a failure reply that is no JSON")
         << 500 << QByteArray("<html>Fatal error</html>")
-        << catalogue().server_error_occurred() + " (Kód: 500)";
+        << catalogue().server_error_occurred() + " (Kód: 500)" << false;
     QTest::newRow("a success reply that cannot be read")
-        << 200 << QByteArray("<html></html>") << QString();
+        << 200 << QByteArray("<html></html>") << QString() << false;
     // No reply (status -1): the correction may have been saved.
-    QTest::newRow("the connection drops") << -1 << QByteArray() << QString();
+    QTest::newRow("the connection drops") << -1 << QByteArray() << QString() << false;
+    QTest::newRow("the connection drops, and the reload fails")
+        << -1 << QByteArray() << QString() << true;
 }
 
 // The dialog closes on a failed save and opens again at once with the scores
@@ -284,10 +288,13 @@ void MatchCorrectionTest::failedSaveKeepsTheTypedScores()
     QFETCH(int, status);
     QFETCH(QByteArray, body);
     QFETCH(QString, told);
+    QFETCH(bool, reloadFails);
     m_fixture->server().scriptSequence(kChangeResult,
         {{.status = status, .body = body, .dropConnection = status < 0},
             {.body = R"({"success_code": "match_result_changed", "match_number": 1})"}});
     open(1);
+    if (reloadFails)
+        m_fixture->server().script(MatchPlayFixture::kDetailRoute, {.status = 500, .body = "{}"});
     const int readsBefore = m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size();
     const QPointer<zq::Screen> first = dialog();
     typeAndSave("7", "5");
@@ -308,6 +315,14 @@ void MatchCorrectionTest::failedSaveKeepsTheTypedScores()
         QVERIFY(m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > readsBefore);
         QVERIFY(!m_fixture->core().appState().tournament().isLoading());
     }
+    // The list stays, whether the reload came back or failed; one that
+    // failed says so in the next bar.
+    QVERIFY(!m_fixture->core().appState().tournament().errorMessage());
+    QVERIFY(m_page->listMessage().isEmpty());
+    const QStringList failures = m_fixture->core().takeBars(zq::BarColour::Failure);
+    QCOMPARE(failures.contains(zq::test::CoreFixture::reloadFailedText(500)), reloadFails);
+    if (reloadFails)
+        m_fixture->serve(demo());
     QCOMPARE(dialog()->findChild<ScoreField *>("edit_match_score_1")->text(), QStringLiteral("7"));
     QCOMPARE(dialog()->findChild<ScoreField *>("edit_match_score_2")->text(), QStringLiteral("5"));
     QVERIFY(dialog()->findChild<QPushButton *>("edit_match_save")->isEnabled());

@@ -133,6 +133,7 @@ private slots:
     void aRefusedSaveKeepsTheScores();
     void expiredSessionSignsOut();
     void timeOutIsReported();
+    void aDroppedConnectionSavesOnceAndReloads_data();
     void aDroppedConnectionSavesOnceAndReloads();
     void savesOnlyToTheTournamentShown();
     void aChangeOfLanguageKeepsWhatWasTyped();
@@ -622,14 +623,27 @@ void GamesToPlayTest::timeOutIsReported()
     QVERIFY(page->cardOf(7)->saveButton()->isEnabled());
 }
 
+void GamesToPlayTest::aDroppedConnectionSavesOnceAndReloads_data()
+{
+    // Whether the reload after the result is answered: a reload that fails
+    // too leaves the cards as they were, for the result to go again.
+    QTest::addColumn<bool>("reloadFails");
+    QTest::newRow("the reload brings the site's state") << false;
+    QTest::newRow("the reload fails too") << true;
+}
+
 void GamesToPlayTest::aDroppedConnectionSavesOnceAndReloads()
 {
+    QFETCH(bool, reloadFails);
     GamesToPlayPage *page = openWith(demo());
     // The result arrives and the connection closes before any reply: it may
     // have been entered, and must not be entered twice.
     m_fixture->server().script(kMatchResult, {.dropConnection = true});
+    if (reloadFails)
+        m_fixture->server().script(MatchPlayFixture::kDetailRoute, {.status = 500, .body = "{}"});
     const qsizetype readsBefore
         = m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size();
+    const int cardsBefore = int(page->matchCards().size());
     type(page->cardOf(7), "6", "3");
     page->cardOf(7)->saveButton()->click();
 
@@ -646,10 +660,17 @@ void GamesToPlayTest::aDroppedConnectionSavesOnceAndReloads()
     // The page shows what the site holds before the card takes the next
     // press, and the scores stay typed.
     QVERIFY(m_fixture->requestsTo(MatchPlayFixture::kDetailRoute + "/7").size() > readsBefore);
-    QVERIFY(!m_fixture->core().appState().tournament().isLoading());
+    const TournamentProvider &state = m_fixture->core().appState().tournament();
+    QVERIFY(!state.isLoading());
+    QVERIFY(!state.errorMessage());
+    QVERIFY(page->infoText().isEmpty());
+    QCOMPARE(int(page->matchCards().size()), cardsBefore);
     QCOMPARE(page->cardOf(7)->team1Field()->text(), QStringLiteral("6"));
     QCOMPARE(page->cardOf(7)->team2Field()->text(), QStringLiteral("3"));
     QVERIFY(page->cardOf(7)->saveButton()->isEnabled());
+    // A reload that fails says so in a red bar, and nowhere else.
+    QCOMPARE(m_fixture->core().takeBars(zq::BarColour::Failure),
+        reloadFails ? QStringList{zq::test::CoreFixture::reloadFailedText(500)} : QStringList());
 }
 
 void GamesToPlayTest::savesOnlyToTheTournamentShown()

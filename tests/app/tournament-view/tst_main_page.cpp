@@ -58,8 +58,8 @@ private:
     MainPage *openMainPage();
     int requestsOf(const QString &route) const;
     // Waits until `checks` change stamps have been asked in all and no reload
-    // runs. A main page asks three at its start: the stamp of its own reload,
-    // its first check, and the stamp of the reload of its players page.
+    // runs. A main page asks two at its start: the stamp of its own reload,
+    // which its players page joins, and its first check.
     void settle(int checks);
     void setStamp(qint64 stamp);
     // The update dialog on top of the stack, or null.
@@ -116,7 +116,7 @@ MainPage *MainPageTest::openMainPage()
 {
     auto *page = new MainPage;
     m_fixture->shell().navigator()->push(page);
-    settle(3);
+    settle(2);
     return page;
 }
 
@@ -253,17 +253,17 @@ void MainPageTest::noSecondDialog()
     openMainPage();
     m_fixture->clock().advance(2000);
     m_fixture->shell().navigator()->push(new MainPage);
-    settle(6);
+    settle(4);
 
     setStamp(6);
     m_fixture->clock().advance(MainPage::kCheckIntervalMs - 2000);
     QVERIFY(zq::test::waitUntil([&] { return dialog(); }));
-    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kCheckRoute) == 7; }));
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kCheckRoute) == 5; }));
     UpdateDialog *open = dialog();
 
     setStamp(7);
     m_fixture->clock().advance(2000);
-    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kCheckRoute) == 8; }));
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kCheckRoute) == 6; }));
     QVERIFY(zq::test::waitUntil([&] { return m_fixture->clock().requestsOut() == 0; }));
     QCOMPARE(dialogCount(), 1);
     QCOMPARE(dialog(), open);
@@ -282,7 +282,7 @@ void MainPageTest::noDialogWhileAReloadRuns()
     m_fixture->clock().advance(MainPage::kCheckIntervalMs - 1000);
     m_fixture->server().script(kDetailRoute, {.body = kDetail, .delayMs = 800});
     auto reload = m_fixture->appState().tournament().reloadTournament(7);
-    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kDetailRoute) == 3; }));
+    QVERIFY(zq::test::waitUntil([&] { return requestsOf(kDetailRoute) == 2; }));
     QVERIFY(m_fixture->appState().tournament().isLoading());
 
     setStamp(6);

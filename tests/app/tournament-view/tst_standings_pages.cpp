@@ -10,6 +10,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/save_target.h"
 #include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/played_games_page.h"
 #include "app/tournament-view/standings/player_options_sheet.h"
@@ -86,6 +87,8 @@ private slots:
     void statisticsWithoutARow();
     void statisticsFallBackToTheFirstPlayer();
     void statisticsWithoutPlayers();
+
+    void aReloadAfterAFailedActionKeepsThePages();
 
 private:
     template <typename Page>
@@ -402,6 +405,32 @@ void StandingsPagesTest::statisticsWithoutPlayers()
     auto *page = openWith<TournamentPlayerStatisticsPage>(detail);
     QCOMPARE(page->content(), StatisticsContent::NoPlayers);
     QCOMPARE(page->messageText(), catalogue().no_players_for_statistics());
+}
+
+void StandingsPagesTest::aReloadAfterAFailedActionKeepsThePages()
+{
+    auto *players = openWith<TournamentPlayersPage>(demo());
+    auto *games = m_fixture->open(new PlayedGamesPage);
+    auto *statistics = m_fixture->open(new TournamentPlayerStatisticsPage);
+    QCOMPARE(players->content(), PlayersContent::Table);
+    QCOMPARE(games->content(), GamesContent::List);
+    QCOMPARE(statistics->content(), StatisticsContent::Table);
+
+    // An action whose outcome is not known reloads, and that reload fails:
+    // every page keeps what it showed, and the bar says so.
+    m_fixture->server().script(MatchPlayFixture::kDetailRoute, {.status = 500, .body = "{}"});
+    const TournamentProvider &state = m_fixture->core().appState().tournament();
+    QSignalSpy changes(&state, &TournamentProvider::changed);
+    QCoro::waitFor(reloadAfterFailure(statistics, MatchPlayFixture::kTournamentId));
+    QCOMPARE(changes.count(), 1);
+    QVERIFY(!state.errorMessage());
+    QVERIFY(state.tournament());
+    QCOMPARE(players->content(), PlayersContent::Table);
+    QVERIFY(players->optionsButton());
+    QCOMPARE(games->content(), GamesContent::List);
+    QCOMPARE(statistics->content(), StatisticsContent::Table);
+    QCOMPARE(m_fixture->core().takeBars(zq::BarColour::Failure),
+        QStringList{zq::test::CoreFixture::reloadFailedText(500)});
 }
 
 QTEST_MAIN(StandingsPagesTest)

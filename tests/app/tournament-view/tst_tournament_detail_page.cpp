@@ -573,8 +573,17 @@ private slots:
         QVERIFY(tab->saveButton()->isEnabled());
     }
 
+    void aDroppedConnectionSavesOnceAndReloads_data()
+    {
+        // Whether the reload after the save is answered: a reload that fails
+        // too leaves the page as it was, for the save to be pressed again.
+        QTest::addColumn<bool>("reloadFails");
+        QTest::newRow("the reload brings the site's state") << false;
+        QTest::newRow("the reload fails too") << true;
+    }
     void aDroppedConnectionSavesOnceAndReloads()
     {
+        QFETCH(bool, reloadFails);
         SettingsFixture fixture;
         TournamentDetailPage *page = fixture.openPage();
         // The save arrives and the connection closes before any reply: the
@@ -583,34 +592,43 @@ private slots:
         Json onTheSite = SettingsFixture::demo();
         onTheSite["games_hour"] = 6;
         fixture.serve(onTheSite);
-        const QString detailRoute = QStringLiteral("/zenqua/v1/tournament-detail/7");
-        const qsizetype readsBefore = fixture.requestsOf(detailRoute).size();
+        const QString detailRoute = QStringLiteral("/zenqua/v1/tournament-detail");
+        if (reloadFails)
+            fixture.server().script(detailRoute, {.status = 500, .body = "{}"});
+        const qsizetype readsBefore = fixture.requestsOf(detailRoute + "/7").size();
+        const qint64 gamesHourBefore = shown(page, "games_hour");
         QPlainTextEdit *name = page->nameTypeCourtsTab()->nameField();
         page->tabs()->setCurrentIndex(1);
         name->moveCursor(QTextCursor::End);
         QTest::keyClicks(name, QStringLiteral(" MORE"));
         zq::BusyButton *save = page->settingsTab(1)->saveButton();
+        zq::MessageBarHost &bars = fixture.core().bars();
         save->click();
 
         QVERIFY(zq::test::waitUntil([save] { return !save->isBusy(); }));
         QCOMPARE(fixture.requestsOf(kSave).size(), 1);
         QVERIFY(fixture.requestsOf(kSave).first().dropped);
         const AppLocalizations &l10n = *AppLocalizations::current();
-        const QString message = fixture.core().bars().currentText();
+        const QString message = bars.currentText();
         const QString notKnown = QLatin1Char('\n') + l10n.outcome_not_known_message();
         QVERIFY2(message.startsWith(l10n.network_error(QString())) && message.endsWith(notKnown),
             qPrintable(message));
         QVERIFY(message.size() > l10n.network_error(QString()).size() + notKnown.size());
-        QVERIFY(fixture.core().bars().currentColour() != std::optional(zq::BarColour::Success));
+        QVERIFY(bars.currentColour() != std::optional(zq::BarColour::Success));
         // The page shows what the site holds before the save takes the next
         // press; what was typed stays.
         TournamentProvider &provider = fixture.core().appState().tournament();
-        QVERIFY(fixture.requestsOf(detailRoute).size() > readsBefore);
+        QVERIFY(fixture.requestsOf(detailRoute + "/7").size() > readsBefore);
         QVERIFY(!provider.isLoading());
         QCoreApplication::processEvents();
-        QCOMPARE(shown(page, "games_hour"), 6);
+        QCOMPARE(page->view(), TournamentDetailPage::View::Tournament);
+        QCOMPARE(shown(page, "games_hour"), reloadFails ? gamesHourBefore : 6);
         QCOMPARE(name->toPlainText(), QStringLiteral("Spring Doubles Cup MORE"));
         QVERIFY(save->isEnabled());
+        QVERIFY(!provider.errorMessage());
+        // A reload that fails says so in a red bar, and nowhere else.
+        QCOMPARE(fixture.core().takeBars(zq::BarColour::Failure),
+            reloadFails ? QStringList{CoreFixture::reloadFailedText(500)} : QStringList());
     }
 
     void aNonAdministratorSeesEverythingReadOnly_data()

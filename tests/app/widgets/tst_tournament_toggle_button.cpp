@@ -1,7 +1,8 @@
 // The tournament toggle tiles: their labels and icons by the tournament's
 // state, one toggle per press against the stand-in server, the stability
-// poll of the change stamp, and every failure road with the reload that puts
-// the tiles back on the server's state.
+// poll of the change stamp, and every failure road: a toggle that may have
+// reached the server reloads before the tiles come back, one that never left
+// leaves the tiles as they are.
 #include <QtTest/QtTest>
 
 #include <QPushButton>
@@ -78,6 +79,7 @@ private slots:
     void refusalBringsTheTilesBackAtOnce();
     void timeOutReloadsBeforeTheNextPress();
     void aDroppedConnectionTogglesOnceAndReloads();
+    void aToggleThatNeverLeftReloadsNothing();
     void successWithoutAUsableStampSaysBothAndReloads_data();
     void successWithoutAUsableStampSaysBothAndReloads();
     void failedPollReadReportsWithoutReload();
@@ -531,6 +533,31 @@ void ToggleButtonTest::aDroppedConnectionTogglesOnceAndReloads()
     QVERIFY(m_fixture->bars().currentColour() != std::optional(zq::BarColour::Success));
     // The tiles show what the site holds now.
     QCOMPARE(m_button->registrationTile()->text(), en().reopen_registration_button());
+    QVERIFY(m_sheet);
+}
+
+void ToggleButtonTest::aToggleThatNeverLeftReloadsNothing()
+{
+    openSheet(organiserDetail());
+    // The site is down: the toggle never reached it, so the tiles are right
+    // as they stand and nothing is fetched again.
+    CoreFixture::wait(m_fixture->preferences().setString("selected_website", "http://127.0.0.1:1"));
+    const TournamentProvider &state = m_fixture->appState().tournament();
+    QSignalSpy stateChanges(&state, &TournamentProvider::changed);
+
+    press(m_button->registrationTile());
+    QVERIFY(zq::test::waitUntil([&] { return m_button->errorText(); }));
+    const QString shown = *m_button->errorText();
+    QVERIFY2(shown.startsWith(en().network_error(QString())), qPrintable(shown));
+    QVERIFY2(!shown.contains(en().outcome_not_known_message()), qPrintable(shown));
+    // The tiles come back at once, and no reload started.
+    QVERIFY(!m_button->isBusy());
+    QVERIFY(m_button->registrationTile()->isEnabled());
+    QVERIFY(!state.isLoading());
+    QVERIFY(zq::test::waitUntil([&] { return !requestsOut(); }));
+    QCOMPARE(stateChanges.count(), 0);
+    QVERIFY(!state.errorMessage());
+    QCOMPARE(m_button->registrationTile()->text(), en().close_registration_button());
     QVERIFY(m_sheet);
 }
 

@@ -88,4 +88,11 @@ QStringList CoreFixture::takeBars(BarColour colour)
     return texts;
 }
 
+QString CoreFixture::reloadFailedText(int status)
+{
+    const AppLocalizations &l10n = *AppLocalizations::current();
+    return l10n.tournament_reload_failed(
+        QStringLiteral("Exception: ") + l10n.failed_to_load_tournament_details(status));
+}
+
 } // namespace zq::test

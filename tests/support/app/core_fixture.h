@@ -107,6 +107,9 @@ public:
     // Takes every bar shown and waiting, and gives the texts of those of
     // `colour`, in the order they came.
     QStringList takeBars(BarColour colour);
+    // What the red bar says when a reload after a failed action fails, its
+    // detail answered with `status`.
+    static QString reloadFailedText(int status);
 
 private:
     std::unique_ptr<FakeClock> m_clock;
