@@ -11,8 +11,15 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <optional>
 
 namespace zq {
 
@@ -207,6 +214,95 @@ QAccessibleInterface *toolkitInterface(const QString &className, QObject *object
     return nullptr;
 }
 
+// Where Qt sends its events when nobody else takes them: the platform's
+// bridge to screen readers.
+QPlatformAccessibility *platformAccessibility()
+{
+    QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration();
+    return platform ? platform->accessibility() : nullptr;
+}
+
+struct Listening
+{
+    AccessibilityListener listener;
+    // Whether Qt's accessibility was on before the listener came.
+    std::optional<bool> activeBefore;
+};
+
+Listening &listening()
+{
+    static Listening state;
+    return state;
+}
+
+void tell(QAccessibleEvent *event)
+{
+    if (QPlatformAccessibility *platform = platformAccessibility())
+        platform->notifyAccessibilityUpdate(event);
+    if (listening().listener)
+        listening().listener(event);
+}
+
+// The field whose text the event is about, when that text is hidden.
+const QLineEdit *hidingField(const QAccessibleEvent *event)
+{
+    const auto *field = qobject_cast<const QLineEdit *>(event->object());
+    return field && field->echoMode() != QLineEdit::Normal ? field : nullptr;
+}
+
+// What `field` shows for `text`: a mask character for each of its characters,
+// or nothing.
+QString shownFor(const QLineEdit *field, const QString &text)
+{
+    if (field->echoMode() == QLineEdit::NoEcho)
+        return {};
+    const QChar mask(
+        field->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, field));
+    return QString(text.size(), mask);
+}
+
+// A text insertion or removal of `field` told with what the field shows in
+// place of its `text`.
+template <typename TextEvent>
+void tellShown(const QLineEdit *field, const TextEvent *event, const QString &text)
+{
+    TextEvent masked(event->object(), event->changePosition(), shownFor(field, text));
+    masked.setCursorPosition(event->cursorPosition());
+    tell(&masked);
+}
+
+void fitForReaders(QAccessibleEvent *event)
+{
+    const QLineEdit *field = hidingField(event);
+    if (!field) {
+        tell(event);
+        return;
+    }
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto *inserted = static_cast<QAccessibleTextInsertEvent *>(event);
+        tellShown(field, inserted, inserted->textInserted());
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+        tellShown(field, removed, removed->textRemoved());
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+        QAccessibleTextUpdateEvent masked(event->object(), updated->changePosition(),
+            shownFor(field, updated->textRemoved()), shownFor(field, updated->textInserted()));
+        masked.setCursorPosition(updated->cursorPosition());
+        tell(&masked);
+        return;
+    }
+    default:
+        tell(event);
+        return;
+    }
+}
+
 } // namespace
 
 QString withoutMnemonic(QString text)
@@ -221,12 +317,29 @@ QString withoutMnemonic(QString text)
 void installAccessibility()
 {
     // Installed after Qt's own factory of widgets (made with the
-    // application), so that it is asked first.
+    // application), so that it is asked first. The handler takes every event
+    // in place of the platform, and hands it on.
     static const bool installed = [] {
         QAccessible::installFactory(&toolkitInterface);
+        QAccessible::installUpdateHandler(&fitForReaders);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void listenToAccessibility(AccessibilityListener listener)
+{
+    installAccessibility();
+    Listening &state = listening();
+    QPlatformAccessibility *platform = platformAccessibility();
+    if (listener && !state.activeBefore && platform) {
+        state.activeBefore = platform->isActive();
+        platform->setActive(true);
+    } else if (!listener && state.activeBefore && platform) {
+        platform->setActive(*state.activeBefore);
+        state.activeBefore.reset();
+    }
+    state.listener = std::move(listener);
 }
 
 void setEntryRefused(QWidget *field, const QString &reason)

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class QAccessibleEvent;
 class QWidget;
 
 namespace zq {
@@ -12,7 +15,20 @@ namespace zq {
 // card a group named by what it shows, the progress ring a busy indicator and
 // a picture a graphic. Installed once for the application; every widget that
 // needs it installs it when it is made, so it holds outside a shell too.
+//
+// What Qt tells a screen reader passes here first: no character of a hidden
+// text reaches one. Qt's text events of a field in password mode carry the
+// very text typed, pasted, set or deleted, whatever the field shows; here
+// they carry the mask characters the field shows in its place (nothing for a
+// field that shows nothing), so the positions still add up.
 void installAccessibility();
+
+// Hears what a screen reader is told, as it is told (the gallery's check, the
+// tests): while a listener is set, Qt's accessibility is on as when a screen
+// reader listens, and every event goes to the listener too. An empty listener
+// ends the listening and leaves Qt's accessibility as it was before.
+using AccessibilityListener = std::function<void(QAccessibleEvent *event)>;
+void listenToAccessibility(AccessibilityListener listener);
 
 // A button's text as a screen reader says it: the mnemonic's mark gone, and
 // "&&" one ampersand, as the button shows it.

@@ -55,6 +55,8 @@ void FormField::setHint(const QString &hint)
 
 void FormField::setPassword(bool password)
 {
+    // Keeps what is typed from a screen reader's events.
+    installAccessibility();
     m_input->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
 }
 

@@ -1,13 +1,13 @@
 // Qt tells its accessibility events only while a screen reader listens, as
 // its platform layer says; on the off-screen platform of the tests nothing
-// listens. A test that hears the events says, for its own length, that a
-// reader listens, and keeps what the reader is told of the kinds it asks for.
+// listens. A test that hears the events listens, for its own length, where a
+// screen reader would, and keeps what the reader is told of the kinds it asks
+// for.
 #pragma once
 
+#include "toolkit/ui/accessibility.h"
+
 #include <QtGui/QAccessible>
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -17,29 +17,26 @@ namespace zq::test {
 class ScreenReaderListens
 {
 public:
-    // One event told, with the role and the name its object had then: the
-    // object may be gone when the test looks.
+    // One event told, with the role and the name its object had then (the
+    // object may be gone when the test looks), and the text it carries: what
+    // a text event says was inserted, removed or replaced.
     struct Heard
     {
         QAccessible::Event type;
         QObject *object;
         QAccessible::Role role;
         QString name;
+        QString carried;
     };
 
-    explicit ScreenReaderListens(QList<QAccessible::Event> kinds)
+    // Keeps the events of the kinds in `kinds`, or of every kind when it is
+    // empty.
+    explicit ScreenReaderListens(QList<QAccessible::Event> kinds = {})
         : m_kinds(std::move(kinds))
     {
-        set(true);
-        s_listening = this;
-        m_before = QAccessible::installUpdateHandler(&hear);
+        zq::listenToAccessibility([this](QAccessibleEvent *event) { hear(event); });
     }
-    ~ScreenReaderListens()
-    {
-        QAccessible::installUpdateHandler(m_before);
-        s_listening = nullptr;
-        set(false);
-    }
+    ~ScreenReaderListens() { zq::listenToAccessibility({}); }
     ScreenReaderListens(const ScreenReaderListens &) = delete;
     ScreenReaderListens &operator=(const ScreenReaderListens &) = delete;
 
@@ -47,28 +44,33 @@ public:
     const QList<Heard> &heard() const { return m_heard; }
 
 private:
-    static void set(bool listens)
+    void hear(QAccessibleEvent *event)
     {
-        if (QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration()) {
-            if (QPlatformAccessibility *accessibility = platform->accessibility())
-                accessibility->setActive(listens);
+        if (!m_kinds.isEmpty() && !m_kinds.contains(event->type()))
+            return;
+        QAccessibleInterface *iface = event->accessibleInterface();
+        m_heard.append({event->type(), event->object(), iface ? iface->role() : QAccessible::NoRole,
+            iface ? iface->text(QAccessible::Name) : QString(), carriedBy(event)});
+    }
+
+    static QString carriedBy(QAccessibleEvent *event)
+    {
+        switch (event->type()) {
+        case QAccessible::TextInserted:
+            return static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
+        case QAccessible::TextRemoved:
+            return static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved();
+        case QAccessible::TextUpdated: {
+            auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+            return update->textRemoved() + update->textInserted();
+        }
+        default:
+            return {};
         }
     }
 
-    static void hear(QAccessibleEvent *event)
-    {
-        if (!s_listening || !s_listening->m_kinds.contains(event->type()))
-            return;
-        QAccessibleInterface *iface = event->accessibleInterface();
-        s_listening->m_heard.append(
-            {event->type(), event->object(), iface ? iface->role() : QAccessible::NoRole,
-                iface ? iface->text(QAccessible::Name) : QString()});
-    }
-
-    static inline ScreenReaderListens *s_listening = nullptr;
     const QList<QAccessible::Event> m_kinds;
     QList<Heard> m_heard;
-    QAccessible::UpdateHandler m_before = nullptr;
 };
 
 } // namespace zq::test

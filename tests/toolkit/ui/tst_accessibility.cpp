@@ -20,6 +20,7 @@
 #include "toolkit/ui/zoomable_picture.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -286,6 +287,73 @@ private slots:
         QVERIFY(!isEntryRefused(field.input()));
         QCOMPARE(accessible(field.input())->text(QAccessible::Description),
             QStringLiteral("The first team's score"));
+    }
+
+    // No character of a password reaches a screen reader, however it comes
+    // into the field or leaves it: the field's text events carry mask
+    // characters, as many as went in or out.
+    void aPasswordReachesNoReader_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("told");
+        QTest::newRow("typed") << "typed" << 6;
+        QTest::newRow("pasted") << "pasted" << 6;
+        QTest::newRow("filled") << "filled" << 6;
+        QTest::newRow("deleted key by key") << "backspace" << 6;
+        QTest::newRow("deleted at once") << "delete all" << 6;
+        QTest::newRow("filled over") << "filled over" << 12;
+    }
+    void aPasswordReachesNoReader()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, told);
+        const QString secret = QStringLiteral("Qz7#xK");
+        const QString other = QStringLiteral("Wv9!mP");
+        FormField field;
+        field.setLabel(QStringLiteral("Password"));
+        field.setPassword(true);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QLineEdit *input = field.input();
+        input->setFocus();
+        if (how == QLatin1String("backspace") || how == QLatin1String("delete all")
+            || how == QLatin1String("filled over"))
+            field.setText(secret);
+        QGuiApplication::clipboard()->setText(secret);
+
+        const test::ScreenReaderListens reader;
+        if (how == QLatin1String("typed")) {
+            QTest::keyClicks(input, secret);
+        } else if (how == QLatin1String("pasted")) {
+            QTest::keySequence(input, QKeySequence::Paste);
+        } else if (how == QLatin1String("filled")) {
+            field.setText(secret);
+        } else if (how == QLatin1String("backspace")) {
+            for (int i = 0; i < secret.size(); ++i)
+                QTest::keyClick(input, Qt::Key_Backspace);
+        } else if (how == QLatin1String("delete all")) {
+            input->selectAll();
+            QTest::keyClick(input, Qt::Key_Delete);
+        } else {
+            field.setText(other);
+        }
+        QCOMPARE(input->text(),
+            how == QLatin1String("filled over") ? other
+                : how == QLatin1String("backspace") || how == QLatin1String("delete all")
+                ? QString()
+                : secret);
+
+        qsizetype carried = 0;
+        for (const test::ScreenReaderListens::Heard &heard : reader.heard()) {
+            const QString what
+                = QStringLiteral("heard \"%1\" from \"%2\"").arg(heard.carried, heard.name);
+            for (const QChar character : secret + other)
+                QVERIFY2(!heard.carried.contains(character), qPrintable(what));
+            QVERIFY2(!heard.name.contains(secret) && !heard.name.contains(other), qPrintable(what));
+            if (heard.object == input)
+                carried += heard.carried.size();
+        }
+        QCOMPARE(carried, qsizetype(told));
     }
 
 private:
