@@ -3,7 +3,7 @@
 // tabs, dialogs and sheets are named dialogs that tell their question as they
 // open, painted widgets have roles, and a refused entry says why.
 #include "sample_screens.h"
-#include "screen_reader_listens.h"
+#include "tests/support/screen_reader_listens.h"
 #include "tests/support/shown_shell.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/accessibility.h"

@@ -2,7 +2,7 @@
 // removal of the current one, colours, a bar that outlives the stack, and
 // the alert a screen reader hears.
 #include "sample_screens.h"
-#include "screen_reader_listens.h"
+#include "tests/support/screen_reader_listens.h"
 #include "tests/support/shown_shell.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/wait_until.h"
