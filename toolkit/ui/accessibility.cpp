@@ -29,12 +29,13 @@ const char kRefusedProperty[] = "invalid";
 // The description a field had before a refusal, given back when it is cleared.
 const char kDescriptionBeforeProperty[] = "zqDescriptionBeforeRefusal";
 
-// The message bar: an alert whose name is the message it shows.
+// The message bar: a notification whose name is the message it shows, which
+// screen readers speak as it appears.
 class MessageBarAccessible : public QAccessibleWidget
 {
 public:
     explicit MessageBarAccessible(MessageBarHost *bar)
-        : QAccessibleWidget(bar, QAccessible::AlertMessage)
+        : QAccessibleWidget(bar, QAccessible::Notification)
     { }
 
     QString text(QAccessible::Text t) const override
