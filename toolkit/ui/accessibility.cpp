@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QVariant>
@@ -29,21 +30,27 @@ const char kRefusedProperty[] = "invalid";
 // The description a field had before a refusal, given back when it is cleared.
 const char kDescriptionBeforeProperty[] = "zqDescriptionBeforeRefusal";
 
-// The message bar: a notification whose name is the message it shows, which
-// screen readers speak as it appears.
-class MessageBarAccessible : public QAccessibleWidget
+// What screen readers speak as it appears (a message bar, a spoken label): a
+// notification named by the text it shows, unless it was given a name.
+class NotificationAccessible : public QAccessibleWidget
 {
 public:
-    explicit MessageBarAccessible(MessageBarHost *bar)
-        : QAccessibleWidget(bar, QAccessible::Notification)
+    using ShownText = QString (*)(const QWidget *widget);
+
+    NotificationAccessible(QWidget *widget, ShownText shown)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+        , m_shown(shown)
     { }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return static_cast<MessageBarHost *>(widget())->currentText();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return m_shown(widget());
         return QAccessibleWidget::text(t);
     }
+
+private:
+    ShownText m_shown;
 };
 
 // The panel of a dialog or a bottom sheet: a dialog named by its title (or
@@ -195,7 +202,12 @@ QAccessibleInterface *toolkitInterface(const QString &className, QObject *object
     if (!widget)
         return nullptr;
     if (className == QLatin1String("zq::MessageBarHost"))
-        return new MessageBarAccessible(static_cast<MessageBarHost *>(widget));
+        return new NotificationAccessible(widget, [](const QWidget *bar) {
+            return static_cast<const MessageBarHost *>(bar)->currentText();
+        });
+    if (className == QLatin1String("zq::SpokenLabel"))
+        return new NotificationAccessible(widget,
+            [](const QWidget *label) { return static_cast<const QLabel *>(label)->text(); });
     // The panel a route holds, whatever made it (an alert dialog, a sheet's
     // frame, a page's own widget).
     if (className == QLatin1String("zq::AlertDialog")

@@ -10,12 +10,12 @@ class QWidget;
 namespace zq {
 
 // What a screen reader is told of the toolkit's own widgets, which Qt knows
-// nothing of: the message bar is a notification (which screen readers speak
-// as it appears), the panel of a dialog or sheet a dialog named by its title,
-// the destinations of a bottom bar page tabs, a card a group named by what it
-// shows, the progress ring a busy indicator and a picture a graphic. Installed
-// once for the application; every widget that needs it installs it when it is
-// made, so it holds outside a shell too.
+// nothing of: the message bar and a spoken label are notifications (which
+// screen readers speak as they appear), the panel of a dialog or sheet a
+// dialog named by its title, the destinations of a bottom bar page tabs, a
+// card a group named by what it shows, the progress ring a busy indicator and
+// a picture a graphic. Installed once for the application; every widget that
+// needs it installs it when it is made, so it holds outside a shell too.
 //
 // What Qt tells a screen reader passes here first: no character of a hidden
 // text reaches one. Qt's text events of a field in password mode carry the
