@@ -318,6 +318,12 @@ void fitForReaders(QAccessibleEvent *event)
 
 } // namespace
 
+void nameForReaders(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
 QString withoutMnemonic(QString text)
 {
     // "&&" stands for one ampersand; a single one marks the mnemonic.

@@ -31,6 +31,12 @@ void installAccessibility();
 using AccessibilityListener = std::function<void(QAccessibleEvent *event)>;
 void listenToAccessibility(AccessibilityListener listener);
 
+// Gives `widget` `name` as the name a screen reader says, and tells the
+// reader only when the name changes: Qt tells a rename on every call, also
+// to the name the widget has, and a page that names its controls again on
+// every rebuild would flood the reader.
+void nameForReaders(QWidget *widget, const QString &name);
+
 // A button's text as a screen reader says it: the mnemonic's mark gone, and
 // "&&" one ampersand, as the button shows it.
 QString withoutMnemonic(QString text);

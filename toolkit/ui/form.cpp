@@ -45,7 +45,7 @@ void FormField::setLabel(const QString &label)
 {
     m_label->setText(label);
     m_label->setVisible(!label.isEmpty());
-    m_input->setAccessibleName(label);
+    nameForReaders(m_input, label);
 }
 
 void FormField::setHint(const QString &hint)

@@ -259,7 +259,6 @@ private slots:
         save.setBusy(true);
         QCOMPARE(nameOf(&save), QStringLiteral("Save"));
         save.setBusy(false);
-        QCOMPARE(save.accessibleName(), QString());
         QCOMPARE(nameOf(&save), QStringLiteral("Save"));
         // "&&" shows one ampersand, and the busy button says it as it does
         // when it shows its label.
@@ -267,6 +266,32 @@ private slots:
         QCOMPARE(nameOf(&both), QStringLiteral("Save & close"));
         both.setBusy(true);
         QCOMPARE(nameOf(&both), QStringLiteral("Save & close"));
+    }
+
+    // A control named again with the name it has tells a screen reader
+    // nothing, and a busy button's name stays its label while the ring
+    // stands in its place: a page that names its controls on every rebuild
+    // would otherwise flood the reader.
+    void aNameIsToldOnlyWhenItChanges()
+    {
+        QPushButton options(QStringLiteral("..."));
+        BusyButton save(QStringLiteral("Save"));
+        const test::ScreenReaderListens reader({QAccessible::NameChanged});
+        for (int round = 0; round < 2; ++round) {
+            nameForReaders(&options, QStringLiteral("Player options"));
+            save.setLabel(QStringLiteral("Save"));
+        }
+        save.setBusy(true);
+        save.setBusy(false);
+
+        QStringList optionsTold;
+        QStringList saveTold;
+        for (const test::ScreenReaderListens::Heard &heard : reader.heard())
+            (heard.object == &options ? optionsTold : saveTold).append(heard.name);
+        QCOMPARE(optionsTold, QStringList{QStringLiteral("Player options")});
+        QVERIFY(!saveTold.isEmpty());
+        QCOMPARE(saveTold, QStringList(saveTold.size(), QStringLiteral("Save")));
+        QCOMPARE(nameOf(&save), QStringLiteral("Save"));
     }
 
     // A field whose entry was refused tells why after its name, and no
