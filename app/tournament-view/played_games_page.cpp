@@ -104,10 +104,10 @@ void PlayedGamesPage::render()
     // The list the focus comes back to from a game's correction.
     zq::nameForReaders(m_list, l10n.matches_played_title());
     zq::nameForReaders(m_filter, l10n.filter_by_player_label());
-    m_filter->clearValues();
-    m_filter->addValue(l10n.filter_no_filter(), qint64(0));
+    QList<zq::DropDownEntry> filters = {{l10n.filter_no_filter(), qint64(0), {}}};
     for (const PlayerFilterEntry &entry : played.players)
-        m_filter->addValue(entry.name, entry.playerId);
+        filters.append({entry.name, entry.playerId, {}});
+    m_filter->setValues(filters);
     m_filter->setValue(played.filterId);
     m_model->setGames(std::move(played.games), played.singles, played.editAllowed);
     m_content = Content::List;

@@ -142,12 +142,13 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
 
     m_prompt->setText(l10n.please_select_a_player());
     zq::nameForReaders(m_choice, l10n.please_select_a_player());
-    m_choice->clearValues();
+    QList<zq::DropDownEntry> players;
     for (qint64 id : registered) {
         const auto row = rowOf.constFind(id);
-        m_choice->addValue(
-            row != rowOf.cend() ? standings[*row].displayName() : QString::number(id), id);
+        players.append(
+            {row != rowOf.cend() ? standings[*row].displayName() : QString::number(id), id, {}});
     }
+    m_choice->setValues(players);
     m_choice->setValue(m_selectedPlayerId);
 
     m_content = Content::Table;

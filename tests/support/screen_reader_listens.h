@@ -8,6 +8,7 @@
 #include "toolkit/ui/accessibility.h"
 
 #include <QtGui/QAccessible>
+#include <QtWidgets/QWidget>
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -17,9 +18,10 @@ namespace zq::test {
 class ScreenReaderListens
 {
 public:
-    // One event told, with the role and the name its object had then (the
-    // object may be gone when the test looks), and the text it carries: what
-    // a text event says was inserted, removed or replaced.
+    // One event told, with the role and the name its object had then and
+    // whether it showed (the object may be gone when the test looks), and the
+    // text it carries: what a text event says was inserted, removed or
+    // replaced.
     struct Heard
     {
         QAccessible::Event type;
@@ -27,6 +29,7 @@ public:
         QAccessible::Role role;
         QString name;
         QString carried;
+        bool shown;
     };
 
     // Keeps the events of the kinds in `kinds`, or of every kind when it is
@@ -49,8 +52,10 @@ private:
         if (!m_kinds.isEmpty() && !m_kinds.contains(event->type()))
             return;
         QAccessibleInterface *iface = event->accessibleInterface();
+        const auto *widget = qobject_cast<const QWidget *>(event->object());
         m_heard.append({event->type(), event->object(), iface ? iface->role() : QAccessible::NoRole,
-            iface ? iface->text(QAccessible::Name) : QString(), carriedBy(event)});
+            iface ? iface->text(QAccessible::Name) : QString(), carriedBy(event),
+            !widget || widget->isVisible()});
     }
 
     static QString carriedBy(QAccessibleEvent *event)

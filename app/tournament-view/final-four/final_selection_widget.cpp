@@ -120,9 +120,10 @@ void FinalSelectionWidget::present(const FinalsInputs &inputs, const AppLocaliza
     for (int position = 0; position < kPositions; ++position) {
         m_labels[position]->setText(positions[position]);
         zq::DropDown *list = m_lists[position];
-        list->clearValues();
+        QList<zq::DropDownEntry> players;
         for (const qint64 id : std::as_const(m_players))
-            list->addValue(inputs.names.nameOr(id, l10n.unknown_player()), id);
+            players.append({inputs.names.nameOr(id, l10n.unknown_player()), id, {}});
+        list->setValues(players);
         zq::nameForReaders(list, positions[position]);
     }
     m_versus->setText(l10n.versus_abbreviation());
