@@ -54,24 +54,8 @@ private:
         QAccessibleInterface *iface = event->accessibleInterface();
         const auto *widget = qobject_cast<const QWidget *>(event->object());
         m_heard.append({event->type(), event->object(), iface ? iface->role() : QAccessible::NoRole,
-            iface ? iface->text(QAccessible::Name) : QString(), carriedBy(event),
+            iface ? iface->text(QAccessible::Name) : QString(), zq::textCarriedBy(event),
             !widget || widget->isVisible()});
-    }
-
-    static QString carriedBy(QAccessibleEvent *event)
-    {
-        switch (event->type()) {
-        case QAccessible::TextInserted:
-            return static_cast<QAccessibleTextInsertEvent *>(event)->textInserted();
-        case QAccessible::TextRemoved:
-            return static_cast<QAccessibleTextRemoveEvent *>(event)->textRemoved();
-        case QAccessible::TextUpdated: {
-            auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
-            return update->textRemoved() + update->textInserted();
-        }
-        default:
-            return {};
-        }
     }
 
     const QList<QAccessible::Event> m_kinds;

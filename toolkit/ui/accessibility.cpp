@@ -318,6 +318,22 @@ void fitForReaders(QAccessibleEvent *event)
 
 } // namespace
 
+QString textCarriedBy(const QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+        return static_cast<const QAccessibleTextInsertEvent *>(event)->textInserted();
+    case QAccessible::TextRemoved:
+        return static_cast<const QAccessibleTextRemoveEvent *>(event)->textRemoved();
+    case QAccessible::TextUpdated: {
+        const auto *update = static_cast<const QAccessibleTextUpdateEvent *>(event);
+        return update->textRemoved() + update->textInserted();
+    }
+    default:
+        return {};
+    }
+}
+
 void nameForReaders(QWidget *widget, const QString &name)
 {
     if (widget->accessibleName() != name)

@@ -30,6 +30,9 @@ void installAccessibility();
 // ends the listening and leaves Qt's accessibility as it was before.
 using AccessibilityListener = std::function<void(QAccessibleEvent *event)>;
 void listenToAccessibility(AccessibilityListener listener);
+// The text an event carries: what a text event says was inserted, removed or
+// replaced (both, for a replacement); nothing for other events.
+QString textCarriedBy(const QAccessibleEvent *event);
 
 // Gives `widget` `name` as the name a screen reader says, and tells the
 // reader only when the name changes: Qt tells a rename on every call, also
