@@ -24,6 +24,7 @@
 #include "toolkit/services/clock.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/services/preferences.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/focus_chain.h"
@@ -156,7 +157,7 @@ void EditMatchResultPage::renderList()
     const AppLocalizations &l10n = AppLocalizations::of(this);
     m_appBar->setTitle(l10n.edit_match_results_tooltip());
     if (QWidget *list = m_listView->content())
-        list->setAccessibleName(l10n.edit_match_results_tooltip());
+        zq::nameForReaders(list, l10n.edit_match_results_tooltip());
     TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
     if (state && state->isLoading() && !held) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 #include "app/api/match_routes.h"
@@ -228,7 +229,12 @@ void GamesToPlayPage::render()
     qCDebug(lcGamesToPlay) << "redraw; last_update"
                            << detail.textForm(tournament_keys::last_update, QStringLiteral("none"));
 
-    m_notice->hide();
+    // Shown or hidden once the content is chosen: a notice that stays through
+    // a redraw is not hidden and shown again, which a screen reader would
+    // speak as a notice come anew.
+    bool noticeShown = false;
+    const auto placeNotice
+        = qScopeGuard([this, &noticeShown] { m_notice->setVisible(noticeShown); });
     if (state && state->isLoading() && !held) {
         m_content = Content::Loading;
         m_view->showLoading();
@@ -296,7 +302,7 @@ void GamesToPlayPage::render()
 
     if (choice.endOfRoundNotice) {
         m_notice->present(flags.announceRoundEnd, l10n);
-        m_notice->show();
+        noticeShown = true;
     }
 }
 

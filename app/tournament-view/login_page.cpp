@@ -19,6 +19,7 @@
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/reading_label.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
 
@@ -78,10 +79,10 @@ void LoginPage::build()
     m_logIn->setObjectName(QStringLiteral("log_in"));
     column->addWidget(m_logIn);
     column->addSpacing(8);
-    m_status = new QLabel;
+    // A refusal is spoken as it appears.
+    m_status = new zq::SpokenLabel;
     m_status->setObjectName(QStringLiteral("status"));
     m_status->setWordWrap(true);
-    m_status->setTextFormat(Qt::PlainText);
     m_status->setAlignment(Qt::AlignCenter);
     zq::Theme::setLook(m_status, zq::Theme::Look::FailureText);
     m_status->hide();

@@ -14,6 +14,7 @@
 #include "app/tournament-view/standings/played_game_delegate.h"
 #include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/standings/saved_player_filter.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
@@ -101,12 +102,12 @@ void PlayedGamesPage::render()
 
     m_filterLabel->setText(l10n.filter_by_player_label());
     // The list the focus comes back to from a game's correction.
-    m_list->setAccessibleName(l10n.matches_played_title());
-    m_filter->setAccessibleName(l10n.filter_by_player_label());
-    m_filter->clearValues();
-    m_filter->addValue(l10n.filter_no_filter(), qint64(0));
+    zq::nameForReaders(m_list, l10n.matches_played_title());
+    zq::nameForReaders(m_filter, l10n.filter_by_player_label());
+    QList<zq::DropDownEntry> filters = {{l10n.filter_no_filter(), qint64(0), {}}};
     for (const PlayerFilterEntry &entry : played.players)
-        m_filter->addValue(entry.name, entry.playerId);
+        filters.append({entry.name, entry.playerId, {}});
+    m_filter->setValues(filters);
     m_filter->setValue(played.filterId);
     m_model->setGames(std::move(played.games), played.singles, played.editAllowed);
     m_content = Content::List;

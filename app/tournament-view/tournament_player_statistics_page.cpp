@@ -14,6 +14,7 @@
 #include "app/tournament-view/standings/player_statistics_model.h"
 #include "app/tournament-view/standings/saved_player_filter.h"
 #include "app/services/preference_keys.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/theme.h"
@@ -140,13 +141,14 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
     const StatisticsRow &chosen = standings[*chosenRow];
 
     m_prompt->setText(l10n.please_select_a_player());
-    m_choice->setAccessibleName(l10n.please_select_a_player());
-    m_choice->clearValues();
+    zq::nameForReaders(m_choice, l10n.please_select_a_player());
+    QList<zq::DropDownEntry> players;
     for (qint64 id : registered) {
         const auto row = rowOf.constFind(id);
-        m_choice->addValue(
-            row != rowOf.cend() ? standings[*row].displayName() : QString::number(id), id);
+        players.append(
+            {row != rowOf.cend() ? standings[*row].displayName() : QString::number(id), id, {}});
     }
+    m_choice->setValues(players);
     m_choice->setValue(m_selectedPlayerId);
 
     m_content = Content::Table;

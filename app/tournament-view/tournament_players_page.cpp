@@ -15,6 +15,7 @@
 #include "app/tournament-view/standings/players_table_model.h"
 #include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/floating_button.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/material_icons.h"
@@ -179,7 +180,7 @@ void TournamentPlayersPage::render()
     if (!m_view)
         return;
     const AppLocalizations &l10n = AppLocalizations::of(this);
-    m_options->setAccessibleName(l10n.player_options_button());
+    zq::nameForReaders(m_options, l10n.player_options_button());
     TournamentProvider *state = AppState::tournamentOf(this);
     m_shown = state ? state->tournament() : nullptr;
     const TournamentDetail detail(m_shown.get());

@@ -19,6 +19,7 @@
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/reading_label.h"
 #include "toolkit/ui/theme.h"
 
 namespace zq::app {
@@ -207,9 +208,9 @@ void TournamentToggleButton::build()
     column->addWidget(m_tournamentTile);
 
     if (m_errorText) {
-        auto *error = new QLabel(*m_errorText);
+        // Spoken as it appears, as a message bar is.
+        auto *error = new zq::SpokenLabel(*m_errorText);
         error->setObjectName(QStringLiteral("toggle_error"));
-        error->setTextFormat(Qt::PlainText);
         error->setWordWrap(true);
         error->setAlignment(Qt::AlignCenter);
         error->setContentsMargins(16, 8, 16, 8);

@@ -11,8 +11,16 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QVariant>
 #include <QWidget>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <optional>
 
 namespace zq {
 
@@ -22,20 +30,27 @@ const char kRefusedProperty[] = "invalid";
 // The description a field had before a refusal, given back when it is cleared.
 const char kDescriptionBeforeProperty[] = "zqDescriptionBeforeRefusal";
 
-// The message bar: an alert whose name is the message it shows.
-class MessageBarAccessible : public QAccessibleWidget
+// What screen readers speak as it appears (a message bar, a spoken label): a
+// notification named by the text it shows, unless it was given a name.
+class NotificationAccessible : public QAccessibleWidget
 {
 public:
-    explicit MessageBarAccessible(MessageBarHost *bar)
-        : QAccessibleWidget(bar, QAccessible::AlertMessage)
+    using ShownText = QString (*)(const QWidget *widget);
+
+    NotificationAccessible(QWidget *widget, ShownText shown)
+        : QAccessibleWidget(widget, QAccessible::Notification)
+        , m_shown(shown)
     { }
 
     QString text(QAccessible::Text t) const override
     {
-        if (t == QAccessible::Name)
-            return static_cast<MessageBarHost *>(widget())->currentText();
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return m_shown(widget());
         return QAccessibleWidget::text(t);
     }
+
+private:
+    ShownText m_shown;
 };
 
 // The panel of a dialog or a bottom sheet: a dialog named by its title (or
@@ -187,7 +202,12 @@ QAccessibleInterface *toolkitInterface(const QString &className, QObject *object
     if (!widget)
         return nullptr;
     if (className == QLatin1String("zq::MessageBarHost"))
-        return new MessageBarAccessible(static_cast<MessageBarHost *>(widget));
+        return new NotificationAccessible(widget, [](const QWidget *bar) {
+            return static_cast<const MessageBarHost *>(bar)->currentText();
+        });
+    if (className == QLatin1String("zq::SpokenLabel"))
+        return new NotificationAccessible(widget,
+            [](const QWidget *label) { return static_cast<const QLabel *>(label)->text(); });
     // The panel a route holds, whatever made it (an alert dialog, a sheet's
     // frame, a page's own widget).
     if (className == QLatin1String("zq::AlertDialog")
@@ -207,7 +227,118 @@ QAccessibleInterface *toolkitInterface(const QString &className, QObject *object
     return nullptr;
 }
 
+// Where Qt sends its events when nobody else takes them: the platform's
+// bridge to screen readers.
+QPlatformAccessibility *platformAccessibility()
+{
+    QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration();
+    return platform ? platform->accessibility() : nullptr;
+}
+
+struct Listening
+{
+    AccessibilityListener listener;
+    // Whether Qt's accessibility was on before the listener came.
+    std::optional<bool> activeBefore;
+};
+
+Listening &listening()
+{
+    static Listening state;
+    return state;
+}
+
+void tell(QAccessibleEvent *event)
+{
+    if (QPlatformAccessibility *platform = platformAccessibility())
+        platform->notifyAccessibilityUpdate(event);
+    if (listening().listener)
+        listening().listener(event);
+}
+
+// The field whose text the event is about, when that text is hidden.
+const QLineEdit *hidingField(const QAccessibleEvent *event)
+{
+    const auto *field = qobject_cast<const QLineEdit *>(event->object());
+    return field && field->echoMode() != QLineEdit::Normal ? field : nullptr;
+}
+
+// What `field` shows for `text`: a mask character for each of its characters,
+// or nothing.
+QString shownFor(const QLineEdit *field, const QString &text)
+{
+    if (field->echoMode() == QLineEdit::NoEcho)
+        return {};
+    const QChar mask(
+        field->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, field));
+    return QString(text.size(), mask);
+}
+
+// A text insertion or removal of `field` told with what the field shows in
+// place of its `text`.
+template <typename TextEvent>
+void tellShown(const QLineEdit *field, const TextEvent *event, const QString &text)
+{
+    TextEvent masked(event->object(), event->changePosition(), shownFor(field, text));
+    masked.setCursorPosition(event->cursorPosition());
+    tell(&masked);
+}
+
+void fitForReaders(QAccessibleEvent *event)
+{
+    const QLineEdit *field = hidingField(event);
+    if (!field) {
+        tell(event);
+        return;
+    }
+    switch (event->type()) {
+    case QAccessible::TextInserted: {
+        const auto *inserted = static_cast<QAccessibleTextInsertEvent *>(event);
+        tellShown(field, inserted, inserted->textInserted());
+        return;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *removed = static_cast<QAccessibleTextRemoveEvent *>(event);
+        tellShown(field, removed, removed->textRemoved());
+        return;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *updated = static_cast<QAccessibleTextUpdateEvent *>(event);
+        QAccessibleTextUpdateEvent masked(event->object(), updated->changePosition(),
+            shownFor(field, updated->textRemoved()), shownFor(field, updated->textInserted()));
+        masked.setCursorPosition(updated->cursorPosition());
+        tell(&masked);
+        return;
+    }
+    default:
+        tell(event);
+        return;
+    }
+}
+
 } // namespace
+
+QString textCarriedBy(const QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::TextInserted:
+        return static_cast<const QAccessibleTextInsertEvent *>(event)->textInserted();
+    case QAccessible::TextRemoved:
+        return static_cast<const QAccessibleTextRemoveEvent *>(event)->textRemoved();
+    case QAccessible::TextUpdated: {
+        const auto *update = static_cast<const QAccessibleTextUpdateEvent *>(event);
+        return update->textRemoved() + update->textInserted();
+    }
+    default:
+        return {};
+    }
+}
+
+void nameForReaders(QWidget *widget, const QString &name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
 
 QString withoutMnemonic(QString text)
 {
@@ -221,12 +352,29 @@ QString withoutMnemonic(QString text)
 void installAccessibility()
 {
     // Installed after Qt's own factory of widgets (made with the
-    // application), so that it is asked first.
+    // application), so that it is asked first. The handler takes every event
+    // in place of the platform, and hands it on.
     static const bool installed = [] {
         QAccessible::installFactory(&toolkitInterface);
+        QAccessible::installUpdateHandler(&fitForReaders);
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void listenToAccessibility(AccessibilityListener listener)
+{
+    installAccessibility();
+    Listening &state = listening();
+    QPlatformAccessibility *platform = platformAccessibility();
+    if (listener && !state.activeBefore && platform) {
+        state.activeBefore = platform->isActive();
+        platform->setActive(true);
+    } else if (!listener && state.activeBefore && platform) {
+        platform->setActive(*state.activeBefore);
+        state.activeBefore.reset();
+    }
+    state.listener = std::move(listener);
 }
 
 void setEntryRefused(QWidget *field, const QString &reason)

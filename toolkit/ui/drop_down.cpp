@@ -105,6 +105,24 @@ void DropDown::clearValues()
     clear();
 }
 
+void DropDown::setValues(const QList<DropDownEntry> &entries)
+{
+    if (values() == entries)
+        return;
+    clearValues();
+    for (const DropDownEntry &entry : entries)
+        addValue(entry.label, entry.value, entry.secondLine);
+}
+
+QList<DropDownEntry> DropDown::values() const
+{
+    QList<DropDownEntry> entries;
+    entries.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        entries.append({itemText(i), itemData(i), itemData(i, kSecondLineRole).toString()});
+    return entries;
+}
+
 void DropDown::setValue(const QVariant &value)
 {
     setCurrentIndex(value.isValid() ? findData(value) : -1);

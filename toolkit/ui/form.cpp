@@ -45,7 +45,7 @@ void FormField::setLabel(const QString &label)
 {
     m_label->setText(label);
     m_label->setVisible(!label.isEmpty());
-    m_input->setAccessibleName(label);
+    nameForReaders(m_input, label);
 }
 
 void FormField::setHint(const QString &hint)
@@ -55,6 +55,8 @@ void FormField::setHint(const QString &hint)
 
 void FormField::setPassword(bool password)
 {
+    // Keeps what is typed from a screen reader's events.
+    installAccessibility();
     m_input->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
 }
 

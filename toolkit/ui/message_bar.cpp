@@ -95,10 +95,14 @@ void MessageBarHost::present(const Bar &bar)
     m_timer->setSingleShot(true);
     connect(m_timer, &Timer::timeout, this, &MessageBarHost::finishCurrent);
     m_timer->start(bar.ms);
+    // A screen reader cannot see a bar come and go: it speaks a notification
+    // (the bar, named by its text) as it appears. So each bar appears anew,
+    // also one that follows another at once, and raises an alert with its
+    // text for the readers that listen for alerts.
+    if (!isHidden())
+        hide();
     show();
     raise();
-    // A screen reader is told as the bar appears, since it cannot see it come
-    // and go: an alert whose name is the text.
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
     emit barChanged();

@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
-#include <utility>
-
 #include <cmath>
 
 namespace zq {
@@ -79,6 +77,7 @@ BusyButton::BusyButton(const QString &text, QWidget *parent)
     , m_ring(ProgressRing::small(Theme::light().primary, this))
 {
     m_ring->hide();
+    nameAfterLabel();
 }
 
 void BusyButton::setBusy(bool busy)
@@ -88,14 +87,10 @@ void BusyButton::setBusy(bool busy)
     m_busy = busy;
     if (busy) {
         m_label = text();
+        nameAfterLabel();
         setText(QString());
-        m_namedWhileBusy = accessibleName().isEmpty();
-        if (m_namedWhileBusy)
-            setAccessibleName(withoutMnemonic(m_label));
     } else {
         setText(m_label);
-        if (std::exchange(m_namedWhileBusy, false))
-            setAccessibleName(QString());
     }
     setEnabled(!busy);
     m_ring->setVisible(busy);
@@ -104,11 +99,19 @@ void BusyButton::setBusy(bool busy)
 void BusyButton::setLabel(const QString &label)
 {
     m_label = label;
-    if (m_namedWhileBusy)
-        setAccessibleName(withoutMnemonic(label));
+    nameAfterLabel();
     if (!m_busy)
         setText(label);
     updateGeometry();
+}
+
+void BusyButton::nameAfterLabel()
+{
+    // A name the button was given stays.
+    if (accessibleName() != m_nameFromLabel)
+        return;
+    m_nameFromLabel = withoutMnemonic(m_label);
+    nameForReaders(this, m_nameFromLabel);
 }
 
 QSize BusyButton::sizeHint() const

@@ -56,11 +56,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // A screen reader says the label, also while the ring stands in its
+    // place, and hears no rename when the label gives way to the ring: the
+    // button is named after its label, unless it was given a name of its own.
+    void nameAfterLabel();
+
     bool m_busy = false;
-    // Whether the button is named by its label only while busy (its text is
-    // gone then), for a screen reader.
-    bool m_namedWhileBusy = false;
     QString m_label;
+    // The name the button has from its label; another one was given to it.
+    QString m_nameFromLabel;
     ProgressRing *m_ring;
 };
 

@@ -1,5 +1,7 @@
 #include "toolkit/ui/reading_label.h"
 
+#include "toolkit/ui/accessibility.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -23,6 +25,12 @@ void ReadingLabel::paintEvent(QPaintEvent *)
         flags |= Qt::TextWordWrap;
     style()->drawItemText(
         &painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+}
+
+SpokenLabel::SpokenLabel(const QString &text, QWidget *parent)
+    : ReadingLabel(text, parent)
+{
+    installAccessibility();
 }
 
 } // namespace zq

@@ -19,4 +19,16 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
+// A text that a screen reader speaks as it appears, as a sighted user sees it
+// come (a refusal under a form, a notice over a page): a notification named
+// by its text. It is spoken each time it is shown; a new text on a label that
+// already shows is not spoken.
+class SpokenLabel : public ReadingLabel
+{
+    Q_OBJECT
+
+public:
+    explicit SpokenLabel(const QString &text = {}, QWidget *parent = nullptr);
+};
+
 } // namespace zq

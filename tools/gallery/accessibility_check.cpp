@@ -1,9 +1,12 @@
 #include "accessibility_check.h"
 
+#include "toolkit/ui/accessibility.h"
+#include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMetaEnum>
 #include <QWidget>
 
@@ -207,6 +210,66 @@ void checkFocus(Walk &walk)
             QStringLiteral("the focus is on an unnamed object: %1").arg(describe(iface)));
 }
 
+// No character of what a password field holds reaches a screen reader: each
+// field in password mode that shows is typed in, filled and emptied while the
+// check listens, and gets its text back after.
+void checkHiddenTexts(QWidget *shell, Walk &walk)
+{
+    const QString probe = QStringLiteral("Qz7#xK");
+    for (QLineEdit *field : shell->findChildren<QLineEdit *>()) {
+        if (!field->isVisible() || field->echoMode() == QLineEdit::Normal)
+            continue;
+        const QString before = field->text();
+        QString carried;
+        int told = 0;
+        listenToAccessibility([field, &carried, &told](QAccessibleEvent *event) {
+            if (event->object() != field)
+                return;
+            const QString text = textCarriedBy(event);
+            carried += text;
+            told += text.isEmpty() ? 0 : 1;
+        });
+        field->insert(probe);
+        field->setText(probe);
+        field->clear();
+        listenToAccessibility({});
+        field->setText(before);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+        const bool leaked = std::any_of(
+            probe.begin(), probe.end(), [&carried](QChar c) { return carried.contains(c); });
+        if (leaked || (field->echoMode() != QLineEdit::NoEcho && told == 0))
+            walk.failures.append(QStringLiteral("a password field tells what is typed in it: %1")
+                                     .arg(describe(iface)));
+    }
+}
+
+// A message bar is spoken as it appears: it shows as a notification, the role
+// screen readers speak on its appearance, named by its text. A bar the screen
+// showed goes first, so that the one the check shows appears at once.
+void checkMessageBar(QWidget *shell, Walk &walk)
+{
+    MessageBarHost *bars = MessageBarHost::of(shell);
+    if (!bars)
+        return;
+    while (bars->isShowing())
+        bars->removeCurrent();
+    const QString probe = QStringLiteral("Saved.");
+    bool spoken = false;
+    listenToAccessibility([bars, &probe, &spoken](QAccessibleEvent *event) {
+        QAccessibleInterface *iface = event->accessibleInterface();
+        spoken = spoken
+            || (event->type() == QAccessible::ObjectShow && event->object() == bars && iface
+                && iface->role() == QAccessible::Notification
+                && iface->text(QAccessible::Name) == probe);
+    });
+    bars->showBar(probe);
+    listenToAccessibility({});
+    bars->removeCurrent();
+    if (!spoken)
+        walk.failures.append(QStringLiteral("a message bar appears unheard: %1")
+                                 .arg(describe(QAccessible::queryAccessibleInterface(bars))));
+}
+
 } // namespace
 
 QStringList checkAccessibility(QWidget *shell, bool embeddedPage)
@@ -222,6 +285,9 @@ QStringList checkAccessibility(QWidget *shell, bool embeddedPage)
         std::printf("focus: left to the page that holds this one, which has no control\n");
     else
         checkFocus(result);
+    // After the focus: these change what the screen shows.
+    checkHiddenTexts(shell, result);
+    checkMessageBar(shell, result);
     std::printf("accessible controls: %d named of %d\n", result.named, result.controls);
     return result.failures;
 }

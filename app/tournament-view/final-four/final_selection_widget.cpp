@@ -13,6 +13,7 @@
 #include "app/tournament-view/match-play/match_play_labels.h"
 #include "app/tournament-view/final-four/final_four_save.h"
 #include "toolkit/services/json_body.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/card.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/material_icons.h"
@@ -119,10 +120,11 @@ void FinalSelectionWidget::present(const FinalsInputs &inputs, const AppLocaliza
     for (int position = 0; position < kPositions; ++position) {
         m_labels[position]->setText(positions[position]);
         zq::DropDown *list = m_lists[position];
-        list->clearValues();
+        QList<zq::DropDownEntry> players;
         for (const qint64 id : std::as_const(m_players))
-            list->addValue(inputs.names.nameOr(id, l10n.unknown_player()), id);
-        list->setAccessibleName(positions[position]);
+            players.append({inputs.names.nameOr(id, l10n.unknown_player()), id, {}});
+        list->setValues(players);
+        zq::nameForReaders(list, positions[position]);
     }
     m_versus->setText(l10n.versus_abbreviation());
     m_confirm->setLabel(l10n.confirm_pairings_button());

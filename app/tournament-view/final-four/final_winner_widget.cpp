@@ -9,6 +9,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/tournament-view/final-four/finals_section.h"
 #include "app/tournament-view/match-play/match_play_labels.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/card.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/theme.h"
@@ -128,7 +129,7 @@ void FinalWinnerWidget::present(const FinalsInputs &inputs, const AppLocalizatio
     m_edit->setVisible(inputs.correctionAllowed);
     m_edit->setEnabled(!inputs.saving);
     m_edit->setToolTip(l10n.edit_final_result_tooltip());
-    m_edit->setAccessibleName(l10n.edit_final_result_tooltip());
+    zq::nameForReaders(m_edit, l10n.edit_final_result_tooltip());
 
     showPositionLines(m_lines, inputs, l10n);
     m_versus->setText(l10n.versus_abbreviation());

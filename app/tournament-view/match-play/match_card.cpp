@@ -13,6 +13,7 @@
 #include "app/tournament-view/match-play/match_play_labels.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/score_field.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
@@ -152,8 +153,9 @@ void MatchCard::present(
     // told apart from every other card's.
     const QString names[4] = {context.names.nameOr(players[0]), context.names.nameOr(players[1]),
         context.names.nameOr(players[2]), context.names.nameOr(players[3])};
-    setAccessibleName(l10n.match_id_display(match.matchNumber()) + QStringLiteral(", ")
-        + matchSidesLine(names, context.singles, l10n));
+    zq::nameForReaders(this,
+        l10n.match_id_display(match.matchNumber()) + QStringLiteral(", ")
+            + matchSidesLine(names, context.singles, l10n));
     m_versus->setText(l10n.versus_abbreviation());
     m_enterResult->setText(l10n.enter_result_label());
 
@@ -170,7 +172,7 @@ void MatchCard::present(
             field->validate();
     }
     m_hideLabel->setText(l10n.hide_checkbox_label());
-    m_hide->setAccessibleName(l10n.hide_checkbox_label());
+    zq::nameForReaders(m_hide, l10n.hide_checkbox_label());
     m_save->setLabel(l10n.save_button());
 }
 

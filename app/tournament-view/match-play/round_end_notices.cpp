@@ -6,6 +6,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/reading_label.h"
 #include "toolkit/ui/theme.h"
 
 namespace zq::app {
@@ -23,9 +24,10 @@ zq::BusyButton *actionButton(const QString &action, const QColor &background)
     return button;
 }
 
+template <typename Label = QLabel>
 QLabel *wrappedText()
 {
-    auto *label = new QLabel;
+    auto *label = new Label;
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     return label;
@@ -35,7 +37,8 @@ QLabel *wrappedText()
 
 EndOfRoundNotice::EndOfRoundNotice(QWidget *parent)
     : QWidget(parent)
-    , m_title(wrappedText())
+    // Spoken as the notice appears.
+    , m_title(wrappedText<zq::SpokenLabel>())
     , m_next(actionButton(round_end_actions::next, QColor()))
     , m_end(actionButton(round_end_actions::end, zq::Theme::light().failure))
     , m_hide(actionButton(round_end_actions::hide, zq::Theme::light().disabledText))

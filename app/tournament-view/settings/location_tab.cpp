@@ -96,9 +96,10 @@ void LocationTab::load(const TournamentDetail &detail, bool keepEdits)
 {
     if (takesServerValue(m_edit, keepEdits)) {
         m_location = detail.location();
-        m_latitude->setText(m_location ? QString::number(m_location->latitude, 'f', 7) : QString());
-        m_longitude->setText(
-            m_location ? QString::number(m_location->longitude, 'f', 7) : QString());
+        showText(
+            m_latitude, m_location ? QString::number(m_location->latitude, 'f', 7) : QString());
+        showText(
+            m_longitude, m_location ? QString::number(m_location->longitude, 'f', 7) : QString());
         showLocation();
     }
     updateSaveArea();

@@ -89,7 +89,7 @@ void NameTypeCourtsTab::load(const TournamentDetail &detail, bool keepEdits)
     m_offered = detail.offeredTypes();
     if (takesServerValue(m_nameEdit, keepEdits)) {
         const QSignalBlocker blocker(m_name);
-        m_name->setPlainText(detail.name());
+        showText(m_name, detail.name());
     }
     if (takesServerValue(m_courtsEdit, keepEdits))
         m_courtsValue = detail.courtsAvailable();

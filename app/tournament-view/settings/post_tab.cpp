@@ -76,7 +76,7 @@ void PostTab::load(const TournamentDetail &detail, bool keepEdits)
     }
     if (takesServerValue(m_welcomeEdit, keepEdits)) {
         const QSignalBlocker blocker(m_welcome);
-        m_welcome->setPlainText(detail.invitation());
+        showText(m_welcome, detail.invitation());
     }
     updateSaveArea();
 }

@@ -2,6 +2,8 @@
 
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QVBoxLayout>
@@ -146,6 +148,18 @@ bool SettingsTab::takesServerValue(SettingEdit &edit, bool keepEdits)
     return true;
 }
 
+void SettingsTab::showText(QLineEdit *field, const QString &text)
+{
+    if (field->text() != text)
+        field->setText(text);
+}
+
+void SettingsTab::showText(QPlainTextEdit *field, const QString &text)
+{
+    if (field->toPlainText() != text)
+        field->setPlainText(text);
+}
+
 void SettingsTab::userChanged()
 {
     updateSaveArea();
@@ -196,15 +210,16 @@ std::optional<qint64> SettingChoice::value() const
 void SettingChoice::fill()
 {
     const QSignalBlocker blocker(m_dropDown);
-    m_dropDown->clearValues();
+    QList<zq::DropDownEntry> entries;
     bool held = false;
     for (const auto &[value, label] : m_entries()) {
-        m_dropDown->addValue(label, value);
+        entries.append({label, value, {}});
         held = held || value == m_value;
     }
     // A value from the server that no entry offers is shown as it is.
     if (!held && m_listsUnknown)
-        m_dropDown->addValue(QString::number(m_value), m_value);
+        entries.append({QString::number(m_value), m_value, {}});
+    m_dropDown->setValues(entries);
     m_dropDown->setValue(m_value);
 }
 

@@ -18,6 +18,8 @@
 #include "toolkit/services/json_rules.h"
 
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -101,6 +103,11 @@ protected:
         const zq::json::Json &value);
     // Whether the next load takes the server's value in place of a change.
     static bool takesServerValue(SettingEdit &edit, bool keepEdits);
+    // Puts `text` in `field` unless it holds it already: a field filled
+    // again tells a screen reader its whole text, also where nothing changed,
+    // and every reload fills the fields of every tab.
+    static void showText(QLineEdit *field, const QString &text);
+    static void showText(QPlainTextEdit *field, const QString &text);
 
     // A user change: tells the page.
     void userChanged();

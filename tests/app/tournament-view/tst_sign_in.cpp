@@ -14,6 +14,7 @@
 #include "app/tournament-view/table_page.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/read_only_store.h"
+#include "tests/support/screen_reader_listens.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/dialog.h"
@@ -212,6 +213,7 @@ void SignInTest::failedSignInStoresNothing()
     CoreFixture::wait(m_fixture->preferences().setBool("show_general_help_on_next_login", true));
     m_fixture->server().script(kLoginRoute, {.status = status, .body = reply});
     LoginPage *page = openLoginPage();
+    const zq::test::ScreenReaderListens reader({QAccessible::ObjectShow});
     signIn(page, "jana@example.org", "secret");
 
     QVERIFY(zq::test::waitUntil([&] { return !page->statusText().isEmpty(); }));
@@ -221,6 +223,11 @@ void SignInTest::failedSignInStoresNothing()
     } else {
         QCOMPARE(page->statusText(), shown);
     }
+    // A screen reader speaks the refusal as it appears.
+    const QList<zq::test::ScreenReaderListens::Heard> heard = reader.heard();
+    QVERIFY(std::any_of(heard.begin(), heard.end(), [page](const auto &told) {
+        return told.role == QAccessible::Notification && told.name == page->statusText();
+    }));
     QVERIFY(!storesAny(kSignInKeys));
     QCOMPARE(m_fixture->preferences().getBool("show_general_help_on_next_login"),
         std::optional<bool>(true));

@@ -6,6 +6,8 @@
 // that stay through a save and a reload.
 #include <QtTest/QtTest>
 
+#include <QtCore/QMetaEnum>
+
 #include <QtGui/QAccessible>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -20,9 +22,11 @@
 
 #include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/tournament-view/main_page.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/localization_key.h"
+#include "tests/support/screen_reader_listens.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/platform/clipboard.h"
 #include "toolkit/platform/map_view.h"
@@ -119,6 +123,23 @@ QList<QAbstractButton *> shownButtons(QWidget *page)
             buttons.append(button);
     }
     return buttons;
+}
+
+// How many lines `lines` has, and the most frequent of them with their
+// counts.
+QString tally(const QStringList &lines)
+{
+    QMap<QString, int> counts;
+    for (const QString &line : lines)
+        ++counts[line];
+    QList<std::pair<int, QString>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        byCount.append({it.value(), it.key()});
+    std::sort(byCount.begin(), byCount.end(), std::greater<>());
+    QString text = QString::number(lines.size());
+    for (const auto &[count, line] : byCount.mid(0, 8))
+        text += QStringLiteral("\n%1 x %2").arg(count).arg(line.left(80));
+    return text;
 }
 
 bool ringShows(QWidget *page)
@@ -553,6 +574,77 @@ private slots:
         QCOMPARE(next.at("name"), Json("Spring Doubles Cup MORE"));
         QCOMPARE(next.at("games_hour"), Json(7));
         QCOMPARE(next.at("average_result"), Json(10));
+    }
+
+    // A save is heard: a screen reader that is told too much at once stops
+    // listening, so from the press to the message bar it is told little; the
+    // reload after it tells nothing of what does not show (the other tabs,
+    // the pages beneath) but what changed; and no control is renamed to the
+    // name it had (but the Save button, whose label gives way to the ring:
+    // Qt tells that as a rename).
+    void aSaveIsHeardWithoutAFlood()
+    {
+        SettingsFixture fixture;
+        fixture.server().script(kSave, {.body = R"({"action":"tournament_updated"})"});
+        auto *main = new MainPage;
+        fixture.core().shell().navigator()->push(main);
+        QVERIFY(zq::test::waitUntil([main] { return main->isLoaded(); }));
+        TournamentDetailPage *page = fixture.openPage();
+        page->tabs()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        const std::shared_ptr<Json> before = fixture.core().appState().tournament().tournament();
+        zq::BusyButton *save = page->settingsTab(1)->saveButton();
+        QHash<QObject *, QString> names;
+        for (QWidget *widget : fixture.core().shell().findChildren<QWidget *>())
+            names.insert(
+                widget, QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name));
+
+        const zq::test::ScreenReaderListens reader;
+        save->click();
+        zq::MessageBarHost *bars = &fixture.core().bars();
+        QVERIFY(zq::test::waitUntil([bars] { return bars->isShowing(); }));
+        const qsizetype toBar = reader.heard().size();
+        QVERIFY(waitForReloadAfter(fixture, before));
+        QVERIFY(zq::test::waitUntil([save] { return !save->isBusy(); }));
+        QCoreApplication::processEvents();
+
+        const auto told = [](const zq::test::ScreenReaderListens::Heard &heard) {
+            return QStringLiteral("%1 of %2 \"%3\"")
+                .arg(QString::fromLatin1(
+                         QMetaEnum::fromType<QAccessible::Event>().valueToKey(heard.type)),
+                    heard.object ? QString::fromLatin1(heard.object->metaObject()->className())
+                            + QLatin1Char('#') + heard.object->objectName()
+                                 : QStringLiteral("nothing"),
+                    heard.name);
+        };
+        const QList<zq::test::ScreenReaderListens::Heard> heard = reader.heard();
+        QStringList untilBar;
+        for (qsizetype i = 0; i < toBar; ++i)
+            untilBar.append(told(heard.at(i)));
+        QVERIFY2(toBar < 20, qPrintable(tally(untilBar)));
+        QVERIFY(std::any_of(heard.begin(), heard.begin() + toBar, [bars](const auto &each) {
+            return each.type == QAccessible::ObjectShow && each.object == bars
+                && each.role == QAccessible::Notification && each.name == bars->currentText();
+        }));
+        QStringList hidden;
+        QStringList renamed;
+        for (qsizetype i = 0; i < heard.size(); ++i) {
+            const zq::test::ScreenReaderListens::Heard &each = heard.at(i);
+            const bool rename = each.type == QAccessible::NameChanged;
+            const bool sameName = names.value(each.object) == each.name;
+            names.insert(each.object, each.name);
+            if (rename && sameName && each.object != save)
+                renamed.append(told(each));
+            // What a hidden widget may tell: that it goes, and a new name (a
+            // reader keeps names); a table's change of model keeps Qt's own
+            // records and reaches no screen reader here.
+            if (i < toBar || each.shown || each.type == QAccessible::ObjectHide
+                || each.type == QAccessible::TableModelChanged || (rename && !sameName))
+                continue;
+            hidden.append(told(each));
+        }
+        QVERIFY2(hidden.isEmpty(), qPrintable(tally(hidden)));
+        QVERIFY2(renamed.isEmpty(), qPrintable(tally(renamed)));
     }
 
     void aRunningSaveIsBusyAndSendsOnce()

@@ -13,6 +13,7 @@
 #include "app/providers/tournament_provider.h"
 #include "app/widgets/tournament_toggle_button.h"
 #include "tests/support/app/core_fixture.h"
+#include "tests/support/screen_reader_listens.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/bottom_sheet.h"
@@ -486,6 +487,7 @@ void ToggleButtonTest::timeOutReloadsBeforeTheNextPress()
     closed["open_registration"] = 0;
     server.script(kDetailRoute, {.body = bodyOf(closed), .delayMs = 300});
 
+    const zq::test::ScreenReaderListens reader({QAccessible::ObjectShow});
     press(m_button->registrationTile());
     QVERIFY(zq::test::waitUntil([&] { return requestsTo(kToggleRoute).size() == 1; }));
     m_fixture->clock().advance(zq::Settings::postTimeoutMs() - 10);
@@ -493,6 +495,13 @@ void ToggleButtonTest::timeOutReloadsBeforeTheNextPress()
     m_fixture->clock().advance(20);
     const QString timedOut = en().server_timeout_error() + "\n" + en().outcome_not_known_message();
     QVERIFY(zq::test::waitUntil([&] { return m_button->errorText() == std::optional(timedOut); }));
+    // A screen reader speaks the failure as it appears.
+    QVERIFY(zq::test::waitUntil([&] {
+        const QList<zq::test::ScreenReaderListens::Heard> heard = reader.heard();
+        return std::any_of(heard.begin(), heard.end(), [&](const auto &told) {
+            return told.role == QAccessible::Notification && told.name == timedOut;
+        });
+    }));
     // Until the server's state is back, the tiles take no press.
     QVERIFY(m_button->isBusy());
     QVERIFY(!m_button->registrationTile()->isEnabled());

@@ -3,7 +3,7 @@
 // tabs, dialogs and sheets are named dialogs that tell their question as they
 // open, painted widgets have roles, and a refused entry says why.
 #include "sample_screens.h"
-#include "screen_reader_listens.h"
+#include "tests/support/screen_reader_listens.h"
 #include "tests/support/shown_shell.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/accessibility.h"
@@ -20,6 +20,7 @@
 #include "toolkit/ui/zoomable_picture.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -258,7 +259,6 @@ private slots:
         save.setBusy(true);
         QCOMPARE(nameOf(&save), QStringLiteral("Save"));
         save.setBusy(false);
-        QCOMPARE(save.accessibleName(), QString());
         QCOMPARE(nameOf(&save), QStringLiteral("Save"));
         // "&&" shows one ampersand, and the busy button says it as it does
         // when it shows its label.
@@ -266,6 +266,32 @@ private slots:
         QCOMPARE(nameOf(&both), QStringLiteral("Save & close"));
         both.setBusy(true);
         QCOMPARE(nameOf(&both), QStringLiteral("Save & close"));
+    }
+
+    // A control named again with the name it has tells a screen reader
+    // nothing, and a busy button's name stays its label while the ring
+    // stands in its place: a page that names its controls on every rebuild
+    // would otherwise flood the reader.
+    void aNameIsToldOnlyWhenItChanges()
+    {
+        QPushButton options(QStringLiteral("..."));
+        BusyButton save(QStringLiteral("Save"));
+        const test::ScreenReaderListens reader({QAccessible::NameChanged});
+        for (int round = 0; round < 2; ++round) {
+            nameForReaders(&options, QStringLiteral("Player options"));
+            save.setLabel(QStringLiteral("Save"));
+        }
+        save.setBusy(true);
+        save.setBusy(false);
+
+        QStringList optionsTold;
+        QStringList saveTold;
+        for (const test::ScreenReaderListens::Heard &heard : reader.heard())
+            (heard.object == &options ? optionsTold : saveTold).append(heard.name);
+        QCOMPARE(optionsTold, QStringList{QStringLiteral("Player options")});
+        QVERIFY(!saveTold.isEmpty());
+        QCOMPARE(saveTold, QStringList(saveTold.size(), QStringLiteral("Save")));
+        QCOMPARE(nameOf(&save), QStringLiteral("Save"));
     }
 
     // A field whose entry was refused tells why after its name, and no
@@ -286,6 +312,73 @@ private slots:
         QVERIFY(!isEntryRefused(field.input()));
         QCOMPARE(accessible(field.input())->text(QAccessible::Description),
             QStringLiteral("The first team's score"));
+    }
+
+    // No character of a password reaches a screen reader, however it comes
+    // into the field or leaves it: the field's text events carry mask
+    // characters, as many as went in or out.
+    void aPasswordReachesNoReader_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("told");
+        QTest::newRow("typed") << "typed" << 6;
+        QTest::newRow("pasted") << "pasted" << 6;
+        QTest::newRow("filled") << "filled" << 6;
+        QTest::newRow("deleted key by key") << "backspace" << 6;
+        QTest::newRow("deleted at once") << "delete all" << 6;
+        QTest::newRow("filled over") << "filled over" << 12;
+    }
+    void aPasswordReachesNoReader()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, told);
+        const QString secret = QStringLiteral("Qz7#xK");
+        const QString other = QStringLiteral("Wv9!mP");
+        FormField field;
+        field.setLabel(QStringLiteral("Password"));
+        field.setPassword(true);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        QLineEdit *input = field.input();
+        input->setFocus();
+        if (how == QLatin1String("backspace") || how == QLatin1String("delete all")
+            || how == QLatin1String("filled over"))
+            field.setText(secret);
+        QGuiApplication::clipboard()->setText(secret);
+
+        const test::ScreenReaderListens reader;
+        if (how == QLatin1String("typed")) {
+            QTest::keyClicks(input, secret);
+        } else if (how == QLatin1String("pasted")) {
+            QTest::keySequence(input, QKeySequence::Paste);
+        } else if (how == QLatin1String("filled")) {
+            field.setText(secret);
+        } else if (how == QLatin1String("backspace")) {
+            for (int i = 0; i < secret.size(); ++i)
+                QTest::keyClick(input, Qt::Key_Backspace);
+        } else if (how == QLatin1String("delete all")) {
+            input->selectAll();
+            QTest::keyClick(input, Qt::Key_Delete);
+        } else {
+            field.setText(other);
+        }
+        QCOMPARE(input->text(),
+            how == QLatin1String("filled over") ? other
+                : how == QLatin1String("backspace") || how == QLatin1String("delete all")
+                ? QString()
+                : secret);
+
+        qsizetype carried = 0;
+        for (const test::ScreenReaderListens::Heard &heard : reader.heard()) {
+            const QString what
+                = QStringLiteral("heard \"%1\" from \"%2\"").arg(heard.carried, heard.name);
+            for (const QChar character : secret + other)
+                QVERIFY2(!heard.carried.contains(character), qPrintable(what));
+            QVERIFY2(!heard.name.contains(secret) && !heard.name.contains(other), qPrintable(what));
+            if (heard.object == input)
+                carried += heard.carried.size();
+        }
+        QCOMPARE(carried, qsizetype(told));
     }
 
 private:

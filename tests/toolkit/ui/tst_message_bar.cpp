@@ -1,8 +1,8 @@
 // Message bars: display time on the application clock, one at a time,
 // removal of the current one, colours, a bar that outlives the stack, and
-// the alert a screen reader hears.
+// what a screen reader hears as a bar appears.
 #include "sample_screens.h"
-#include "screen_reader_listens.h"
+#include "tests/support/screen_reader_listens.h"
 #include "tests/support/shown_shell.h"
 #include "tests/support/fake_clock.h"
 #include "tests/support/wait_until.h"
@@ -199,23 +199,39 @@ private slots:
         QVERIFY(!bars->isShowing());
     }
 
-    // A screen reader cannot see a bar come and go: each one raises an alert
-    // with its text as it appears, also one that waited for another.
+    // A screen reader cannot see a bar come and go: each one, also one that
+    // waited for another, appears anew as a notification named by its text
+    // (which a reader speaks as it appears) and raises an alert with it.
     void eachBarIsAnnouncedAsItAppears()
     {
-        const test::ScreenReaderListens reader({QAccessible::Alert});
+        const test::ScreenReaderListens reader({QAccessible::ObjectShow, QAccessible::Alert});
+        MessageBarHost *bars = m_shell->messageBars();
+        const auto told = [&reader, bars] {
+            QStringList told;
+            for (const test::ScreenReaderListens::Heard &heard : reader.heard()) {
+                if (heard.object != bars)
+                    continue;
+                told.append(QStringLiteral("%1 %2 \"%3\"")
+                                .arg(heard.type == QAccessible::Alert ? "alert" : "shows",
+                                    heard.role == QAccessible::Notification
+                                        ? QStringLiteral("notification")
+                                        : QStringLiteral("role %1").arg(heard.role),
+                                    heard.name));
+            }
+            return told;
+        };
         showMessageBar(m_home, QStringLiteral("Match result saved."), BarColour::Success);
         showMessageBar(m_home, QStringLiteral("Tournament updated successfully."));
-        const QList<test::ScreenReaderListens::Heard> first = reader.heard();
+        const QStringList first = told();
         m_clock->advance(4000);
-        const QList<test::ScreenReaderListens::Heard> both = reader.heard();
 
-        QCOMPARE(first.size(), 1);
-        QCOMPARE(first.at(0).role, QAccessible::AlertMessage);
-        QCOMPARE(first.at(0).name, QStringLiteral("Match result saved."));
-        QCOMPARE(both.size(), 2);
-        QCOMPARE(both.at(1).role, QAccessible::AlertMessage);
-        QCOMPARE(both.at(1).name, QStringLiteral("Tournament updated successfully."));
+        const QStringList saved = {QStringLiteral("shows notification \"Match result saved.\""),
+            QStringLiteral("alert notification \"Match result saved.\"")};
+        QCOMPARE(first, saved);
+        const QStringList updated
+            = {QStringLiteral("shows notification \"Tournament updated successfully.\""),
+                QStringLiteral("alert notification \"Tournament updated successfully.\"")};
+        QCOMPARE(told(), saved + updated);
     }
 
 private:

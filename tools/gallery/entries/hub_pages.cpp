@@ -127,6 +127,23 @@ const GalleryEntry loginPage("login_page", [](GalleryContext &context) -> QCoro:
     co_return;
 });
 
+// The sign-in page after the site refused the password, with its refusal
+// under the button.
+const GalleryEntry loginPageRefused(
+    "login_page_refused", [](GalleryContext &context) -> QCoro::Task<void> {
+        context.server.script(QStringLiteral("/player/login"), {.body = R"({"success":false})"});
+        context.shell.setHome(new HomePage);
+        auto *page = new LoginPage;
+        context.shell.navigator()->push(page);
+        while (!page->passwordField())
+            co_await Clock::instance().delay(20);
+        page->emailField()->setText(QStringLiteral("jana@example.org"));
+        page->passwordField()->setText(QStringLiteral("not-the-password"));
+        page->loginPlayer();
+        while (page->statusText().isEmpty())
+            co_await Clock::instance().delay(20);
+    });
+
 // The sign-in page once the site has taken a password reset.
 const GalleryEntry loginPageResetSent(
     "login_page_reset_sent", [](GalleryContext &context) -> QCoro::Task<void> {

@@ -19,6 +19,7 @@
 #include "app/widgets/score_field.h"
 #include "tests/support/app/match_play_fixture.h"
 #include "tests/support/match_play_details.h"
+#include "tests/support/screen_reader_listens.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/progress_ring.h"
 
@@ -57,6 +58,7 @@ private slots:
 
     void theNoticeOffersItsActions_data();
     void theNoticeOffersItsActions();
+    void theNoticeIsSpokenAsItAppears();
     void anActionIsSentAndReloads_data();
     void anActionIsSentAndReloads();
     void aSecondPressStartsNothing();
@@ -110,6 +112,37 @@ void RoundEndTest::theNoticeOffersItsActions()
         actionButton(page, round_end_actions::end)->text(), catalogue().end_tournament_button());
     QCOMPARE(
         actionButton(page, round_end_actions::hide)->text(), catalogue().hide_message_button());
+}
+
+// A screen reader speaks the notice as it appears; a reload that keeps it
+// says nothing of it again, and it is spoken anew when it comes back.
+void RoundEndTest::theNoticeIsSpokenAsItAppears()
+{
+    const zq::test::ScreenReaderListens reader({QAccessible::ObjectShow});
+    const auto spoken = [&reader] {
+        const QList<zq::test::ScreenReaderListens::Heard> heard = reader.heard();
+        return std::count_if(heard.begin(), heard.end(), [](const auto &told) {
+            return told.role == QAccessible::Notification
+                && told.name == catalogue().organizer_notice_title();
+        });
+    };
+    Json detail = zq::test::demoAtRoundEnd();
+    GamesToPlayPage *page = openWith(detail);
+    QVERIFY(page->endOfRoundNoticeShown());
+    QCOMPARE(spoken(), 1);
+
+    detail["games_hour"] = 5;
+    m_fixture->load(detail);
+    QVERIFY(page->endOfRoundNoticeShown());
+    QCOMPARE(spoken(), 1);
+
+    detail["round_end_notice_html"] = "";
+    m_fixture->load(detail);
+    QVERIFY(!page->endOfRoundNoticeShown());
+    detail["round_end_notice_html"] = "<p>Round 5 is complete.</p>";
+    m_fixture->load(detail);
+    QVERIFY(page->endOfRoundNoticeShown());
+    QCOMPARE(spoken(), 2);
 }
 
 void RoundEndTest::anActionIsSentAndReloads_data()
