@@ -4,8 +4,14 @@
 
 #include <map>
 #include <utility>
+#include <variant>
 
+#include <qcoro/qcorotask.h>
+
+#include "app/providers/tournament_provider.h"
+#include "app/services/common_functions.h"
 #include "large_detail.h"
+#include "toolkit/services/http_client.h"
 
 namespace zq::bench {
 
@@ -38,6 +44,42 @@ std::unique_ptr<zq::test::CoreFixture> servingTournament(TournamentSize size)
         QStringLiteral("/zenqua/v1/tournament-detail/7"), {.body = detailBytesOnce(size)});
     fixture->server().script(QStringLiteral("/zenqua/v1/check-update/7"), {.body = "1765843200"});
     return fixture;
+}
+
+namespace {
+
+// The reply, or the transport's text when there is none.
+QCoro::Task<std::variant<zq::HttpResponse, QString>> replyOrFailure(QUrl url)
+{
+    zq::HttpHeaders headers;
+    headers.append(zq::app::bearerHeader(url));
+    try {
+        co_return co_await zq::HttpClient::get(url, headers);
+    } catch (const zq::TransportError &error) {
+        co_return error.message();
+    }
+}
+
+} // namespace
+
+std::optional<zq::HttpResponse> replyOrStop(benchmark::State &state, const QUrl &url)
+{
+    auto reply = QCoro::waitFor(replyOrFailure(url));
+    if (auto *failure = std::get_if<QString>(&reply)) {
+        state.SkipWithError(failure->toStdString().c_str());
+        return std::nullopt;
+    }
+    return std::get<zq::HttpResponse>(std::move(reply));
+}
+
+bool reloadOrStop(benchmark::State &state, zq::app::TournamentProvider &provider)
+{
+    if (QCoro::waitFor(provider.reloadTournament(kTournamentId)))
+        return true;
+    const QString failure = QStringLiteral("the reload failed: ")
+        + provider.errorMessage().value_or(QStringLiteral("no text"));
+    state.SkipWithError(failure.toStdString().c_str());
+    return false;
 }
 
 } // namespace zq::bench

@@ -3,12 +3,19 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QUrl>
 
 #include <memory>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
 #include "tests/support/app/core_fixture.h"
+#include "toolkit/services/http_terms.h"
+
+namespace zq::app {
+class TournamentProvider;
+}
 
 namespace zq::bench {
 
@@ -32,5 +39,15 @@ const QByteArray &detailBytesOnce(TournamentSize size);
 
 // Serves the detail of `size` and a change stamp for tournament 7.
 std::unique_ptr<zq::test::CoreFixture> servingTournament(TournamentSize size);
+
+// The reply to a GET of `url` with the site's token. A request that gets
+// none (a reply over the client's limit, say) stops the benchmark with the
+// transport's text and gives none: QCoro::waitFor would wait for ever on a
+// task that throws.
+std::optional<zq::HttpResponse> replyOrStop(benchmark::State &state, const QUrl &url);
+
+// Reloads tournament 7 into `provider`; a reload that fails stops the
+// benchmark with the text the reload ended in. Whether it succeeded.
+bool reloadOrStop(benchmark::State &state, zq::app::TournamentProvider &provider);
 
 } // namespace zq::bench

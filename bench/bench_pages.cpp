@@ -45,8 +45,7 @@ std::unique_ptr<zq::test::CoreFixture> loadedFixture(benchmark::State &state)
 {
     auto fixture = servingTournament(sizeOf(state));
     fixture->shell().resize(1280, 720);
-    if (!QCoro::waitFor(fixture->appState().tournament().reloadTournament(kTournamentId)))
-        state.SkipWithError("the tournament did not load");
+    zq::bench::reloadOrStop(state, fixture->appState().tournament());
     return fixture;
 }
 
@@ -173,10 +172,8 @@ void players_page_memory(benchmark::State &state)
         fixture->shell().resize(1280, 720);
         QImage frame(fixture->shell().size(), QImage::Format_ARGB32_Premultiplied);
         const double before = heapInUse();
-        if (!QCoro::waitFor(fixture->appState().tournament().reloadTournament(kTournamentId))) {
-            state.SkipWithError("the tournament did not load");
+        if (!zq::bench::reloadOrStop(state, fixture->appState().tournament()))
             break;
-        }
         if (!openAndPaint(state, fixture->shell(), new TournamentPlayersPage, frame))
             break;
         const double grown = heapInUse() - before;
