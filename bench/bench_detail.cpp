@@ -203,16 +203,7 @@ const bool stallFloor
 void reload_window_stall_changed(benchmark::State &state)
 {
     const auto fixture = servingTournament(sizeOf(state));
-    const QByteArray body = detailBytesOnce(sizeOf(state));
-    const QByteArray other = body + ' ';
-    auto served = std::make_shared<int>(0);
-    fixture->server().setResponder(
-        [body, other, served](
-            const zq::test::LoggedRequest &request) -> std::optional<zq::test::ScriptedReply> {
-            if (request.route() != kDetailRoute + QStringLiteral("/7"))
-                return std::nullopt;
-            return zq::test::ScriptedReply{.body = (*served)++ % 2 ? other : body};
-        });
+    zq::bench::serveChangingDetail(state, fixture.get());
     measureReloadStall(state, fixture->appState().tournament());
 }
 BENCHMARK(reload_window_stall_changed)

@@ -2,6 +2,8 @@
 
 #include <QtCore/QString>
 
+#include <malloc.h>
+
 #include <map>
 #include <utility>
 #include <variant>
@@ -14,6 +16,10 @@
 #include "toolkit/services/http_client.h"
 
 namespace zq::bench {
+
+namespace {
+const QString kDetailRoute = QStringLiteral("/zenqua/v1/tournament-detail");
+}
 
 void bothSizes(benchmark::internal::Benchmark *benchmark)
 {
@@ -44,6 +50,26 @@ std::unique_ptr<zq::test::CoreFixture> servingTournament(TournamentSize size)
         QStringLiteral("/zenqua/v1/tournament-detail/7"), {.body = detailBytesOnce(size)});
     fixture->server().script(QStringLiteral("/zenqua/v1/check-update/7"), {.body = "1765843200"});
     return fixture;
+}
+
+void serveChangingDetail(const benchmark::State &state, zq::test::CoreFixture *fixture)
+{
+    const QByteArray body = detailBytesOnce(sizeOf(state));
+    const QByteArray other = body + ' ';
+    auto served = std::make_shared<int>(0);
+    fixture->server().setResponder(
+        [body, other, served](
+            const zq::test::LoggedRequest &request) -> std::optional<zq::test::ScriptedReply> {
+            if (request.route() != kDetailRoute + QStringLiteral("/7"))
+                return std::nullopt;
+            return zq::test::ScriptedReply{.body = (*served)++ % 2 ? other : body};
+        });
+}
+
+double heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks) + double(info.hblkhd);
 }
 
 namespace {

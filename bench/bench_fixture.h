@@ -40,6 +40,16 @@ const QByteArray &detailBytesOnce(TournamentSize size);
 // Serves the detail of `size` and a change stamp for tournament 7.
 std::unique_ptr<zq::test::CoreFixture> servingTournament(TournamentSize size);
 
+// Serves the detail of the benchmark's size so that each body differs from
+// the one before (by a space at its end), as on the reloads that follow
+// changes the check found.
+void serveChangingDetail(const benchmark::State &state, zq::test::CoreFixture *fixture);
+
+// The heap in use: the small blocks of the arena and the large ones the
+// allocator maps on their own (a detail's text, a frame), which the arena's
+// count leaves out.
+double heapInUse();
+
 // The reply to a GET of `url` with the site's token. A request that gets
 // none (a reply over the client's limit, say) stops the benchmark with the
 // transport's text and gives none: QCoro::waitFor would wait for ever on a

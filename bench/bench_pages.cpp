@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <memory>
 
 #include "app/state/app_state.h"
@@ -33,6 +31,7 @@ namespace {
 
 using zq::bench::addFloor;
 using zq::bench::detailBytesOnce;
+using zq::bench::heapInUse;
 using zq::bench::kFrameNanoseconds;
 using zq::bench::kQuarterFrameNanoseconds;
 using zq::bench::servingTournament;
@@ -150,15 +149,6 @@ void statistics_page_first_paint(benchmark::State &state)
 BENCHMARK(statistics_page_first_paint)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
 const bool statisticsPageFloor
     = addFloor({"statistics_page_first_paint", {}, kFrameNanoseconds, "one 16 ms frame"});
-
-// The heap in use: the small blocks of the arena and the large ones the
-// allocator maps on their own (a detail's text, a frame), which the arena's
-// count leaves out.
-double heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) + double(info.hblkhd);
-}
 
 // The heap the tournament takes once it is loaded and shown on the players
 // page, beside the size of its JSON text: the program without it (signed in,
