@@ -48,13 +48,6 @@ std::optional<double> statusBytes(const QByteArray &name)
     return std::nullopt;
 }
 
-// Whether the state has let go of every detail it replaced.
-bool settled(TournamentProvider &provider)
-{
-    const auto *release = provider.findChild<zq::json::SlicedRelease *>();
-    return !release || release->idle();
-}
-
 void noteMemory(benchmark::State &state, const char *when)
 {
     const double heap = heapInUse();
@@ -66,17 +59,25 @@ void noteMemory(benchmark::State &state, const char *when)
     state.counters[name + "_anon_per_heap"] = anonymous / heap;
 }
 
-// One reload, until it has settled; false, with the benchmark stopped, when
-// it fails or does not settle.
+// One reload, until it has settled: the detail it replaced freed and the
+// memory given back. False, with the benchmark stopped, when it fails or
+// does not settle.
 bool reloadUntilSettled(benchmark::State &state, TournamentProvider &provider)
 {
-    if (!zq::bench::reloadOrStop(state, provider))
-        return false;
-    if (!zq::test::waitUntil([&provider] { return settled(provider); }, 10000)) {
-        state.SkipWithError("the reload did not settle");
+    auto *release = provider.findChild<zq::json::SlicedRelease *>();
+    if (!release) {
+        state.SkipWithError("the state has no release");
         return false;
     }
-    return true;
+    int settled = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        release, &zq::json::SlicedRelease::settled, release, [&settled] { ++settled; });
+    const bool reloaded = zq::bench::reloadOrStop(state, provider);
+    const bool done = reloaded && zq::test::waitUntil([&settled] { return settled > 0; }, 10000);
+    QObject::disconnect(counting);
+    if (reloaded && !done)
+        state.SkipWithError("the reload did not settle");
+    return done;
 }
 
 // One round in a fresh process is what counts (--benchmark_filter picks one

@@ -120,6 +120,9 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(qint64 tournamentId)
     co_await writeAfterShown(std::move(cacheWrite));
     // What is let go now: the detail replaced, or one that came too late.
     co_await releaseAfterShown(std::move(detail), release);
+    // The memory the reload let go of goes back once that detail is freed.
+    if (release)
+        release->settle();
     co_return !failure;
 }
 
