@@ -22,7 +22,6 @@
 #include "bench_floors.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/stand_in_server.h"
-#include "toolkit/services/http_client.h"
 #include "toolkit/services/json_rules.h"
 
 #include <qcoro/qcorotask.h>
@@ -126,9 +125,10 @@ void reload_request_floor(benchmark::State &state)
     const auto fixture = servingTournament(sizeOf(state));
     const QUrl url = QCoro::waitFor(buildApiUri(kDetailRoute + QStringLiteral("/7")));
     for (auto _ : state) {
-        const zq::HttpResponse reply
-            = QCoro::waitFor(zq::HttpClient::get(url, {bearerHeader(url)}));
-        benchmark::DoNotOptimize(reply.text);
+        const std::optional<zq::HttpResponse> reply = zq::bench::replyOrStop(state, url);
+        if (!reply)
+            break;
+        benchmark::DoNotOptimize(reply->text);
     }
 }
 BENCHMARK(reload_request_floor)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
@@ -142,8 +142,8 @@ void reload_cycle(benchmark::State &state)
     const auto fixture = servingTournament(sizeOf(state));
     TournamentProvider &provider = fixture->appState().tournament();
     for (auto _ : state) {
-        if (!QCoro::waitFor(provider.reloadTournament(kTournamentId)))
-            state.SkipWithError("the reload failed");
+        if (!zq::bench::reloadOrStop(state, provider))
+            break;
     }
 }
 BENCHMARK(reload_cycle)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);
@@ -172,13 +172,11 @@ void measureReloadStall(benchmark::State &state, TournamentProvider &provider)
         });
         clock.start();
         ticks.start();
-        const bool reloaded = QCoro::waitFor(provider.reloadTournament(kTournamentId));
+        const bool reloaded = zq::bench::reloadOrStop(state, provider);
         longest = std::max(longest, clock.nsecsElapsed() - lastTick);
         ticks.stop();
-        if (!reloaded) {
-            state.SkipWithError("the reload failed");
+        if (!reloaded)
             break;
-        }
         state.SetIterationTime(double(longest) / 1e9);
         worst = std::max(worst, longest);
     }
@@ -205,16 +203,7 @@ const bool stallFloor
 void reload_window_stall_changed(benchmark::State &state)
 {
     const auto fixture = servingTournament(sizeOf(state));
-    const QByteArray body = detailBytesOnce(sizeOf(state));
-    const QByteArray other = body + ' ';
-    auto served = std::make_shared<int>(0);
-    fixture->server().setResponder(
-        [body, other, served](
-            const zq::test::LoggedRequest &request) -> std::optional<zq::test::ScriptedReply> {
-            if (request.route() != kDetailRoute + QStringLiteral("/7"))
-                return std::nullopt;
-            return zq::test::ScriptedReply{.body = (*served)++ % 2 ? other : body};
-        });
+    zq::bench::serveChangingDetail(state, fixture.get());
     measureReloadStall(state, fixture->appState().tournament());
 }
 BENCHMARK(reload_window_stall_changed)
@@ -230,9 +219,10 @@ void change_check_request_floor(benchmark::State &state)
     const auto fixture = servingTournament(sizeOf(state));
     const QUrl url = QCoro::waitFor(buildApiUri(kCheckRoute + QStringLiteral("/7")));
     for (auto _ : state) {
-        const zq::HttpResponse reply
-            = QCoro::waitFor(zq::HttpClient::get(url, {bearerHeader(url)}));
-        benchmark::DoNotOptimize(reply.text);
+        const std::optional<zq::HttpResponse> reply = zq::bench::replyOrStop(state, url);
+        if (!reply)
+            break;
+        benchmark::DoNotOptimize(reply->text);
     }
 }
 BENCHMARK(change_check_request_floor)->Unit(benchmark::kMillisecond)->Apply(zq::bench::bothSizes);

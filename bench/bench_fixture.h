@@ -3,12 +3,19 @@
 #pragma once
 
 #include <QtCore/QByteArray>
+#include <QtCore/QUrl>
 
 #include <memory>
+#include <optional>
 
 #include <benchmark/benchmark.h>
 
 #include "tests/support/app/core_fixture.h"
+#include "toolkit/services/http_terms.h"
+
+namespace zq::app {
+class TournamentProvider;
+}
 
 namespace zq::bench {
 
@@ -32,5 +39,25 @@ const QByteArray &detailBytesOnce(TournamentSize size);
 
 // Serves the detail of `size` and a change stamp for tournament 7.
 std::unique_ptr<zq::test::CoreFixture> servingTournament(TournamentSize size);
+
+// Serves the detail of the benchmark's size so that each body differs from
+// the one before (by a space at its end), as on the reloads that follow
+// changes the check found.
+void serveChangingDetail(const benchmark::State &state, zq::test::CoreFixture *fixture);
+
+// The heap in use: the small blocks of the arena and the large ones the
+// allocator maps on their own (a detail's text, a frame), which the arena's
+// count leaves out.
+double heapInUse();
+
+// The reply to a GET of `url` with the site's token. A request that gets
+// none (a reply over the client's limit, say) stops the benchmark with the
+// transport's text and gives none: QCoro::waitFor would wait for ever on a
+// task that throws.
+std::optional<zq::HttpResponse> replyOrStop(benchmark::State &state, const QUrl &url);
+
+// Reloads tournament 7 into `provider`; a reload that fails stops the
+// benchmark with the text the reload ended in. Whether it succeeded.
+bool reloadOrStop(benchmark::State &state, zq::app::TournamentProvider &provider);
 
 } // namespace zq::bench

@@ -8,8 +8,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
 #include <memory>
 
 #include "app/state/app_state.h"
@@ -33,6 +31,7 @@ namespace {
 
 using zq::bench::addFloor;
 using zq::bench::detailBytesOnce;
+using zq::bench::heapInUse;
 using zq::bench::kFrameNanoseconds;
 using zq::bench::kQuarterFrameNanoseconds;
 using zq::bench::servingTournament;
@@ -45,8 +44,7 @@ std::unique_ptr<zq::test::CoreFixture> loadedFixture(benchmark::State &state)
 {
     auto fixture = servingTournament(sizeOf(state));
     fixture->shell().resize(1280, 720);
-    if (!QCoro::waitFor(fixture->appState().tournament().reloadTournament(kTournamentId)))
-        state.SkipWithError("the tournament did not load");
+    zq::bench::reloadOrStop(state, fixture->appState().tournament());
     return fixture;
 }
 
@@ -152,15 +150,6 @@ BENCHMARK(statistics_page_first_paint)->Unit(benchmark::kMillisecond)->Apply(zq:
 const bool statisticsPageFloor
     = addFloor({"statistics_page_first_paint", {}, kFrameNanoseconds, "one 16 ms frame"});
 
-// The heap in use: the small blocks of the arena and the large ones the
-// allocator maps on their own (a detail's text, a frame), which the arena's
-// count leaves out.
-double heapInUse()
-{
-    const struct mallinfo2 info = mallinfo2();
-    return double(info.uordblks) + double(info.hblkhd);
-}
-
 // The heap the tournament takes once it is loaded and shown on the players
 // page, beside the size of its JSON text: the program without it (signed in,
 // its window open, its frame buffer made) is the base. One run, so that
@@ -173,10 +162,8 @@ void players_page_memory(benchmark::State &state)
         fixture->shell().resize(1280, 720);
         QImage frame(fixture->shell().size(), QImage::Format_ARGB32_Premultiplied);
         const double before = heapInUse();
-        if (!QCoro::waitFor(fixture->appState().tournament().reloadTournament(kTournamentId))) {
-            state.SkipWithError("the tournament did not load");
+        if (!zq::bench::reloadOrStop(state, fixture->appState().tournament()))
             break;
-        }
         if (!openAndPaint(state, fixture->shell(), new TournamentPlayersPage, frame))
             break;
         const double grown = heapInUse() - before;

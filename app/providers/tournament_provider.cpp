@@ -174,6 +174,9 @@ QCoro::Task<bool> TournamentProvider::reloadTournament(
     co_await writeAfterShown(std::move(cacheWrite));
     // What is let go now: the detail replaced, or one that came too late.
     co_await releaseAfterShown(std::move(detail), release);
+    // The memory the reload let go of goes back once that detail is freed.
+    if (release)
+        release->settle();
     if (underWay) {
         if (self && m_underWay == underWay)
             m_underWay.reset();

@@ -28,4 +28,12 @@ void keepFreedMemoryForReuse()
 #endif
 }
 
+void giveBackFreedMemory()
+{
+#if defined(__GLIBC__)
+    // Every arena, the free blocks within the heaps as well as their tops.
+    malloc_trim(0);
+#endif
+}
+
 } // namespace zq

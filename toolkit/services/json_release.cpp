@@ -1,7 +1,12 @@
 #include "toolkit/services/json_release.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QFutureWatcher>
+
 #include <algorithm>
 #include <utility>
+
+#include "toolkit/platform/memory_reuse.h"
 
 namespace zq::json {
 
@@ -77,6 +82,26 @@ void SlicedRelease::release(Json tree)
     queueSlice();
 }
 
+void SlicedRelease::settle()
+{
+    if (idle())
+        giveBack();
+    else
+        m_settling = true;
+}
+
+void SlicedRelease::giveBack()
+{
+    // The pool's thread holds nothing of this object: one that goes
+    // meanwhile takes the watcher with it, and nothing is signalled.
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        emit settled();
+    });
+    watcher->setFuture(QtConcurrent::run(&zq::giveBackFreedMemory));
+}
+
 void SlicedRelease::queueSlice()
 {
     if (m_sliceQueued)
@@ -91,8 +116,12 @@ void SlicedRelease::queueSlice()
 void SlicedRelease::runSlice()
 {
     m_sliceQueued = false;
-    if (m_dismantling.step(m_valuesPerSlice))
+    if (m_dismantling.step(m_valuesPerSlice)) {
         queueSlice();
+    } else if (m_settling) {
+        m_settling = false;
+        giveBack();
+    }
 }
 
 } // namespace zq::json

@@ -44,16 +44,27 @@ public:
     explicit SlicedRelease(std::size_t valuesPerSlice, QObject *parent = nullptr);
 
     void release(Json tree);
+    // Once everything it was given is freed (at once when nothing is left),
+    // hands the memory the process holds free back to the system, on a thread
+    // of Qt's pool, and then signals settled(). What went before the call
+    // (a reload's reply, its texts) is handed back with it.
+    void settle();
     bool idle() const { return m_dismantling.empty(); }
     std::size_t remainingValues() const { return m_dismantling.remainingValues(); }
+
+signals:
+    // The memory freed before has gone back to the system.
+    void settled();
 
 private:
     void queueSlice();
     void runSlice();
+    void giveBack();
 
     Dismantling m_dismantling;
     std::size_t m_valuesPerSlice;
     bool m_sliceQueued = false;
+    bool m_settling = false;
 };
 
 } // namespace zq::json

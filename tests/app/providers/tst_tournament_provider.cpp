@@ -93,6 +93,7 @@ private slots:
     void replacedDetailIsReleasedInSlices_data();
     void replacedDetailIsReleasedInSlices();
     void stateGoneBeforeTheReplacedDetailIsLetGo();
+    void reloadSettlesOnceTheReplacedDetailIsFreed();
 
     void unforcedDetailFollowsTheStamp_data();
     void unforcedDetailFollowsTheStamp();
@@ -607,6 +608,28 @@ void TournamentStateTest::stateGoneBeforeTheReplacedDetailIsLetGo()
     QVERIFY(!provider);
     QCOMPARE(m_fixture->preferences().getInt(TournamentDataService::stampKey(5)),
         std::optional<qint64>(7));
+}
+
+// Each reload ends by handing the memory it let go of back to the system:
+// at once when it replaced nothing, else once the replaced detail has been
+// taken apart.
+void TournamentStateTest::reloadSettlesOnceTheReplacedDetailIsFreed()
+{
+    m_fixture->server().script(kCheckRoute, {.body = "7"});
+    m_fixture->server().script(kDetailRoute + "/5", {.body = leagueBody(5, 20000)});
+    TournamentProvider provider;
+    auto *release = provider.findChild<zq::json::SlicedRelease *>();
+    QVERIFY(release);
+    std::vector<std::size_t> heldWhenSettled;
+    connect(release, &zq::json::SlicedRelease::settled, this,
+        [&] { heldWhenSettled.push_back(release->remainingValues()); });
+
+    QVERIFY(QCoro::waitFor(provider.reloadTournament(5)));
+    QVERIFY(zq::test::waitUntil([&] { return heldWhenSettled.size() == 1; }));
+    QVERIFY(QCoro::waitFor(provider.reloadTournament(5)));
+    QVERIFY(!release->idle());
+    QVERIFY(zq::test::waitUntil([&] { return heldWhenSettled.size() == 2; }));
+    QCOMPARE(heldWhenSettled, (std::vector<std::size_t>{0, 0}));
 }
 
 void TournamentStateTest::unforcedDetailFollowsTheStamp_data()

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "tests/support/wait_until.h"
 #include "toolkit/services/json_release.h"
@@ -44,6 +45,8 @@ private slots:
     void stepsFreeAtMostTheirBudget();
     void eventLoopRunsBetweenSlices();
     void releaseGoneMidwayFreesTheRest();
+    void settledOnceAllIsFreed_data();
+    void settledOnceAllIsFreed();
 };
 
 void JsonReleaseTest::stepsFreeAtMostTheirBudget_data()
@@ -146,6 +149,35 @@ void JsonReleaseTest::releaseGoneMidwayFreesTheRest()
     release.reset();
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents();
+}
+
+void JsonReleaseTest::settledOnceAllIsFreed_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("holding nothing") << 0;
+    QTest::newRow("holding a table") << 2000;
+}
+
+// settle() hands the free memory back once the last slice has run, and says
+// so once: nothing is still held then, and the event loop ran meanwhile.
+void JsonReleaseTest::settledOnceAllIsFreed()
+{
+    QFETCH(int, rows);
+    zq::json::SlicedRelease release(500);
+    if (rows > 0)
+        release.release(table(rows));
+    std::vector<std::size_t> heldWhenSettled;
+    connect(&release, &zq::json::SlicedRelease::settled, this,
+        [&] { heldWhenSettled.push_back(release.remainingValues()); });
+    release.settle();
+    QVERIFY(heldWhenSettled.empty());
+    QVERIFY(zq::test::waitUntil([&] { return !heldWhenSettled.empty(); }));
+    QCOMPARE(heldWhenSettled, std::vector<std::size_t>{0});
+    // Nothing more is signalled for that call.
+    release.release(table(10));
+    QVERIFY(zq::test::waitUntil([&] { return release.idle(); }));
+    QCoreApplication::processEvents();
+    QCOMPARE(heldWhenSettled.size(), std::size_t(1));
 }
 
 QTEST_GUILESS_MAIN(JsonReleaseTest)

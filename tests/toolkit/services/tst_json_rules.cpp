@@ -27,6 +27,19 @@ Json holder(const QByteArray &text)
     return Json::parse(text.toStdString());
 }
 
+// A value written out with the kind of each value in it (an integer that
+// arrived as unsigned is not one that arrived signed), members in their order.
+std::string typedForm(const Json &value)
+{
+    std::string form = std::to_string(int(value.type())) + ":";
+    if (value.is_structured()) {
+        for (const auto &[key, member] : value.items())
+            form += Json(key).dump() + "=" + typedForm(member) + ",";
+        return form + "end";
+    }
+    return form + value.dump();
+}
+
 } // namespace
 
 class JsonRulesTest : public QObject
@@ -52,6 +65,8 @@ private slots:
     void strictList();
     void decodeObject_data();
     void decodeObject();
+    void decodeObjectReadsAsTheDecoder_data();
+    void decodeObjectReadsAsTheDecoder();
     void deepNestingIsNoJson();
     void requestBodyKeepsTheGivenOrder();
 };
@@ -292,6 +307,13 @@ void JsonRulesTest::decodeObject_data()
                                                    << "the reply holds a number too large to read";
     QTest::newRow("bare number too large") << "1e400"
                                            << "the reply holds a number too large to read";
+    // Nesting too deep is told before what else is wrong, wherever it is.
+    const QString tooDeep = QString(zq::json::kMaxNesting + 1, QLatin1Char('['));
+    const QString deeper = QStringLiteral("the reply nests lists and objects deeper than %1 levels")
+                               .arg(zq::json::kMaxNesting);
+    QTest::newRow("not JSON, then too deep") << "{\"v\": x, \"w\": " + tooDeep << deeper;
+    QTest::newRow("too deep, then cut short") << "{\"v\": " + tooDeep << deeper;
+    QTest::newRow("too large, then too deep") << "{\"v\": 1e400, \"w\": " + tooDeep << deeper;
 }
 
 void JsonRulesTest::decodeObject()
@@ -302,6 +324,36 @@ void JsonRulesTest::decodeObject()
     QCOMPARE(failureOfDecoding(text), failure);
     if (failure.isEmpty())
         QCOMPARE(zq::json::decodeObject(text).at("name").get<QString>(), QString::fromUtf8("Zoë"));
+}
+
+void JsonRulesTest::decodeObjectReadsAsTheDecoder_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "{}";
+    QTest::newRow("flat") << R"({"b": 1, "a": "x", "c": null, "d": true, "e": false})";
+    // The first place, the last value.
+    QTest::newRow("key twice") << R"({"a": 1, "b": 2, "a": {"c": [3]}})";
+    QTest::newRow("key twice inside") << R"({"l": [{"x": 1, "x": 2}, {"y": [], "y": {}}]})";
+    QTest::newRow("lists") << R"({"l": [[], [[]], [1, [2, [3, {}]]], [{"a": []}]]})";
+    QTest::newRow("numbers")
+        << R"({"n": [0, -0, 7, -7, 18446744073709551615, -9223372036854775808,)"
+           R"( 18446744073709551616, 1.5, -0.0, 1e3, 2E-2, 0.1]})";
+    QTest::newRow("texts") << QString::fromUtf8(
+        "{\"t\": [\"\", \"Zoë\", \"\\u00e9\\ud83d\\ude00\", "
+        "\"\\\"\\\\\\/\\b\\f\\n\\r\\t\", \"a[{\"]}");
+    QTest::newRow("blanks") << " \t\n{ \"a\" :\r[ 1 , 2 ] } \n";
+    QTest::newRow("rows of a league") << R"({"statistics": [{"player_id": 1001, "ratio": 0.5,)"
+                                         R"( "playmates_L": [{"player_id": 1002, "count": 1}]},)"
+                                         R"( {"player_id": 1002, "ratio": 1}], "matches_list": [)"
+                                         R"({"match_number": 1, "player_1": 1001, "hide": 0}]})";
+}
+
+// The tree is the one that the JSON library itself makes of the same text.
+void JsonRulesTest::decodeObjectReadsAsTheDecoder()
+{
+    QFETCH(QString, text);
+    const Json expected = Json::parse(text.toStdString());
+    QCOMPARE(typedForm(zq::json::decodeObject(text)), typedForm(expected));
 }
 
 // Copying or writing out a value recurses into it: a reply nested tens of
