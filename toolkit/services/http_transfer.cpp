@@ -10,8 +10,6 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
-#include "toolkit/services/http_terms.h"
-
 namespace zq {
 namespace {
 
@@ -101,7 +99,7 @@ struct HttpTransfer::Private
     HttpTransfer *q = nullptr;
     QByteArray method;
     QUrl url;
-    Headers requestHeaders;
+    HttpHeaders requestHeaders;
     QByteArray requestBody;
     qint64 maxBodyBytes = 0;
 
@@ -118,7 +116,7 @@ struct HttpTransfer::Private
     bool tooLarge = false;
     int status = 0;
     QByteArray body;
-    Headers headers;
+    HttpHeaders headers;
     QString error;
 
     ~Private()
@@ -338,7 +336,7 @@ QList<HttpTransfer *> &liveTransfers()
 
 } // namespace
 
-HttpTransfer::HttpTransfer(QByteArray method, QUrl url, Headers headers, QByteArray body,
+HttpTransfer::HttpTransfer(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body,
     qint64 maxBodyBytes, QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
@@ -405,7 +403,7 @@ const QByteArray &HttpTransfer::body() const
     return d->body;
 }
 
-const HttpTransfer::Headers &HttpTransfer::headers() const
+const HttpHeaders &HttpTransfer::headers() const
 {
     return d->headers;
 }

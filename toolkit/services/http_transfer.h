@@ -10,13 +10,13 @@
 #pragma once
 
 #include <QtCore/QByteArray>
-#include <QtCore/QList>
 #include <QtCore/QObject>
-#include <QtCore/QPair>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 
 #include <memory>
+
+#include "toolkit/services/http_terms.h"
 
 namespace zq {
 
@@ -25,8 +25,6 @@ class HttpTransfer : public QObject
     Q_OBJECT
 
 public:
-    using Headers = QList<QPair<QByteArray, QByteArray>>;
-
     enum class Outcome {
         Running,
         // A status, its headers and the whole body by its framing.
@@ -44,8 +42,8 @@ public:
 
     // `method` is sent as it stands; a body goes with a POST only. A redirect
     // is a reply like any other: it is never followed here.
-    HttpTransfer(QByteArray method, QUrl url, Headers headers, QByteArray body, qint64 maxBodyBytes,
-        QObject *parent = nullptr);
+    HttpTransfer(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body,
+        qint64 maxBodyBytes, QObject *parent = nullptr);
     ~HttpTransfer() override;
 
     void start();
@@ -56,7 +54,7 @@ public:
     Outcome outcome() const;
     int status() const;
     const QByteArray &body() const;
-    const Headers &headers() const;
+    const HttpHeaders &headers() const;
     // Why it failed, in the transport's words; may name the address.
     QString errorText() const;
 
