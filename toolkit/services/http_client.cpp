@@ -120,14 +120,13 @@ void Request::throwIfGivenUp(bool givenUp, bool timedOut) const
         qCDebug(lcHttp).noquote() << method << shownUrl << "given up: the application ends";
         throw TransportError(
             QStringLiteral("The request to %1 was given up: the application is closing.")
-                .arg(originOf(url)),
-            false);
+                .arg(originOf(url)));
     }
     if (timedOut) {
         qCDebug(lcHttp).noquote() << method << shownUrl << "timed out after" << limitMs << "ms";
         throw TransportError(
-            QStringLiteral("No reply within %1 ms from %2").arg(limitMs).arg(shownUrl), true,
-            TransportError::Reach::MayHaveArrived);
+            QStringLiteral("No reply within %1 ms from %2").arg(limitMs).arg(shownUrl),
+            TransportError::Kind::TimedOut);
     }
 }
 
@@ -140,8 +139,7 @@ void Request::throwIfNoReply(const HttpTransfer &transfer) const
         throw TransportError(QStringLiteral("The reply from %1 is larger than %2 MB; it was "
                                             "not read.")
                                  .arg(originOf(url))
-                                 .arg(HttpClient::kMaxReplyBytes / (1024 * 1024)),
-            false);
+                                 .arg(HttpClient::kMaxReplyBytes / (1024 * 1024)));
     case HttpTransfer::Outcome::MayHaveArrived:
         // Out, wholly or in part, and no whole reply back: a drop, or a
         // reply cut short of its length or its last chunk.
@@ -153,13 +151,13 @@ void Request::throwIfNoReply(const HttpTransfer &transfer) const
         throw TransportError(QStringLiteral("The connection to %1 closed before the whole "
                                             "reply had come; the request was not sent again.")
                                  .arg(originOf(url)),
-            false, TransportError::Reach::MayHaveArrived);
+            TransportError::Kind::MayHaveArrived);
     case HttpTransfer::Outcome::NotSent:
     case HttpTransfer::Outcome::Aborted:
     case HttpTransfer::Outcome::Running: {
         const QString reason = redactedText(transfer.errorText());
         qCDebug(lcHttp).noquote() << method << shownUrl << "failed:" << reason;
-        throw TransportError(reason, false);
+        throw TransportError(reason);
     }
     case HttpTransfer::Outcome::Replied:
         break;
@@ -185,7 +183,7 @@ std::variant<QUrl, HttpResponse> Request::ending(
                                  "the redirect was not followed.")
                       .arg(originOf(target));
             qCDebug(lcHttp).noquote() << method << shownUrl << "redirect refused:" << refused;
-            throw TransportError(refused, false);
+            throw TransportError(refused);
         }
         if (redirects < kMaxRedirects)
             return target;
@@ -194,16 +192,14 @@ std::variant<QUrl, HttpResponse> Request::ending(
         throw TransportError(QStringLiteral("The server at %1 redirected the request more "
                                             "than %2 times.")
                                  .arg(originOf(url))
-                                 .arg(kMaxRedirects),
-            false);
+                                 .arg(kMaxRedirects));
     }
     // An informational status is no reply.
     if (status < 200) {
         qCDebug(lcHttp).noquote() << method << shownUrl << "no final status:" << status;
         throw TransportError(QStringLiteral("The server at %1 sent no complete reply (status %2).")
                                  .arg(originOf(url))
-                                 .arg(status),
-            false);
+                                 .arg(status));
     }
     response.status = status;
     response.body = transfer.body();
