@@ -13,26 +13,32 @@
 namespace zq {
 namespace {
 
-// The entries of libcurl that a transfer calls. Loading libcurl with the TLS,
-// directory and name libraries below it took a tenth of the program's start
-// before its first frame; the first request loads it instead.
+// The entries of libcurl that a transfer calls, each named once here.
+// Loading libcurl with the TLS, directory and name libraries below it took a
+// tenth of the program's start before its first frame; the first request
+// loads it instead.
+#define ZQ_CURL_ENTRIES(X)                                                                         \
+    X(global_init)                                                                                 \
+    X(easy_init)                                                                                   \
+    X(easy_setopt)                                                                                 \
+    X(easy_getinfo)                                                                                \
+    X(easy_strerror)                                                                               \
+    X(easy_cleanup)                                                                                \
+    X(multi_init)                                                                                  \
+    X(multi_setopt)                                                                                \
+    X(multi_add_handle)                                                                            \
+    X(multi_remove_handle)                                                                         \
+    X(multi_socket_action)                                                                         \
+    X(multi_info_read)                                                                             \
+    X(multi_cleanup)                                                                               \
+    X(slist_append)                                                                                \
+    X(slist_free_all)
+
 struct Curl
 {
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_multi_init) multiInit = nullptr;
-    decltype(&curl_multi_setopt) multiSetopt = nullptr;
-    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
-    decltype(&curl_multi_socket_action) multiSocketAction = nullptr;
-    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
-    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
-    decltype(&curl_slist_append) slistAppend = nullptr;
-    decltype(&curl_slist_free_all) slistFreeAll = nullptr;
+#define ZQ_CURL_ENTRY(name) decltype(&curl_##name) name = nullptr;
+    ZQ_CURL_ENTRIES(ZQ_CURL_ENTRY)
+#undef ZQ_CURL_ENTRY
 };
 
 // Loaded and initialised once; none when the library or one of its entries
@@ -51,22 +57,10 @@ const Curl *curl()
                 = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(library, name));
             complete = complete && entry;
         };
-        bind(entries.globalInit, "curl_global_init");
-        bind(entries.easyInit, "curl_easy_init");
-        bind(entries.easySetopt, "curl_easy_setopt");
-        bind(entries.easyGetinfo, "curl_easy_getinfo");
-        bind(entries.easyStrerror, "curl_easy_strerror");
-        bind(entries.easyCleanup, "curl_easy_cleanup");
-        bind(entries.multiInit, "curl_multi_init");
-        bind(entries.multiSetopt, "curl_multi_setopt");
-        bind(entries.multiAddHandle, "curl_multi_add_handle");
-        bind(entries.multiRemoveHandle, "curl_multi_remove_handle");
-        bind(entries.multiSocketAction, "curl_multi_socket_action");
-        bind(entries.multiInfoRead, "curl_multi_info_read");
-        bind(entries.multiCleanup, "curl_multi_cleanup");
-        bind(entries.slistAppend, "curl_slist_append");
-        bind(entries.slistFreeAll, "curl_slist_free_all");
-        if (!complete || entries.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+#define ZQ_CURL_BIND(name) bind(entries.name, "curl_" #name);
+        ZQ_CURL_ENTRIES(ZQ_CURL_BIND)
+#undef ZQ_CURL_BIND
+        if (!complete || entries.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
             return nullptr;
         return &entries;
     }();
@@ -123,13 +117,13 @@ struct HttpTransfer::Private
     {
         // Only a transfer that found the library has anything of it to free.
         if (multi && easy)
-            curl()->multiRemoveHandle(multi, easy);
+            curl()->multi_remove_handle(multi, easy);
         if (easy)
-            curl()->easyCleanup(easy);
+            curl()->easy_cleanup(easy);
         if (multi)
-            curl()->multiCleanup(multi);
+            curl()->multi_cleanup(multi);
         if (headerList)
-            curl()->slistFreeAll(headerList);
+            curl()->slist_free_all(headerList);
     }
 
     void fail(Outcome failed, const QString &text)
@@ -152,9 +146,9 @@ struct HttpTransfer::Private
         if (outcome != Outcome::Running)
             return;
         int running = 0;
-        curl()->multiSocketAction(multi, socket, events, &running);
+        curl()->multi_socket_action(multi, socket, events, &running);
         int left = 0;
-        while (CURLMsg *message = curl()->multiInfoRead(multi, &left)) {
+        while (CURLMsg *message = curl()->multi_info_read(multi, &left)) {
             if (message->msg == CURLMSG_DONE && outcome == Outcome::Running)
                 done(message->data.result);
         }
@@ -167,13 +161,14 @@ struct HttpTransfer::Private
             return;
         }
         if (result != CURLE_OK) {
-            const QString reason = errorBuffer[0] ? QString::fromUtf8(errorBuffer)
-                                                  : QString::fromUtf8(curl()->easyStrerror(result));
+            const QString reason = errorBuffer[0]
+                ? QString::fromUtf8(errorBuffer)
+                : QString::fromUtf8(curl()->easy_strerror(result));
             fail(sent ? Outcome::MayHaveArrived : Outcome::NotSent, reason);
             return;
         }
         long code = 0;
-        curl()->easyGetinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        curl()->easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         status = int(code);
         outcome = Outcome::Replied;
         announce();
@@ -273,56 +268,56 @@ struct HttpTransfer::Private
 
     bool prepare()
     {
-        multi = curl()->multiInit();
-        easy = curl()->easyInit();
+        multi = curl()->multi_init();
+        easy = curl()->easy_init();
         if (!multi || !easy)
             return false;
-        curl()->multiSetopt(multi, CURLMOPT_SOCKETFUNCTION, &Private::onSocket);
-        curl()->multiSetopt(multi, CURLMOPT_SOCKETDATA, this);
-        curl()->multiSetopt(multi, CURLMOPT_TIMERFUNCTION, &Private::onTimer);
-        curl()->multiSetopt(multi, CURLMOPT_TIMERDATA, this);
+        curl()->multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Private::onSocket);
+        curl()->multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
+        curl()->multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Private::onTimer);
+        curl()->multi_setopt(multi, CURLMOPT_TIMERDATA, this);
 
         const QByteArray address = url.toEncoded();
-        curl()->easySetopt(easy, CURLOPT_URL, address.constData());
-        curl()->easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl()->easySetopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        curl()->easy_setopt(easy, CURLOPT_URL, address.constData());
+        curl()->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl()->easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
         // A connection of its own, closed after the exchange.
-        curl()->easySetopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-        curl()->easySetopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        curl()->easySetopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl()->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl()->easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
+        curl()->easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+        curl()->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+        curl()->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Straight to the site, whatever proxy the environment names.
-        curl()->easySetopt(easy, CURLOPT_PROXY, "");
-        curl()->easySetopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-        curl()->easySetopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl()->easySetopt(easy, CURLOPT_WRITEFUNCTION, &Private::onBody);
-        curl()->easySetopt(easy, CURLOPT_WRITEDATA, this);
-        curl()->easySetopt(easy, CURLOPT_HEADERFUNCTION, &Private::onHeader);
-        curl()->easySetopt(easy, CURLOPT_HEADERDATA, this);
-        curl()->easySetopt(easy, CURLOPT_DEBUGFUNCTION, &Private::onTrace);
-        curl()->easySetopt(easy, CURLOPT_DEBUGDATA, this);
-        curl()->easySetopt(easy, CURLOPT_VERBOSE, 1L);
+        curl()->easy_setopt(easy, CURLOPT_PROXY, "");
+        curl()->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+        curl()->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
+        curl()->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Private::onBody);
+        curl()->easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl()->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Private::onHeader);
+        curl()->easy_setopt(easy, CURLOPT_HEADERDATA, this);
+        curl()->easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &Private::onTrace);
+        curl()->easy_setopt(easy, CURLOPT_DEBUGDATA, this);
+        curl()->easy_setopt(easy, CURLOPT_VERBOSE, 1L);
 
         if (method == "POST") {
-            curl()->easySetopt(easy, CURLOPT_POST, 1L);
-            curl()->easySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(requestBody.size()));
-            curl()->easySetopt(easy, CURLOPT_POSTFIELDS, requestBody.constData());
+            curl()->easy_setopt(easy, CURLOPT_POST, 1L);
+            curl()->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(requestBody.size()));
+            curl()->easy_setopt(easy, CURLOPT_POSTFIELDS, requestBody.constData());
         } else if (method == "GET") {
-            curl()->easySetopt(easy, CURLOPT_HTTPGET, 1L);
+            curl()->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
         } else {
-            curl()->easySetopt(easy, CURLOPT_CUSTOMREQUEST, method.constData());
+            curl()->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.constData());
         }
 
         // The body goes at once, without waiting for a "100 Continue".
-        headerList = curl()->slistAppend(headerList, "Expect:");
+        headerList = curl()->slist_append(headerList, "Expect:");
         if (!findHeader(requestHeaders, "User-Agent"))
-            headerList = curl()->slistAppend(headerList, "User-Agent: Mozilla/5.0");
+            headerList = curl()->slist_append(headerList, "User-Agent: Mozilla/5.0");
         if (!findHeader(requestHeaders, "Accept-Language"))
-            headerList = curl()->slistAppend(headerList, "Accept-Language: " + acceptLanguage());
+            headerList = curl()->slist_append(headerList, "Accept-Language: " + acceptLanguage());
         for (const auto &[name, value] : requestHeaders)
-            headerList = curl()->slistAppend(headerList, (name + ": " + value).constData());
-        curl()->easySetopt(easy, CURLOPT_HTTPHEADER, headerList);
-        return curl()->multiAddHandle(multi, easy) == CURLM_OK;
+            headerList = curl()->slist_append(headerList, (name + ": " + value).constData());
+        curl()->easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
+        return curl()->multi_add_handle(multi, easy) == CURLM_OK;
     }
 };
 
@@ -381,7 +376,7 @@ void HttpTransfer::abort()
         return;
     d->transportTimer.stop();
     if (d->multi && d->easy)
-        curl()->multiRemoveHandle(d->multi, d->easy);
+        curl()->multi_remove_handle(d->multi, d->easy);
     d->outcome = Outcome::Aborted;
     // At once: the transport is done with, and a request given up as the
     // application ends hears of it before the event loop is gone.
