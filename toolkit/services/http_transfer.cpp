@@ -2,6 +2,7 @@
 
 #include <QtCore/QLocale>
 #include <QtCore/QSocketNotifier>
+#include <QtCore/QStringList>
 #include <QtCore/QTimer>
 
 #include <type_traits>
@@ -9,6 +10,8 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+
+#include "toolkit/services/services_log.h"
 
 namespace zq {
 namespace {
@@ -18,6 +21,7 @@ namespace {
 // tenth of the program's start before its first frame; the first request
 // loads it instead.
 #define ZQ_CURL_ENTRIES(X)                                                                         \
+    X(version_info)                                                                                \
     X(global_init)                                                                                 \
     X(easy_init)                                                                                   \
     X(easy_setopt)                                                                                 \
@@ -41,30 +45,82 @@ struct Curl
 #undef ZQ_CURL_ENTRY
 };
 
-// Loaded and initialised once; none when the library or one of its entries
-// is missing, and then every transfer fails before it sends.
+// The soname of libcurl's ABI, the one its headers describe.
+constexpr char kLibrary[] = "libcurl.so.4";
+// The oldest libcurl that has every option the transfers set
+// (CURLOPT_PROTOCOLS_STR came with 7.85.0).
+constexpr unsigned kOldestVersion = 0x075500;
+
+QString versionText(unsigned version)
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(version >> 16)
+        .arg((version >> 8) & 0xff)
+        .arg(version & 0xff);
+}
+
+// libcurl as the transfers take it: its entries, or why it cannot be used.
+struct LoadedCurl
+{
+    Curl entries;
+    // Empty when the entries can be used; otherwise what is wrong, naming
+    // libcurl, for the failure of every request.
+    QString problem;
+};
+
+LoadedCurl loadCurl()
+{
+    LoadedCurl loaded;
+    const auto unusable = [&loaded](const QString &problem, const char *detail = nullptr) {
+        loaded.problem = problem;
+        const QString why
+            = detail ? QStringLiteral(": ") + QString::fromLocal8Bit(detail) : QString();
+        qCWarning(lcHttp).noquote() << "No request can be sent:" << problem + why;
+        return loaded;
+    };
+    void *library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!library) {
+        return unusable(
+            QStringLiteral("libcurl (%1) could not be loaded").arg(QLatin1String(kLibrary)),
+            dlerror());
+    }
+    QStringList missing;
+    const auto bind = [&](auto &entry, const char *name) {
+        entry = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(library, name));
+        if (!entry)
+            missing << QLatin1String(name);
+    };
+#define ZQ_CURL_BIND(name) bind(loaded.entries.name, "curl_" #name);
+    ZQ_CURL_ENTRIES(ZQ_CURL_BIND)
+#undef ZQ_CURL_BIND
+    if (!missing.isEmpty())
+        return unusable(QStringLiteral("libcurl lacks %1").arg(missing.join(QLatin1String(", "))));
+    const curl_version_info_data *version = loaded.entries.version_info(CURLVERSION_NOW);
+    if (!version || version->version_num < kOldestVersion) {
+        return unusable(
+            QStringLiteral("libcurl %1 is older than %2, the oldest this program works with")
+                .arg(QLatin1String(version ? version->version : "of no version"),
+                    versionText(kOldestVersion)));
+    }
+    if (const CURLcode result = loaded.entries.global_init(CURL_GLOBAL_DEFAULT)) {
+        return unusable(QStringLiteral("libcurl's curl_global_init failed: %1")
+                            .arg(QString::fromUtf8(loaded.entries.easy_strerror(result))));
+    }
+    return loaded;
+}
+
+const LoadedCurl &loadedCurl()
+{
+    static const LoadedCurl loaded = loadCurl();
+    return loaded;
+}
+
+// Loaded and initialised once; none when it cannot be used (see
+// loadedCurl()), and then every transfer fails before it sends.
 const Curl *curl()
 {
-    static const Curl *const loaded = []() -> const Curl * {
-        // The soname of libcurl's ABI, the one its headers describe.
-        void *library = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-        if (!library)
-            return nullptr;
-        static Curl entries;
-        bool complete = true;
-        const auto bind = [&](auto &entry, const char *name) {
-            entry
-                = reinterpret_cast<std::remove_reference_t<decltype(entry)>>(dlsym(library, name));
-            complete = complete && entry;
-        };
-#define ZQ_CURL_BIND(name) bind(entries.name, "curl_" #name);
-        ZQ_CURL_ENTRIES(ZQ_CURL_BIND)
-#undef ZQ_CURL_BIND
-        if (!complete || entries.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
-            return nullptr;
-        return &entries;
-    }();
-    return loaded;
+    const LoadedCurl &loaded = loadedCurl();
+    return loaded.problem.isEmpty() ? &loaded.entries : nullptr;
 }
 
 // The languages a site may answer in: the system's, then English, then any.
@@ -366,7 +422,13 @@ void HttpTransfer::start()
         d->fail(Outcome::NotSent, QStringLiteral("Protocol \"%1\" is unknown").arg(scheme));
         return;
     }
-    if (!curl() || !d->prepare())
+    if (!curl()) {
+        d->fail(Outcome::NotSent,
+            QStringLiteral("The HTTP transport could not be set up: %1.")
+                .arg(loadedCurl().problem));
+        return;
+    }
+    if (!d->prepare())
         d->fail(Outcome::NotSent, QStringLiteral("The HTTP transport could not be set up"));
 }
 

@@ -1,0 +1,74 @@
+// How the transport takes libcurl: a program whose libcurl cannot be loaded,
+// lacks an entry, is too old or fails, sends nothing and says why, in the
+// request's failure and on its console. Each case runs the probe (see
+// transfer_probe.cpp) in a process of its own, with a stand-in of the library
+// found first (see fake_curl.cpp), since the library is loaded once a run.
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+class HttpTransferTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void libcurlFaultsAreNamed_data();
+    void libcurlFaultsAreNamed();
+};
+
+void HttpTransferTest::libcurlFaultsAreNamed_data()
+{
+    QTest::addColumn<QString>("library"); // "no library", or the stand-in's variable
+    QTest::addColumn<QByteArray>("fault"); // ZQ_FAKE_CURL_FAULT
+    // Each is in the failure's text and on the console.
+    QTest::addColumn<QStringList>("named");
+
+    QTest::newRow("no library") << "no library" << QByteArray()
+                                << QStringList{"libcurl.so.4", "could not be loaded"};
+    QTest::newRow("an entry missing") << "ZQ_FAKE_CURL_INCOMPLETE" << QByteArray()
+                                      << QStringList{"libcurl", "curl_multi_socket_action"};
+    QTest::newRow("too old") << "ZQ_FAKE_CURL" << QByteArray("old")
+                             << QStringList{"libcurl 7.84.0", "7.85.0"};
+    QTest::newRow("its initialisation fails")
+        << "ZQ_FAKE_CURL" << QByteArray("init") << QStringList{"libcurl", "curl_global_init"};
+}
+
+void HttpTransferTest::libcurlFaultsAreNamed()
+{
+    QFETCH(QString, library);
+    QFETCH(QByteArray, fault);
+    QFETCH(QStringList, named);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString found = folder.filePath("libcurl.so.4");
+    if (library == "no library") {
+        QFile garbage(found);
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        QVERIFY(garbage.write("no library\n") > 0);
+    } else {
+        QVERIFY(QFile::copy(qEnvironmentVariable(qPrintable(library)), found));
+    }
+
+    QProcess probe;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_LIBRARY_PATH", folder.path());
+    environment.insert("ZQ_FAKE_CURL_FAULT", QString::fromLatin1(fault));
+    probe.setProcessEnvironment(environment);
+    // Port 9 of loopback: nothing is to reach it anyway.
+    probe.start(qEnvironmentVariable("ZQ_TRANSFER_PROBE"), {"http://127.0.0.1:9/index.php"});
+    QVERIFY(probe.waitForFinished(60000));
+    QCOMPARE(probe.exitCode(), 0);
+
+    const QString ending = QString::fromUtf8(probe.readAllStandardOutput()).trimmed();
+    const QString console = QString::fromUtf8(probe.readAllStandardError());
+    QVERIFY2(ending.startsWith("not sent\t"), qPrintable(ending));
+    for (const QString &name : named) {
+        QVERIFY2(ending.contains(name), qPrintable(name + " is not in: " + ending));
+        QVERIFY2(console.contains(name), qPrintable(name + " is not in: " + console));
+    }
+}
+
+QTEST_GUILESS_MAIN(HttpTransferTest)
+#include "tst_http_transfer.moc"
