@@ -34,6 +34,7 @@ namespace {
     X(multi_remove_handle)                                                                         \
     X(multi_socket_action)                                                                         \
     X(multi_info_read)                                                                             \
+    X(multi_strerror)                                                                              \
     X(multi_cleanup)                                                                               \
     X(slist_append)                                                                                \
     X(slist_free_all)
@@ -202,7 +203,15 @@ struct HttpTransfer::Private
         if (outcome != Outcome::Running)
             return;
         int running = 0;
-        curl()->multi_socket_action(multi, socket, events, &running);
+        if (const CURLMcode result = curl()->multi_socket_action(multi, socket, events, &running)) {
+            transportTimer.stop();
+            curl()->multi_remove_handle(multi, easy);
+            fail(sent ? Outcome::MayHaveArrived : Outcome::NotSent,
+                QStringLiteral("The transfer stopped: libcurl's curl_multi_socket_action failed "
+                               "(%1).")
+                    .arg(QString::fromUtf8(curl()->multi_strerror(result))));
+            return;
+        }
         int left = 0;
         while (CURLMsg *message = curl()->multi_info_read(multi, &left)) {
             if (message->msg == CURLMSG_DONE && outcome == Outcome::Running)
@@ -322,46 +331,64 @@ struct HttpTransfer::Private
         return 0;
     }
 
-    bool prepare()
+    // Sets the transfer up and hands it to libcurl; empty when it is under
+    // way, otherwise what went wrong, naming libcurl.
+    QString prepare()
     {
         multi = curl()->multi_init();
         easy = curl()->easy_init();
         if (!multi || !easy)
-            return false;
-        curl()->multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &Private::onSocket);
-        curl()->multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
-        curl()->multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &Private::onTimer);
-        curl()->multi_setopt(multi, CURLMOPT_TIMERDATA, this);
+            return QStringLiteral("libcurl made no transfer");
+
+        // Each option in turn, until libcurl refuses one.
+        QString refused;
+        const auto setOn = [&refused](auto *handle, auto setter, auto option, const char *name,
+                               auto value, auto describe) {
+            if (!refused.isEmpty())
+                return;
+            if (const auto result = setter(handle, option, value)) {
+                refused = QStringLiteral("libcurl refused %1 (%2)")
+                              .arg(QLatin1String(name), QString::fromUtf8(describe(result)));
+            }
+        };
+#define ZQ_MULTI(option, value)                                                                    \
+    setOn(multi, curl()->multi_setopt, option, #option, value, curl()->multi_strerror)
+#define ZQ_EASY(option, value)                                                                     \
+    setOn(easy, curl()->easy_setopt, option, #option, value, curl()->easy_strerror)
+        ZQ_MULTI(CURLMOPT_SOCKETFUNCTION, &Private::onSocket);
+        ZQ_MULTI(CURLMOPT_SOCKETDATA, this);
+        ZQ_MULTI(CURLMOPT_TIMERFUNCTION, &Private::onTimer);
+        ZQ_MULTI(CURLMOPT_TIMERDATA, this);
 
         const QByteArray address = url.toEncoded();
-        curl()->easy_setopt(easy, CURLOPT_URL, address.constData());
-        curl()->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl()->easy_setopt(easy, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+        ZQ_EASY(CURLOPT_URL, address.constData());
+        ZQ_EASY(CURLOPT_PROTOCOLS_STR, "http,https");
+        ZQ_EASY(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
         // A connection of its own, closed after the exchange.
-        curl()->easy_setopt(easy, CURLOPT_FRESH_CONNECT, 1L);
-        curl()->easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-        curl()->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-        curl()->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        ZQ_EASY(CURLOPT_FRESH_CONNECT, 1L);
+        ZQ_EASY(CURLOPT_FORBID_REUSE, 1L);
+        ZQ_EASY(CURLOPT_FOLLOWLOCATION, 0L);
+        ZQ_EASY(CURLOPT_NOSIGNAL, 1L);
         // Straight to the site, whatever proxy the environment names.
-        curl()->easy_setopt(easy, CURLOPT_PROXY, "");
-        curl()->easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-        curl()->easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-        curl()->easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Private::onBody);
-        curl()->easy_setopt(easy, CURLOPT_WRITEDATA, this);
-        curl()->easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Private::onHeader);
-        curl()->easy_setopt(easy, CURLOPT_HEADERDATA, this);
-        curl()->easy_setopt(easy, CURLOPT_DEBUGFUNCTION, &Private::onTrace);
-        curl()->easy_setopt(easy, CURLOPT_DEBUGDATA, this);
-        curl()->easy_setopt(easy, CURLOPT_VERBOSE, 1L);
+        ZQ_EASY(CURLOPT_PROXY, "");
+        ZQ_EASY(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+        ZQ_EASY(CURLOPT_ERRORBUFFER, errorBuffer);
+        ZQ_EASY(CURLOPT_WRITEFUNCTION, &Private::onBody);
+        ZQ_EASY(CURLOPT_WRITEDATA, this);
+        ZQ_EASY(CURLOPT_HEADERFUNCTION, &Private::onHeader);
+        ZQ_EASY(CURLOPT_HEADERDATA, this);
+        ZQ_EASY(CURLOPT_DEBUGFUNCTION, &Private::onTrace);
+        ZQ_EASY(CURLOPT_DEBUGDATA, this);
+        ZQ_EASY(CURLOPT_VERBOSE, 1L);
 
         if (method == "POST") {
-            curl()->easy_setopt(easy, CURLOPT_POST, 1L);
-            curl()->easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(requestBody.size()));
-            curl()->easy_setopt(easy, CURLOPT_POSTFIELDS, requestBody.constData());
+            ZQ_EASY(CURLOPT_POST, 1L);
+            ZQ_EASY(CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(requestBody.size()));
+            ZQ_EASY(CURLOPT_POSTFIELDS, requestBody.constData());
         } else if (method == "GET") {
-            curl()->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+            ZQ_EASY(CURLOPT_HTTPGET, 1L);
         } else {
-            curl()->easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.constData());
+            ZQ_EASY(CURLOPT_CUSTOMREQUEST, method.constData());
         }
 
         // The body goes at once, without waiting for a "100 Continue".
@@ -372,8 +399,16 @@ struct HttpTransfer::Private
             headerList = curl()->slist_append(headerList, "Accept-Language: " + acceptLanguage());
         for (const auto &[name, value] : requestHeaders)
             headerList = curl()->slist_append(headerList, (name + ": " + value).constData());
-        curl()->easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
-        return curl()->multi_add_handle(multi, easy) == CURLM_OK;
+        ZQ_EASY(CURLOPT_HTTPHEADER, headerList);
+#undef ZQ_EASY
+#undef ZQ_MULTI
+        if (!refused.isEmpty())
+            return refused;
+        if (const CURLMcode result = curl()->multi_add_handle(multi, easy)) {
+            return QStringLiteral("libcurl's curl_multi_add_handle failed (%1)")
+                .arg(QString::fromUtf8(curl()->multi_strerror(result)));
+        }
+        return QString();
     }
 };
 
@@ -422,14 +457,11 @@ void HttpTransfer::start()
         d->fail(Outcome::NotSent, QStringLiteral("Protocol \"%1\" is unknown").arg(scheme));
         return;
     }
-    if (!curl()) {
+    const QString problem = curl() ? d->prepare() : loadedCurl().problem;
+    if (!problem.isEmpty()) {
         d->fail(Outcome::NotSent,
-            QStringLiteral("The HTTP transport could not be set up: %1.")
-                .arg(loadedCurl().problem));
-        return;
+            QStringLiteral("The HTTP transport could not be set up: %1.").arg(problem));
     }
-    if (!d->prepare())
-        d->fail(Outcome::NotSent, QStringLiteral("The HTTP transport could not be set up"));
 }
 
 void HttpTransfer::abort()

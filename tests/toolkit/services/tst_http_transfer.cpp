@@ -32,6 +32,12 @@ void HttpTransferTest::libcurlFaultsAreNamed_data()
                              << QStringList{"libcurl 7.84.0", "7.85.0"};
     QTest::newRow("its initialisation fails")
         << "ZQ_FAKE_CURL" << QByteArray("init") << QStringList{"libcurl", "curl_global_init"};
+    QTest::newRow("an option refused")
+        << "ZQ_FAKE_CURL" << QByteArray("option")
+        << QStringList{"libcurl", "CURLOPT_URL", "a fault of the stand-in"};
+    QTest::newRow("its transfer fails")
+        << "ZQ_FAKE_CURL" << QByteArray("action")
+        << QStringList{"libcurl", "curl_multi_socket_action", "a fault of the stand-in"};
 }
 
 void HttpTransferTest::libcurlFaultsAreNamed()
