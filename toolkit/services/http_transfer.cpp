@@ -124,6 +124,31 @@ const Curl *curl()
     return loaded.problem.isEmpty() ? &loaded.entries : nullptr;
 }
 
+// A CR, LF or NUL would end a header's line early, and what follows it would
+// go to the site as headers or as a request of its own.
+bool breaksItsLine(const QByteArray &text)
+{
+    return text.contains('\r') || text.contains('\n') || text.contains('\0');
+}
+
+// Why the request's headers cannot be sent, or empty when they can. The
+// value is never named: it may be a token.
+QString unsendableHeader(const HttpHeaders &headers)
+{
+    for (const auto &[name, value] : headers) {
+        if (breaksItsLine(name)) {
+            return QStringLiteral("A header name of the request holds a line break or a NUL "
+                                  "character; the request was not sent.");
+        }
+        if (breaksItsLine(value)) {
+            return QStringLiteral("The request's \"%1\" header holds a line break or a NUL "
+                                  "character; the request was not sent.")
+                .arg(QString::fromLatin1(name));
+        }
+    }
+    return QString();
+}
+
 // The languages a site may answer in: the system's, then English, then any.
 QByteArray acceptLanguage()
 {
@@ -455,6 +480,10 @@ void HttpTransfer::start()
     if (!d->url.isValid()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         d->fail(Outcome::NotSent, QStringLiteral("Protocol \"%1\" is unknown").arg(scheme));
+        return;
+    }
+    if (const QString unsendable = unsendableHeader(d->requestHeaders); !unsendable.isEmpty()) {
+        d->fail(Outcome::NotSent, unsendable);
         return;
     }
     const QString problem = curl() ? d->prepare() : loadedCurl().problem;

@@ -6,7 +6,8 @@
 // request is never tried again on a fresh connection. A reply is read by its
 // own framing: to its Content-Length, to its last chunk, or, where neither is
 // given, to the close of the connection; a reply read so is the reply,
-// whatever the connection does after it.
+// whatever the connection does after it. A header whose name or value holds
+// a CR, an LF or a NUL is never sent, nor anything of its request.
 #pragma once
 
 #include <QtCore/QByteArray>

@@ -105,6 +105,8 @@ private slots:
     void replyTextFollowsTheCharset();
     void requestCarriesHeadersAndBody();
     void failureStatusIsAReply();
+    void headerThatBreaksItsLineIsNotSent_data();
+    void headerThatBreaksItsLineIsNotSent();
     void timeoutIsToldApartFromOtherFailures();
     void everyReplyCountsAndNothingGoesTwice_data();
     void everyReplyCountsAndNothingGoesTwice();
@@ -221,6 +223,56 @@ void HttpClientTest::failureStatusIsAReply()
             {{"Content-Type", "application/json"}}, "{}"));
     QCOMPARE(response.status, 403);
     QCOMPARE(response.text, R"({"error_code":"not_admin_permission"})");
+}
+
+void HttpClientTest::headerThatBreaksItsLineIsNotSent_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("value");
+
+    QTest::newRow("a token that smuggles a header and a request")
+        << QByteArray("Authorization")
+        << QByteArray("Bearer tok123\r\nX-Injected: yes\r\n\r\nGET /smuggled HTTP/1.1\r\nHost: x");
+    QTest::newRow("a line feed in a value")
+        << QByteArray("Authorization") << QByteArray("Bearer tok123\nX-Injected: yes");
+    QTest::newRow("a carriage return in a value")
+        << QByteArray("Content-Type") << QByteArray("application/json\rX-Injected: yes");
+    QTest::newRow("a NUL in a value")
+        << QByteArray("Authorization") << QByteArray("Bearer tok123") + '\0' + "X-Injected: yes";
+    QTest::newRow("a line break in a name")
+        << QByteArray("X-Injected: yes\r\nAuthorization") << QByteArray("Bearer tok123");
+    QTest::newRow("a NUL in a name") << QByteArray("X-Injected") + '\0' << QByteArray("yes");
+}
+
+// A header line that a CR, LF or NUL would end early is never sent, nor
+// anything of the request: the request fails as not sent, and the site hears
+// nothing of it, neither a header nor a request smuggled in its value.
+void HttpClientTest::headerThatBreaksItsLineIsNotSent()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, value);
+    m_server->script("/zenqua/v1/match-result", {.body = R"({"action":"match_result_updated"})"});
+    m_server->script("/zenqua/v1/check-update", {.body = "7"});
+
+    std::optional<TransportError> failure;
+    try {
+        zq::test::awaitTask(HttpClient::post(siteUrl(*m_server, "/zenqua/v1/match-result"),
+            {{name, value}, {"Content-Type", "application/json"}}, R"({"tournament_id":7})"));
+    } catch (const TransportError &error) {
+        failure = error;
+    }
+    // The next request is the first the site hears of.
+    zq::test::awaitTask(HttpClient::get(siteUrl(*m_server, "/zenqua/v1/check-update/7")));
+    QStringList heard;
+    for (const zq::test::LoggedRequest &logged : m_server->requests()) {
+        heard << logged.method + " " + logged.route() + " " + logged.header("X-Injected");
+    }
+
+    QVERIFY2(failure, qPrintable("sent; the site heard: " + heard.join(", ")));
+    QCOMPARE(failure->kind(), TransportError::Kind::NotSent);
+    QVERIFY2(failure->message().contains("header"), qPrintable(failure->message()));
+    QVERIFY2(!failure->message().contains("tok123"), qPrintable(failure->message()));
+    QCOMPARE(heard, QStringList{"GET /zenqua/v1/check-update/7 "});
 }
 
 void HttpClientTest::timeoutIsToldApartFromOtherFailures()
