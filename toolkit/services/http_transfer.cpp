@@ -418,6 +418,10 @@ struct HttpTransfer::Private
 
         // The body goes at once, without waiting for a "100 Continue".
         headerList = curl()->slist_append(headerList, "Expect:");
+        // The requests name what they take where they take something in
+        // particular; libcurl's own "Accept: */*" is left out.
+        if (!findHeader(requestHeaders, "Accept"))
+            headerList = curl()->slist_append(headerList, "Accept:");
         if (!findHeader(requestHeaders, "User-Agent"))
             headerList = curl()->slist_append(headerList, "User-Agent: Mozilla/5.0");
         if (!findHeader(requestHeaders, "Accept-Language"))

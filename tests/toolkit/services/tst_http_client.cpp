@@ -212,6 +212,15 @@ void HttpClientTest::requestCarriesHeadersAndBody()
     QCOMPARE(logged.header("authorization"), QByteArray("Bearer tok-1"));
     QCOMPARE(logged.header("Content-Type"), QByteArray("application/json"));
     QCOMPARE(logged.body, body);
+    // What the request names, what HTTP/1.1 needs to carry it and the
+    // client's own agent, languages and encodings: no "Accept".
+    QStringList names;
+    for (const auto &[name, value] : logged.headers)
+        names << QString::fromLatin1(name).toLower();
+    names.sort();
+    QCOMPARE(names,
+        QStringList({"accept-encoding", "accept-language", "authorization", "content-length",
+            "content-type", "host", "user-agent"}));
 }
 
 void HttpClientTest::failureStatusIsAReply()
