@@ -406,23 +406,25 @@ void HttpClientTest::reachOfEachFailure_data()
     QTest::addColumn<QString>("site"); // "stand-in", "refusing", "secure" or an address
     QTest::addColumn<ScriptedReply>("reply");
     QTest::addColumn<bool>("mayHaveArrived");
+    // How many requests the stand-in logs.
+    QTest::addColumn<int>("arrived");
 
     const ScriptedReply answer{.body = "{}"};
-    QTest::newRow("refused") << QByteArray("POST") << "refusing" << answer << false;
+    QTest::newRow("refused") << QByteArray("POST") << "refusing" << answer << false << 0;
     QTest::newRow("no web address")
-        << QByteArray("POST") << "ftp://127.0.0.1/index.php" << answer << false;
-    QTest::newRow("TLS handshake failed") << QByteArray("POST") << "secure" << answer << false;
+        << QByteArray("POST") << "ftp://127.0.0.1/index.php" << answer << false << 0;
+    QTest::newRow("TLS handshake failed") << QByteArray("POST") << "secure" << answer << false << 0;
     QTest::newRow("dropped before the reply")
-        << QByteArray("POST") << "stand-in" << ScriptedReply{.dropConnection = true} << true;
+        << QByteArray("POST") << "stand-in" << ScriptedReply{.dropConnection = true} << true << 1;
     QTest::newRow("GET dropped before the reply")
-        << QByteArray("GET") << "stand-in" << ScriptedReply{.dropConnection = true} << true;
+        << QByteArray("GET") << "stand-in" << ScriptedReply{.dropConnection = true} << true << 1;
     QTest::newRow("cut short of its length")
         << QByteArray("POST") << "stand-in" << ScriptedReply{.body = "[1,2,3]", .cutMidBody = true}
-        << true;
+        << true << 1;
     QTest::newRow("cut before its last chunk")
         << QByteArray("POST") << "stand-in"
-        << ScriptedReply{.body = "[1,2,3]", .framing = Framing::Chunked, .cutMidBody = true}
-        << true;
+        << ScriptedReply{.body = "[1,2,3]", .framing = Framing::Chunked, .cutMidBody = true} << true
+        << 1;
 }
 
 void HttpClientTest::reachOfEachFailure()
@@ -431,6 +433,7 @@ void HttpClientTest::reachOfEachFailure()
     QFETCH(QString, site);
     QFETCH(ScriptedReply, reply);
     QFETCH(bool, mayHaveArrived);
+    QFETCH(int, arrived);
     m_server->script("/zenqua/v1/tournament-toggle", reply);
     QUrl url = siteUrl(*m_server, "/zenqua/v1/tournament-toggle");
     if (site == "refusing") {
@@ -453,7 +456,7 @@ void HttpClientTest::reachOfEachFailure()
     QCOMPARE(failure->outcomeUnknown(), mayHaveArrived);
     QVERIFY(!failure->isTimeout());
     QVERIFY(!failure->message().isEmpty());
-    QVERIFY(m_server->requests().size() <= 1);
+    QCOMPARE(m_server->requests().size(), arrived);
 }
 
 void HttpClientTest::postOnADroppedConnectionGoesOnce_data()
@@ -714,8 +717,9 @@ void HttpClientTest::oversizedRepliesAreNotRead()
     QCOMPARE(m_server->requests().size(), 1);
 }
 
-// A site whose GET redirects go round in a circle: the request ends, after a
-// bounded number of tries, with an error rather than a reply or no end.
+// A site whose GET redirects go round in a circle: the request and the 50
+// redirects it follows go once each, then it ends with an error that names
+// the site.
 void HttpClientTest::redirectLoopEnds()
 {
     const QUrl url = siteUrl(*m_server, "/zenqua/v1/tournament-detail");
@@ -724,27 +728,25 @@ void HttpClientTest::redirectLoopEnds()
         {.status = 302, .body = "", .headers = {{"Location", other.toEncoded()}}});
     m_server->script("/zenqua/v1/other",
         {.status = 302, .body = "", .headers = {{"Location", url.toEncoded()}}});
-    // The network layer may hand over the last redirect as the reply, or end
-    // the request itself; either way the caller has a failure to tell.
-    std::optional<HttpResponse> response;
+
     std::optional<TransportError> failure;
     try {
-        response = zq::test::awaitTask(HttpClient::get(url, {}, 60000));
+        const HttpResponse response = zq::test::awaitTask(HttpClient::get(url, {}, 60000));
+        QFAIL(qPrintable(QStringLiteral("a reply, status %1").arg(response.status)));
     } catch (const TransportError &error) {
         failure = error;
     }
-    if (response) {
-        QVERIFY2(response->status >= 300, qPrintable(QString::number(response->status)));
-    } else {
-        QVERIFY(failure);
-        QVERIFY(!failure->isTimeout());
-        QVERIFY2(failure->message().contains(m_server->baseUrl().toString()),
-            qPrintable(failure->message()));
+    QVERIFY(failure);
+    QCOMPARE(failure->kind(), TransportError::Kind::NotSent);
+    QVERIFY2(failure->message().contains(m_server->baseUrl().toString())
+            && failure->message().contains("more than 50 times"),
+        qPrintable(failure->message()));
+    QCOMPARE(m_server->requests().size(), 51);
+    for (qsizetype n = 0; n < m_server->requests().size(); ++n) {
+        QCOMPARE(m_server->requests().at(n).route(),
+            n % 2 ? QStringLiteral("/zenqua/v1/other")
+                  : QStringLiteral("/zenqua/v1/tournament-detail"));
     }
-    // Bounded by the network layer's 50 redirects, each request sent once
-    // more at most when the site closed the connection it meant to reuse.
-    QVERIFY2(m_server->requests().size() <= 2 * 51,
-        qPrintable(QString::number(m_server->requests().size())));
 }
 
 // The time-out covers the whole reply: bytes that keep arriving, one a
