@@ -139,7 +139,8 @@ void Request::throwIfNoReply(const HttpTransfer &transfer) const
         throw TransportError(QStringLiteral("The reply from %1 is larger than %2 MB; it was "
                                             "not read.")
                                  .arg(originOf(url))
-                                 .arg(HttpClient::kMaxReplyBytes / (1024 * 1024)));
+                                 .arg(HttpClient::kMaxReplyBytes / (1024 * 1024)),
+            TransportError::Kind::MayHaveArrived);
     case HttpTransfer::Outcome::MayHaveArrived:
         // Out, wholly or in part, and no whole reply back: a drop, or a
         // reply cut short of its length or its last chunk.
@@ -174,16 +175,21 @@ std::variant<QUrl, HttpResponse> Request::ending(
     if (isRedirect(status) && !location.isEmpty()) {
         const QUrl target = current.resolved(QUrl::fromEncoded(location));
         if (!HttpClient::followsRedirect(method, url, target)) {
-            const QString refused = method == "POST"
-                ? QStringLiteral("The server redirected the request to %1; a request that "
-                                 "sends data is not repeated elsewhere, so the action was "
-                                 "not carried out.")
-                      .arg(originOf(target))
-                : QStringLiteral("The server redirected the request to another site, %1; "
-                                 "the redirect was not followed.")
-                      .arg(originOf(target));
+            // The request has reached the site, which may have carried it out
+            // before it answered so (as a 303 after a POST says it did).
+            const QString notFollowed = method == "POST"
+                ? QStringLiteral("a request that sends data is not sent on.")
+                : QStringLiteral("the redirect was not followed.");
+            const QString refused = sameOrigin(current, target)
+                ? QStringLiteral("The server at %1 redirected the request to another address "
+                                 "(status %2); %3")
+                      .arg(originOf(current))
+                      .arg(status)
+                      .arg(notFollowed)
+                : QStringLiteral("The server redirected the request to another site, %1; %2")
+                      .arg(originOf(target), notFollowed);
             qCDebug(lcHttp).noquote() << method << shownUrl << "redirect refused:" << refused;
-            throw TransportError(refused);
+            throw TransportError(refused, TransportError::Kind::MayHaveArrived);
         }
         if (redirects < kMaxRedirects)
             return target;
@@ -192,14 +198,16 @@ std::variant<QUrl, HttpResponse> Request::ending(
         throw TransportError(QStringLiteral("The server at %1 redirected the request more "
                                             "than %2 times.")
                                  .arg(originOf(url))
-                                 .arg(kMaxRedirects));
+                                 .arg(kMaxRedirects),
+            TransportError::Kind::MayHaveArrived);
     }
     // An informational status is no reply.
     if (status < 200) {
         qCDebug(lcHttp).noquote() << method << shownUrl << "no final status:" << status;
         throw TransportError(QStringLiteral("The server at %1 sent no complete reply (status %2).")
                                  .arg(originOf(url))
-                                 .arg(status));
+                                 .arg(status),
+            TransportError::Kind::MayHaveArrived);
     }
     response.status = status;
     response.body = transfer.body();

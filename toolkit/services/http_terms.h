@@ -43,8 +43,10 @@ public:
         // Not sent at all: no connection, a refused one, an address that is
         // no web address.
         NotSent,
-        // Out, wholly or in part, with no reply that counts come back, so
-        // that the site may have carried it out.
+        // Out, wholly or in part, with no reply that counts come back (a
+        // drop, a reply cut short, or one that is not taken: too large, a
+        // redirect not followed, no final status), so that the site may
+        // have carried it out.
         MayHaveArrived,
         // The time limit ran out while the reply was awaited; the site may
         // have carried the request out too.

@@ -618,11 +618,16 @@ void HttpClientTest::redirects()
         QCOMPARE(target.requests().last().route(), "/zenqua/v1/moved");
         QCOMPARE(target.requests().last().header("Authorization"), QByteArray("Bearer tok-1"));
     } else {
+        // The request reached the site, whose reply is not taken: whether
+        // the site carried it out is not known, and no text says it did not.
         QVERIFY(failure);
-        QVERIFY(!failure->isTimeout());
+        QCOMPARE(failure->kind(), TransportError::Kind::MayHaveArrived);
         QVERIFY2(failure->message().contains(target.baseUrl().toString()),
             qPrintable(failure->message()));
         QVERIFY(!failure->message().contains("moved"));
+        QVERIFY2(!failure->message().contains("not carried out"), qPrintable(failure->message()));
+        QVERIFY2(failure->message().contains("another site") == elsewhere,
+            qPrintable(failure->message()));
         QCOMPARE(m_server->requests().size(), 1);
     }
 }
@@ -683,24 +688,29 @@ void HttpClientTest::redirectToTheSecureAddressIsFollowed()
 
 void HttpClientTest::oversizedRepliesAreNotRead_data()
 {
+    QTest::addColumn<QByteArray>("method");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("read");
-    QTest::newRow("at the limit") << HttpClient::kMaxReplyBytes << true;
-    QTest::newRow("one byte more") << HttpClient::kMaxReplyBytes + 1 << false;
-    QTest::newRow("50 MB") << qint64(50) * 1024 * 1024 << false;
+    QTest::newRow("at the limit") << QByteArray("GET") << HttpClient::kMaxReplyBytes << true;
+    QTest::newRow("one byte more") << QByteArray("GET") << HttpClient::kMaxReplyBytes + 1 << false;
+    QTest::newRow("50 MB") << QByteArray("GET") << qint64(50) * 1024 * 1024 << false;
+    QTest::newRow("POST, one byte more")
+        << QByteArray("POST") << HttpClient::kMaxReplyBytes + 1 << false;
 }
 
 void HttpClientTest::oversizedRepliesAreNotRead()
 {
+    QFETCH(QByteArray, method);
     QFETCH(qint64, size);
     QFETCH(bool, read);
     m_server->script("/zenqua/v1/tournament-detail", {.body = QByteArray(size, ' ')});
 
+    const QUrl url = siteUrl(*m_server, "/zenqua/v1/tournament-detail");
     std::optional<HttpResponse> response;
     std::optional<TransportError> failure;
     try {
         response = zq::test::awaitTask(
-            HttpClient::get(siteUrl(*m_server, "/zenqua/v1/tournament-detail")));
+            method == "POST" ? HttpClient::post(url, {}, "{}") : HttpClient::get(url));
     } catch (const TransportError &error) {
         failure = error;
     }
@@ -708,8 +718,9 @@ void HttpClientTest::oversizedRepliesAreNotRead()
         QVERIFY(response);
         QCOMPARE(response->body.size(), size);
     } else {
+        // The request reached the site; its reply is not taken.
         QVERIFY(failure);
-        QVERIFY(!failure->isTimeout());
+        QCOMPARE(failure->kind(), TransportError::Kind::MayHaveArrived);
         QVERIFY2(failure->message().contains(m_server->baseUrl().toString())
                 && failure->message().contains("16 MB"),
             qPrintable(failure->message()));
@@ -737,7 +748,7 @@ void HttpClientTest::redirectLoopEnds()
         failure = error;
     }
     QVERIFY(failure);
-    QCOMPARE(failure->kind(), TransportError::Kind::NotSent);
+    QCOMPARE(failure->kind(), TransportError::Kind::MayHaveArrived);
     QVERIFY2(failure->message().contains(m_server->baseUrl().toString())
             && failure->message().contains("more than 50 times"),
         qPrintable(failure->message()));
