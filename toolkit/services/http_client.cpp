@@ -141,6 +141,13 @@ void Request::throwIfNoReply(const HttpTransfer &transfer) const
                                  .arg(originOf(url))
                                  .arg(HttpClient::kMaxReplyBytes / (1024 * 1024)),
             TransportError::Kind::MayHaveArrived);
+    case HttpTransfer::Outcome::HeadersTooLarge:
+        qCDebug(lcHttp).noquote() << method << shownUrl << "reply headers too large, not read";
+        throw TransportError(QStringLiteral("The reply from %1 came with more headers than "
+                                            "libcurl takes (300 KB in all, 100 KB a line); it "
+                                            "was not read.")
+                                 .arg(originOf(url)),
+            TransportError::Kind::MayHaveArrived);
     case HttpTransfer::Outcome::MayHaveArrived:
         // Out, wholly or in part, and no whole reply back: a drop, or a
         // reply cut short of its length or its last chunk.

@@ -190,6 +190,9 @@ struct HttpTransfer::Private
     // A byte of the request has gone out on the connection.
     bool sent = false;
     bool tooLarge = false;
+    // The reply's status line has come, and the blank line after its headers.
+    bool statusCome = false;
+    bool headersEnded = false;
     int status = 0;
     QByteArray body;
     HttpHeaders headers;
@@ -250,6 +253,10 @@ struct HttpTransfer::Private
             fail(Outcome::TooLarge, QString());
             return;
         }
+        if (result != CURLE_OK && headersOverflowed(result)) {
+            fail(Outcome::HeadersTooLarge, QString());
+            return;
+        }
         if (result != CURLE_OK) {
             const QString reason = errorBuffer[0]
                 ? QString::fromUtf8(errorBuffer)
@@ -262,6 +269,20 @@ struct HttpTransfer::Private
         status = int(code);
         outcome = Outcome::Replied;
         announce();
+    }
+
+    // Whether libcurl ended the transfer with `result` for a reply with more
+    // headers than it takes: it fails a read once it has counted more than
+    // 300 KB of them, and runs out of room for a line of more than 100 KB.
+    bool headersOverflowed(CURLcode result) const
+    {
+        if (!statusCome || headersEnded)
+            return false;
+        constexpr long kMostHeaderBytes = 300 * 1024;
+        long received = 0;
+        curl()->easy_getinfo(easy, CURLINFO_HEADER_SIZE, &received);
+        return (result == CURLE_RECV_ERROR && received > kMostHeaderBytes)
+            || result == CURLE_OUT_OF_MEMORY;
     }
 
     void watch(curl_socket_t socket, int what)
@@ -331,6 +352,12 @@ struct HttpTransfer::Private
         if (line.startsWith("HTTP/")) {
             // A new status line: an interim reply (100 Continue) went before.
             d->headers.clear();
+            d->statusCome = true;
+            d->headersEnded = false;
+            return bytes;
+        }
+        if (line.isEmpty()) {
+            d->headersEnded = true;
             return bytes;
         }
         const qsizetype colon = line.indexOf(':');

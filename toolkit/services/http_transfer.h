@@ -37,6 +37,9 @@ public:
         MayHaveArrived,
         // The body is larger than the limit; it was not read.
         TooLarge,
+        // The headers are more than libcurl takes (300 KB in all, 100 KB a
+        // line); they were not read.
+        HeadersTooLarge,
         // Ended by abort().
         Aborted,
     };

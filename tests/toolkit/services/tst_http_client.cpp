@@ -1,6 +1,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QMutex>
+#include <QtCore/QSet>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 #include <QtTest/QtTest>
@@ -93,6 +94,47 @@ private:
     int m_sent = 0;
 };
 
+// A site that answers every request with the same bytes, read once the
+// request has come, and closes.
+class RawSite
+{
+public:
+    explicit RawSite(QByteArray reply)
+        : m_reply(std::move(reply))
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
+    }
+
+    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
+    QUrl url() const
+    {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/index.php").arg(m_server.serverPort()));
+    }
+    int requests() const { return m_requests; }
+
+private:
+    void accept()
+    {
+        QTcpSocket *socket = m_server.nextPendingConnection();
+        socket->setParent(&m_server);
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            m_received[socket] += socket->readAll();
+            if (!m_received[socket].contains("\r\n\r\n") || m_answered.contains(socket))
+                return;
+            m_answered.insert(socket);
+            ++m_requests;
+            socket->write(m_reply);
+            socket->disconnectFromHost();
+        });
+    }
+
+    QTcpServer m_server;
+    QByteArray m_reply;
+    QHash<QTcpSocket *, QByteArray> m_received;
+    QSet<QTcpSocket *> m_answered;
+    int m_requests = 0;
+};
+
 } // namespace
 
 class HttpClientTest : public QObject
@@ -124,6 +166,8 @@ private slots:
     void redirectToTheSecureAddressIsFollowed();
     void oversizedRepliesAreNotRead_data();
     void oversizedRepliesAreNotRead();
+    void oversizedHeadersAreNotRead_data();
+    void oversizedHeadersAreNotRead();
     void redirectLoopEnds();
     void tricklingReplyRunsIntoTheTimeout();
     void diagnosticsCarryNoSecrets();
@@ -726,6 +770,41 @@ void HttpClientTest::oversizedRepliesAreNotRead()
             qPrintable(failure->message()));
     }
     QCOMPARE(m_server->requests().size(), 1);
+}
+
+void HttpClientTest::oversizedHeadersAreNotRead_data()
+{
+    QTest::addColumn<QByteArray>("headers");
+
+    QByteArray many;
+    for (int n = 0; n < 400; ++n)
+        many += "X-Filler-" + QByteArray::number(n) + ": " + QByteArray(1000, 'a') + "\r\n";
+    QTest::newRow("more than 300 KB in all") << many;
+    QTest::newRow("a line of more than 100 KB")
+        << "X-Filler: " + QByteArray(200 * 1024, 'a') + "\r\n";
+}
+
+// libcurl takes no more than 300 KB of a reply's headers, and no line of more
+// than 100 KB: a reply with more is not read, and says so; the request has
+// reached the site.
+void HttpClientTest::oversizedHeadersAreNotRead()
+{
+    QFETCH(QByteArray, headers);
+    RawSite site("HTTP/1.1 200 OK\r\n" + headers + "Content-Length: 2\r\n\r\n{}");
+    QVERIFY(site.listen());
+
+    std::optional<TransportError> failure;
+    try {
+        zq::test::awaitTask(HttpClient::post(site.url(), {}, "{}"));
+    } catch (const TransportError &error) {
+        failure = error;
+    }
+    QVERIFY(failure);
+    QCOMPARE(failure->kind(), TransportError::Kind::MayHaveArrived);
+    QVERIFY2(failure->message().contains("headers") && failure->message().contains("300 KB")
+            && failure->message().contains("127.0.0.1"),
+        qPrintable(failure->message()));
+    QCOMPARE(site.requests(), 1);
 }
 
 // A site whose GET redirects go round in a circle: the request and the 50
