@@ -56,28 +56,44 @@ QUrl refusingUrl()
     return QUrl(closed.baseUrl().toString() + "/index.php?email=jana%40example.org");
 }
 
-// A site that announces a long body and then sends it one byte per second of
-// the application's clock, for as long as the connection stays open.
-class TricklingServer
+// A site of a test's own on loopback: each connection it takes is answered
+// by answer(), the socket a child of the site.
+class LoopbackSite
 {
 public:
-    TricklingServer()
+    LoopbackSite()
     {
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            socket->setParent(&m_server);
+            answer(socket);
+        });
     }
+    virtual ~LoopbackSite() = default;
 
     bool listen() { return m_server.listen(QHostAddress::LocalHost); }
     QUrl url() const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1/index.php").arg(m_server.serverPort()));
     }
+
+protected:
+    virtual void answer(QTcpSocket *socket) = 0;
+
+private:
+    QTcpServer m_server;
+};
+
+// A site that announces a long body and then sends it one byte per second of
+// the application's clock, for as long as the connection stays open.
+class TricklingServer : public LoopbackSite
+{
+public:
     int bytesSent() const { return m_sent; }
 
 private:
-    void accept()
+    void answer(QTcpSocket *socket) override
     {
-        QTcpSocket *socket = m_server.nextPendingConnection();
-        socket->setParent(&m_server);
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
                       "Content-Length: 100000\r\n\r\n");
         zq::Timer *timer = zq::Clock::instance().createTimer(socket);
@@ -90,33 +106,23 @@ private:
         timer->start(1000);
     }
 
-    QTcpServer m_server;
     int m_sent = 0;
 };
 
-// A site that answers every request with the same bytes, read once the
-// request has come, and closes.
-class RawSite
+// A site that answers every request with the same bytes, once the request's
+// head has come, and closes.
+class RawSite : public LoopbackSite
 {
 public:
     explicit RawSite(QByteArray reply)
         : m_reply(std::move(reply))
-    {
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
-    }
+    { }
 
-    bool listen() { return m_server.listen(QHostAddress::LocalHost); }
-    QUrl url() const
-    {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1/index.php").arg(m_server.serverPort()));
-    }
     int requests() const { return m_requests; }
 
 private:
-    void accept()
+    void answer(QTcpSocket *socket) override
     {
-        QTcpSocket *socket = m_server.nextPendingConnection();
-        socket->setParent(&m_server);
         QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
             m_received[socket] += socket->readAll();
             if (!m_received[socket].contains("\r\n\r\n") || m_answered.contains(socket))
@@ -128,7 +134,6 @@ private:
         });
     }
 
-    QTcpServer m_server;
     QByteArray m_reply;
     QHash<QTcpSocket *, QByteArray> m_received;
     QSet<QTcpSocket *> m_answered;
