@@ -1,6 +1,8 @@
 #include "toolkit/services/http_client.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtCore/QThread>
 
 #include <memory>
 #include <variant>
@@ -54,23 +56,53 @@ QString originOf(const QUrl &url)
         | QUrl::RemoveFragment | QUrl::FullyEncoded);
 }
 
+// The transfer of the exchange under way. Every transfer under way is a child
+// of the application, so that the requests under way are found among its
+// children; the request deletes it once done with it, unless the application
+// object has gone first and taken it along.
+class ExchangeTransfer
+{
+public:
+    ExchangeTransfer() = default;
+    ExchangeTransfer(const ExchangeTransfer &) = delete;
+    ExchangeTransfer &operator=(const ExchangeTransfer &) = delete;
+    ~ExchangeTransfer() { delete m_transfer.data(); }
+
+    // The transfer of the next exchange, in place of the last one.
+    HttpTransfer &replace(const QByteArray &method, const QUrl &url, const HttpHeaders &headers,
+        const QByteArray &body)
+    {
+        QCoreApplication *application = QCoreApplication::instance();
+        auto *next = new HttpTransfer(method, url, headers, body, HttpClient::kMaxReplyBytes,
+            application && application->thread() == QThread::currentThread() ? application
+                                                                             : nullptr);
+        delete m_transfer.data();
+        m_transfer = next;
+        return *next;
+    }
+    HttpTransfer *get() const { return m_transfer.data(); }
+
+private:
+    QPointer<HttpTransfer> m_transfer;
+};
+
 // What gives a request up while it waits, each by aborting the transfer it
 // waits on: the application's end and the request's time limit. It stands in
 // the request's frame after the transfer, so that it goes first.
 struct AbortGuards
 {
-    AbortGuards(const std::unique_ptr<HttpTransfer> &watched, int limitMs);
+    AbortGuards(const ExchangeTransfer &watched, int limitMs);
     AbortGuards(const AbortGuards &) = delete;
     AbortGuards &operator=(const AbortGuards &) = delete;
 
-    const std::unique_ptr<HttpTransfer> &transfer;
+    const ExchangeTransfer &transfer;
     FrameConnections connections;
     bool givenUp = false;
     bool timedOut = false;
     const std::unique_ptr<Timer> timer;
 };
 
-AbortGuards::AbortGuards(const std::unique_ptr<HttpTransfer> &watched, int limitMs)
+AbortGuards::AbortGuards(const ExchangeTransfer &watched, int limitMs)
     : transfer(watched)
     , timer(Clock::instance().createTimer())
 {
@@ -80,16 +112,16 @@ AbortGuards::AbortGuards(const std::unique_ptr<HttpTransfer> &watched, int limit
     if (const QCoreApplication *application = QCoreApplication::instance()) {
         connections.add(QObject::connect(application, &QCoreApplication::aboutToQuit, [this] {
             givenUp = true;
-            if (transfer)
-                transfer->abort();
+            if (HttpTransfer *running = transfer.get())
+                running->abort();
         }));
     }
 
     timer->setSingleShot(true);
     QObject::connect(timer.get(), &Timer::timeout, timer.get(), [this] {
         timedOut = true;
-        if (transfer)
-            transfer->abort();
+        if (HttpTransfer *running = transfer.get())
+            running->abort();
     });
     timer->start(limitMs);
 }
@@ -262,18 +294,18 @@ QCoro::Task<HttpResponse> HttpClient::send(
 
     // Each exchange, the request's own and each redirect it follows, is a
     // transfer on a connection of its own (see http_transfer.h).
-    std::unique_ptr<HttpTransfer> transfer;
-    AbortGuards guards(transfer, limitMs);
+    ExchangeTransfer exchange;
+    AbortGuards guards(exchange, limitMs);
 
     QUrl current = url;
     for (int redirects = 0;; ++redirects) {
-        transfer = std::make_unique<HttpTransfer>(method, current, headers, body, kMaxReplyBytes);
-        transfer->start();
-        co_await qCoro(transfer.get(), &HttpTransfer::finished);
+        HttpTransfer &transfer = exchange.replace(method, current, headers, body);
+        transfer.start();
+        co_await qCoro(&transfer, &HttpTransfer::finished);
 
         request.throwIfGivenUp(guards.givenUp, guards.timedOut);
-        request.throwIfNoReply(*transfer);
-        std::variant<QUrl, HttpResponse> ending = request.ending(*transfer, current, redirects);
+        request.throwIfNoReply(transfer);
+        std::variant<QUrl, HttpResponse> ending = request.ending(transfer, current, redirects);
         if (const QUrl *target = std::get_if<QUrl>(&ending)) {
             current = *target;
             continue;

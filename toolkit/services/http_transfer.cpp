@@ -468,22 +468,11 @@ struct HttpTransfer::Private
     }
 };
 
-namespace {
-
-QList<HttpTransfer *> &liveTransfers()
-{
-    static QList<HttpTransfer *> transfers;
-    return transfers;
-}
-
-} // namespace
-
 HttpTransfer::HttpTransfer(QByteArray method, QUrl url, HttpHeaders headers, QByteArray body,
     qint64 maxBodyBytes, QObject *parent)
     : QObject(parent)
     , d(std::make_unique<Private>())
 {
-    liveTransfers().append(this);
     d->q = this;
     d->method = std::move(method);
     d->url = std::move(url);
@@ -495,15 +484,7 @@ HttpTransfer::HttpTransfer(QByteArray method, QUrl url, HttpHeaders headers, QBy
         &d->transportTimer, &QTimer::timeout, this, [this] { d->act(CURL_SOCKET_TIMEOUT, 0); });
 }
 
-HttpTransfer::~HttpTransfer()
-{
-    liveTransfers().removeOne(this);
-}
-
-QList<HttpTransfer *> HttpTransfer::live()
-{
-    return liveTransfers();
-}
+HttpTransfer::~HttpTransfer() = default;
 
 void HttpTransfer::start()
 {

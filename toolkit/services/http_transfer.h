@@ -62,10 +62,6 @@ public:
     // Why it failed, in the transport's words; may name the address.
     QString errorText() const;
 
-    // The transfers made and not yet destroyed, oldest first: the requests
-    // under way (the window's thread only).
-    static QList<HttpTransfer *> live();
-
 signals:
     // Once, when the outcome is known: from abort(), or else through the
     // event queue, never from inside the transport, so that a receiver may
