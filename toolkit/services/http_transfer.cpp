@@ -1,5 +1,6 @@
 #include "toolkit/services/http_transfer.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QSocketNotifier>
 #include <QtCore/QStringList>
@@ -178,6 +179,8 @@ struct HttpTransfer::Private
     HttpHeaders requestHeaders;
     QByteArray requestBody;
     qint64 maxBodyBytes = 0;
+    // Empty: the system's.
+    QByteArray certificateBundle;
 
     CURLM *multi = nullptr;
     CURL *easy = nullptr;
@@ -424,6 +427,10 @@ struct HttpTransfer::Private
         // Straight to the site, whatever proxy the environment names.
         ZQ_EASY(CURLOPT_PROXY, "");
         ZQ_EASY(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
+        if (!certificateBundle.isEmpty()) {
+            ZQ_EASY(CURLOPT_CAINFO, certificateBundle.constData());
+            ZQ_EASY(CURLOPT_CAPATH, static_cast<const char *>(nullptr));
+        }
         ZQ_EASY(CURLOPT_ERRORBUFFER, errorBuffer);
         ZQ_EASY(CURLOPT_WRITEFUNCTION, &Private::onBody);
         ZQ_EASY(CURLOPT_WRITEDATA, this);
@@ -485,6 +492,11 @@ HttpTransfer::HttpTransfer(QByteArray method, QUrl url, HttpHeaders headers, QBy
 }
 
 HttpTransfer::~HttpTransfer() = default;
+
+void HttpTransfer::setCertificateBundle(const QString &path)
+{
+    d->certificateBundle = QFile::encodeName(path);
+}
 
 void HttpTransfer::start()
 {

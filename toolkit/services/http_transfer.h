@@ -50,6 +50,10 @@ public:
         qint64 maxBodyBytes, QObject *parent = nullptr);
     ~HttpTransfer() override;
 
+    // The certificates that a secure site's chain must end in, a file of
+    // them in PEM, in place of the system's; before start().
+    void setCertificateBundle(const QString &path);
+
     void start();
     // Ends the exchange at once, closes its connection and signals
     // finished() before it returns.

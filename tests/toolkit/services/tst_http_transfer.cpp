@@ -1,12 +1,39 @@
-// How the transport takes libcurl: a program whose libcurl cannot be loaded,
-// lacks an entry, is too old or fails, sends nothing and says why, in the
-// request's failure and on its console. Each case runs the probe (see
-// transfer_probe.cpp) in a process of its own, with a stand-in of the library
-// found first (see fake_curl.cpp), since the library is loaded once a run.
+// The transfer: how it takes libcurl, and whom it trusts over TLS.
+//
+// A program whose libcurl cannot be loaded, lacks an entry, is too old or
+// fails, sends nothing and says why, in the request's failure and on its
+// console. Each case runs the probe (see transfer_probe.cpp) in a process of
+// its own, with a stand-in of the library found first (see fake_curl.cpp),
+// since the library is loaded once a run.
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
+
+#include "tests/support/wait_until.h"
+#include "tests/toolkit/services/secure_site.h"
+#include "toolkit/services/http_transfer.h"
+
+using zq::HttpTransfer;
+using zq::test::SecureSite;
+
+namespace {
+
+// A GET of `site` that trusts the certificates of `bundle`, run to its end.
+std::unique_ptr<HttpTransfer> fetched(const SecureSite &site, const QString &bundle)
+{
+    auto transfer
+        = std::make_unique<HttpTransfer>("GET", site.url(), zq::HttpHeaders{}, QByteArray(), 1024);
+    transfer->setCertificateBundle(bundle);
+    bool finished = false;
+    QObject::connect(transfer.get(), &HttpTransfer::finished, [&finished] { finished = true; });
+    transfer->start();
+    if (!zq::test::waitUntil([&finished] { return finished; }, 30000))
+        return nullptr;
+    return transfer;
+}
+
+} // namespace
 
 class HttpTransferTest : public QObject
 {
@@ -15,6 +42,8 @@ class HttpTransferTest : public QObject
 private slots:
     void libcurlFaultsAreNamed_data();
     void libcurlFaultsAreNamed();
+    void secureSiteIsTrustedByItsBundleAlone_data();
+    void secureSiteIsTrustedByItsBundleAlone();
 };
 
 void HttpTransferTest::libcurlFaultsAreNamed_data()
@@ -73,6 +102,38 @@ void HttpTransferTest::libcurlFaultsAreNamed()
     for (const QString &name : named) {
         QVERIFY2(ending.contains(name), qPrintable(name + " is not in: " + ending));
         QVERIFY2(console.contains(name), qPrintable(name + " is not in: " + console));
+    }
+}
+
+void HttpTransferTest::secureSiteIsTrustedByItsBundleAlone_data()
+{
+    QTest::addColumn<bool>("ownBundle"); // else another site's
+    QTest::newRow("the site's own certificate") << true;
+    QTest::newRow("another site's certificate") << false;
+}
+
+// A secure site answers when its chain ends in a certificate of the bundle;
+// otherwise nothing is sent.
+void HttpTransferTest::secureSiteIsTrustedByItsBundleAlone()
+{
+    QFETCH(bool, ownBundle);
+    SecureSite site;
+    QVERIFY(site.start());
+    SecureSite other;
+    QVERIFY(other.start());
+
+    const std::unique_ptr<HttpTransfer> transfer
+        = fetched(site, (ownBundle ? site : other).certificateFile());
+    QVERIFY(transfer);
+    if (ownBundle) {
+        QCOMPARE(transfer->outcome(), HttpTransfer::Outcome::Replied);
+        QCOMPARE(transfer->status(), 200);
+        QCOMPARE(transfer->body(), QByteArray("{}"));
+        QCOMPARE(site.requests(), 1);
+    } else {
+        QCOMPARE(transfer->outcome(), HttpTransfer::Outcome::NotSent);
+        QVERIFY2(transfer->errorText().contains("certificate"), qPrintable(transfer->errorText()));
+        QCOMPARE(site.requests(), 0);
     }
 }
 
