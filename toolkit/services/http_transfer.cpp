@@ -6,8 +6,11 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 
+#include <algorithm>
+#include <memory>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include <curl/curl.h>
 #include <dlfcn.h>
@@ -68,6 +71,8 @@ struct LoadedCurl
     // Empty when the entries can be used; otherwise what is wrong, naming
     // libcurl, for the failure of every request.
     QString problem;
+    // libcurl reads the system's certificates from a bundle file of them.
+    bool systemBundle = false;
 };
 
 LoadedCurl loadCurl()
@@ -107,6 +112,13 @@ LoadedCurl loadCurl()
     if (const CURLcode result = loaded.entries.global_init(CURL_GLOBAL_DEFAULT)) {
         return unusable(QStringLiteral("libcurl's curl_global_init failed: %1")
                             .arg(QString::fromUtf8(loaded.entries.easy_strerror(result))));
+    }
+    if (CURL *probe = loaded.entries.easy_init()) {
+        char *bundle = nullptr;
+        loaded.systemBundle
+            = loaded.entries.easy_getinfo(probe, CURLINFO_CAINFO, &bundle) == CURLE_OK && bundle
+            && *bundle;
+        loaded.entries.easy_cleanup(probe);
     }
     return loaded;
 }
@@ -161,18 +173,212 @@ QByteArray acceptLanguage()
     return system.toLatin1() + ",en,*";
 }
 
-} // namespace
-
-struct HttpTransfer::Private
+// Sets options of one libcurl handle in turn, until libcurl refuses one;
+// then `refused` says which, naming libcurl.
+template <typename Handle, typename Setter, typename Describe>
+struct HandleOptions
 {
-    // The notifiers of one socket of the transport, made when it first asks
-    // to be woken for that direction.
+    Handle *handle;
+    Setter setter;
+    Describe describe;
+    QString refused = {};
+
+    template <typename Option, typename Value>
+    void set(Option option, const char *name, Value value)
+    {
+        if (!refused.isEmpty())
+            return;
+        if (const auto result = setter(handle, option, value)) {
+            refused = QStringLiteral("libcurl refused %1 (%2)")
+                          .arg(QLatin1String(name), QString::fromUtf8(describe(result)));
+        }
+    }
+};
+#define ZQ_SET(options, option, value) (options).set(option, #option, value)
+
+// A transfer as the carrier below sees it.
+struct Carried
+{
+    virtual ~Carried() = default;
+    // libcurl is done with it; `result` is how it ended.
+    virtual void done(CURLcode result) = 0;
+    // libcurl failed while it carried it; `why` names libcurl.
+    virtual void stopped(const QString &why) = 0;
+
+    CURL *easy = nullptr;
+};
+
+// The one multi handle of libcurl that carries every transfer of a thread, in
+// that thread's event loop. libcurl keeps the certificate store it has read
+// in its multi handle: with one for all transfers the store is read once and
+// kept, where a handle of each transfer's own read the whole system bundle
+// again for every HTTPS request. Each transfer keeps a connection of its own
+// all the same (see HttpTransfer::Private::prepare()).
+class Carrier
+{
+public:
+    // The thread's carrier, made for its first transfer; none when libcurl
+    // makes none, and then `problem` says why.
+    static std::shared_ptr<Carrier> ofThisThread(QString &problem)
+    {
+        thread_local std::shared_ptr<Carrier> carrier;
+        if (!carrier) {
+            auto made = std::make_shared<Carrier>();
+            problem = made->setUp();
+            if (problem.isEmpty())
+                carrier = std::move(made);
+        }
+        return carrier;
+    }
+
+    Carrier()
+    {
+        m_timer.setSingleShot(true);
+        QObject::connect(
+            &m_timer, &QTimer::timeout, &m_context, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
+    }
+    Carrier(const Carrier &) = delete;
+    Carrier &operator=(const Carrier &) = delete;
+    // Once no transfer holds it: libcurl has none of them.
+    ~Carrier()
+    {
+        if (m_multi)
+            curl()->multi_cleanup(m_multi);
+    }
+
+    // Hands a set-up transfer to libcurl; empty, or what failed.
+    QString carry(Carried *transfer)
+    {
+        if (const CURLMcode result = curl()->multi_add_handle(m_multi, transfer->easy)) {
+            return QStringLiteral("libcurl's curl_multi_add_handle failed (%1)")
+                .arg(QString::fromUtf8(curl()->multi_strerror(result)));
+        }
+        m_carried.push_back(transfer);
+        return QString();
+    }
+
+    // Takes a transfer back from libcurl, if it has it: its connection is
+    // closed.
+    void release(Carried *transfer)
+    {
+        const auto found = std::find(m_carried.begin(), m_carried.end(), transfer);
+        if (found == m_carried.end())
+            return;
+        m_carried.erase(found);
+        curl()->multi_remove_handle(m_multi, transfer->easy);
+    }
+
+private:
+    // The notifiers of one socket, made when libcurl first asks to be woken
+    // for that direction.
     struct Watch
     {
         QSocketNotifier *read = nullptr;
         QSocketNotifier *write = nullptr;
     };
 
+    QString setUp()
+    {
+        m_multi = curl()->multi_init();
+        if (!m_multi)
+            return QStringLiteral("libcurl made no multi handle");
+        HandleOptions options{m_multi, curl()->multi_setopt, curl()->multi_strerror};
+        ZQ_SET(options, CURLMOPT_SOCKETFUNCTION, &Carrier::onSocket);
+        ZQ_SET(options, CURLMOPT_SOCKETDATA, this);
+        ZQ_SET(options, CURLMOPT_TIMERFUNCTION, &Carrier::onTimer);
+        ZQ_SET(options, CURLMOPT_TIMERDATA, this);
+        return options.refused;
+    }
+
+    void act(curl_socket_t socket, int events)
+    {
+        int running = 0;
+        if (const CURLMcode result
+            = curl()->multi_socket_action(m_multi, socket, events, &running)) {
+            const QString why = QStringLiteral("libcurl's curl_multi_socket_action failed (%1)")
+                                    .arg(QString::fromUtf8(curl()->multi_strerror(result)));
+            for (Carried *transfer : std::vector<Carried *>(m_carried)) {
+                release(transfer);
+                transfer->stopped(why);
+            }
+            return;
+        }
+        int left = 0;
+        while (CURLMsg *message = curl()->multi_info_read(m_multi, &left)) {
+            if (message->msg != CURLMSG_DONE)
+                continue;
+            // Read before the release, which ends the message.
+            CURL *easy = message->easy_handle;
+            const CURLcode result = message->data.result;
+            const auto found = std::find_if(m_carried.begin(), m_carried.end(),
+                [easy](const Carried *transfer) { return transfer->easy == easy; });
+            if (found == m_carried.end())
+                continue;
+            Carried *transfer = *found;
+            release(transfer);
+            transfer->done(result);
+        }
+    }
+
+    void watch(curl_socket_t socket, int what)
+    {
+        if (what == CURL_POLL_REMOVE) {
+            const auto found = m_watches.find(socket);
+            if (found == m_watches.end())
+                return;
+            // It may be the notifier whose signal is being delivered.
+            for (QSocketNotifier *notifier : {found->second.read, found->second.write}) {
+                if (notifier) {
+                    notifier->setEnabled(false);
+                    notifier->deleteLater();
+                }
+            }
+            m_watches.erase(found);
+            return;
+        }
+        Watch &sockets = m_watches[socket];
+        const auto want = [this, socket](QSocketNotifier *&notifier, QSocketNotifier::Type type,
+                              bool wanted, int events) {
+            if (!notifier && wanted) {
+                notifier = new QSocketNotifier(qintptr(socket), type, &m_context);
+                QObject::connect(notifier, &QSocketNotifier::activated, &m_context,
+                    [this, socket, events] { act(socket, events); });
+            }
+            if (notifier)
+                notifier->setEnabled(wanted);
+        };
+        want(sockets.read, QSocketNotifier::Read, what & CURL_POLL_IN, CURL_CSELECT_IN);
+        want(sockets.write, QSocketNotifier::Write, what & CURL_POLL_OUT, CURL_CSELECT_OUT);
+    }
+
+    static int onSocket(CURL *, curl_socket_t socket, int what, void *self, void *)
+    {
+        static_cast<Carrier *>(self)->watch(socket, what);
+        return 0;
+    }
+
+    static int onTimer(CURLM *, long timeoutMs, void *self)
+    {
+        auto *carrier = static_cast<Carrier *>(self);
+        if (timeoutMs < 0)
+            carrier->m_timer.stop();
+        else
+            carrier->m_timer.start(int(std::min<long>(timeoutMs, 1 << 30)));
+        return 0;
+    }
+
+    CURLM *m_multi = nullptr;
+    // The notifiers' parent and the timer's context.
+    QObject m_context;
+    QTimer m_timer;
+    std::unordered_map<curl_socket_t, Watch> m_watches;
+    std::vector<Carried *> m_carried;
+};
+
+} // namespace
+
+struct HttpTransfer::Private : Carried
+{
     HttpTransfer *q = nullptr;
     QByteArray method;
     QUrl url;
@@ -182,12 +388,9 @@ struct HttpTransfer::Private
     // Empty: the system's.
     QByteArray certificateBundle;
 
-    CURLM *multi = nullptr;
-    CURL *easy = nullptr;
+    std::shared_ptr<Carrier> carrier;
     curl_slist *headerList = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
-    QTimer transportTimer;
-    std::unordered_map<curl_socket_t, Watch> watches;
 
     Outcome outcome = Outcome::Running;
     // A byte of the request has gone out on the connection.
@@ -201,15 +404,13 @@ struct HttpTransfer::Private
     HttpHeaders headers;
     QString error;
 
-    ~Private()
+    ~Private() override
     {
         // Only a transfer that found the library has anything of it to free.
-        if (multi && easy)
-            curl()->multi_remove_handle(multi, easy);
+        if (carrier)
+            carrier->release(this);
         if (easy)
             curl()->easy_cleanup(easy);
-        if (multi)
-            curl()->multi_cleanup(multi);
         if (headerList)
             curl()->slist_free_all(headerList);
     }
@@ -229,29 +430,18 @@ struct HttpTransfer::Private
             q, [transfer = q] { emit transfer->finished(); }, Qt::QueuedConnection);
     }
 
-    void act(curl_socket_t socket, int events)
+    void stopped(const QString &why) override
     {
-        if (outcome != Outcome::Running)
-            return;
-        int running = 0;
-        if (const CURLMcode result = curl()->multi_socket_action(multi, socket, events, &running)) {
-            transportTimer.stop();
-            curl()->multi_remove_handle(multi, easy);
+        if (outcome == Outcome::Running) {
             fail(sent ? Outcome::MayHaveArrived : Outcome::NotSent,
-                QStringLiteral("The transfer stopped: libcurl's curl_multi_socket_action failed "
-                               "(%1).")
-                    .arg(QString::fromUtf8(curl()->multi_strerror(result))));
-            return;
-        }
-        int left = 0;
-        while (CURLMsg *message = curl()->multi_info_read(multi, &left)) {
-            if (message->msg == CURLMSG_DONE && outcome == Outcome::Running)
-                done(message->data.result);
+                QStringLiteral("The transfer stopped: %1.").arg(why));
         }
     }
 
-    void done(CURLcode result)
+    void done(CURLcode result) override
     {
+        if (outcome != Outcome::Running)
+            return;
         if (tooLarge) {
             fail(Outcome::TooLarge, QString());
             return;
@@ -286,53 +476,6 @@ struct HttpTransfer::Private
         curl()->easy_getinfo(easy, CURLINFO_HEADER_SIZE, &received);
         return (result == CURLE_RECV_ERROR && received > kMostHeaderBytes)
             || result == CURLE_OUT_OF_MEMORY;
-    }
-
-    void watch(curl_socket_t socket, int what)
-    {
-        if (what == CURL_POLL_REMOVE) {
-            const auto found = watches.find(socket);
-            if (found == watches.end())
-                return;
-            // It may be the notifier whose signal is being delivered.
-            for (QSocketNotifier *notifier : {found->second.read, found->second.write}) {
-                if (notifier) {
-                    notifier->setEnabled(false);
-                    notifier->deleteLater();
-                }
-            }
-            watches.erase(found);
-            return;
-        }
-        Watch &sockets = watches[socket];
-        const auto want = [this, socket](QSocketNotifier *&notifier, QSocketNotifier::Type type,
-                              bool wanted, int events) {
-            if (!notifier && wanted) {
-                notifier = new QSocketNotifier(qintptr(socket), type, q);
-                QObject::connect(notifier, &QSocketNotifier::activated, q,
-                    [this, socket, events] { act(socket, events); });
-            }
-            if (notifier)
-                notifier->setEnabled(wanted);
-        };
-        want(sockets.read, QSocketNotifier::Read, what & CURL_POLL_IN, CURL_CSELECT_IN);
-        want(sockets.write, QSocketNotifier::Write, what & CURL_POLL_OUT, CURL_CSELECT_OUT);
-    }
-
-    static int onSocket(CURL *, curl_socket_t socket, int what, void *self, void *)
-    {
-        static_cast<Private *>(self)->watch(socket, what);
-        return 0;
-    }
-
-    static int onTimer(CURLM *, long timeoutMs, void *self)
-    {
-        auto *d = static_cast<Private *>(self);
-        if (timeoutMs < 0)
-            d->transportTimer.stop();
-        else
-            d->transportTimer.start(int(std::min<long>(timeoutMs, 1 << 30)));
-        return 0;
     }
 
     static size_t onBody(char *data, size_t size, size_t count, void *self)
@@ -390,47 +533,40 @@ struct HttpTransfer::Private
     // way, otherwise what went wrong, naming libcurl.
     QString prepare()
     {
-        multi = curl()->multi_init();
+        QString problem;
+        carrier = Carrier::ofThisThread(problem);
+        if (!carrier)
+            return problem;
         easy = curl()->easy_init();
-        if (!multi || !easy)
+        if (!easy)
             return QStringLiteral("libcurl made no transfer");
 
-        // Each option in turn, until libcurl refuses one.
-        QString refused;
-        const auto setOn = [&refused](auto *handle, auto setter, auto option, const char *name,
-                               auto value, auto describe) {
-            if (!refused.isEmpty())
-                return;
-            if (const auto result = setter(handle, option, value)) {
-                refused = QStringLiteral("libcurl refused %1 (%2)")
-                              .arg(QLatin1String(name), QString::fromUtf8(describe(result)));
-            }
-        };
-#define ZQ_MULTI(option, value)                                                                    \
-    setOn(multi, curl()->multi_setopt, option, #option, value, curl()->multi_strerror)
-#define ZQ_EASY(option, value)                                                                     \
-    setOn(easy, curl()->easy_setopt, option, #option, value, curl()->easy_strerror)
-        ZQ_MULTI(CURLMOPT_SOCKETFUNCTION, &Private::onSocket);
-        ZQ_MULTI(CURLMOPT_SOCKETDATA, this);
-        ZQ_MULTI(CURLMOPT_TIMERFUNCTION, &Private::onTimer);
-        ZQ_MULTI(CURLMOPT_TIMERDATA, this);
+        HandleOptions options{easy, curl()->easy_setopt, curl()->easy_strerror};
+#define ZQ_EASY(option, value) ZQ_SET(options, option, value)
 
         const QByteArray address = url.toEncoded();
         ZQ_EASY(CURLOPT_URL, address.constData());
         ZQ_EASY(CURLOPT_PROTOCOLS_STR, "http,https");
         ZQ_EASY(CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
-        // A connection of its own, closed after the exchange.
+        // A connection of its own, closed after the exchange; and its host
+        // looked up for it, not taken from an earlier transfer's look-up.
         ZQ_EASY(CURLOPT_FRESH_CONNECT, 1L);
         ZQ_EASY(CURLOPT_FORBID_REUSE, 1L);
+        ZQ_EASY(CURLOPT_DNS_CACHE_TIMEOUT, 0L);
         ZQ_EASY(CURLOPT_FOLLOWLOCATION, 0L);
         ZQ_EASY(CURLOPT_NOSIGNAL, 1L);
         // Straight to the site, whatever proxy the environment names.
         ZQ_EASY(CURLOPT_PROXY, "");
         ZQ_EASY(CURLOPT_ACCEPT_ENCODING, "gzip, deflate");
-        if (!certificateBundle.isEmpty()) {
+        // The certificates from one bundle file, read once for the run
+        // (see Carrier). libcurl keeps no store it has read from a
+        // directory; the system's directory beside its bundle holds the same
+        // certificates.
+        if (!certificateBundle.isEmpty())
             ZQ_EASY(CURLOPT_CAINFO, certificateBundle.constData());
+        if (!certificateBundle.isEmpty() || loadedCurl().systemBundle)
             ZQ_EASY(CURLOPT_CAPATH, static_cast<const char *>(nullptr));
-        }
+        ZQ_EASY(CURLOPT_CA_CACHE_TIMEOUT, -1L);
         ZQ_EASY(CURLOPT_ERRORBUFFER, errorBuffer);
         ZQ_EASY(CURLOPT_WRITEFUNCTION, &Private::onBody);
         ZQ_EASY(CURLOPT_WRITEDATA, this);
@@ -464,14 +600,9 @@ struct HttpTransfer::Private
             headerList = curl()->slist_append(headerList, (name + ": " + value).constData());
         ZQ_EASY(CURLOPT_HTTPHEADER, headerList);
 #undef ZQ_EASY
-#undef ZQ_MULTI
-        if (!refused.isEmpty())
-            return refused;
-        if (const CURLMcode result = curl()->multi_add_handle(multi, easy)) {
-            return QStringLiteral("libcurl's curl_multi_add_handle failed (%1)")
-                .arg(QString::fromUtf8(curl()->multi_strerror(result)));
-        }
-        return QString();
+        if (!options.refused.isEmpty())
+            return options.refused;
+        return carrier->carry(this);
     }
 };
 
@@ -486,9 +617,6 @@ HttpTransfer::HttpTransfer(QByteArray method, QUrl url, HttpHeaders headers, QBy
     d->requestHeaders = std::move(headers);
     d->requestBody = std::move(body);
     d->maxBodyBytes = maxBodyBytes;
-    d->transportTimer.setSingleShot(true);
-    QObject::connect(
-        &d->transportTimer, &QTimer::timeout, this, [this] { d->act(CURL_SOCKET_TIMEOUT, 0); });
 }
 
 HttpTransfer::~HttpTransfer() = default;
@@ -521,9 +649,8 @@ void HttpTransfer::abort()
 {
     if (d->outcome != Outcome::Running)
         return;
-    d->transportTimer.stop();
-    if (d->multi && d->easy)
-        curl()->multi_remove_handle(d->multi, d->easy);
+    if (d->carrier)
+        d->carrier->release(d.get());
     d->outcome = Outcome::Aborted;
     // At once: the transport is done with, and a request given up as the
     // application ends hears of it before the event loop is gone.

@@ -44,6 +44,7 @@ private slots:
     void libcurlFaultsAreNamed();
     void secureSiteIsTrustedByItsBundleAlone_data();
     void secureSiteIsTrustedByItsBundleAlone();
+    void certificatesAreReadOnceForEveryRequest();
 };
 
 void HttpTransferTest::libcurlFaultsAreNamed_data()
@@ -135,6 +136,29 @@ void HttpTransferTest::secureSiteIsTrustedByItsBundleAlone()
         QVERIFY2(transfer->errorText().contains("certificate"), qPrintable(transfer->errorText()));
         QCOMPARE(site.requests(), 0);
     }
+}
+
+// The certificates are read once a run and kept for the requests after, each
+// on a connection of its own: the second request is trusted by what the
+// first read, though the bundle has gone since.
+void HttpTransferTest::certificatesAreReadOnceForEveryRequest()
+{
+    SecureSite site;
+    QVERIFY(site.start());
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString bundle = folder.filePath("bundle.pem");
+    QVERIFY(QFile::copy(site.certificateFile(), bundle));
+
+    const std::unique_ptr<HttpTransfer> first = fetched(site, bundle);
+    QVERIFY(first);
+    QCOMPARE(first->outcome(), HttpTransfer::Outcome::Replied);
+    QVERIFY(QFile::remove(bundle));
+    const std::unique_ptr<HttpTransfer> second = fetched(site, bundle);
+    QVERIFY(second);
+    QVERIFY2(second->outcome() == HttpTransfer::Outcome::Replied, qPrintable(second->errorText()));
+    QCOMPARE(site.requests(), 2);
+    QCOMPARE(site.connections(), 2);
 }
 
 QTEST_GUILESS_MAIN(HttpTransferTest)
