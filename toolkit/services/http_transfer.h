@@ -1,5 +1,6 @@
 // One HTTP/1.1 exchange on a connection of its own, carried by libcurl in the
-// event loop of the thread that made it.
+// event loop of the thread that made it. The exchanges of a thread share what
+// libcurl keeps beside the connections: the certificates, read once a run.
 //
 // Nothing here sends a request twice: the connection is opened for this
 // exchange and closed after it, never taken from or given to a pool, and a
