@@ -14,7 +14,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins libgl-dev
   qcoro-qt6-dev nlohmann-json3-dev qtkeychain-qt6-dev
   qt6-positioning-dev qt6-multimedia-dev qt6-svg-dev qt6-httpserver-dev qt6-websockets-dev
-  libqrencode-dev libzxing-dev libbenchmark-dev libcurl4-openssl-dev
+  libqrencode-dev libzxing-dev libbenchmark-dev libcurl4-openssl-dev ca-certificates openssl
   qt6-translations-l10n qt6-l10n-tools
   fonts-material-design-icons-iconfont fonts-noto-core fonts-noto-cjk
   libxcb1-dev xvfb xauth x11-utils xdotool

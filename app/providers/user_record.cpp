@@ -62,6 +62,10 @@ LoginReply LoginReply::read(const Json &object)
     const auto access = optionalText(object, "access_token");
     if (!access || access->isEmpty())
         throw ReadError("the sign-in reply carries no access token");
+    // Every request sends it in a header line, which one of these would end.
+    if (access->contains(QLatin1Char('\r')) || access->contains(QLatin1Char('\n'))
+        || access->contains(QChar(u'\0')))
+        throw ReadError("the sign-in reply's access token holds a line break or a NUL");
     reply.accessToken = *access;
     reply.refreshToken = optionalText(object, "refresh_token").value_or(QString());
     if (const Json *user = present(object, "user"))

@@ -45,7 +45,8 @@ struct LoginReply
     std::optional<QString> message;
 
     // Read only when `success` holds. The access token must be a text that is
-    // not empty (a sign-in without one signs nobody in); the refresh token is
+    // not empty (a sign-in without one signs nobody in) and holds no CR, LF
+    // or NUL (it could not be sent in a header); the refresh token is
     // a text or absent (empty); `user` is a user record or absent.
     QString accessToken;
     QString refreshToken;

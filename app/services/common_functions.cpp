@@ -52,8 +52,7 @@ QUrl siteEndpoint(const QString &siteAddress)
         throw zq::TransportError(
             QStringLiteral("The tournament site address \"%1\" is not a web address; choose the "
                            "site again.")
-                .arg(zq::redactedText(siteAddress)),
-            false);
+                .arg(zq::redactedText(siteAddress)));
     }
 
     QUrl endpoint;

@@ -85,6 +85,19 @@ void HubReadersTest::loginReply_data()
         << R"({"success":true,"access_token":""})" << false << false << "-"
         << ""
         << "" << qint64(0) << "";
+    // A token is sent in a header line, which a CR, an LF or a NUL would end.
+    for (const auto &[row, token] : {
+             std::pair{"a token that smuggles a header and a request",
+                 R"(tok123\r\nX-Injected: yes\r\n\r\nGET /smuggled HTTP/1.1\r\nHost: x)"},
+             std::pair{"a line feed in the token", R"(tok\n123)"},
+             std::pair{"a carriage return in the token", R"(tok\r123)"},
+             std::pair{"a NUL in the token", R"(tok\u0000123)"},
+         }) {
+        QTest::newRow(row) << QString(R"({"success":true,"access_token":"%1"})").arg(token) << false
+                           << false << "-"
+                           << ""
+                           << "" << qint64(0) << "";
+    }
     QTest::newRow("an access token that is no text")
         << R"({"success":true,"access_token":5})" << false << false << "-"
         << ""

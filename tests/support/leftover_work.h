@@ -52,10 +52,14 @@ inline void deliverQueuedEvents()
 // `timeoutMs`.
 inline bool endLeftoverWork(int timeoutMs = 5000)
 {
-    // Each request is a transfer until its coroutine has taken the ending
-    // and let it go.
-    const auto running = [] { return !HttpTransfer::live().isEmpty(); };
-    const QList<HttpTransfer *> transfers = HttpTransfer::live();
+    // Each request is a transfer, a child of the application, until its
+    // coroutine has taken the ending and let it go.
+    const auto underWay = [] {
+        return QCoreApplication::instance()->findChildren<HttpTransfer *>(
+            Qt::FindDirectChildrenOnly);
+    };
+    const auto running = [&underWay] { return !underWay().isEmpty(); };
+    const QList<HttpTransfer *> transfers = underWay();
     for (const QPointer<HttpTransfer> transfer : transfers) {
         if (transfer)
             transfer->abort();

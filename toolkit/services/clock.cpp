@@ -16,6 +16,10 @@ public:
     explicit SystemTimer(QObject *parent)
         : Timer(parent)
     {
+        // At its time, never before: Qt's default kind of timer moves its
+        // time to a round point up to 5 % earlier to save wake-ups, and a
+        // time limit is a promise to wait that long.
+        m_timer.setTimerType(Qt::PreciseTimer);
         connect(&m_timer, &QTimer::timeout, this, &Timer::timeout);
     }
 

@@ -14,7 +14,8 @@
 namespace zq {
 
 // A single-shot or periodic timer made by a Clock. It emits timeout() when its
-// interval has run out; start() on a running timer starts it afresh.
+// interval has run out, never before; start() on a running timer starts it
+// afresh.
 class Timer : public QObject
 {
     Q_OBJECT

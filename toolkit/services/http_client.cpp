@@ -1,6 +1,8 @@
 #include "toolkit/services/http_client.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
+#include <QtCore/QThread>
 
 #include <memory>
 #include <variant>
@@ -54,23 +56,53 @@ QString originOf(const QUrl &url)
         | QUrl::RemoveFragment | QUrl::FullyEncoded);
 }
 
+// The transfer of the exchange under way. Every transfer under way is a child
+// of the application, so that the requests under way are found among its
+// children; the request deletes it once done with it, unless the application
+// object has gone first and taken it along.
+class ExchangeTransfer
+{
+public:
+    ExchangeTransfer() = default;
+    ExchangeTransfer(const ExchangeTransfer &) = delete;
+    ExchangeTransfer &operator=(const ExchangeTransfer &) = delete;
+    ~ExchangeTransfer() { delete m_transfer.data(); }
+
+    // The transfer of the next exchange, in place of the last one.
+    HttpTransfer &replace(const QByteArray &method, const QUrl &url, const HttpHeaders &headers,
+        const QByteArray &body)
+    {
+        QCoreApplication *application = QCoreApplication::instance();
+        auto *next = new HttpTransfer(method, url, headers, body, HttpClient::kMaxReplyBytes,
+            application && application->thread() == QThread::currentThread() ? application
+                                                                             : nullptr);
+        delete m_transfer.data();
+        m_transfer = next;
+        return *next;
+    }
+    HttpTransfer *get() const { return m_transfer.data(); }
+
+private:
+    QPointer<HttpTransfer> m_transfer;
+};
+
 // What gives a request up while it waits, each by aborting the transfer it
 // waits on: the application's end and the request's time limit. It stands in
 // the request's frame after the transfer, so that it goes first.
 struct AbortGuards
 {
-    AbortGuards(const std::unique_ptr<HttpTransfer> &watched, int limitMs);
+    AbortGuards(const ExchangeTransfer &watched, int limitMs);
     AbortGuards(const AbortGuards &) = delete;
     AbortGuards &operator=(const AbortGuards &) = delete;
 
-    const std::unique_ptr<HttpTransfer> &transfer;
+    const ExchangeTransfer &transfer;
     FrameConnections connections;
     bool givenUp = false;
     bool timedOut = false;
     const std::unique_ptr<Timer> timer;
 };
 
-AbortGuards::AbortGuards(const std::unique_ptr<HttpTransfer> &watched, int limitMs)
+AbortGuards::AbortGuards(const ExchangeTransfer &watched, int limitMs)
     : transfer(watched)
     , timer(Clock::instance().createTimer())
 {
@@ -80,16 +112,16 @@ AbortGuards::AbortGuards(const std::unique_ptr<HttpTransfer> &watched, int limit
     if (const QCoreApplication *application = QCoreApplication::instance()) {
         connections.add(QObject::connect(application, &QCoreApplication::aboutToQuit, [this] {
             givenUp = true;
-            if (transfer)
-                transfer->abort();
+            if (HttpTransfer *running = transfer.get())
+                running->abort();
         }));
     }
 
     timer->setSingleShot(true);
     QObject::connect(timer.get(), &Timer::timeout, timer.get(), [this] {
         timedOut = true;
-        if (transfer)
-            transfer->abort();
+        if (HttpTransfer *running = transfer.get())
+            running->abort();
     });
     timer->start(limitMs);
 }
@@ -120,14 +152,13 @@ void Request::throwIfGivenUp(bool givenUp, bool timedOut) const
         qCDebug(lcHttp).noquote() << method << shownUrl << "given up: the application ends";
         throw TransportError(
             QStringLiteral("The request to %1 was given up: the application is closing.")
-                .arg(originOf(url)),
-            false);
+                .arg(originOf(url)));
     }
     if (timedOut) {
         qCDebug(lcHttp).noquote() << method << shownUrl << "timed out after" << limitMs << "ms";
         throw TransportError(
-            QStringLiteral("No reply within %1 ms from %2").arg(limitMs).arg(shownUrl), true,
-            TransportError::Reach::MayHaveArrived);
+            QStringLiteral("No reply within %1 ms from %2").arg(limitMs).arg(shownUrl),
+            TransportError::Kind::TimedOut);
     }
 }
 
@@ -141,7 +172,14 @@ void Request::throwIfNoReply(const HttpTransfer &transfer) const
                                             "not read.")
                                  .arg(originOf(url))
                                  .arg(HttpClient::kMaxReplyBytes / (1024 * 1024)),
-            false);
+            TransportError::Kind::MayHaveArrived);
+    case HttpTransfer::Outcome::HeadersTooLarge:
+        qCDebug(lcHttp).noquote() << method << shownUrl << "reply headers too large, not read";
+        throw TransportError(QStringLiteral("The reply from %1 came with more headers than "
+                                            "libcurl takes (300 KB in all, 100 KB a line); it "
+                                            "was not read.")
+                                 .arg(originOf(url)),
+            TransportError::Kind::MayHaveArrived);
     case HttpTransfer::Outcome::MayHaveArrived:
         // Out, wholly or in part, and no whole reply back: a drop, or a
         // reply cut short of its length or its last chunk.
@@ -153,13 +191,13 @@ void Request::throwIfNoReply(const HttpTransfer &transfer) const
         throw TransportError(QStringLiteral("The connection to %1 closed before the whole "
                                             "reply had come; the request was not sent again.")
                                  .arg(originOf(url)),
-            false, TransportError::Reach::MayHaveArrived);
+            TransportError::Kind::MayHaveArrived);
     case HttpTransfer::Outcome::NotSent:
     case HttpTransfer::Outcome::Aborted:
     case HttpTransfer::Outcome::Running: {
         const QString reason = redactedText(transfer.errorText());
         qCDebug(lcHttp).noquote() << method << shownUrl << "failed:" << reason;
-        throw TransportError(reason, false);
+        throw TransportError(reason);
     }
     case HttpTransfer::Outcome::Replied:
         break;
@@ -176,16 +214,21 @@ std::variant<QUrl, HttpResponse> Request::ending(
     if (isRedirect(status) && !location.isEmpty()) {
         const QUrl target = current.resolved(QUrl::fromEncoded(location));
         if (!HttpClient::followsRedirect(method, url, target)) {
-            const QString refused = method == "POST"
-                ? QStringLiteral("The server redirected the request to %1; a request that "
-                                 "sends data is not repeated elsewhere, so the action was "
-                                 "not carried out.")
-                      .arg(originOf(target))
-                : QStringLiteral("The server redirected the request to another site, %1; "
-                                 "the redirect was not followed.")
-                      .arg(originOf(target));
+            // The request has reached the site, which may have carried it out
+            // before it answered so (as a 303 after a POST says it did).
+            const QString notFollowed = method == "POST"
+                ? QStringLiteral("a request that sends data is not sent on.")
+                : QStringLiteral("the redirect was not followed.");
+            const QString refused = sameOrigin(current, target)
+                ? QStringLiteral("The server at %1 redirected the request to another address "
+                                 "(status %2); %3")
+                      .arg(originOf(current))
+                      .arg(status)
+                      .arg(notFollowed)
+                : QStringLiteral("The server redirected the request to another site, %1; %2")
+                      .arg(originOf(target), notFollowed);
             qCDebug(lcHttp).noquote() << method << shownUrl << "redirect refused:" << refused;
-            throw TransportError(refused, false);
+            throw TransportError(refused, TransportError::Kind::MayHaveArrived);
         }
         if (redirects < kMaxRedirects)
             return target;
@@ -195,7 +238,7 @@ std::variant<QUrl, HttpResponse> Request::ending(
                                             "than %2 times.")
                                  .arg(originOf(url))
                                  .arg(kMaxRedirects),
-            false);
+            TransportError::Kind::MayHaveArrived);
     }
     // An informational status is no reply.
     if (status < 200) {
@@ -203,7 +246,7 @@ std::variant<QUrl, HttpResponse> Request::ending(
         throw TransportError(QStringLiteral("The server at %1 sent no complete reply (status %2).")
                                  .arg(originOf(url))
                                  .arg(status),
-            false);
+            TransportError::Kind::MayHaveArrived);
     }
     response.status = status;
     response.body = transfer.body();
@@ -251,18 +294,18 @@ QCoro::Task<HttpResponse> HttpClient::send(
 
     // Each exchange, the request's own and each redirect it follows, is a
     // transfer on a connection of its own (see http_transfer.h).
-    std::unique_ptr<HttpTransfer> transfer;
-    AbortGuards guards(transfer, limitMs);
+    ExchangeTransfer exchange;
+    AbortGuards guards(exchange, limitMs);
 
     QUrl current = url;
     for (int redirects = 0;; ++redirects) {
-        transfer = std::make_unique<HttpTransfer>(method, current, headers, body, kMaxReplyBytes);
-        transfer->start();
-        co_await qCoro(transfer.get(), &HttpTransfer::finished);
+        HttpTransfer &transfer = exchange.replace(method, current, headers, body);
+        transfer.start();
+        co_await qCoro(&transfer, &HttpTransfer::finished);
 
         request.throwIfGivenUp(guards.givenUp, guards.timedOut);
-        request.throwIfNoReply(*transfer);
-        std::variant<QUrl, HttpResponse> ending = request.ending(*transfer, current, redirects);
+        request.throwIfNoReply(transfer);
+        std::variant<QUrl, HttpResponse> ending = request.ending(transfer, current, redirects);
         if (const QUrl *target = std::get_if<QUrl>(&ending)) {
             current = *target;
             continue;

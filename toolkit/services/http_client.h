@@ -28,7 +28,8 @@ public:
     static constexpr qint64 kMaxReplyBytes = 16 * 1024 * 1024;
 
     // A reply of any status is a result; only a missing reply throws
-    // TransportError: no connection, a connection that closed before the
+    // TransportError: a header that holds a line break or a NUL (see
+    // http_transfer.h), no connection, a connection that closed before the
     // whole reply had come by its framing, the time-out ran out (measured on
     // the application's clock, over the whole reply), a redirect that is not
     // followed (followsRedirect), more than 50 redirects (a circle), a body

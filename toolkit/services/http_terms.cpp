@@ -17,11 +17,10 @@ QByteArray HttpResponse::header(const QByteArray &name) const
     return value ? *value : QByteArray();
 }
 
-TransportError::TransportError(const QString &message, bool timeout, Reach reach)
+TransportError::TransportError(const QString &message, Kind kind)
     : std::runtime_error(message.toStdString())
     , m_message(message)
-    , m_timeout(timeout)
-    , m_reach(reach)
+    , m_kind(kind)
 { }
 
 int defaultPort(const QString &scheme)

@@ -38,26 +38,32 @@ struct HttpResponse
 class TransportError : public std::runtime_error
 {
 public:
-    // How far the request went before it failed: not sent at all (no
-    // connection, a refused one, an address that is no web address), or out,
-    // wholly or in part, with no reply that counts come back, so that the site
-    // may have carried it out.
-    enum class Reach {
+    // How far the request went before it failed.
+    enum class Kind {
+        // Not sent at all: no connection, a refused one, an address that is
+        // no web address.
         NotSent,
+        // Out, wholly or in part, with no reply that counts come back (a
+        // drop, a reply cut short, or one that is not taken: too large, a
+        // redirect not followed, no final status), so that the site may
+        // have carried it out.
         MayHaveArrived,
+        // The time limit ran out while the reply was awaited; the site may
+        // have carried the request out too.
+        TimedOut,
     };
 
-    TransportError(const QString &message, bool timeout, Reach reach = Reach::NotSent);
+    explicit TransportError(const QString &message, Kind kind = Kind::NotSent);
 
     QString message() const { return m_message; }
-    bool isTimeout() const { return m_timeout; }
+    Kind kind() const { return m_kind; }
+    bool isTimeout() const { return m_kind == Kind::TimedOut; }
     // Whether the site may have carried the request out: nobody knows.
-    bool outcomeUnknown() const { return m_reach == Reach::MayHaveArrived; }
+    bool outcomeUnknown() const { return m_kind != Kind::NotSent; }
 
 private:
     QString m_message;
-    bool m_timeout;
-    Reach m_reach;
+    Kind m_kind;
 };
 
 // The port an address of `scheme` has when it names none: 443 for https, 80

@@ -4,7 +4,6 @@
 #include <QtCore/QSemaphore>
 #include <QtCore/QThreadPool>
 #include <QtCore/QTimer>
-#include <QtNetwork/QNetworkAccessManager>
 #include <QtTest/QtTest>
 
 #include <set>
@@ -21,6 +20,7 @@
 #include "app/providers/update_service.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/wait_until.h"
+#include "toolkit/services/http_transfer.h"
 #include "toolkit/services/json_release.h"
 
 using namespace zq::app;
@@ -58,12 +58,12 @@ QByteArray leagueBody(int id, int matches)
         Json{{"id", id}, {"name", "League"}, {"matches_list", std::move(list)}}.dump());
 }
 
-// Whether a request is still under way (each has a network manager of its
-// own, a child of the application, which goes once its reply has been read).
+// Whether a request is still under way (each is a transfer, a child of the
+// application, which goes once its reply has been taken).
 bool requestUnderWay()
 {
     return !QCoreApplication::instance()
-                ->findChildren<QNetworkAccessManager *>(Qt::FindDirectChildrenOnly)
+                ->findChildren<zq::HttpTransfer *>(Qt::FindDirectChildrenOnly)
                 .isEmpty();
 }
 

@@ -450,17 +450,17 @@ void ReplyHandlingTest::errorCodes()
 
 void ReplyHandlingTest::actionFailureSaysWhenTheOutcomeIsUnknown_data()
 {
-    using Reach = zq::TransportError::Reach;
+    using Kind = zq::TransportError::Kind;
     QTest::addColumn<std::shared_ptr<std::exception>>("error");
     QTest::addColumn<bool>("unknown");
     QTest::newRow("refused, never sent") << std::shared_ptr<std::exception>(
-        std::make_shared<zq::TransportError>("Connection refused", false, Reach::NotSent))
+        std::make_shared<zq::TransportError>("Connection refused", Kind::NotSent))
                                          << false;
     QTest::newRow("closed after it went out") << std::shared_ptr<std::exception>(
-        std::make_shared<zq::TransportError>("Connection closed", false, Reach::MayHaveArrived))
+        std::make_shared<zq::TransportError>("Connection closed", Kind::MayHaveArrived))
                                               << true;
     QTest::newRow("time-out") << std::shared_ptr<std::exception>(
-        std::make_shared<zq::TransportError>("Timed out", true, Reach::MayHaveArrived))
+        std::make_shared<zq::TransportError>("Timed out", Kind::TimedOut))
                               << true;
     QTest::newRow("reply not JSON") << std::shared_ptr<std::exception>(
         std::make_shared<zq::json::ReadError>("the reply is not JSON (status 200)"))

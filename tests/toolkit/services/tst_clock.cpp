@@ -1,10 +1,12 @@
 #include <QtTest/QtTest>
 
 #include <memory>
+#include <vector>
 
 #include <qcoro/qcorotask.h>
 
 #include "tests/support/fake_clock.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/services/clock.h"
 
 using zq::Clock;
@@ -29,6 +31,7 @@ private slots:
     void fakeClockIsInstalledForItsLifetime();
     void timersFireWhenTheirTimeHasCome();
     void delayResumesAfterItsTime();
+    void systemTimersNeverFireEarly();
 };
 
 void ClockTest::fakeClockIsInstalledForItsLifetime()
@@ -98,6 +101,34 @@ void ClockTest::delayResumesAfterItsTime()
     QCOMPARE(marks, QStringList({"quick", "slow"}));
     QVERIFY(slow.isReady());
     QCOMPARE(clock.activeTimerCount(), 0);
+}
+
+// The system clock's timers fire at their time or after it, never before: a
+// time limit that ran out early would give up on a site that answers within
+// it. Their times fall at many points of a second, since a timer that saves
+// wake-ups moves its time to a round point near it, earlier or later.
+void ClockTest::systemTimersNeverFireEarly()
+{
+    constexpr int kTimers = 24;
+    QElapsedTimer since;
+    std::vector<std::unique_ptr<Timer>> timers;
+    QStringList early;
+    int fired = 0;
+    since.start();
+    for (int n = 0; n < kTimers; ++n) {
+        const int intervalMs = 600 + 13 * n;
+        timers.emplace_back(Clock::instance().createTimer());
+        timers.back()->setSingleShot(true);
+        connect(timers.back().get(), &Timer::timeout, [&, intervalMs] {
+            const qint64 elapsedNs = since.nsecsElapsed();
+            if (elapsedNs < qint64(intervalMs) * 1000000)
+                early << QStringLiteral("%1 ms after %2").arg(elapsedNs / 1e6).arg(intervalMs);
+            ++fired;
+        });
+        timers.back()->start(intervalMs);
+    }
+    QVERIFY(zq::test::waitUntil([&] { return fired == kTimers; }, 30000));
+    QVERIFY2(early.isEmpty(), qPrintable(early.join(", ")));
 }
 
 QTEST_GUILESS_MAIN(ClockTest)

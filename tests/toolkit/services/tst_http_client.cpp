@@ -1,6 +1,7 @@
 #include <QtCore/QHash>
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QMutex>
+#include <QtCore/QSet>
 #include <QtNetwork/QTcpServer>
 #include <QtNetwork/QTcpSocket>
 #include <QtTest/QtTest>
@@ -55,28 +56,44 @@ QUrl refusingUrl()
     return QUrl(closed.baseUrl().toString() + "/index.php?email=jana%40example.org");
 }
 
-// A site that announces a long body and then sends it one byte per second of
-// the application's clock, for as long as the connection stays open.
-class TricklingServer
+// A site of a test's own on loopback: each connection it takes is answered
+// by answer(), the socket a child of the site.
+class LoopbackSite
 {
 public:
-    TricklingServer()
+    LoopbackSite()
     {
-        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
+        QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
+            QTcpSocket *socket = m_server.nextPendingConnection();
+            socket->setParent(&m_server);
+            answer(socket);
+        });
     }
+    virtual ~LoopbackSite() = default;
 
     bool listen() { return m_server.listen(QHostAddress::LocalHost); }
     QUrl url() const
     {
         return QUrl(QStringLiteral("http://127.0.0.1:%1/index.php").arg(m_server.serverPort()));
     }
+
+protected:
+    virtual void answer(QTcpSocket *socket) = 0;
+
+private:
+    QTcpServer m_server;
+};
+
+// A site that announces a long body and then sends it one byte per second of
+// the application's clock, for as long as the connection stays open.
+class TricklingServer : public LoopbackSite
+{
+public:
     int bytesSent() const { return m_sent; }
 
 private:
-    void accept()
+    void answer(QTcpSocket *socket) override
     {
-        QTcpSocket *socket = m_server.nextPendingConnection();
-        socket->setParent(&m_server);
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n"
                       "Content-Length: 100000\r\n\r\n");
         zq::Timer *timer = zq::Clock::instance().createTimer(socket);
@@ -89,8 +106,38 @@ private:
         timer->start(1000);
     }
 
-    QTcpServer m_server;
     int m_sent = 0;
+};
+
+// A site that answers every request with the same bytes, once the request's
+// head has come, and closes.
+class RawSite : public LoopbackSite
+{
+public:
+    explicit RawSite(QByteArray reply)
+        : m_reply(std::move(reply))
+    { }
+
+    int requests() const { return m_requests; }
+
+private:
+    void answer(QTcpSocket *socket) override
+    {
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            m_received[socket] += socket->readAll();
+            if (!m_received[socket].contains("\r\n\r\n") || m_answered.contains(socket))
+                return;
+            m_answered.insert(socket);
+            ++m_requests;
+            socket->write(m_reply);
+            socket->disconnectFromHost();
+        });
+    }
+
+    QByteArray m_reply;
+    QHash<QTcpSocket *, QByteArray> m_received;
+    QSet<QTcpSocket *> m_answered;
+    int m_requests = 0;
 };
 
 } // namespace
@@ -105,6 +152,8 @@ private slots:
     void replyTextFollowsTheCharset();
     void requestCarriesHeadersAndBody();
     void failureStatusIsAReply();
+    void headerThatBreaksItsLineIsNotSent_data();
+    void headerThatBreaksItsLineIsNotSent();
     void timeoutIsToldApartFromOtherFailures();
     void everyReplyCountsAndNothingGoesTwice_data();
     void everyReplyCountsAndNothingGoesTwice();
@@ -122,6 +171,8 @@ private slots:
     void redirectToTheSecureAddressIsFollowed();
     void oversizedRepliesAreNotRead_data();
     void oversizedRepliesAreNotRead();
+    void oversizedHeadersAreNotRead_data();
+    void oversizedHeadersAreNotRead();
     void redirectLoopEnds();
     void tricklingReplyRunsIntoTheTimeout();
     void diagnosticsCarryNoSecrets();
@@ -210,6 +261,15 @@ void HttpClientTest::requestCarriesHeadersAndBody()
     QCOMPARE(logged.header("authorization"), QByteArray("Bearer tok-1"));
     QCOMPARE(logged.header("Content-Type"), QByteArray("application/json"));
     QCOMPARE(logged.body, body);
+    // What the request names, what HTTP/1.1 needs to carry it and the
+    // client's own agent, languages and encodings: no "Accept".
+    QStringList names;
+    for (const auto &[name, value] : logged.headers)
+        names << QString::fromLatin1(name).toLower();
+    names.sort();
+    QCOMPARE(names,
+        QStringList({"accept-encoding", "accept-language", "authorization", "content-length",
+            "content-type", "host", "user-agent"}));
 }
 
 void HttpClientTest::failureStatusIsAReply()
@@ -221,6 +281,56 @@ void HttpClientTest::failureStatusIsAReply()
             {{"Content-Type", "application/json"}}, "{}"));
     QCOMPARE(response.status, 403);
     QCOMPARE(response.text, R"({"error_code":"not_admin_permission"})");
+}
+
+void HttpClientTest::headerThatBreaksItsLineIsNotSent_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("value");
+
+    QTest::newRow("a token that smuggles a header and a request")
+        << QByteArray("Authorization")
+        << QByteArray("Bearer tok123\r\nX-Injected: yes\r\n\r\nGET /smuggled HTTP/1.1\r\nHost: x");
+    QTest::newRow("a line feed in a value")
+        << QByteArray("Authorization") << QByteArray("Bearer tok123\nX-Injected: yes");
+    QTest::newRow("a carriage return in a value")
+        << QByteArray("Content-Type") << QByteArray("application/json\rX-Injected: yes");
+    QTest::newRow("a NUL in a value")
+        << QByteArray("Authorization") << QByteArray("Bearer tok123") + '\0' + "X-Injected: yes";
+    QTest::newRow("a line break in a name")
+        << QByteArray("X-Injected: yes\r\nAuthorization") << QByteArray("Bearer tok123");
+    QTest::newRow("a NUL in a name") << QByteArray("X-Injected") + '\0' << QByteArray("yes");
+}
+
+// A header line that a CR, LF or NUL would end early is never sent, nor
+// anything of the request: the request fails as not sent, and the site hears
+// nothing of it, neither a header nor a request smuggled in its value.
+void HttpClientTest::headerThatBreaksItsLineIsNotSent()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, value);
+    m_server->script("/zenqua/v1/match-result", {.body = R"({"action":"match_result_updated"})"});
+    m_server->script("/zenqua/v1/check-update", {.body = "7"});
+
+    std::optional<TransportError> failure;
+    try {
+        zq::test::awaitTask(HttpClient::post(siteUrl(*m_server, "/zenqua/v1/match-result"),
+            {{name, value}, {"Content-Type", "application/json"}}, R"({"tournament_id":7})"));
+    } catch (const TransportError &error) {
+        failure = error;
+    }
+    // The next request is the first the site hears of.
+    zq::test::awaitTask(HttpClient::get(siteUrl(*m_server, "/zenqua/v1/check-update/7")));
+    QStringList heard;
+    for (const zq::test::LoggedRequest &logged : m_server->requests()) {
+        heard << logged.method + " " + logged.route() + " " + logged.header("X-Injected");
+    }
+
+    QVERIFY2(failure, qPrintable("sent; the site heard: " + heard.join(", ")));
+    QCOMPARE(failure->kind(), TransportError::Kind::NotSent);
+    QVERIFY2(failure->message().contains("header"), qPrintable(failure->message()));
+    QVERIFY2(!failure->message().contains("tok123"), qPrintable(failure->message()));
+    QCOMPARE(heard, QStringList{"GET /zenqua/v1/check-update/7 "});
 }
 
 void HttpClientTest::timeoutIsToldApartFromOtherFailures()
@@ -345,23 +455,25 @@ void HttpClientTest::reachOfEachFailure_data()
     QTest::addColumn<QString>("site"); // "stand-in", "refusing", "secure" or an address
     QTest::addColumn<ScriptedReply>("reply");
     QTest::addColumn<bool>("mayHaveArrived");
+    // How many requests the stand-in logs.
+    QTest::addColumn<int>("arrived");
 
     const ScriptedReply answer{.body = "{}"};
-    QTest::newRow("refused") << QByteArray("POST") << "refusing" << answer << false;
+    QTest::newRow("refused") << QByteArray("POST") << "refusing" << answer << false << 0;
     QTest::newRow("no web address")
-        << QByteArray("POST") << "ftp://127.0.0.1/index.php" << answer << false;
-    QTest::newRow("TLS handshake failed") << QByteArray("POST") << "secure" << answer << false;
+        << QByteArray("POST") << "ftp://127.0.0.1/index.php" << answer << false << 0;
+    QTest::newRow("TLS handshake failed") << QByteArray("POST") << "secure" << answer << false << 0;
     QTest::newRow("dropped before the reply")
-        << QByteArray("POST") << "stand-in" << ScriptedReply{.dropConnection = true} << true;
+        << QByteArray("POST") << "stand-in" << ScriptedReply{.dropConnection = true} << true << 1;
     QTest::newRow("GET dropped before the reply")
-        << QByteArray("GET") << "stand-in" << ScriptedReply{.dropConnection = true} << true;
+        << QByteArray("GET") << "stand-in" << ScriptedReply{.dropConnection = true} << true << 1;
     QTest::newRow("cut short of its length")
         << QByteArray("POST") << "stand-in" << ScriptedReply{.body = "[1,2,3]", .cutMidBody = true}
-        << true;
+        << true << 1;
     QTest::newRow("cut before its last chunk")
         << QByteArray("POST") << "stand-in"
-        << ScriptedReply{.body = "[1,2,3]", .framing = Framing::Chunked, .cutMidBody = true}
-        << true;
+        << ScriptedReply{.body = "[1,2,3]", .framing = Framing::Chunked, .cutMidBody = true} << true
+        << 1;
 }
 
 void HttpClientTest::reachOfEachFailure()
@@ -370,6 +482,7 @@ void HttpClientTest::reachOfEachFailure()
     QFETCH(QString, site);
     QFETCH(ScriptedReply, reply);
     QFETCH(bool, mayHaveArrived);
+    QFETCH(int, arrived);
     m_server->script("/zenqua/v1/tournament-toggle", reply);
     QUrl url = siteUrl(*m_server, "/zenqua/v1/tournament-toggle");
     if (site == "refusing") {
@@ -392,7 +505,7 @@ void HttpClientTest::reachOfEachFailure()
     QCOMPARE(failure->outcomeUnknown(), mayHaveArrived);
     QVERIFY(!failure->isTimeout());
     QVERIFY(!failure->message().isEmpty());
-    QVERIFY(m_server->requests().size() <= 1);
+    QCOMPARE(m_server->requests().size(), arrived);
 }
 
 void HttpClientTest::postOnADroppedConnectionGoesOnce_data()
@@ -554,11 +667,16 @@ void HttpClientTest::redirects()
         QCOMPARE(target.requests().last().route(), "/zenqua/v1/moved");
         QCOMPARE(target.requests().last().header("Authorization"), QByteArray("Bearer tok-1"));
     } else {
+        // The request reached the site, whose reply is not taken: whether
+        // the site carried it out is not known, and no text says it did not.
         QVERIFY(failure);
-        QVERIFY(!failure->isTimeout());
+        QCOMPARE(failure->kind(), TransportError::Kind::MayHaveArrived);
         QVERIFY2(failure->message().contains(target.baseUrl().toString()),
             qPrintable(failure->message()));
         QVERIFY(!failure->message().contains("moved"));
+        QVERIFY2(!failure->message().contains("not carried out"), qPrintable(failure->message()));
+        QVERIFY2(failure->message().contains("another site") == elsewhere,
+            qPrintable(failure->message()));
         QCOMPARE(m_server->requests().size(), 1);
     }
 }
@@ -619,24 +737,29 @@ void HttpClientTest::redirectToTheSecureAddressIsFollowed()
 
 void HttpClientTest::oversizedRepliesAreNotRead_data()
 {
+    QTest::addColumn<QByteArray>("method");
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("read");
-    QTest::newRow("at the limit") << HttpClient::kMaxReplyBytes << true;
-    QTest::newRow("one byte more") << HttpClient::kMaxReplyBytes + 1 << false;
-    QTest::newRow("50 MB") << qint64(50) * 1024 * 1024 << false;
+    QTest::newRow("at the limit") << QByteArray("GET") << HttpClient::kMaxReplyBytes << true;
+    QTest::newRow("one byte more") << QByteArray("GET") << HttpClient::kMaxReplyBytes + 1 << false;
+    QTest::newRow("50 MB") << QByteArray("GET") << qint64(50) * 1024 * 1024 << false;
+    QTest::newRow("POST, one byte more")
+        << QByteArray("POST") << HttpClient::kMaxReplyBytes + 1 << false;
 }
 
 void HttpClientTest::oversizedRepliesAreNotRead()
 {
+    QFETCH(QByteArray, method);
     QFETCH(qint64, size);
     QFETCH(bool, read);
     m_server->script("/zenqua/v1/tournament-detail", {.body = QByteArray(size, ' ')});
 
+    const QUrl url = siteUrl(*m_server, "/zenqua/v1/tournament-detail");
     std::optional<HttpResponse> response;
     std::optional<TransportError> failure;
     try {
         response = zq::test::awaitTask(
-            HttpClient::get(siteUrl(*m_server, "/zenqua/v1/tournament-detail")));
+            method == "POST" ? HttpClient::post(url, {}, "{}") : HttpClient::get(url));
     } catch (const TransportError &error) {
         failure = error;
     }
@@ -644,8 +767,9 @@ void HttpClientTest::oversizedRepliesAreNotRead()
         QVERIFY(response);
         QCOMPARE(response->body.size(), size);
     } else {
+        // The request reached the site; its reply is not taken.
         QVERIFY(failure);
-        QVERIFY(!failure->isTimeout());
+        QCOMPARE(failure->kind(), TransportError::Kind::MayHaveArrived);
         QVERIFY2(failure->message().contains(m_server->baseUrl().toString())
                 && failure->message().contains("16 MB"),
             qPrintable(failure->message()));
@@ -653,8 +777,44 @@ void HttpClientTest::oversizedRepliesAreNotRead()
     QCOMPARE(m_server->requests().size(), 1);
 }
 
-// A site whose GET redirects go round in a circle: the request ends, after a
-// bounded number of tries, with an error rather than a reply or no end.
+void HttpClientTest::oversizedHeadersAreNotRead_data()
+{
+    QTest::addColumn<QByteArray>("headers");
+
+    QByteArray many;
+    for (int n = 0; n < 400; ++n)
+        many += "X-Filler-" + QByteArray::number(n) + ": " + QByteArray(1000, 'a') + "\r\n";
+    QTest::newRow("more than 300 KB in all") << many;
+    QTest::newRow("a line of more than 100 KB")
+        << "X-Filler: " + QByteArray(200 * 1024, 'a') + "\r\n";
+}
+
+// libcurl takes no more than 300 KB of a reply's headers, and no line of more
+// than 100 KB: a reply with more is not read, and says so; the request has
+// reached the site.
+void HttpClientTest::oversizedHeadersAreNotRead()
+{
+    QFETCH(QByteArray, headers);
+    RawSite site("HTTP/1.1 200 OK\r\n" + headers + "Content-Length: 2\r\n\r\n{}");
+    QVERIFY(site.listen());
+
+    std::optional<TransportError> failure;
+    try {
+        zq::test::awaitTask(HttpClient::post(site.url(), {}, "{}"));
+    } catch (const TransportError &error) {
+        failure = error;
+    }
+    QVERIFY(failure);
+    QCOMPARE(failure->kind(), TransportError::Kind::MayHaveArrived);
+    QVERIFY2(failure->message().contains("headers") && failure->message().contains("300 KB")
+            && failure->message().contains("127.0.0.1"),
+        qPrintable(failure->message()));
+    QCOMPARE(site.requests(), 1);
+}
+
+// A site whose GET redirects go round in a circle: the request and the 50
+// redirects it follows go once each, then it ends with an error that names
+// the site.
 void HttpClientTest::redirectLoopEnds()
 {
     const QUrl url = siteUrl(*m_server, "/zenqua/v1/tournament-detail");
@@ -663,27 +823,25 @@ void HttpClientTest::redirectLoopEnds()
         {.status = 302, .body = "", .headers = {{"Location", other.toEncoded()}}});
     m_server->script("/zenqua/v1/other",
         {.status = 302, .body = "", .headers = {{"Location", url.toEncoded()}}});
-    // The network layer may hand over the last redirect as the reply, or end
-    // the request itself; either way the caller has a failure to tell.
-    std::optional<HttpResponse> response;
+
     std::optional<TransportError> failure;
     try {
-        response = zq::test::awaitTask(HttpClient::get(url, {}, 60000));
+        const HttpResponse response = zq::test::awaitTask(HttpClient::get(url, {}, 60000));
+        QFAIL(qPrintable(QStringLiteral("a reply, status %1").arg(response.status)));
     } catch (const TransportError &error) {
         failure = error;
     }
-    if (response) {
-        QVERIFY2(response->status >= 300, qPrintable(QString::number(response->status)));
-    } else {
-        QVERIFY(failure);
-        QVERIFY(!failure->isTimeout());
-        QVERIFY2(failure->message().contains(m_server->baseUrl().toString()),
-            qPrintable(failure->message()));
+    QVERIFY(failure);
+    QCOMPARE(failure->kind(), TransportError::Kind::MayHaveArrived);
+    QVERIFY2(failure->message().contains(m_server->baseUrl().toString())
+            && failure->message().contains("more than 50 times"),
+        qPrintable(failure->message()));
+    QCOMPARE(m_server->requests().size(), 51);
+    for (qsizetype n = 0; n < m_server->requests().size(); ++n) {
+        QCOMPARE(m_server->requests().at(n).route(),
+            n % 2 ? QStringLiteral("/zenqua/v1/other")
+                  : QStringLiteral("/zenqua/v1/tournament-detail"));
     }
-    // Bounded by the network layer's 50 redirects, each request sent once
-    // more at most when the site closed the connection it meant to reuse.
-    QVERIFY2(m_server->requests().size() <= 2 * 51,
-        qPrintable(QString::number(m_server->requests().size())));
 }
 
 // The time-out covers the whole reply: bytes that keep arriving, one a

@@ -138,7 +138,7 @@ public:
         BusyScope busy(button);
         co_await qCoro(gate, &Gate::opened);
         if (transport)
-            throw TransportError(QStringLiteral("connection refused"), false);
+            throw TransportError(QStringLiteral("connection refused"));
         throw json::ReadError("the reply is not a JSON object");
     }
     ScreenTask busyWhileWaiting(Gate *gate, QObject *owner, QList<bool> *calls, bool fail)
