@@ -23,7 +23,8 @@ def play(run):
 
     with run.step("Return: the sign-in refuses") as step:
         run.key("Return")
-        refusal = run.need("label", "wrong", contains=True, timeout=15)
+        # A plain label, or one that is spoken as it appears (a notification).
+        refusal = run.need(None, "wrong", contains=True, timeout=15)
     run.outcome(step, bus.name(refusal))
     run.focus_after(step, "the refused sign-in")
 
