@@ -31,6 +31,9 @@ import accessibility_bus as bus  # noqa: E402
 import speech_log  # noqa: E402
 
 APP_NAME = "zenqua"
+# The roles a message bar may take: an alert, or a notification, which screen
+# readers speak as it appears.
+BAR_ROLES = ("alert", "notification")
 # The order matters: each scenario starts where the one before it left the program.
 SCENARIOS = [
     "first_start",
@@ -193,7 +196,7 @@ class Step:
 
     def bars(self):
         """The message bars that appeared, with their whole text."""
-        return _names(_appearances(self.events, "alert"), keep_empty=False)
+        return _names(_appearances(self.events, BAR_ROLES), keep_empty=False)
 
     def focus_chain(self):
         return [
@@ -204,18 +207,21 @@ class Step:
 
     def bar_shown_at(self, text):
         """The index in this step's events of the bar's appearance, or None."""
-        return _first_named(_appearances(self.events, "alert"), text)
+        return _first_named(_appearances(self.events, BAR_ROLES), text)
 
     def bar_received_at(self, text):
         """The index in what the screen reader received of the bar's appearance."""
-        return _first_named(_appearances(self.received, "alert"), text)
+        return _first_named(_appearances(self.received, BAR_ROLES), text)
 
     def bar_verdict(self, text):
         if self.spoken(text):
             return "spoken"
         if self.bar_received_at(text) is None:
             return "not spoken (its event never reached the screen reader)"
-        if speech_log.dequeued(self.entries, "object:state-changed:showing", "alert", text):
+        if any(
+            speech_log.dequeued(self.entries, "object:state-changed:showing", role, text)
+            for role in BAR_ROLES
+        ):
             return "not spoken (the screen reader took its event and said nothing)"
         return "not spoken (the screen reader dropped its event unread)"
 
@@ -229,12 +235,14 @@ class Step:
         return count
 
 
-def _appearances(events, role):
-    """The events (with their index) in which a control of the role came into view."""
+def _appearances(events, roles):
+    """The events (with their index) in which a control of one of the roles came
+    into view."""
+    roles = (roles,) if isinstance(roles, str) else roles
     return [
         (index, event)
         for index, event in enumerate(events)
-        if event.role == role and event.kind == "object:state-changed:showing" and event.detail == 1
+        if event.role in roles and event.kind == "object:state-changed:showing" and event.detail == 1
     ]
 
 
@@ -427,7 +435,14 @@ class Run:
         return bus.wait_until(lambda: self.find(role, label) is None, timeout)
 
     def wait_bar(self, text, timeout=15.0):
-        return self.program.wait_for("alert", text, timeout, contains=True)
+        return bus.wait_until(
+            lambda: next(
+                (found for role in BAR_ROLES
+                 if (found := self.find(role, text, contains=True)) is not None),
+                None,
+            ),
+            timeout,
+        )
 
     def wait_request(self, route, since, timeout=10.0):
         return bus.wait_until(

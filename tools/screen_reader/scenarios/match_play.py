@@ -38,7 +38,8 @@ def play(run):
         with run.step(label) as step:
             run.press_for_outcome("space", saved)
             if last:
-                run.need("label", "As tournament organizer you can now:", timeout=15)
+                # A label that may be spoken as it appears (a notification).
+                run.need(None, "As tournament organizer you can now:", timeout=15)
         run.outcome(step, saved)
         run.focus_after(step, what)
         if last:
