@@ -44,7 +44,10 @@ bool isTabStop(const QWidget *widget, const QWidget *root)
     // Popups (a drop-down's list) are windows of their own.
     if (widget->window() != root->window())
         return false;
-    return widget->isVisibleTo(root) && widget->isEnabled() && !widget->size().isEmpty();
+    // The focused control stays a stop while it is disabled (it went busy),
+    // so that Tab goes on from its place.
+    return widget->isVisibleTo(root) && (widget->isEnabled() || widget->hasFocus())
+        && !widget->size().isEmpty();
 }
 
 namespace {
@@ -177,6 +180,12 @@ bool holdsFocus(const QWidget *widget)
 {
     const QWidget *focused = QApplication::focusWidget();
     return widget && focused && (focused == widget || widget->isAncestorOf(focused));
+}
+
+bool focusIsOnDisabledControl()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused && focused->isVisible() && !focused->isEnabled();
 }
 
 void handFocusOver(QWidget *successor, const QWidget *context)

@@ -47,6 +47,13 @@ bool isPlacedFocus(const QWidget *page, const QWidget *control);
 // Whether the focus is on `widget` or on a control inside it.
 bool holdsFocus(const QWidget *widget);
 
+// Whether the focused control shows but is disabled: it has just gone busy
+// (a Save whose request runs). Qt would move the focus on from it, to the
+// window's first control as often as not, with the ring of a Tab; it stays
+// there instead, where the user is, and the control takes keys again once
+// it is free. Tab and Backtab go on from it as from any stop.
+bool focusIsOnDisabledControl();
+
 // Hands the focus to `successor`, the control that takes the place of one
 // that has gone or is about to go (the next card's first score field after a
 // card whose match was saved), or, when that does not show, to the main

@@ -115,6 +115,9 @@ void ModalRoute::focusPanel()
 
 bool ModalRoute::focusNextPrevChild(bool next)
 {
+    // A control that went busy keeps the focus (see focusIsOnDisabledControl).
+    if (focusIsOnDisabledControl())
+        return true;
     // The focus goes round inside the panel and never leaves the route.
     moveFocusAlong(focusChain(), next);
     return true;

@@ -309,10 +309,12 @@ bool Navigator::eventFilter(QObject *watched, QEvent *event)
     // move the focus.
     if (key->key() == Qt::Key_Left && isBackKey(key) && stepBack())
         return true;
-    // A text box would take Tab as a character and never let the focus go on.
+    // A text box would take Tab as a character and never let the focus go on;
+    // a control that went busy takes no key, and Tab goes on from its place.
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        && (qobject_cast<QPlainTextEdit *>(watched) || qobject_cast<QTextEdit *>(watched))) {
+        && (qobject_cast<QPlainTextEdit *>(watched) || qobject_cast<QTextEdit *>(watched)
+            || focusIsOnDisabledControl())) {
         const bool next = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
         auto *route = qobject_cast<ModalRoute *>(current());
         moveFocusAlong(route ? route->focusChain() : tabStops(current()), next);
@@ -343,6 +345,11 @@ void Navigator::keyPressEvent(QKeyEvent *event)
 
 bool Navigator::focusNextPrevChild(bool next)
 {
+    // Qt moves the focus on from a control that has just been disabled; it
+    // stays (see focusIsOnDisabledControl). Keys never come here for it:
+    // the event filter takes Tab first.
+    if (focusIsOnDisabledControl())
+        return true;
     // Qt moves the focus on from a control whose page is being hidden; the
     // navigator holds it instead, and focusTop() puts it where it belongs.
     QWidget *focused = QApplication::focusWidget();

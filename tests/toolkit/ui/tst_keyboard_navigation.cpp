@@ -14,6 +14,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/screen_task.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 
 using namespace zq;
 
@@ -138,6 +141,40 @@ protected:
         auto *ready = new QPushButton(QStringLiteral("Ready"));
         ready->setObjectName(QStringLiteral("ready"));
         setBody(ready);
+    }
+};
+
+// A page with a button that turns busy while its request runs, and a card
+// whose save locks the whole card.
+class BusyPage : public Screen
+{
+public:
+    AppBar *appBar = nullptr;
+    BusyButton *save = nullptr;
+    QWidget *card = nullptr;
+    QPushButton *cardSave = nullptr;
+
+protected:
+    void build() override
+    {
+        auto *scaffold = new Scaffold;
+        appBar = new AppBar(QStringLiteral("Busy"));
+        scaffold->setAppBar(appBar);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        save = new BusyButton(QStringLiteral("Save"));
+        save->setObjectName(QStringLiteral("save"));
+        column->addWidget(save);
+        card = new QWidget;
+        auto *inCard = new QVBoxLayout(card);
+        cardSave = new QPushButton(QStringLiteral("Save the card"));
+        cardSave->setObjectName(QStringLiteral("card_save"));
+        inCard->addWidget(new QLineEdit);
+        inCard->addWidget(cardSave);
+        column->addWidget(card);
+        column->addStretch(1);
+        scaffold->setBody(content);
+        setBody(scaffold);
     }
 };
 
@@ -412,6 +449,76 @@ private slots:
         QTest::mouseClick(first, Qt::LeftButton);
         QVERIFY(first->hasFocus());
         QVERIFY(!ringRound(first) && !ring->isVisible());
+    }
+
+    // A press that makes a control busy leaves the focus where the user is:
+    // on the control while it is busy, or back on it once it is free; never
+    // on the window's first control, and with a ring only where the
+    // keyboard led.
+    void aBusyControlKeepsTheFocus_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("busy button, reached by Tab") << QStringLiteral("save") << true;
+        QTest::newRow("busy button, clicked") << QStringLiteral("save") << false;
+        QTest::newRow("button of a card that locks, reached by Tab")
+            << QStringLiteral("card_save") << true;
+        QTest::newRow("button of a card that locks, clicked")
+            << QStringLiteral("card_save") << false;
+    }
+    void aBusyControlKeepsTheFocus()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, byKeyboard);
+        auto *page = new BusyPage;
+        m_shell->navigator()->push(page);
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar && page->appBar->backButton(); }));
+        auto *pressed = page->findChild<QAbstractButton *>(control);
+        auto *ring = m_shell->findChild<QWidget *>(QStringLiteral("zqFocusRing"));
+        QVERIFY(pressed && ring);
+        if (byKeyboard)
+            QVERIFY(test::tabTo(pressed, 12));
+        else
+            QTest::mouseClick(pressed, Qt::LeftButton);
+        QVERIFY(pressed->hasFocus());
+
+        auto busy = control == QLatin1String("save")
+            ? std::make_unique<BusyScope>(page->save)
+            : std::make_unique<BusyScope>(
+                page->card, [card = page->card](bool on) { card->setEnabled(!on); });
+        QVERIFY(!pressed->isEnabled());
+        QCoreApplication::processEvents();
+        QWidget *during = QApplication::focusWidget();
+        QVERIFY2(!during || during == pressed,
+            qPrintable(QStringLiteral("the focus went to %1")
+                           .arg(during ? during->objectName() : QString())));
+        QVERIFY(!ring->isVisible() || (byKeyboard && during == pressed));
+
+        busy.reset();
+        QVERIFY(zq::test::waitUntil([&] { return pressed->hasFocus(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(ring->isVisible(), byKeyboard);
+    }
+
+    // Tab and Backtab go on from a busy control as from its place.
+    void tabGoesOnFromABusyControl_data()
+    {
+        QTest::addColumn<bool>("next");
+        QTest::newRow("Tab: the card's field") << true;
+        QTest::newRow("Backtab: the back arrow") << false;
+    }
+    void tabGoesOnFromABusyControl()
+    {
+        QFETCH(bool, next);
+        auto *page = new BusyPage;
+        m_shell->navigator()->push(page);
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar && page->appBar->backButton(); }));
+        QVERIFY(test::tabTo(page->save, 12));
+        const BusyScope busy(page->save);
+        test::pressKey(next ? Qt::Key_Tab : Qt::Key_Backtab);
+        QWidget *expected = next ? static_cast<QWidget *>(page->card->findChild<QLineEdit *>())
+                                 : page->appBar->backButton();
+        QCOMPARE(QApplication::focusWidget(), expected);
     }
 
     void enterInADialogPressesTheFocusedButton_data()
