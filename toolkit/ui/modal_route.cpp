@@ -7,7 +7,6 @@
 #include "toolkit/ui/theme.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -96,21 +95,16 @@ void ModalRoute::focusPanel()
         }
     }
     // A panel with nothing to press holds the focus itself: the dialog, by
-    // its name, is what a screen reader then says the user is in.
+    // its name, is what a screen reader then says the user is in. Where a
+    // control takes it, the reader says the dialog (its title and question)
+    // round the control, since the focus came into it from outside; the
+    // focus is told once, last, so nothing cuts the control's word short.
     if (first)
         first->setFocus(Qt::PopupFocusReason);
     else if (m_panel)
         m_panel->setFocus(Qt::PopupFocusReason);
     else
         setFocus(Qt::PopupFocusReason);
-    // A reader speaks the dialog, its title and its question, and not only
-    // the button the focus went to: the focus is told at the dialog after
-    // the button's own word. Not so for a field, whose typing a reader
-    // follows only while the field has the focus.
-    if (m_panel && m_panel->isVisible()) {
-        QAccessibleEvent opened(m_panel, QAccessible::Focus);
-        QAccessible::updateAccessibility(&opened);
-    }
 }
 
 bool ModalRoute::focusNextPrevChild(bool next)
