@@ -1,5 +1,7 @@
 #include "toolkit/ui/focus_chain.h"
 
+#include "toolkit/ui/ancestor.h"
+#include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/screen.h"
 
@@ -190,12 +192,18 @@ bool focusIsOnDisabledControl()
 
 void handFocusOver(QWidget *successor, const QWidget *context)
 {
+    // Already there (a control that went busy keeps the focus).
+    if (successor && successor->hasFocus())
+        return;
     const auto shows = [](const QWidget *widget) {
         return widget && widget->isVisible() && widget->isEnabled();
     };
-    if (!shows(successor)) {
-        Screen *page = Screen::of(context);
+    Screen *page = Screen::of(context);
+    if (!shows(successor))
         successor = page ? page->mainControl() : nullptr;
+    if (!shows(successor)) {
+        const auto *bar = ancestorOf<BottomNavBar>(page);
+        successor = bar ? bar->destinationOf(page) : nullptr;
     }
     if (shows(successor))
         successor->setFocus(Qt::OtherFocusReason);
