@@ -1,8 +1,8 @@
 // Where the focus is on the main page after the presses that make a control
-// busy: the settings' Save and a toggle of the options sheet. It stays where
-// the user is, or goes to the successor the page names; never to the title
-// bar's Settings gear, the window's first control, and the ring shows only
-// where the keyboard led.
+// busy: the settings' Save, the round's last game and a toggle of the
+// options sheet. It stays where the user is, or goes to the successor the
+// page names; never to the title bar's Settings gear, the window's first
+// control, and the ring shows only where the keyboard led.
 #include <QtTest/QtTest>
 
 #include <QAbstractButton>
@@ -15,7 +15,10 @@
 #include "app/l10n/app_localizations.h"
 #include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/tournament-view/games_to_play_page.h"
 #include "app/tournament-view/main_page.h"
+#include "app/tournament-view/match-play/match_card.h"
+#include "app/widgets/score_field.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/wait_until.h"
@@ -34,6 +37,7 @@ namespace {
 const QString kDetailRoute = "/zenqua/v1/tournament-detail";
 const QString kCheckRoute = "/zenqua/v1/check-update";
 const QString kSaveRoute = "/zenqua/v1/tournament-save";
+const QString kMatchResultRoute = "/zenqua/v1/match-result";
 const QString kToggleRoute = "/zenqua/v1/tournament-toggle";
 
 QByteArray bodyOf(const Json &json)
@@ -89,6 +93,7 @@ private slots:
     void cleanup() { m_fixture.reset(); }
 
     void theSettingsSaveKeepsTheFocus();
+    void theRoundsLastGameLeavesTheFocusOnItsPage();
     void aToggleLeavesTheFocusWhereTheSheetWasOpened();
 
 private:
@@ -180,6 +185,44 @@ void MainPageFocusTest::theSettingsSaveKeepsTheFocus()
     QVERIFY2(
         QApplication::focusWidget() == save, qPrintable(describe(QApplication::focusWidget())));
     QVERIFY(ringRound(save));
+}
+
+// The page's destination clicked: the focus is on the first card's first
+// score. The round's last game saved with the mouse: its card leaves, the
+// page has no control left, and the focus is on the page's destination,
+// named, without a ring.
+void MainPageFocusTest::theRoundsLastGameLeavesTheFocusOnItsPage()
+{
+    openMainPage();
+    auto *games = qobject_cast<GamesToPlayPage *>(m_page->page(MainPage::GamesToPlay));
+    auto *bar = m_page->findChild<zq::BottomNavBar *>();
+    QVERIFY(games && bar);
+    QAbstractButton *destination = bar->destination(MainPage::GamesToPlay);
+    QVERIFY(destination);
+    QTest::mouseClick(destination, Qt::LeftButton);
+    MatchCard *card = games->cardOf(8);
+    QVERIFY(card && card->isVisible());
+    QVERIFY2(QApplication::focusWidget() == card->team1Field()->input(),
+        qPrintable(describe(QApplication::focusWidget())));
+    card->team1Field()->input()->setText("6");
+    card->team2Field()->input()->setText("4");
+    Json after = lastGameLeft();
+    after["matches_list"][7]["result_1"] = 6;
+    after["matches_list"][7]["result_2"] = 4;
+    after["last_update"] = 1745330500;
+    m_fixture->server().script(kDetailRoute, {.body = bodyOf(after)});
+    m_fixture->server().script(
+        kMatchResultRoute, {.body = R"({"action":"match_result_updated"})", .delayMs = 200});
+
+    QTest::mouseClick(card->saveButton(), Qt::LeftButton);
+    QVERIFY(games->isSaving());
+    QCOMPARE(QApplication::focusWidget(), card->saveButton());
+    QVERIFY(zq::test::waitUntil([&] { return games->matchCards().isEmpty(); }));
+    QVERIFY(settled());
+    QCoreApplication::processEvents();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY2(focused == destination, qPrintable(describe(focused)));
+    QVERIFY(!ring()->isVisible());
 }
 
 // The options sheet opened and a toggle pressed as a screen reader presses
