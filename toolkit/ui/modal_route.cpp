@@ -7,6 +7,7 @@
 #include "toolkit/ui/theme.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -28,6 +29,20 @@ ModalRoute::ModalRoute(Builder builder, bool dismissible, QWidget *parent)
     installAccessibility();
 }
 
+namespace {
+
+// A panel named by its builder had its accessible interface made then, as
+// what it is alone (a progress ring, a label); made again now that it is the
+// route's, it is the dialog a screen reader is told of.
+void forgetEarlierInterface(QWidget *panel)
+{
+    QAccessibleInterface *earlier = QAccessible::queryAccessibleInterface(panel);
+    if (earlier && earlier->role() != QAccessible::Dialog)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
+}
+
+} // namespace
+
 void ModalRoute::build()
 {
     // The panel floats freely over the scrim rather than filling the route.
@@ -39,6 +54,7 @@ void ModalRoute::build()
     m_panel = content ? wrap(content) : nullptr;
     if (m_panel) {
         m_panel->setParent(this);
+        forgetEarlierInterface(m_panel);
         m_panel->setAttribute(Qt::WA_NoMousePropagation);
         m_panel->installEventFilter(this);
         placePanel();
