@@ -5,6 +5,7 @@
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
+#include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/zoomable_picture.h"
 
@@ -175,6 +176,48 @@ private:
     Card *card() const { return static_cast<Card *>(widget()); }
 };
 
+// The stack of screens. While a dialog or sheet is open, the entries under
+// it are not among its children: a screen reader reaches no more than the
+// hand and the keyboard do, walking the tree or pointing at the window.
+class StackAccessible : public QAccessibleWidget
+{
+public:
+    explicit StackAccessible(Navigator *navigator)
+        : QAccessibleWidget(navigator)
+    { }
+
+    int childCount() const override { return int(reachable().size()); }
+    QAccessibleInterface *child(int index) const override { return reachable().value(index); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return reachable().indexOf(const_cast<QAccessibleInterface *>(child));
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        // The topmost entry that holds the point, as the hand finds it.
+        const QList<QAccessibleInterface *> children = reachable();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            if ((*it)->rect().contains(x, y))
+                return *it;
+        }
+        return nullptr;
+    }
+
+private:
+    QList<QAccessibleInterface *> reachable() const
+    {
+        const auto *navigator = static_cast<const Navigator *>(widget());
+        QList<QAccessibleInterface *> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            const auto *shown = child ? qobject_cast<const QWidget *>(child->object()) : nullptr;
+            if (child && !(shown && navigator->isUnderModal(shown)))
+                children.append(child);
+        }
+        return children;
+    }
+};
+
 bool isRoutePanel(const QWidget *widget)
 {
     const auto *route = qobject_cast<const ModalRoute *>(widget->parentWidget());
@@ -186,6 +229,8 @@ QAccessibleInterface *toolkitInterface(const QString &className, QObject *object
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
+    if (className == QLatin1String("zq::Navigator"))
+        return new StackAccessible(static_cast<Navigator *>(widget));
     if (className == QLatin1String("zq::MessageBarHost"))
         return new MessageBarAccessible(static_cast<MessageBarHost *>(widget));
     // The panel a route holds, whatever made it (an alert dialog, a sheet's

@@ -1,5 +1,6 @@
 #include "toolkit/ui/navigator.h"
 
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/ancestor.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/focus_chain.h"
@@ -9,10 +10,12 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <coroutine>
@@ -88,6 +91,8 @@ Navigator::Navigator(QWidget *parent)
 {
     // Some keys are seen before the focused control (see eventFilter).
     qApp->installEventFilter(this);
+    // What lies under a dialog is out of a screen reader's reach too.
+    installAccessibility();
 }
 
 Navigator::~Navigator()
@@ -211,6 +216,36 @@ Screen *Navigator::entryOf(const QWidget *context) const
         }
     }
     return nullptr;
+}
+
+bool Navigator::isUnderModal(const QWidget *widget) const
+{
+    const Screen *entry = entryOf(widget);
+    for (auto it = m_entries.rbegin(); entry && it != m_entries.rend(); ++it) {
+        if (it->screen == entry)
+            return false;
+        if (qobject_cast<ModalRoute *>(it->screen.data()))
+            return true;
+    }
+    return false;
+}
+
+void Navigator::forgetWhatIsUnderModal()
+{
+    // Nothing was given when no screen reader listens.
+    if (!QAccessible::isActive())
+        return;
+    for (const Entry &entry : m_entries) {
+        if (!entry.screen || !isUnderModal(entry.screen))
+            continue;
+        QList<QWidget *> widgets = entry.screen->findChildren<QWidget *>();
+        widgets.prepend(entry.screen);
+        for (QWidget *widget : std::as_const(widgets)) {
+            // Made anew when asked for again, under another id.
+            if (QAccessibleInterface *given = QAccessible::queryAccessibleInterface(widget))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(given));
+        }
+    }
 }
 
 Navigator *Navigator::of(const QWidget *context)
@@ -423,6 +458,10 @@ void Navigator::updateVisibility()
         }
     }
     focusTop();
+    // Once the press or the key that opened a dialog has been handled: the
+    // interface it came through may be among those dropped.
+    if (qobject_cast<ModalRoute *>(current()))
+        QTimer::singleShot(0, this, &Navigator::forgetWhatIsUnderModal);
 }
 
 } // namespace zq

@@ -1,19 +1,42 @@
-// Dialogs and sheets to a screen reader: a panel is a dialog however its
-// builder made it.
+// Dialogs and sheets to a screen reader: what lies under one is out of its
+// reach, and a panel is a dialog however its builder made it.
 #include "sample_screens.h"
 #include "screen_reader_listens.h"
 #include "tests/support/shown_shell.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/app_shell.h"
+#include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
 #include <QAccessible>
+#include <QPushButton>
+#include <QSet>
 #include <QtTest>
 
 using namespace zq;
 using zq::test::CountingScreen;
+
+namespace {
+
+// Every object a screen reader reaches from `from` by walking the tree.
+QSet<QObject *> reachedFrom(QAccessibleInterface *from)
+{
+    QSet<QObject *> reached;
+    QList<QAccessibleInterface *> open{from};
+    while (!open.isEmpty()) {
+        QAccessibleInterface *next = open.takeLast();
+        if (!next || reached.contains(next->object()))
+            continue;
+        reached.insert(next->object());
+        for (int i = 0; i < next->childCount(); ++i)
+            open.append(next->child(i));
+    }
+    return reached;
+}
+
+} // namespace
 
 class ModalAccessibilityTest : public QObject
 {
@@ -26,6 +49,59 @@ private slots:
         QVERIFY(test::showShell(m_shell, m_home));
     }
     void cleanup() { test::closeShell(m_shell); }
+
+    void whatIsUnderADialogIsOutOfReach_data()
+    {
+        QTest::addColumn<bool>("sheet");
+        QTest::newRow("dialog") << false;
+        QTest::newRow("bottom sheet") << true;
+    }
+    // The page's own button under the panel: neither found by walking the
+    // tree or pointing at it, nor pressed through what the reader was given
+    // of it before the panel opened. Once the panel has gone, it is both.
+    void whatIsUnderADialogIsOutOfReach()
+    {
+        QFETCH(bool, sheet);
+        const test::ScreenReaderListens reader({QAccessible::Focus});
+        auto *beneath = new QPushButton(QStringLiteral("Close registration"), m_home);
+        beneath->show();
+        int pressed = 0;
+        connect(beneath, &QPushButton::clicked, this, [&pressed] { ++pressed; });
+        const QAccessible::Id given
+            = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(beneath));
+        QPointer<QPushButton> keep;
+        const ModalRoute::Builder builder = [&keep] {
+            keep = new QPushButton(QStringLiteral("Keep open"));
+            return keep.data();
+        };
+        if (sheet)
+            showBottomSheet(m_home, builder);
+        else
+            showDialog(m_home, builder);
+        auto *route = qobject_cast<ModalRoute *>(m_shell->navigator()->current());
+        QVERIFY(route && keep);
+        QVERIFY(zq::test::waitUntil([&] { return keep->isVisible() && keep->hasFocus(); }));
+
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_shell);
+        QVERIFY(zq::test::waitUntil([&] { return !QAccessible::accessibleInterface(given); }));
+        QSet<QObject *> reached = reachedFrom(window);
+        QVERIFY(reached.contains(keep));
+        QVERIFY(!reached.contains(beneath));
+        QVERIFY(!reached.contains(m_home));
+        QAccessibleInterface *stack = QAccessible::queryAccessibleInterface(m_shell->navigator());
+        const QPoint point = beneath->mapToGlobal(beneath->rect().center());
+        QAccessibleInterface *pointed = stack->childAt(point.x(), point.y());
+        QVERIFY(pointed);
+        QCOMPARE(pointed->object(), route);
+
+        QVERIFY(m_shell->navigator()->popEntry(route));
+        QVERIFY(zq::test::waitUntil([&] { return !route->isVisible(); }));
+        reached = reachedFrom(window);
+        QVERIFY(reached.contains(beneath));
+        QAccessibleInterface *now = QAccessible::queryAccessibleInterface(beneath);
+        now->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(zq::test::waitUntil([&] { return pressed == 1; }));
+    }
 
     // A builder that names its panel makes the panel's interface at once,
     // before the panel is the route's.
