@@ -1,5 +1,6 @@
 #include "toolkit/ui/accessibility.h"
 
+#include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/card.h"
 #include "toolkit/ui/dialog.h"
@@ -7,6 +8,7 @@
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/screen.h"
 #include "toolkit/ui/zoomable_picture.h"
 
 #include <QAbstractButton>
@@ -218,6 +220,43 @@ private:
     }
 };
 
+// A screen: a panel named by its title, which a screen reader says as the
+// focus enters it, so that the user hears which page is shown. A screen that
+// holds pages under a bar of destinations is named only by the name it is
+// given (its pages are named), and a panel without a name is passed over.
+class ScreenAccessible : public QAccessibleWidget
+{
+public:
+    explicit ScreenAccessible(Screen *screen)
+        : QAccessibleWidget(screen, QAccessible::Pane)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return title();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QString title() const
+    {
+        const auto *screen = static_cast<const Screen *>(widget());
+        if (!screen->accessibleName().isEmpty())
+            return screen->accessibleName();
+        for (const BottomNavBar *pages : screen->findChildren<BottomNavBar *>()) {
+            if (Screen::of(pages) == screen)
+                return {};
+        }
+        // Its own title bar's, not one of a screen embedded in it.
+        for (const AppBar *bar : screen->findChildren<AppBar *>()) {
+            if (Screen::of(bar) == screen)
+                return bar->title();
+        }
+        return {};
+    }
+};
+
 bool isRoutePanel(const QWidget *widget)
 {
     const auto *route = qobject_cast<const ModalRoute *>(widget->parentWidget());
@@ -231,6 +270,8 @@ QAccessibleInterface *toolkitInterface(const QString &className, QObject *object
         return nullptr;
     if (className == QLatin1String("zq::Navigator"))
         return new StackAccessible(static_cast<Navigator *>(widget));
+    if (className == QLatin1String("zq::Screen") && !qobject_cast<ModalRoute *>(widget))
+        return new ScreenAccessible(static_cast<Screen *>(widget));
     if (className == QLatin1String("zq::MessageBarHost"))
         return new MessageBarAccessible(static_cast<MessageBarHost *>(widget));
     // The panel a route holds, whatever made it (an alert dialog, a sheet's

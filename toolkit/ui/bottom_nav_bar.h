@@ -20,7 +20,8 @@ namespace zq {
 // leaves the focus on the bar, at the new destination, as on a tab bar; a
 // click or a screen reader's press puts it on the new page's main control
 // (shownControl), so that the user is on the page and a screen reader says
-// which one.
+// which one: the name of the page (setAccessibleName), which the screen that
+// holds the bar gives each page, the title it shows above it.
 class BottomNavBar : public QWidget
 {
     Q_OBJECT
