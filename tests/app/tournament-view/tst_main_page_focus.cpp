@@ -95,6 +95,8 @@ private slots:
     void theSettingsSaveKeepsTheFocus();
     void theRoundsLastGameLeavesTheFocusOnItsPage();
     void aToggleLeavesTheFocusWhereTheSheetWasOpened();
+    void aPageChangeIsHeardByItsTitle_data();
+    void aPageChangeIsHeardByItsTitle();
 
 private:
     // Opens the main page on the tournament the server serves.
@@ -270,3 +272,39 @@ void MainPageFocusTest::aToggleLeavesTheFocusWhereTheSheetWasOpened()
 
 QTEST_MAIN(MainPageFocusTest)
 #include "tst_main_page_focus.moc"
+
+void MainPageFocusTest::aPageChangeIsHeardByItsTitle_data()
+{
+    const AppLocalizations &texts = *AppLocalizations::current();
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("players") << int(MainPage::PlayersAndStatistics)
+                             << texts.tournament_players_title();
+    QTest::newRow("games to play") << int(MainPage::GamesToPlay) << texts.ongoing_matches_title();
+    QTest::newRow("played games") << int(MainPage::PlayedGames) << texts.matches_played_title();
+    QTest::newRow("the tournament")
+        << int(MainPage::TournamentSettings) << texts.tournament_detail_title();
+}
+
+// A click on a destination: the focus enters the page, and the panel around
+// it that a screen reader says first is named by the title shown above it.
+void MainPageFocusTest::aPageChangeIsHeardByItsTitle()
+{
+    QFETCH(int, index);
+    QFETCH(QString, title);
+    openMainPage();
+    auto *bar = m_page->findChild<zq::BottomNavBar *>();
+    QVERIFY(bar);
+    if (index == MainPage::TournamentSettings)
+        QTest::mouseClick(bar->destination(MainPage::GamesToPlay), Qt::LeftButton);
+    QTest::mouseClick(bar->destination(index), Qt::LeftButton);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY2(m_page->page(index)->isAncestorOf(focused), qPrintable(describe(focused)));
+    QString said;
+    for (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(focused);
+         iface && said.isEmpty(); iface = iface->parent()) {
+        if (iface->role() == QAccessible::Pane)
+            said = iface->text(QAccessible::Name);
+    }
+    QCOMPARE(said, title);
+}
