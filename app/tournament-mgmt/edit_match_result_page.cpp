@@ -26,12 +26,12 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/dialog.h"
-#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/row_list.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
 
@@ -123,10 +123,9 @@ void EditMatchResultPage::build()
     scaffold->setAppBar(m_appBar);
     m_listModel = new EditableMatchesModel(this);
     auto *delegate = new EditableMatchDelegate(this);
-    auto *list = new QListView;
+    auto *list = new zq::RowList;
     list->setObjectName(QStringLiteral("editable_matches"));
     list->setFrameShape(QFrame::NoFrame);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setItemDelegate(delegate);
@@ -136,8 +135,9 @@ void EditMatchResultPage::build()
             _showEditDialog(m_listModel->match(row).record);
     };
     connect(delegate, &EditableMatchDelegate::editRequested, this, edit);
-    // Enter on the current match corrects it, as a press on its pencil does.
-    zq::openRowsWithEnter(list, [edit](const QModelIndex &index) { edit(index.row()); });
+    // Enter on the current match, or a screen reader's action on a match,
+    // corrects it, as a press on its pencil does.
+    list->setOpen([edit](const QModelIndex &index) { edit(index.row()); });
     m_listView = new zq::LoadStateView(list);
     scaffold->setBody(m_listView);
     setBody(scaffold);

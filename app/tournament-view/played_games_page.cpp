@@ -15,9 +15,9 @@
 #include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/standings/saved_player_filter.h"
 #include "toolkit/ui/drop_down.h"
-#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/navigator.h"
+#include "toolkit/ui/row_list.h"
 
 namespace zq::app {
 
@@ -62,18 +62,19 @@ void PlayedGamesPage::build()
     m_model = new PlayedGamesModel(this);
     m_delegate = new PlayedGameDelegate(this);
     connect(m_delegate, &PlayedGameDelegate::editRequested, this, &PlayedGamesPage::editGame);
-    m_list = new QListView;
+    auto *list = new zq::RowList;
+    m_list = list;
     m_list->setObjectName(QStringLiteral("played_games_list"));
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setUniformItemSizes(true);
     m_list->setMouseTracking(true);
     m_list->setItemDelegate(m_delegate);
     m_list->setModel(m_model);
-    // Enter on the current game edits it, as a press on its pencil does.
-    zq::openRowsWithEnter(m_list, [this](const QModelIndex &index) { editGame(index.row()); });
+    // Enter on the current game, or a screen reader's action on a game, edits
+    // it, as a press on its pencil does.
+    list->setOpen([this](const QModelIndex &index) { editGame(index.row()); });
     column->addWidget(m_list, 1);
 
     m_view = new zq::LoadStateView(content);

@@ -1,6 +1,7 @@
 // The correction of a saved score, opened with a match as the played games
 // open it: the dialog's line, the request it sends, the scores it refuses,
-// the tournament it saves to, and an expired session.
+// the tournament it saves to, an expired session, and the lists that open
+// it (by key, by a screen reader's action).
 #include <QtTest/QtTest>
 
 #include <QAccessible>
@@ -89,6 +90,8 @@ private slots:
     void listMode();
     void enterOnTheCurrentRowCorrectsIt_data();
     void enterOnTheCurrentRowCorrectsIt();
+    void aReadersActionOnARowCorrectsIt_data();
+    void aReadersActionOnARowCorrectsIt();
 
 private:
     // Opens the correction of `number` and waits for its dialog.
@@ -118,6 +121,29 @@ private:
         return zq::test::waitUntil([this] { return !m_page; });
     }
     QList<LoggedRequest> corrections() const { return m_fixture->requestsTo(kChangeResult); }
+    // Opens a list whose rows a correction opens, with a third row: the played
+    // games, or the correction page's own list.
+    QAbstractItemView *openList(bool playedGames, int row, qint64 *number)
+    {
+        m_fixture->load(demo());
+        if (playedGames) {
+            auto *page = m_fixture->open(new PlayedGamesPage);
+            *number = page->model()->game(row).matchNumber;
+            return page->view();
+        }
+        auto *page = m_fixture->open(new EditMatchResultPage(std::nullopt));
+        *number = page->listModel()->match(row).matchNumber;
+        return page->findChild<QListView *>(QStringLiteral("editable_matches"));
+    }
+    // Whether the dialog open is the correction of `number`.
+    bool correcting(qint64 number) const
+    {
+        const QString title = catalogue().edit_match_id_title(QString::number(number));
+        const QList<QLabel *> labels
+            = dialog() ? dialog()->findChildren<QLabel *>() : QList<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(),
+            [&title](const QLabel *label) { return label->text() == title; });
+    }
 
     std::unique_ptr<MatchPlayFixture> m_fixture;
     QPointer<EditMatchResultPage> m_page;
@@ -444,6 +470,42 @@ void MatchCorrectionTest::enterOnTheCurrentRowCorrectsIt()
     const QList<QLabel *> labels = dialog()->findChildren<QLabel *>();
     QVERIFY(std::any_of(labels.begin(), labels.end(),
         [&title](const QLabel *label) { return label->text() == title; }));
+    QVERIFY(corrections().isEmpty());
+}
+
+void MatchCorrectionTest::aReadersActionOnARowCorrectsIt_data()
+{
+    QTest::addColumn<bool>("playedGames");
+    QTest::newRow("played games") << true;
+    QTest::newRow("correction list") << false;
+}
+
+// The one action a list's row offers a screen reader corrects it; a click
+// beside the pencil and the arrow keys neither correct nor choose a row.
+void MatchCorrectionTest::aReadersActionOnARowCorrectsIt()
+{
+    QFETCH(bool, playedGames);
+    const int row = 2;
+    qint64 number = 0;
+    QAbstractItemView *view = openList(playedGames, row, &number);
+    QVERIFY(view);
+    const QModelIndex index = view->model()->index(row, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QVERIFY(zq::test::tabTo(view));
+    zq::test::pressKey(Qt::Key_Down);
+    QCoreApplication::processEvents();
+    QVERIFY(!dialog());
+    QVERIFY(!view->selectionModel()->hasSelection());
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(list && list->tableInterface());
+    QAccessibleInterface *cell = list->tableInterface()->cellAt(row, 0);
+    QVERIFY(cell && cell->actionInterface());
+    const QStringList actions = cell->actionInterface()->actionNames();
+    QCOMPARE(actions.size(), 1);
+    cell->actionInterface()->doAction(actions.first());
+    QVERIFY(zq::test::waitUntil([&] { return correcting(number); }));
+    QVERIFY(!view->selectionModel()->hasSelection());
     QVERIFY(corrections().isEmpty());
 }
 
