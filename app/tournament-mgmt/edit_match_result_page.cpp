@@ -130,9 +130,12 @@ void EditMatchResultPage::build()
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setItemDelegate(delegate);
     list->setModel(m_listModel);
-    const auto edit = [this](int row) {
-        if (m_listModel && row >= 0 && row < m_listModel->rowCount())
-            _showEditDialog(m_listModel->match(row).record);
+    const auto edit = [this, list](int row) {
+        if (!m_listModel || row < 0 || row >= m_listModel->rowCount())
+            return;
+        // The focus comes back to it, however the correction was opened.
+        list->setCurrentIndex(m_listModel->index(row, 0));
+        _showEditDialog(m_listModel->match(row).record);
     };
     connect(delegate, &EditableMatchDelegate::editRequested, this, edit);
     // Enter on the current match, or a screen reader's action on a match,
@@ -183,7 +186,18 @@ void EditMatchResultPage::renderList()
         m_listView->showEmpty(l10n.no_played_matches_to_edit());
         return;
     }
+    // The match the focus comes back to stays the current one (a
+    // correction's reload lays the list anew).
+    auto *list = qobject_cast<QListView *>(m_listView->content());
+    const QModelIndex before = list ? list->currentIndex() : QModelIndex();
+    const qint64 current = before.isValid() ? m_listModel->match(before.row()).matchNumber : 0;
     m_listModel->setMatches(std::move(matches));
+    for (int row = 0; list && current && row < m_listModel->rowCount(); ++row) {
+        if (m_listModel->match(row).matchNumber == current) {
+            list->setCurrentIndex(m_listModel->index(row, 0));
+            break;
+        }
+    }
     m_listView->showContent();
 }
 

@@ -109,7 +109,17 @@ void PlayedGamesPage::render()
     for (const PlayerFilterEntry &entry : played.players)
         m_filter->addValue(entry.name, entry.playerId);
     m_filter->setValue(played.filterId);
+    // The game the focus comes back to stays the current one (a correction's
+    // reload lays the list anew).
+    const QModelIndex before = m_list->currentIndex();
+    const qint64 current = before.isValid() ? m_model->game(before.row()).matchNumber : 0;
     m_model->setGames(std::move(played.games), played.singles, played.editAllowed);
+    for (int row = 0; current && row < m_model->rowCount(); ++row) {
+        if (m_model->game(row).matchNumber == current) {
+            m_list->setCurrentIndex(m_model->index(row, 0));
+            break;
+        }
+    }
     m_content = Content::List;
     m_view->showContent();
 }
@@ -121,6 +131,8 @@ void PlayedGamesPage::editGame(int row)
     zq::Navigator *navigator = zq::Navigator::of(this);
     if (!navigator)
         return;
+    // The focus comes back to it, however the correction was opened.
+    m_list->setCurrentIndex(m_model->index(row, 0));
     // Nobody waits: the correction closes itself, and the reload after it
     // redraws this list.
     auto shown = navigator->push(new EditMatchResultPage(m_model->game(row).record));

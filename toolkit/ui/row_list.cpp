@@ -2,6 +2,9 @@
 
 #include "toolkit/ui/focus_chain.h"
 
+#include <QAccessible>
+#include <QTimer>
+
 namespace zq {
 
 RowList::RowList(QWidget *parent)
@@ -33,6 +36,14 @@ QItemSelectionModel::SelectionFlags RowList::selectionCommand(
     return QItemSelectionModel::NoUpdate;
 }
 
+void RowList::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    // After the focus event Qt tells of the list itself, which would cut
+    // the row short.
+    QTimer::singleShot(0, this, &RowList::tellCurrentRow);
+}
+
 void RowList::openSelected()
 {
     const QModelIndexList chosen
@@ -44,6 +55,21 @@ void RowList::openSelected()
     setCurrentIndex(row);
     if (m_open)
         m_open(row);
+}
+
+void RowList::tellCurrentRow()
+{
+    const QModelIndex current = currentIndex();
+    if (!hasFocus() || !current.isValid() || !QAccessible::isActive())
+        return;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = list ? list->tableInterface() : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(current.row(), current.column()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent told(this, QAccessible::Focus);
+    told.setChild(list->indexOfChild(cell));
+    QAccessible::updateAccessibility(&told);
 }
 
 } // namespace zq

@@ -1,7 +1,7 @@
 // The correction of a saved score, opened with a match as the played games
 // open it: the dialog's line, the request it sends, the scores it refuses,
-// the tournament it saves to, an expired session, and the lists that open
-// it (by key, by a screen reader's action).
+// the tournament it saves to, an expired session, the lists that open it
+// (by key, by a screen reader's action) and where the focus is after it.
 #include <QtTest/QtTest>
 
 #include <QAccessible>
@@ -19,10 +19,12 @@
 #include "app/tournament-mgmt/editable_matches_model.h"
 #include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/played_games_page.h"
+#include "app/tournament-view/standings/played_game_delegate.h"
 #include "app/widgets/score_field.h"
 #include "tests/support/app/match_play_fixture.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/wait_until.h"
+#include "tests/toolkit/ui/screen_reader_listens.h"
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/navigator.h"
 
@@ -92,6 +94,8 @@ private slots:
     void enterOnTheCurrentRowCorrectsIt();
     void aReadersActionOnARowCorrectsIt_data();
     void aReadersActionOnARowCorrectsIt();
+    void theFocusComesBackToTheCorrectedGame_data();
+    void theFocusComesBackToTheCorrectedGame();
 
 private:
     // Opens the correction of `number` and waits for its dialog.
@@ -507,6 +511,72 @@ void MatchCorrectionTest::aReadersActionOnARowCorrectsIt()
     QVERIFY(zq::test::waitUntil([&] { return correcting(number); }));
     QVERIFY(!view->selectionModel()->hasSelection());
     QVERIFY(corrections().isEmpty());
+}
+
+void MatchCorrectionTest::theFocusComesBackToTheCorrectedGame_data()
+{
+    QTest::addColumn<bool>("playedGames");
+    QTest::addColumn<bool>("withEnter");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("played games, opened with Enter, saved") << true << true << true;
+    QTest::newRow("played games, opened with the pencil, saved") << true << false << true;
+    QTest::newRow("played games, opened with Enter, Escape") << true << true << false;
+    QTest::newRow("correction list, opened with Enter, saved") << false << true << true;
+}
+
+// After the correction the focus is on the game that was corrected, not on
+// the first, and a screen reader hears that game.
+void MatchCorrectionTest::theFocusComesBackToTheCorrectedGame()
+{
+    QFETCH(bool, playedGames);
+    QFETCH(bool, withEnter);
+    QFETCH(bool, saved);
+    const int row = 2;
+    qint64 number = 0;
+    QAbstractItemView *view = openList(playedGames, row, &number);
+    QVERIFY(view);
+    const auto numberAt = [view](const QModelIndex &index) {
+        if (const auto *games = qobject_cast<const PlayedGamesModel *>(view->model()))
+            return games->game(index.row()).matchNumber;
+        return qobject_cast<const EditableMatchesModel *>(view->model())
+            ->match(index.row())
+            .matchNumber;
+    };
+    zq::Screen *page = m_fixture->core().shell().navigator()->current();
+    QVERIFY(zq::test::tabTo(view));
+    if (withEnter) {
+        for (int i = 0; i < row; ++i)
+            zq::test::pressKey(Qt::Key_Down);
+        zq::test::pressKey(Qt::Key_Return);
+    } else {
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+            PlayedGameDelegate::pencilRect(item.adjusted(6, 3, -6, -3), view->layoutDirection())
+                .center());
+    }
+    QVERIFY(zq::test::waitUntil([&] { return correcting(number); }));
+
+    const zq::test::ScreenReaderListens reader({QAccessible::Focus});
+    if (saved) {
+        typeAndSave("6", "1");
+        QVERIFY(zq::test::waitUntil([this] { return corrections().size() == 1; }));
+    } else {
+        zq::test::pressKey(Qt::Key_Escape);
+    }
+    QVERIFY(zq::test::waitUntil([&] {
+        return m_fixture->core().shell().navigator()->current() == page && view->hasFocus()
+            && !m_fixture->core().appState().tournament().isLoading();
+    }));
+    QCoreApplication::processEvents();
+    QVERIFY(view->currentIndex().isValid());
+    QCOMPARE(numberAt(view->currentIndex()), number);
+    const QString said = QAccessible::queryAccessibleInterface(view)
+                             ->tableInterface()
+                             ->cellAt(view->currentIndex().row(), 0)
+                             ->text(QAccessible::Name);
+    QVERIFY(zq::test::waitUntil(
+        [&] { return !reader.heard().isEmpty() && reader.heard().last().name == said; }));
+    QCOMPARE(reader.heard().last().role, QAccessible::ListItem);
 }
 
 QTEST_MAIN(MatchCorrectionTest)
