@@ -131,8 +131,10 @@ void PlayedGamesPage::editGame(int row)
     zq::Navigator *navigator = zq::Navigator::of(this);
     if (!navigator)
         return;
-    // The focus comes back to it, however the correction was opened.
+    // The focus comes back to it, however the correction was opened (a
+    // screen reader's action leaves the focus where it was).
     m_list->setCurrentIndex(m_model->index(row, 0));
+    m_list->setFocus(Qt::OtherFocusReason);
     // Nobody waits: the correction closes itself, and the reload after it
     // redraws this list.
     auto shown = navigator->push(new EditMatchResultPage(m_model->game(row).record));

@@ -516,12 +516,13 @@ void MatchCorrectionTest::aReadersActionOnARowCorrectsIt()
 void MatchCorrectionTest::theFocusComesBackToTheCorrectedGame_data()
 {
     QTest::addColumn<bool>("playedGames");
-    QTest::addColumn<bool>("withEnter");
+    QTest::addColumn<QString>("opened");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("played games, opened with Enter, saved") << true << true << true;
-    QTest::newRow("played games, opened with the pencil, saved") << true << false << true;
-    QTest::newRow("played games, opened with Enter, Escape") << true << true << false;
-    QTest::newRow("correction list, opened with Enter, saved") << false << true << true;
+    QTest::newRow("played games, opened with Enter, saved") << true << "Enter" << true;
+    QTest::newRow("played games, opened with the pencil, saved") << true << "pencil" << true;
+    QTest::newRow("played games, opened with Enter, Escape") << true << "Enter" << false;
+    QTest::newRow("played games, opened by a reader, Escape") << true << "reader" << false;
+    QTest::newRow("correction list, opened with Enter, saved") << false << "Enter" << true;
 }
 
 // After the correction the focus is on the game that was corrected, not on
@@ -529,7 +530,7 @@ void MatchCorrectionTest::theFocusComesBackToTheCorrectedGame_data()
 void MatchCorrectionTest::theFocusComesBackToTheCorrectedGame()
 {
     QFETCH(bool, playedGames);
-    QFETCH(bool, withEnter);
+    QFETCH(QString, opened);
     QFETCH(bool, saved);
     const int row = 2;
     qint64 number = 0;
@@ -543,8 +544,14 @@ void MatchCorrectionTest::theFocusComesBackToTheCorrectedGame()
             .matchNumber;
     };
     zq::Screen *page = m_fixture->core().shell().navigator()->current();
-    QVERIFY(zq::test::tabTo(view));
-    if (withEnter) {
+    // A reader presses with the focus where it was, on the filter here.
+    QVERIFY(zq::test::tabTo(opened == "reader" ? page->findChild<QWidget *>("played_games_filter")
+                                               : static_cast<QWidget *>(view)));
+    if (opened == "reader") {
+        QAccessibleInterface *cell
+            = QAccessible::queryAccessibleInterface(view)->tableInterface()->cellAt(row, 0);
+        cell->actionInterface()->doAction(cell->actionInterface()->actionNames().first());
+    } else if (opened == "Enter") {
         for (int i = 0; i < row; ++i)
             zq::test::pressKey(Qt::Key_Down);
         zq::test::pressKey(Qt::Key_Return);
