@@ -1,5 +1,6 @@
 // Dialogs and sheets to a screen reader: what lies under one is out of its
-// reach, and a panel is a dialog however its builder made it.
+// reach, a panel is a dialog however its builder made it, and its focused
+// control is the last focus told when the window takes the focus.
 #include "sample_screens.h"
 #include "screen_reader_listens.h"
 #include "tests/support/shown_shell.h"
@@ -11,6 +12,7 @@
 #include "toolkit/ui/progress_ring.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPushButton>
 #include <QSet>
 #include <QtTest>
@@ -123,6 +125,34 @@ private slots:
         QCOMPARE(panel->role(), QAccessible::Dialog);
         QVERIFY(panel->state().modal);
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Processing request..."));
+    }
+
+    // The window that holds the shell is activated with a dialog open (the
+    // language at the first start): the holder takes the focus and hands it
+    // on to the dialog's control, the last focus a screen reader is told.
+    void theDialogsControlIsToldAsTheWindowTakesTheFocus()
+    {
+        QWidget holder;
+        holder.setFocusPolicy(Qt::StrongFocus);
+        holder.resize(480, 800);
+        auto *shell = new AppShell(&holder);
+        shell->resize(holder.size());
+        auto *first = new CountingScreen(QStringLiteral("first"));
+        shell->setHome(first);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        QApplication::setActiveWindow(&holder);
+        QPointer<QPushButton> english;
+        showDialog(
+            first, [&english] { return english = new QPushButton(QStringLiteral("English")); });
+        QVERIFY(zq::test::waitUntil([&] { return english && english->hasFocus(); }));
+
+        const test::ScreenReaderListens reader({QAccessible::Focus});
+        holder.setFocus(Qt::ActiveWindowFocusReason);
+        QVERIFY(zq::test::waitUntil([&] {
+            return english->hasFocus() && !reader.heard().isEmpty()
+                && reader.heard().last().object == english;
+        }));
     }
 
 private:
