@@ -493,12 +493,16 @@ void MatchCorrectionTest::aReadersActionOnARowCorrectsIt()
     qint64 number = 0;
     QAbstractItemView *view = openList(playedGames, row, &number);
     QVERIFY(view);
+    zq::Navigator *navigator = m_fixture->core().shell().navigator();
+    zq::Screen *page = navigator->current();
     const QModelIndex index = view->model()->index(row, 0);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
     QVERIFY(zq::test::tabTo(view));
     zq::test::pressKey(Qt::Key_Down);
-    QCoreApplication::processEvents();
-    QVERIFY(!dialog());
+    // A row opened would have put its correction on the stack at once, once
+    // the queued selection was seen.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(navigator->current(), page);
     QVERIFY(!view->selectionModel()->hasSelection());
 
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
