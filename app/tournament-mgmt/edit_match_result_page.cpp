@@ -27,12 +27,12 @@
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/dialog.h"
-#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/row_list.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
 
@@ -124,21 +124,24 @@ void EditMatchResultPage::build()
     scaffold->setAppBar(m_appBar);
     m_listModel = new EditableMatchesModel(this);
     auto *delegate = new EditableMatchDelegate(this);
-    auto *list = new QListView;
+    auto *list = new zq::RowList;
     list->setObjectName(QStringLiteral("editable_matches"));
     list->setFrameShape(QFrame::NoFrame);
-    list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setItemDelegate(delegate);
     list->setModel(m_listModel);
-    const auto edit = [this](int row) {
-        if (m_listModel && row >= 0 && row < m_listModel->rowCount())
-            _showEditDialog(m_listModel->match(row).record);
+    const auto edit = [this, list](int row) {
+        if (!m_listModel || row < 0 || row >= m_listModel->rowCount())
+            return;
+        // The focus comes back to it, however the correction was opened.
+        list->setCurrentIndex(m_listModel->index(row, 0));
+        _showEditDialog(m_listModel->match(row).record);
     };
     connect(delegate, &EditableMatchDelegate::editRequested, this, edit);
-    // Enter on the current match corrects it, as a press on its pencil does.
-    zq::openRowsWithEnter(list, [edit](const QModelIndex &index) { edit(index.row()); });
+    // Enter on the current match, or a screen reader's action on a match,
+    // corrects it, as a press on its pencil does.
+    list->setOpen([edit](const QModelIndex &index) { edit(index.row()); });
     m_listView = new zq::LoadStateView(list);
     scaffold->setBody(m_listView);
     setBody(scaffold);
@@ -184,7 +187,18 @@ void EditMatchResultPage::renderList()
         m_listView->showEmpty(l10n.no_played_matches_to_edit());
         return;
     }
+    // The match the focus comes back to stays the current one (a
+    // correction's reload lays the list anew).
+    auto *list = qobject_cast<QListView *>(m_listView->content());
+    const QModelIndex before = list ? list->currentIndex() : QModelIndex();
+    const qint64 current = before.isValid() ? m_listModel->match(before.row()).matchNumber : 0;
     m_listModel->setMatches(std::move(matches));
+    for (int row = 0; list && current && row < m_listModel->rowCount(); ++row) {
+        if (m_listModel->match(row).matchNumber == current) {
+            list->setCurrentIndex(m_listModel->index(row, 0));
+            break;
+        }
+    }
     m_listView->showContent();
 }
 

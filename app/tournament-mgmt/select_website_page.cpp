@@ -479,8 +479,15 @@ zq::ScreenTask SelectWebsitePage::_handleSkip()
 void SelectWebsitePage::openProgressDialog()
 {
     closeProgressDialog();
-    // Only a progress indicator, and nothing closes it but the confirmation.
-    m_progress = new zq::DialogRoute([] { return new zq::ProgressRing; }, false);
+    // Only a progress indicator, and nothing closes it but the confirmation;
+    // named, for a screen reader says the dialog that covers the page.
+    m_progress = new zq::DialogRoute(
+        [this] {
+            auto *ring = new zq::ProgressRing;
+            ring->setAccessibleName(AppLocalizations::of(this).processing_request());
+            return ring;
+        },
+        false);
     m_progress->setObjectName(QStringLiteral("website_progress"));
     zq::pushModalRoute(this, m_progress);
 }

@@ -2,9 +2,11 @@
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QPointer>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSet>
 
 #include <functional>
+#include <utility>
 
 #include <QApplication>
 #include <QLabel>
@@ -214,14 +216,35 @@ void GamesToPlayPage::showInfo(const QString &text)
 void GamesToPlayPage::showPage(Content content, QWidget *page)
 {
     m_content = content;
+    // The focus in the content that goes is handed over by the redraw (see
+    // keepFocus), not to whatever Qt finds first in the new one.
+    if (QWidget *focused = QApplication::focusWidget();
+        page != m_pages->currentWidget() && zq::holdsFocus(m_pages->currentWidget()))
+        focused->clearFocus();
     m_pages->setCurrentWidget(page);
     m_view->showContent();
+}
+
+void GamesToPlayPage::keepFocus(const QPointer<QWidget> &before)
+{
+    if (!before || zq::holdsFocus(this))
+        return;
+    // What had it shows again (the notice is shown anew at each redraw), or
+    // the first action of the end-of-round notice, or what the page names
+    // when it has no control left.
+    QWidget *successor = before->isVisible() ? before.data() : nullptr;
+    if (!successor && endOfRoundNoticeShown())
+        successor = zq::tabStops(m_notice).value(0);
+    zq::handFocusOver(successor, this);
 }
 
 void GamesToPlayPage::render()
 {
     if (!m_pages)
         return;
+    // The focus stays where the user is, whatever the redraw shows.
+    QPointer<QWidget> focused = zq::holdsFocus(this) ? QApplication::focusWidget() : nullptr;
+    const auto handOver = qScopeGuard([this, focused] { keepFocus(focused); });
     const AppLocalizations &l10n = AppLocalizations::of(this);
     TournamentProvider *state = AppState::tournamentOf(this);
     const std::shared_ptr<Json> held = state ? state->tournament() : nullptr;
@@ -338,12 +361,11 @@ void GamesToPlayPage::showMatches(const QList<MatchRecord> &toPlay, const Player
         }
     }
     // The list, in the server's order; a card whose match left it stays
-    // aside with what was typed on it.
-    for (MatchCard *card : std::as_const(m_listed)) {
+    // aside with what was typed on it. A card that stays listed is not
+    // hidden meanwhile, so that it keeps the focus.
+    const QList<MatchCard *> before = std::exchange(m_listed, {});
+    for (MatchCard *card : before)
         m_matchList->removeWidget(card);
-        card->hide();
-    }
-    m_listed.clear();
     for (const MatchRecord &match : toPlay) {
         MatchCard *card = m_cards.at(match.matchNumber());
         if (m_listed.contains(card))
@@ -354,6 +376,10 @@ void GamesToPlayPage::showMatches(const QList<MatchRecord> &toPlay, const Player
         m_matchList->insertWidget(int(m_listed.size()), card);
         card->show();
         m_listed.append(card);
+    }
+    for (MatchCard *card : before) {
+        if (!m_listed.contains(card))
+            card->hide();
     }
     showPage(Content::Matches, m_matchesPage);
     if (focused) {

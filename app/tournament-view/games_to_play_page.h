@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QtGlobal>
@@ -124,6 +125,8 @@ private:
     void showInfo(const QString &text);
     // Shows `page` of the content as `content`.
     void showPage(Content content, QWidget *page);
+    // After a redraw: the focus that was on `before`, in the page, stays in it.
+    void keepFocus(const QPointer<QWidget> &before);
     void showFinals(const TournamentDetail &detail, const PlayerNames &names, bool organiser);
     // Lists the cards of `toPlay` (each made already) in its order.
     void showMatches(const QList<MatchRecord> &toPlay, const PlayerNames &names,

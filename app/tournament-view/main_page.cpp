@@ -304,6 +304,10 @@ void MainPage::retranslate()
     m_navigation->setLabel(PlayersAndStatistics, l10n.players_bottom_nav());
     m_navigation->setLabel(GamesToPlay, l10n.ongoing_bottom_nav());
     m_navigation->setLabel(PlayedGames, l10n.played_bottom_nav());
+    // What a screen reader says as the focus enters a page: the title shown
+    // above it.
+    for (int index = 0; index < int(m_pages.size()); ++index)
+        m_pages[size_t(index)]->setAccessibleName(titleOf(index));
     updateFloatingButton();
 }
 

@@ -16,9 +16,9 @@
 #include "app/tournament-view/standings/saved_player_filter.h"
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/drop_down.h"
-#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/navigator.h"
+#include "toolkit/ui/row_list.h"
 
 namespace zq::app {
 
@@ -63,18 +63,19 @@ void PlayedGamesPage::build()
     m_model = new PlayedGamesModel(this);
     m_delegate = new PlayedGameDelegate(this);
     connect(m_delegate, &PlayedGameDelegate::editRequested, this, &PlayedGamesPage::editGame);
-    m_list = new QListView;
+    auto *list = new zq::RowList;
+    m_list = list;
     m_list->setObjectName(QStringLiteral("played_games_list"));
     m_list->setFrameShape(QFrame::NoFrame);
-    m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list->setUniformItemSizes(true);
     m_list->setMouseTracking(true);
     m_list->setItemDelegate(m_delegate);
     m_list->setModel(m_model);
-    // Enter on the current game edits it, as a press on its pencil does.
-    zq::openRowsWithEnter(m_list, [this](const QModelIndex &index) { editGame(index.row()); });
+    // Enter on the current game, or a screen reader's action on a game, edits
+    // it, as a press on its pencil does.
+    list->setOpen([this](const QModelIndex &index) { editGame(index.row()); });
     column->addWidget(m_list, 1);
 
     m_view = new zq::LoadStateView(content);
@@ -109,7 +110,17 @@ void PlayedGamesPage::render()
         filters.append({entry.name, entry.playerId, {}});
     m_filter->setValues(filters);
     m_filter->setValue(played.filterId);
+    // The game the focus comes back to stays the current one (a correction's
+    // reload lays the list anew).
+    const QModelIndex before = m_list->currentIndex();
+    const qint64 current = before.isValid() ? m_model->game(before.row()).matchNumber : 0;
     m_model->setGames(std::move(played.games), played.singles, played.editAllowed);
+    for (int row = 0; current && row < m_model->rowCount(); ++row) {
+        if (m_model->game(row).matchNumber == current) {
+            m_list->setCurrentIndex(m_model->index(row, 0));
+            break;
+        }
+    }
     m_content = Content::List;
     m_view->showContent();
 }
@@ -121,6 +132,10 @@ void PlayedGamesPage::editGame(int row)
     zq::Navigator *navigator = zq::Navigator::of(this);
     if (!navigator)
         return;
+    // The focus comes back to it, however the correction was opened (a
+    // screen reader's action leaves the focus where it was).
+    m_list->setCurrentIndex(m_model->index(row, 0));
+    m_list->setFocus(Qt::OtherFocusReason);
     // Nobody waits: the correction closes itself, and the reload after it
     // redraws this list.
     auto shown = navigator->push(new EditMatchResultPage(m_model->game(row).record));

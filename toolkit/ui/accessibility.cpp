@@ -1,11 +1,14 @@
 #include "toolkit/ui/accessibility.h"
 
+#include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/card.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
+#include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/screen.h"
 #include "toolkit/ui/zoomable_picture.h"
 
 #include <QAbstractButton>
@@ -190,6 +193,85 @@ private:
     Card *card() const { return static_cast<Card *>(widget()); }
 };
 
+// The stack of screens. While a dialog or sheet is open, the entries under
+// it are not among its children: a screen reader reaches no more than the
+// hand and the keyboard do, walking the tree or pointing at the window.
+class StackAccessible : public QAccessibleWidget
+{
+public:
+    explicit StackAccessible(Navigator *navigator)
+        : QAccessibleWidget(navigator)
+    { }
+
+    int childCount() const override { return int(reachable().size()); }
+    QAccessibleInterface *child(int index) const override { return reachable().value(index); }
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        return reachable().indexOf(const_cast<QAccessibleInterface *>(child));
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        // The topmost entry that holds the point, as the hand finds it.
+        const QList<QAccessibleInterface *> children = reachable();
+        for (auto it = children.crbegin(); it != children.crend(); ++it) {
+            if ((*it)->rect().contains(x, y))
+                return *it;
+        }
+        return nullptr;
+    }
+
+private:
+    QList<QAccessibleInterface *> reachable() const
+    {
+        const auto *navigator = static_cast<const Navigator *>(widget());
+        QList<QAccessibleInterface *> children;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *child = QAccessibleWidget::child(i);
+            const auto *shown = child ? qobject_cast<const QWidget *>(child->object()) : nullptr;
+            if (child && !(shown && navigator->isUnderModal(shown)))
+                children.append(child);
+        }
+        return children;
+    }
+};
+
+// A screen: a panel named by its title, which a screen reader says as the
+// focus enters it, so that the user hears which page is shown. A screen that
+// holds pages under a bar of destinations is named only by the name it is
+// given (its pages are named), and a panel without a name is passed over.
+class ScreenAccessible : public QAccessibleWidget
+{
+public:
+    explicit ScreenAccessible(Screen *screen)
+        : QAccessibleWidget(screen, QAccessible::Pane)
+    { }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return title();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    QString title() const
+    {
+        const auto *screen = static_cast<const Screen *>(widget());
+        if (!screen->accessibleName().isEmpty())
+            return screen->accessibleName();
+        for (const BottomNavBar *pages : screen->findChildren<BottomNavBar *>()) {
+            if (Screen::of(pages) == screen)
+                return {};
+        }
+        // Its own title bar's, not one of a screen embedded in it.
+        for (const AppBar *bar : screen->findChildren<AppBar *>()) {
+            if (Screen::of(bar) == screen)
+                return bar->title();
+        }
+        return {};
+    }
+};
+
 bool isRoutePanel(const QWidget *widget)
 {
     const auto *route = qobject_cast<const ModalRoute *>(widget->parentWidget());
@@ -201,6 +283,10 @@ QAccessibleInterface *toolkitInterface(const QString &className, QObject *object
     auto *widget = qobject_cast<QWidget *>(object);
     if (!widget)
         return nullptr;
+    if (className == QLatin1String("zq::Navigator"))
+        return new StackAccessible(static_cast<Navigator *>(widget));
+    if (className == QLatin1String("zq::Screen") && !qobject_cast<ModalRoute *>(widget))
+        return new ScreenAccessible(static_cast<Screen *>(widget));
     if (className == QLatin1String("zq::MessageBarHost"))
         return new NotificationAccessible(widget, [](const QWidget *bar) {
             return static_cast<const MessageBarHost *>(bar)->currentText();

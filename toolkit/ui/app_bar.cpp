@@ -5,6 +5,7 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/theme.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -76,7 +77,20 @@ AppBar::AppBar(const QString &title, QWidget *parent)
 
 void AppBar::setTitle(const QString &title)
 {
+    if (title == m_title->text())
+        return;
+    // The screen is named by its title: a screen reader that knows the old
+    // name is told the new one.
+    Screen *screen = Screen::of(this);
+    QAccessibleInterface *named = screen && QAccessible::isActive()
+        ? QAccessible::queryAccessibleInterface(screen)
+        : nullptr;
+    const QString before = named ? named->text(QAccessible::Name) : QString();
     m_title->setText(title);
+    if (named && named->text(QAccessible::Name) != before) {
+        QAccessibleEvent renamed(screen, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 QString AppBar::title() const

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QTextOption>
@@ -98,8 +99,17 @@ bool AppShell::event(QEvent *event)
 
 bool AppShell::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::FocusIn)
-        m_navigator->takeFocus();
+    // Handed on once the holder has taken it: moved from within its focus
+    // event, a screen reader would be told of the holder after the control.
+    if (watched == parentWidget() && event->type() == QEvent::FocusIn) {
+        QMetaObject::invokeMethod(
+            m_navigator,
+            [navigator = m_navigator, holder = QPointer<QWidget>(parentWidget())] {
+                if (holder && QApplication::focusWidget() == holder)
+                    navigator->takeFocus();
+            },
+            Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

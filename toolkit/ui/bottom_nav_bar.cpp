@@ -1,10 +1,13 @@
 #include "toolkit/ui/bottom_nav_bar.h"
 
 #include "toolkit/ui/accessibility.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/material_icons.h"
+#include "toolkit/ui/screen.h"
 #include "toolkit/ui/theme.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QStackedWidget>
@@ -65,7 +68,7 @@ BottomNavBar::BottomNavBar(QWidget *parent)
     m_items->setContentsMargins(0, 0, 0, 0);
     m_items->setSpacing(0);
     m_group->setExclusive(true);
-    connect(m_group, &QButtonGroup::idClicked, this, &BottomNavBar::setCurrentIndex);
+    connect(m_group, &QButtonGroup::idClicked, this, &BottomNavBar::choose);
 }
 
 int BottomNavBar::addPage(QWidget *page, const QString &iconName, const QString &label)
@@ -129,6 +132,46 @@ void BottomNavBar::setCurrentIndex(int index)
         }
     }
     emit currentChanged(index);
+}
+
+void BottomNavBar::choose(int index)
+{
+    const bool fromTheBar = holdsFocus(m_bar);
+    // Focus in the page that goes would move to whatever Qt finds first in
+    // the new page, an unnamed container as often as not: it goes once, to
+    // the control the new page names.
+    if (QWidget *focused = QApplication::focusWidget(); !fromTheBar && holdsFocus(m_pages))
+        focused->clearFocus();
+    setCurrentIndex(index);
+    QWidget *control = fromTheBar ? destination(index) : shownControl();
+    if (control && control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget *BottomNavBar::shownControl() const
+{
+    QWidget *shown = m_pages->currentWidget();
+    QWidget *control = nullptr;
+    if (auto *screen = qobject_cast<Screen *>(shown))
+        control = screen->mainControl();
+    else if (shown)
+        control = tabStops(shown).value(0);
+    return control ? control : destination(currentIndex());
+}
+
+QAbstractButton *BottomNavBar::destination(int index) const
+{
+    return m_group->button(index);
+}
+
+QAbstractButton *BottomNavBar::destinationOf(const QWidget *context) const
+{
+    for (int i = 0; i < count(); ++i) {
+        const QWidget *shown = page(i);
+        if (context && (shown == context || shown->isAncestorOf(context)))
+            return destination(i);
+    }
+    return nullptr;
 }
 
 void BottomNavBar::updateItemColours()

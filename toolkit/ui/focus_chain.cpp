@@ -1,5 +1,7 @@
 #include "toolkit/ui/focus_chain.h"
 
+#include "toolkit/ui/ancestor.h"
+#include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/screen.h"
 
@@ -44,7 +46,10 @@ bool isTabStop(const QWidget *widget, const QWidget *root)
     // Popups (a drop-down's list) are windows of their own.
     if (widget->window() != root->window())
         return false;
-    return widget->isVisibleTo(root) && widget->isEnabled() && !widget->size().isEmpty();
+    // The focused control stays a stop while it is disabled (it went busy),
+    // so that Tab goes on from its place.
+    return widget->isVisibleTo(root) && (widget->isEnabled() || widget->hasFocus())
+        && !widget->size().isEmpty();
 }
 
 namespace {
@@ -179,14 +184,26 @@ bool holdsFocus(const QWidget *widget)
     return widget && focused && (focused == widget || widget->isAncestorOf(focused));
 }
 
+bool focusIsOnDisabledControl()
+{
+    const QWidget *focused = QApplication::focusWidget();
+    return focused && focused->isVisible() && !focused->isEnabled();
+}
+
 void handFocusOver(QWidget *successor, const QWidget *context)
 {
+    // Already there (a control that went busy keeps the focus).
+    if (successor && successor->hasFocus())
+        return;
     const auto shows = [](const QWidget *widget) {
         return widget && widget->isVisible() && widget->isEnabled();
     };
-    if (!shows(successor)) {
-        Screen *page = Screen::of(context);
+    Screen *page = Screen::of(context);
+    if (!shows(successor))
         successor = page ? page->mainControl() : nullptr;
+    if (!shows(successor)) {
+        const auto *bar = ancestorOf<BottomNavBar>(page);
+        successor = bar ? bar->destinationOf(page) : nullptr;
     }
     if (shows(successor))
         successor->setFocus(Qt::OtherFocusReason);

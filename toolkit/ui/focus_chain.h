@@ -47,12 +47,21 @@ bool isPlacedFocus(const QWidget *page, const QWidget *control);
 // Whether the focus is on `widget` or on a control inside it.
 bool holdsFocus(const QWidget *widget);
 
+// Whether the focused control shows but is disabled: it has just gone busy
+// (a Save whose request runs). Qt would move the focus on from it, to the
+// window's first control as often as not, with the ring of a Tab; it stays
+// there instead, where the user is, and the control takes keys again once
+// it is free. Tab and Backtab go on from it as from any stop.
+bool focusIsOnDisabledControl();
+
 // Hands the focus to `successor`, the control that takes the place of one
 // that has gone or is about to go (the next card's first score field after a
 // card whose match was saved), or, when that does not show, to the main
-// control of the page that holds `context` (Screen::mainControl); never to
-// the window's first control. A page calls it after laying its content anew
-// when holdsFocus() said the focus was in what went.
+// control of the page that holds `context` (Screen::mainControl), or, on a
+// page with no control left, to its destination in the bar of destinations
+// it stands under; never to the window's first control. A page calls it
+// after laying its content anew when holdsFocus() said the focus was in
+// what went.
 void handFocusOver(QWidget *successor, const QWidget *context);
 
 // Whether `widget` draws its own focus (a text field's or a drop-down's frame),

@@ -29,6 +29,20 @@ ModalRoute::ModalRoute(Builder builder, bool dismissible, QWidget *parent)
     installAccessibility();
 }
 
+namespace {
+
+// A panel named by its builder had its accessible interface made then, as
+// what it is alone (a progress ring, a label); made again now that it is the
+// route's, it is the dialog a screen reader is told of.
+void forgetEarlierInterface(QWidget *panel)
+{
+    QAccessibleInterface *earlier = QAccessible::queryAccessibleInterface(panel);
+    if (earlier && earlier->role() != QAccessible::Dialog)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
+}
+
+} // namespace
+
 void ModalRoute::build()
 {
     // The panel floats freely over the scrim rather than filling the route.
@@ -40,6 +54,7 @@ void ModalRoute::build()
     m_panel = content ? wrap(content) : nullptr;
     if (m_panel) {
         m_panel->setParent(this);
+        forgetEarlierInterface(m_panel);
         m_panel->setAttribute(Qt::WA_NoMousePropagation);
         m_panel->installEventFilter(this);
         placePanel();
@@ -96,25 +111,23 @@ void ModalRoute::focusPanel()
         }
     }
     // A panel with nothing to press holds the focus itself: the dialog, by
-    // its name, is what a screen reader then says the user is in.
+    // its name, is what a screen reader then says the user is in. Where a
+    // control takes it, the reader says the dialog (its title and question)
+    // round the control, since the focus came into it from outside; the
+    // focus is told once, last, so nothing cuts the control's word short.
     if (first)
         first->setFocus(Qt::PopupFocusReason);
     else if (m_panel)
         m_panel->setFocus(Qt::PopupFocusReason);
     else
         setFocus(Qt::PopupFocusReason);
-    // A reader speaks the dialog, its title and its question, and not only
-    // the button the focus went to: the focus is told at the dialog after
-    // the button's own word. Not so for a field, whose typing a reader
-    // follows only while the field has the focus.
-    if (m_panel && m_panel->isVisible()) {
-        QAccessibleEvent opened(m_panel, QAccessible::Focus);
-        QAccessible::updateAccessibility(&opened);
-    }
 }
 
 bool ModalRoute::focusNextPrevChild(bool next)
 {
+    // A control that went busy keeps the focus (see focusIsOnDisabledControl).
+    if (focusIsOnDisabledControl())
+        return true;
     // The focus goes round inside the panel and never leaves the route.
     moveFocusAlong(focusChain(), next);
     return true;

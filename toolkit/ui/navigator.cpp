@@ -1,5 +1,6 @@
 #include "toolkit/ui/navigator.h"
 
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/ancestor.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/focus_chain.h"
@@ -9,10 +10,12 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 #include <coroutine>
@@ -88,6 +91,8 @@ Navigator::Navigator(QWidget *parent)
 {
     // Some keys are seen before the focused control (see eventFilter).
     qApp->installEventFilter(this);
+    // What lies under a dialog is out of a screen reader's reach too.
+    installAccessibility();
 }
 
 Navigator::~Navigator()
@@ -213,6 +218,36 @@ Screen *Navigator::entryOf(const QWidget *context) const
     return nullptr;
 }
 
+bool Navigator::isUnderModal(const QWidget *widget) const
+{
+    const Screen *entry = entryOf(widget);
+    for (auto it = m_entries.rbegin(); entry && it != m_entries.rend(); ++it) {
+        if (it->screen == entry)
+            return false;
+        if (qobject_cast<ModalRoute *>(it->screen.data()))
+            return true;
+    }
+    return false;
+}
+
+void Navigator::forgetWhatIsUnderModal()
+{
+    // Nothing was given when no screen reader listens.
+    if (!QAccessible::isActive())
+        return;
+    for (const Entry &entry : m_entries) {
+        if (!entry.screen || !isUnderModal(entry.screen))
+            continue;
+        QList<QWidget *> widgets = entry.screen->findChildren<QWidget *>();
+        widgets.prepend(entry.screen);
+        for (QWidget *widget : std::as_const(widgets)) {
+            // Made anew when asked for again, under another id.
+            if (QAccessibleInterface *given = QAccessible::queryAccessibleInterface(widget))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(given));
+        }
+    }
+}
+
 Navigator *Navigator::of(const QWidget *context)
 {
     return ancestorOf<Navigator>(context);
@@ -309,10 +344,12 @@ bool Navigator::eventFilter(QObject *watched, QEvent *event)
     // move the focus.
     if (key->key() == Qt::Key_Left && isBackKey(key) && stepBack())
         return true;
-    // A text box would take Tab as a character and never let the focus go on.
+    // A text box would take Tab as a character and never let the focus go on;
+    // a control that went busy takes no key, and Tab goes on from its place.
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
     if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        && (qobject_cast<QPlainTextEdit *>(watched) || qobject_cast<QTextEdit *>(watched))) {
+        && (qobject_cast<QPlainTextEdit *>(watched) || qobject_cast<QTextEdit *>(watched)
+            || focusIsOnDisabledControl())) {
         const bool next = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
         auto *route = qobject_cast<ModalRoute *>(current());
         moveFocusAlong(route ? route->focusChain() : tabStops(current()), next);
@@ -343,6 +380,11 @@ void Navigator::keyPressEvent(QKeyEvent *event)
 
 bool Navigator::focusNextPrevChild(bool next)
 {
+    // Qt moves the focus on from a control that has just been disabled; it
+    // stays (see focusIsOnDisabledControl). Keys never come here for it:
+    // the event filter takes Tab first.
+    if (focusIsOnDisabledControl())
+        return true;
     // Qt moves the focus on from a control whose page is being hidden; the
     // navigator holds it instead, and focusTop() puts it where it belongs.
     QWidget *focused = QApplication::focusWidget();
@@ -416,6 +458,10 @@ void Navigator::updateVisibility()
         }
     }
     focusTop();
+    // Once the press or the key that opened a dialog has been handled: the
+    // interface it came through may be among those dropped.
+    if (qobject_cast<ModalRoute *>(current()))
+        QTimer::singleShot(0, this, &Navigator::forgetWhatIsUnderModal);
 }
 
 } // namespace zq

@@ -70,6 +70,11 @@ public:
     // it), or null.
     Screen *entryOf(const QWidget *context) const;
 
+    // Whether `widget` is in an entry under an open dialog or sheet: shown
+    // through its scrim, out of reach of the hand, the keyboard and a screen
+    // reader alike.
+    bool isUnderModal(const QWidget *widget) const;
+
     // The navigator that holds `context`, or null.
     static Navigator *of(const QWidget *context);
     // Removes the entry that holds `context` from its navigator, completing
@@ -110,6 +115,9 @@ private:
     void popAbove(int index);
     void updateVisibility();
     void focusTop();
+    // Drops what a screen reader was given of the entries under an open
+    // dialog or sheet, so that no reference it kept presses them.
+    void forgetWhatIsUnderModal();
 
     std::vector<Entry> m_entries;
 };

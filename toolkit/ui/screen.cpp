@@ -1,6 +1,7 @@
 #include "toolkit/ui/screen.h"
 
 #include "toolkit/ui/ancestor.h"
+#include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/load_state.h"
@@ -89,6 +90,12 @@ QWidget *Screen::mainControl() const
     if (m_mainControl && isAncestorOf(m_mainControl) && m_mainControl->isVisibleTo(this)
         && m_mainControl->isEnabled())
         return m_mainControl;
+    // A screen of pages under a bar of destinations: the page shown names it,
+    // not the title bar above the pages.
+    for (const BottomNavBar *bar : findChildren<BottomNavBar *>()) {
+        if (of(bar) == this && bar->isVisibleTo(this))
+            return bar->shownControl();
+    }
     const QList<QWidget *> stops = tabStops(this);
     return stops.isEmpty() ? nullptr : stops.first();
 }

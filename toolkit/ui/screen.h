@@ -97,7 +97,9 @@ public:
     // The control the focus goes to when the screen opens, when the window is
     // activated with no control of it focused, and when the control that had
     // the focus goes (see handFocusOver in focus_chain.h). Unset, it is the
-    // screen's first field, else its first stop of Tab.
+    // screen's first field, else its first stop of Tab; on a screen of pages
+    // under a bar of destinations, that of the page shown
+    // (BottomNavBar::shownControl).
     void setMainControl(QWidget *control) { m_mainControl = control; }
     QWidget *mainControl() const;
 

@@ -1,7 +1,10 @@
 #include "toolkit/ui/screen_task.h"
 
 #include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
+
+#include <QApplication>
 
 #include <QtDebug>
 
@@ -71,6 +74,7 @@ BusyScope::BusyScope(BusyButton *button)
 BusyScope::BusyScope(QObject *owner, std::function<void(bool busy)> setBusy)
     : m_owner(owner)
     , m_setBusy(std::move(setBusy))
+    , m_focused(QApplication::focusWidget())
 {
     if (m_owner)
         m_setBusy(true);
@@ -78,8 +82,16 @@ BusyScope::BusyScope(QObject *owner, std::function<void(bool busy)> setBusy)
 
 BusyScope::~BusyScope()
 {
-    if (m_owner)
-        m_setBusy(false);
+    if (!m_owner)
+        return;
+    m_setBusy(false);
+    // Busy took the focus away to nowhere (or to the stack, which holds it
+    // for no control): it comes back where it was.
+    QWidget *control = m_focused.data();
+    const QWidget *focused = QApplication::focusWidget();
+    const bool nowhere = !focused || qobject_cast<const Navigator *>(focused);
+    if (nowhere && control && control->isVisible() && control->isEnabled())
+        control->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace zq

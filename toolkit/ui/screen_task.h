@@ -242,6 +242,11 @@ private:
 // Where more than one button is busy (a card whose fields lock too, one row
 // of a list), the owner says what busy means: `setBusy(true)` runs at once,
 // `setBusy(false)` when the scope ends, unless `owner` is gone by then.
+//
+// The focus stays where the user is: on a control that went busy (see
+// focusIsOnDisabledControl in focus_chain.h), and where busy took it away
+// from the control that had it (a card that locks as a whole), the control
+// has it back when the scope ends, unless the user has put it elsewhere.
 class BusyButton;
 class BusyScope
 {
@@ -262,6 +267,8 @@ public:
 private:
     QPointer<QObject> m_owner;
     std::function<void(bool busy)> m_setBusy;
+    // The control that had the focus when the scope began.
+    QPointer<QWidget> m_focused;
 };
 
 } // namespace zq

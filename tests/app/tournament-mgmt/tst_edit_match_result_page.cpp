@@ -1,6 +1,7 @@
 // The correction of a saved score, opened with a match as the played games
 // open it: the dialog's line, the request it sends, the scores it refuses,
-// the tournament it saves to, and an expired session.
+// the tournament it saves to, an expired session, the lists that open it
+// (by key, by a screen reader's action) and where the focus is after it.
 #include <QtTest/QtTest>
 
 #include <QAccessible>
@@ -18,10 +19,12 @@
 #include "app/tournament-mgmt/editable_matches_model.h"
 #include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/played_games_page.h"
+#include "app/tournament-view/standings/played_game_delegate.h"
 #include "app/widgets/score_field.h"
 #include "tests/support/app/match_play_fixture.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/wait_until.h"
+#include "tests/support/screen_reader_listens.h"
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/navigator.h"
 
@@ -89,6 +92,10 @@ private slots:
     void listMode();
     void enterOnTheCurrentRowCorrectsIt_data();
     void enterOnTheCurrentRowCorrectsIt();
+    void aReadersActionOnARowCorrectsIt_data();
+    void aReadersActionOnARowCorrectsIt();
+    void theFocusComesBackToTheCorrectedGame_data();
+    void theFocusComesBackToTheCorrectedGame();
 
 private:
     // Opens the correction of `number` and waits for its dialog.
@@ -118,6 +125,29 @@ private:
         return zq::test::waitUntil([this] { return !m_page; });
     }
     QList<LoggedRequest> corrections() const { return m_fixture->requestsTo(kChangeResult); }
+    // Opens a list whose rows a correction opens, with a third row: the played
+    // games, or the correction page's own list.
+    QAbstractItemView *openList(bool playedGames, int row, qint64 *number)
+    {
+        m_fixture->load(demo());
+        if (playedGames) {
+            auto *page = m_fixture->open(new PlayedGamesPage);
+            *number = page->model()->game(row).matchNumber;
+            return page->view();
+        }
+        auto *page = m_fixture->open(new EditMatchResultPage(std::nullopt));
+        *number = page->listModel()->match(row).matchNumber;
+        return page->findChild<QListView *>(QStringLiteral("editable_matches"));
+    }
+    // Whether the dialog open is the correction of `number`.
+    bool correcting(qint64 number) const
+    {
+        const QString title = catalogue().edit_match_id_title(QString::number(number));
+        const QList<QLabel *> labels
+            = dialog() ? dialog()->findChildren<QLabel *>() : QList<QLabel *>();
+        return std::any_of(labels.begin(), labels.end(),
+            [&title](const QLabel *label) { return label->text() == title; });
+    }
 
     std::unique_ptr<MatchPlayFixture> m_fixture;
     QPointer<EditMatchResultPage> m_page;
@@ -460,6 +490,119 @@ void MatchCorrectionTest::enterOnTheCurrentRowCorrectsIt()
     QVERIFY(std::any_of(labels.begin(), labels.end(),
         [&title](const QLabel *label) { return label->text() == title; }));
     QVERIFY(corrections().isEmpty());
+}
+
+void MatchCorrectionTest::aReadersActionOnARowCorrectsIt_data()
+{
+    QTest::addColumn<bool>("playedGames");
+    QTest::newRow("played games") << true;
+    QTest::newRow("correction list") << false;
+}
+
+// The one action a list's row offers a screen reader corrects it; a click
+// beside the pencil and the arrow keys neither correct nor choose a row.
+void MatchCorrectionTest::aReadersActionOnARowCorrectsIt()
+{
+    QFETCH(bool, playedGames);
+    const int row = 2;
+    qint64 number = 0;
+    QAbstractItemView *view = openList(playedGames, row, &number);
+    QVERIFY(view);
+    zq::Navigator *navigator = m_fixture->core().shell().navigator();
+    zq::Screen *page = navigator->current();
+    const QModelIndex index = view->model()->index(row, 0);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QVERIFY(zq::test::tabTo(view));
+    zq::test::pressKey(Qt::Key_Down);
+    // A row opened would have put its correction on the stack at once, once
+    // the queued selection was seen.
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(navigator->current(), page);
+    QVERIFY(!view->selectionModel()->hasSelection());
+
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(list && list->tableInterface());
+    QAccessibleInterface *cell = list->tableInterface()->cellAt(row, 0);
+    QVERIFY(cell && cell->actionInterface());
+    const QStringList actions = cell->actionInterface()->actionNames();
+    QCOMPARE(actions.size(), 1);
+    cell->actionInterface()->doAction(actions.first());
+    QVERIFY(zq::test::waitUntil([&] { return correcting(number); }));
+    QVERIFY(!view->selectionModel()->hasSelection());
+    QVERIFY(corrections().isEmpty());
+}
+
+void MatchCorrectionTest::theFocusComesBackToTheCorrectedGame_data()
+{
+    QTest::addColumn<bool>("playedGames");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("played games, opened with Enter, saved") << true << "Enter" << true;
+    QTest::newRow("played games, opened with the pencil, saved") << true << "pencil" << true;
+    QTest::newRow("played games, opened with Enter, Escape") << true << "Enter" << false;
+    QTest::newRow("played games, opened by a reader, Escape") << true << "reader" << false;
+    QTest::newRow("correction list, opened with Enter, saved") << false << "Enter" << true;
+}
+
+// After the correction the focus is on the game that was corrected, not on
+// the first, and a screen reader hears that game.
+void MatchCorrectionTest::theFocusComesBackToTheCorrectedGame()
+{
+    QFETCH(bool, playedGames);
+    QFETCH(QString, opened);
+    QFETCH(bool, saved);
+    const int row = 2;
+    qint64 number = 0;
+    QAbstractItemView *view = openList(playedGames, row, &number);
+    QVERIFY(view);
+    const auto numberAt = [view](const QModelIndex &index) {
+        if (const auto *games = qobject_cast<const PlayedGamesModel *>(view->model()))
+            return games->game(index.row()).matchNumber;
+        return qobject_cast<const EditableMatchesModel *>(view->model())
+            ->match(index.row())
+            .matchNumber;
+    };
+    zq::Screen *page = m_fixture->core().shell().navigator()->current();
+    // A reader presses with the focus where it was, on the filter here.
+    QVERIFY(zq::test::tabTo(opened == "reader" ? page->findChild<QWidget *>("played_games_filter")
+                                               : static_cast<QWidget *>(view)));
+    if (opened == "reader") {
+        QAccessibleInterface *cell
+            = QAccessible::queryAccessibleInterface(view)->tableInterface()->cellAt(row, 0);
+        cell->actionInterface()->doAction(cell->actionInterface()->actionNames().first());
+    } else if (opened == "Enter") {
+        for (int i = 0; i < row; ++i)
+            zq::test::pressKey(Qt::Key_Down);
+        zq::test::pressKey(Qt::Key_Return);
+    } else {
+        const QRect item = view->visualRect(view->model()->index(row, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+            PlayedGameDelegate::pencilRect(item.adjusted(6, 3, -6, -3), view->layoutDirection())
+                .center());
+    }
+    QVERIFY(zq::test::waitUntil([&] { return correcting(number); }));
+
+    const zq::test::ScreenReaderListens reader({QAccessible::Focus});
+    if (saved) {
+        typeAndSave("6", "1");
+        QVERIFY(zq::test::waitUntil([this] { return corrections().size() == 1; }));
+    } else {
+        zq::test::pressKey(Qt::Key_Escape);
+    }
+    QVERIFY(zq::test::waitUntil([&] {
+        return m_fixture->core().shell().navigator()->current() == page && view->hasFocus()
+            && !m_fixture->core().appState().tournament().isLoading();
+    }));
+    QCoreApplication::processEvents();
+    QVERIFY(view->currentIndex().isValid());
+    QCOMPARE(numberAt(view->currentIndex()), number);
+    const QString said = QAccessible::queryAccessibleInterface(view)
+                             ->tableInterface()
+                             ->cellAt(view->currentIndex().row(), 0)
+                             ->text(QAccessible::Name);
+    QVERIFY(zq::test::waitUntil(
+        [&] { return !reader.heard().isEmpty() && reader.heard().last().name == said; }));
+    QCOMPARE(reader.heard().last().role, QAccessible::ListItem);
 }
 
 QTEST_MAIN(MatchCorrectionTest)

@@ -4,6 +4,7 @@
 // details and help dialogs, and leaving the page without a choice.
 #include <QtTest/QtTest>
 
+#include <QtGui/QAccessible>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -31,6 +32,7 @@
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 
@@ -78,6 +80,7 @@ private slots:
     void confirmation();
     void confirmationWithoutConnection();
     void confirmationStripsOneSlashAndSendsTheOldAddress();
+    void theBusyIndicatorIsANamedDialog();
     void skip_data();
     void skip();
     void changeOfSiteSignsOutAndKeepsTheTokenHome_data();
@@ -531,6 +534,23 @@ void SiteChoiceTest::confirmationStripsOneSlashAndSendsTheOldAddress()
     QCOMPARE(sent.body,
         QByteArray("{\"url\":\"" + club.toUtf8() + "\",\"old_url\":\"https://previous.example\"}"));
     QCOMPARE(m_club->requests().first().path, "/index.php");
+}
+
+// While the choice is sent, a screen reader hears what the indicator that
+// covers the page stands for.
+void SiteChoiceTest::theBusyIndicatorIsANamedDialog()
+{
+    m_fixture->directory().script(kRegistrationRoute, {.body = "{}", .delayMs = 300});
+    openPage();
+    QTest::keyClicks(field("website_manual"), m_club->baseUrl().toString());
+    button("website_continue")->click();
+    auto *route = m_fixture->navigator()->findChild<zq::ModalRoute *>("website_progress");
+    QVERIFY(route && route->panel());
+    QAccessibleInterface *panel = QAccessible::queryAccessibleInterface(route->panel());
+    QVERIFY(panel);
+    QCOMPARE(panel->role(), QAccessible::Dialog);
+    QCOMPARE(panel->text(QAccessible::Name), texts().processing_request());
+    QVERIFY(zq::test::waitUntil([this] { return m_fixture->navigator()->current() == m_page; }));
 }
 
 void SiteChoiceTest::skip_data()

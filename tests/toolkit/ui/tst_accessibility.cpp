@@ -168,8 +168,10 @@ private slots:
     }
 
     // A dialog or a sheet is a dialog to a reader, named by its title or the
-    // name it was given and described by its question; as it opens, the
-    // reader is told the focus is in the dialog after the button took it.
+    // name it was given and described by its question; it shows with its
+    // focus settled: the reader hears the dialog shown, then the focus on
+    // its control (which it says with the dialog round it), and nothing
+    // after that takes the focus back to the dialog itself.
     void dialogsAreNamedDialogs_data()
     {
         QTest::addColumn<bool>("sheet");
@@ -184,7 +186,8 @@ private slots:
         QFETCH(bool, sheet);
         QFETCH(QString, name);
         QFETCH(QString, description);
-        const test::ScreenReaderListens reader({QAccessible::Focus, QAccessible::Alert});
+        const test::ScreenReaderListens reader(
+            {QAccessible::Focus, QAccessible::Alert, QAccessible::ObjectShow});
         if (sheet) {
             BottomSheetOptions options;
             options.name = name;
@@ -210,9 +213,16 @@ private slots:
         QCOMPARE(dialog->role(), QAccessible::Dialog);
         QCOMPARE(dialog->text(QAccessible::Name), name);
         QCOMPARE(dialog->text(QAccessible::Description), description);
-        QVERIFY(!told.isEmpty());
-        QCOMPARE(told.last().type, QAccessible::Focus);
-        QCOMPARE(told.last().object, route->panel());
+        const auto shown = std::find_if(told.begin(), told.end(), [&](const auto &heard) {
+            return heard.type == QAccessible::ObjectShow && heard.object == route->panel();
+        });
+        QVERIFY(shown != told.end());
+        QList<QObject *> focusedAfter;
+        for (auto heard = shown; heard != told.end(); ++heard) {
+            if (heard->type == QAccessible::Focus)
+                focusedAfter.append(heard->object);
+        }
+        QCOMPARE(focusedAfter, QList<QObject *>{QApplication::focusWidget()});
     }
 
     // Painted widgets are what they look like, not bare areas; a card is a

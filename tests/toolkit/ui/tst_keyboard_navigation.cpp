@@ -14,7 +14,9 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/screen_task.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -23,6 +25,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
 
 using namespace zq;
 
@@ -72,8 +76,13 @@ protected:
         column->addWidget(tick);
         column->addStretch(1);
         nav->addPage(content, QStringLiteral("list"), QStringLiteral("One"));
-        nav->addPage(
-            new QLabel(QStringLiteral("two")), QStringLiteral("info"), QStringLiteral("Two"));
+        auto *two = new QWidget;
+        auto *twoColumn = new QVBoxLayout(two);
+        twoColumn->addWidget(new QLabel(QStringLiteral("two")));
+        auto *onTwo = new QPushButton(QStringLiteral("On two"));
+        onTwo->setObjectName(QStringLiteral("on_two"));
+        twoColumn->addWidget(onTwo);
+        nav->addPage(two, QStringLiteral("info"), QStringLiteral("Two"));
         const QList<QAbstractButton *> items = nav->bar()->findChildren<QAbstractButton *>();
         for (int i = 0; i < items.size(); ++i)
             items[i]->setObjectName(QStringLiteral("destination_%1").arg(i + 1));
@@ -141,6 +150,40 @@ protected:
     }
 };
 
+// A page with a button that turns busy while its request runs, and a card
+// whose save locks the whole card.
+class BusyPage : public Screen
+{
+public:
+    AppBar *appBar = nullptr;
+    BusyButton *save = nullptr;
+    QWidget *card = nullptr;
+    QPushButton *cardSave = nullptr;
+
+protected:
+    void build() override
+    {
+        auto *scaffold = new Scaffold;
+        appBar = new AppBar(QStringLiteral("Busy"));
+        scaffold->setAppBar(appBar);
+        auto *content = new QWidget;
+        auto *column = new QVBoxLayout(content);
+        save = new BusyButton(QStringLiteral("Save"));
+        save->setObjectName(QStringLiteral("save"));
+        column->addWidget(save);
+        card = new QWidget;
+        auto *inCard = new QVBoxLayout(card);
+        cardSave = new QPushButton(QStringLiteral("Save the card"));
+        cardSave->setObjectName(QStringLiteral("card_save"));
+        inCard->addWidget(new QLineEdit);
+        inCard->addWidget(cardSave);
+        column->addWidget(card);
+        column->addStretch(1);
+        scaffold->setBody(content);
+        setBody(scaffold);
+    }
+};
+
 // Until the page stands as the user first sees it: laid out, its floating
 // button in its corner.
 bool settled(Screen *page)
@@ -181,16 +224,17 @@ private slots:
     {
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::addColumn<QStringList>("order");
-        // The page opens on its first stop, the back arrow, which has no
-        // object name: the bar makes it. The bar of destinations is one stop,
-        // at its current destination, as a tab bar is; the arrow keys go
-        // along it.
+        // The page opens on the first stop of the page shown under its bar of
+        // destinations, "first", and Tab goes round from there; the back
+        // arrow has no object name: the bar makes it. The bar of
+        // destinations is one stop, at its current destination, as a tab bar
+        // is; the arrow keys go along it.
         QTest::newRow("left to right") << Qt::LeftToRight
-                                       << QStringList{"reload", "first", "second", "tick",
-                                              "floating", "destination_1", QString()};
+                                       << QStringList{"second", "tick", "floating", "destination_1",
+                                              QString(), "reload", "first"};
         QTest::newRow("right to left") << Qt::RightToLeft
-                                       << QStringList{"reload", "first", "second", "tick",
-                                              "floating", "destination_1", QString()};
+                                       << QStringList{"second", "tick", "floating", "destination_1",
+                                              QString(), "reload", "first"};
     }
     void tabGoesRoundInReadingOrder()
     {
@@ -203,8 +247,12 @@ private slots:
         QVERIFY(zq::test::waitUntil([&] { return settled(page); }));
         QCOMPARE(tabRound(int(order.size())), order);
         // Backtab walks the same way back.
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("destination_1"));
+        QStringList backwards;
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            backwards.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(backwards, (QStringList{"reload", QString(), "destination_1"}));
         // The arrow towards the next destination reaches it, and Tab then
         // stops there.
         QTest::keyClick(QApplication::focusWidget(),
@@ -340,18 +388,19 @@ private slots:
         // The page above starts on its main control, the page below keeps
         // none of its own.
         QVERIFY(!page->isAncestorOf(QApplication::focusWidget()));
-        QCOMPARE(QApplication::focusWidget(), above->appBar->backButton());
+        QCOMPARE(QApplication::focusWidget(), above->findChild<QWidget *>(QStringLiteral("first")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QCOMPARE(m_shell->navigator()->current(), page);
         QCOMPARE(QApplication::focusWidget(), first);
     }
 
     // A page opens with the focus on a named control, never on the bare
-    // stack: the one it names as its main control, else its first stop.
+    // stack: the one it names as its main control, else the first stop of
+    // the page shown under its bar of destinations, not its title bar.
     void aPageOpensOnItsMainControl_data()
     {
         QTest::addColumn<QString>("main");
-        QTest::newRow("none named: the first stop, the back arrow") << QString();
+        QTest::newRow("none named: the first stop of the page shown") << QString();
         QTest::newRow("named by the page") << QStringLiteral("second");
     }
     void aPageOpensOnItsMainControl()
@@ -362,12 +411,51 @@ private slots:
         m_shell->navigator()->push(page);
         QVERIFY(zq::test::waitUntil([&] { return page->appBar && page->appBar->backButton(); }));
         QWidget *expected
-            = main.isEmpty() ? page->appBar->backButton() : page->findChild<QWidget *>(main);
+            = page->findChild<QWidget *>(main.isEmpty() ? QStringLiteral("first") : main);
         QVERIFY(zq::test::waitUntil([&] { return QApplication::focusWidget() == expected; }));
         // Back on it after the window was left and activated again.
         m_shell->navigator()->setFocus();
         m_shell->navigator()->takeFocus();
         QCOMPARE(QApplication::focusWidget(), expected);
+    }
+
+    // A press of a destination from the bar's own keys leaves the focus on
+    // the bar, at the new destination; a click, or a screen reader's press,
+    // puts it on the new page's first control.
+    void aDestinationPressedShowsItsPage_data()
+    {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QString>("focusedAfter");
+        QTest::newRow("click") << QStringLiteral("click") << QStringLiteral("on_two");
+        QTest::newRow("a screen reader's press")
+            << QStringLiteral("action") << QStringLiteral("on_two");
+        QTest::newRow("the arrow along the bar")
+            << QStringLiteral("arrow") << QStringLiteral("destination_2");
+    }
+    void aDestinationPressedShowsItsPage()
+    {
+        QFETCH(QString, press);
+        QFETCH(QString, focusedAfter);
+        auto *page = new ControlsPage;
+        m_shell->navigator()->push(page);
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar && page->appBar->backButton(); }));
+        QVERIFY(zq::test::waitUntil([&] { return settled(page); }));
+        auto *destination = page->findChild<QAbstractButton *>(QStringLiteral("destination_2"));
+        QVERIFY(destination);
+        if (press == QLatin1String("click")) {
+            QTest::mouseClick(destination, Qt::LeftButton);
+        } else if (press == QLatin1String("action")) {
+            QAccessibleInterface *tab = QAccessible::queryAccessibleInterface(destination);
+            QVERIFY(tab && tab->actionInterface());
+            tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            QVERIFY(test::tabTo(page->findChild<QWidget *>(QStringLiteral("destination_1")), 12));
+            test::pressKey(
+                m_shell->layoutDirection() == Qt::LeftToRight ? Qt::Key_Right : Qt::Key_Left);
+        }
+        auto *nav = page->findChild<BottomNavBar *>();
+        QCOMPARE(nav->currentIndex(), 1);
+        QCOMPARE(QApplication::focusWidget(), page->findChild<QWidget *>(focusedAfter));
     }
 
     // A page with nothing to take the focus while it loads gives it to what
@@ -412,6 +500,76 @@ private slots:
         QTest::mouseClick(first, Qt::LeftButton);
         QVERIFY(first->hasFocus());
         QVERIFY(!ringRound(first) && !ring->isVisible());
+    }
+
+    // A press that makes a control busy leaves the focus where the user is:
+    // on the control while it is busy, or back on it once it is free; never
+    // on the window's first control, and with a ring only where the
+    // keyboard led.
+    void aBusyControlKeepsTheFocus_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<bool>("byKeyboard");
+        QTest::newRow("busy button, reached by Tab") << QStringLiteral("save") << true;
+        QTest::newRow("busy button, clicked") << QStringLiteral("save") << false;
+        QTest::newRow("button of a card that locks, reached by Tab")
+            << QStringLiteral("card_save") << true;
+        QTest::newRow("button of a card that locks, clicked")
+            << QStringLiteral("card_save") << false;
+    }
+    void aBusyControlKeepsTheFocus()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, byKeyboard);
+        auto *page = new BusyPage;
+        m_shell->navigator()->push(page);
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar && page->appBar->backButton(); }));
+        auto *pressed = page->findChild<QAbstractButton *>(control);
+        auto *ring = m_shell->findChild<QWidget *>(QStringLiteral("zqFocusRing"));
+        QVERIFY(pressed && ring);
+        if (byKeyboard)
+            QVERIFY(test::tabTo(pressed, 12));
+        else
+            QTest::mouseClick(pressed, Qt::LeftButton);
+        QVERIFY(pressed->hasFocus());
+
+        auto busy = control == QLatin1String("save")
+            ? std::make_unique<BusyScope>(page->save)
+            : std::make_unique<BusyScope>(
+                page->card, [card = page->card](bool on) { card->setEnabled(!on); });
+        QVERIFY(!pressed->isEnabled());
+        QCoreApplication::processEvents();
+        QWidget *during = QApplication::focusWidget();
+        QVERIFY2(!during || during == pressed,
+            qPrintable(QStringLiteral("the focus went to %1")
+                           .arg(during ? during->objectName() : QString())));
+        QVERIFY(!ring->isVisible() || (byKeyboard && during == pressed));
+
+        busy.reset();
+        QVERIFY(zq::test::waitUntil([&] { return pressed->hasFocus(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(ring->isVisible(), byKeyboard);
+    }
+
+    // Tab and Backtab go on from a busy control as from its place.
+    void tabGoesOnFromABusyControl_data()
+    {
+        QTest::addColumn<bool>("next");
+        QTest::newRow("Tab: the card's field") << true;
+        QTest::newRow("Backtab: the back arrow") << false;
+    }
+    void tabGoesOnFromABusyControl()
+    {
+        QFETCH(bool, next);
+        auto *page = new BusyPage;
+        m_shell->navigator()->push(page);
+        QVERIFY(zq::test::waitUntil([&] { return page->appBar && page->appBar->backButton(); }));
+        QVERIFY(test::tabTo(page->save, 12));
+        const BusyScope busy(page->save);
+        test::pressKey(next ? Qt::Key_Tab : Qt::Key_Backtab);
+        QWidget *expected = next ? static_cast<QWidget *>(page->card->findChild<QLineEdit *>())
+                                 : page->appBar->backButton();
+        QCOMPARE(QApplication::focusWidget(), expected);
     }
 
     void enterInADialogPressesTheFocusedButton_data()

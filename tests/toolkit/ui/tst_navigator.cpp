@@ -1,12 +1,18 @@
 // The screen stack: awaited results, replace, clear, pop, dialogs and sheets
-// as entries of the same stack, and the still-shown guard.
+// as entries of the same stack, the still-shown guard, and each page named by
+// its title to a screen reader.
 #include "sample_screens.h"
+#include "tests/support/screen_reader_listens.h"
 #include "tests/support/wait_until.h"
+#include "toolkit/ui/app_bar.h"
+#include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/navigator_key.h"
+#include "toolkit/ui/scaffold.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -68,6 +74,79 @@ public:
         setBody(new QLabel(QStringLiteral("loaded")));
     }
 };
+
+// A page with its title bar and one control.
+class TitledScreen : public Screen
+{
+    Q_OBJECT
+
+public:
+    explicit TitledScreen(const QString &title)
+        : m_title(title)
+    { }
+
+    QPushButton *control = nullptr;
+    AppBar *bar = nullptr;
+
+protected:
+    void build() override
+    {
+        auto *scaffold = new Scaffold;
+        bar = new AppBar(m_title);
+        scaffold->setAppBar(bar);
+        control = new QPushButton(QStringLiteral("Save"));
+        scaffold->setBody(control);
+        setBody(scaffold);
+    }
+
+private:
+    QString m_title;
+};
+
+// Pages under a bar of destinations, each named by its title and with a bar
+// of its own that names the tournament; the title bar above them says the
+// page shown.
+class PagesScreen : public Screen
+{
+    Q_OBJECT
+
+public:
+    const QStringList titles{QStringLiteral("Players"), QStringLiteral("Ongoing matches")};
+    QList<TitledScreen *> pages;
+    BottomNavBar *destinations = nullptr;
+
+protected:
+    void build() override
+    {
+        auto *scaffold = new Scaffold;
+        auto *bar = new AppBar(titles.first());
+        scaffold->setAppBar(bar);
+        destinations = new BottomNavBar;
+        for (const QString &title : titles) {
+            pages.append(new TitledScreen(QStringLiteral("ID: 7 - Spring Cup")));
+            pages.last()->setAccessibleName(title);
+            destinations->addPage(pages.last(), QStringLiteral("list"), title);
+            pages.last()->start();
+        }
+        connect(destinations, &BottomNavBar::currentChanged, bar,
+            [this, bar](int index) { bar->setTitle(titles.value(index)); });
+        scaffold->setBody(destinations);
+        setBody(scaffold);
+    }
+};
+
+// The names of the panels a screen reader says around `control`, innermost
+// first.
+QStringList panelsAround(QWidget *control)
+{
+    QStringList panels;
+    for (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control); iface;
+         iface = iface->parent()) {
+        if (iface->role() == QAccessible::Pane)
+            panels.append(iface->text(QAccessible::Name));
+    }
+    return panels;
+}
 
 } // namespace
 
@@ -340,6 +419,43 @@ private slots:
         m_navigator->push(second);
         QCOMPARE(key.currentContext(), second);
         QCOMPARE(key.navigator(), m_navigator);
+    }
+
+    // A screen reader says the page the user is on as the focus enters it:
+    // each page is a panel named by the title above it, once, and told of a
+    // new title; a screen that holds pages is named by none, and a dialog's
+    // route is no panel.
+    void aPageIsAPanelNamedByItsTitle()
+    {
+        QCOMPARE(panelsAround(m_home), QStringList{QString()});
+        auto *edit = new TitledScreen(QStringLiteral("Edit Match Result"));
+        m_navigator->push(edit);
+        QCOMPARE(panelsAround(edit->control), QStringList{QStringLiteral("Edit Match Result")});
+        {
+            const test::ScreenReaderListens reader({QAccessible::NameChanged});
+            edit->bar->setTitle(QStringLiteral("Correct Match Result"));
+            edit->bar->setTitle(QStringLiteral("Correct Match Result"));
+            QList<QString> told;
+            for (const auto &heard : reader.heard()) {
+                if (heard.object == edit)
+                    told.append(heard.name);
+            }
+            QCOMPARE(told, QList<QString>{QStringLiteral("Correct Match Result")});
+        }
+
+        auto *main = new PagesScreen;
+        m_navigator->push(main);
+        const QStringList holder{QString()};
+        QCOMPARE(
+            panelsAround(main->pages.at(0)->control), QStringList{main->titles.at(0)} + holder);
+        main->destinations->setCurrentIndex(1);
+        QCOMPARE(
+            panelsAround(main->pages.at(1)->control), QStringList{main->titles.at(1)} + holder);
+
+        QPushButton *answer = nullptr;
+        showDialog(main, [&answer] { return answer = new QPushButton(QStringLiteral("Yes")); });
+        QVERIFY(answer);
+        QVERIFY(panelsAround(answer).isEmpty());
     }
 
 private:
