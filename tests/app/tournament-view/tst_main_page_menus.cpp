@@ -142,15 +142,16 @@ QImage MainPageMenusTest::sharedCode(MainPage *page)
 {
     page->onInformationSelected(QStringLiteral("share_qr"));
     QLabel *code = nullptr;
-    (void)zq::test::waitUntil([&] {
-        code = navigator()->current()->findChild<QLabel *>(QStringLiteral("tournament_qr_code"));
-        return code != nullptr;
-    });
-    if (!code)
+    if (!zq::test::waitUntil([&] {
+            code
+                = navigator()->current()->findChild<QLabel *>(QStringLiteral("tournament_qr_code"));
+            return code != nullptr;
+        }))
         return {};
     const QImage image = code->pixmap().toImage();
     zq::closeModalRoute(code);
-    (void)zq::test::waitUntil([&] { return navigator()->current() == page; });
+    if (!zq::test::waitUntil([&] { return navigator()->current() == page; }))
+        return {};
     return image;
 }
 

@@ -31,7 +31,8 @@ MatchPlayFixture::~MatchPlayFixture()
     // A save ends in a reload the page does not wait for; the tournament state
     // must not go while it still runs.
     TournamentProvider &tournament = m_core->appState().tournament();
-    zq::test::waitUntil([&tournament] { return !tournament.isLoading(); });
+    if (!zq::test::waitUntil([&tournament] { return !tournament.isLoading(); }))
+        qFatal("a reload of the tournament did not end");
 }
 
 void MatchPlayFixture::serve(const nlohmann::ordered_json &detail)
