@@ -14,6 +14,7 @@
 #include "app/tournament-view/standings/played_game_delegate.h"
 #include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/standings/saved_player_filter.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/load_state.h"
@@ -54,7 +55,6 @@ void PlayedGamesPage::build()
         if (value.isValid())
             _onPlayerSelected(value.toLongLong());
     });
-    m_filterLabel->setBuddy(m_filter);
     filterRow->addWidget(m_filterLabel);
     filterRow->addWidget(m_filter, 1);
     column->addLayout(filterRow);
@@ -102,7 +102,7 @@ void PlayedGamesPage::render()
     m_filterLabel->setText(l10n.filter_by_player_label());
     // The list the focus comes back to from a game's correction.
     m_list->setAccessibleName(l10n.matches_played_title());
-    m_filter->setAccessibleName(l10n.filter_by_player_label());
+    zq::labelFor(m_filterLabel, m_filter, l10n.filter_by_player_label());
     m_filter->clearValues();
     m_filter->addValue(l10n.filter_no_filter(), qint64(0));
     for (const PlayerFilterEntry &entry : played.players)

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QVariant>
 #include <QWidget>
 
@@ -208,6 +209,12 @@ QAccessibleInterface *toolkitInterface(const QString &className, QObject *object
 }
 
 } // namespace
+
+void labelFor(QLabel *label, QWidget *control, const QString &name)
+{
+    label->setBuddy(control);
+    control->setAccessibleName(name);
+}
 
 QString withoutMnemonic(QString text)
 {

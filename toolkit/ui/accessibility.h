@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace zq {
@@ -13,6 +14,11 @@ namespace zq {
 // a picture a graphic. Installed once for the application; every widget that
 // needs it installs it when it is made, so it holds outside a shell too.
 void installAccessibility();
+
+// Makes `label` the label that a screen reader reads for `control`: its
+// buddy, with `name` (the label's words, without marks) as the control's
+// name. Called again when the language changes.
+void labelFor(QLabel *label, QWidget *control, const QString &name);
 
 // A button's text as a screen reader says it: the mnemonic's mark gone, and
 // "&&" one ampersand, as the button shows it.

@@ -13,6 +13,7 @@
 #include "app/tournament-view/match-play/match_play_labels.h"
 #include "app/widgets/elided_label.h"
 #include "app/widgets/score_field.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
 
@@ -81,7 +82,6 @@ MatchCard::MatchCard(qint64 matchNumber, bool hidden, QWidget *parent)
     bottom->setContentsMargins(12, 0, 12, 0);
     bottom->setSpacing(6);
     m_hideLabel->setTextFormat(Qt::PlainText);
-    m_hideLabel->setBuddy(m_hide);
     m_hide->setObjectName(QStringLiteral("hide_box"));
     m_hide->setChecked(hidden);
     bottom->addWidget(m_hideLabel);
@@ -170,7 +170,7 @@ void MatchCard::present(
             field->validate();
     }
     m_hideLabel->setText(l10n.hide_checkbox_label());
-    m_hide->setAccessibleName(l10n.hide_checkbox_label());
+    zq::labelFor(m_hideLabel, m_hide, l10n.hide_checkbox_label());
     m_save->setLabel(l10n.save_button());
 }
 
