@@ -2,9 +2,9 @@
 
 #include <QtCore/QLoggingCategory>
 
-#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
 #include "toolkit/services/preferences.h"
 
 namespace zq::app {

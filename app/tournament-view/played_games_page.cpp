@@ -5,11 +5,11 @@
 #include <QListView>
 #include <QVBoxLayout>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
 #include "app/tournament-mgmt/edit_match_result_page.h"
 #include "app/tournament-view/standings/played_game_delegate.h"
 #include "app/tournament-view/standings/played_games_model.h"

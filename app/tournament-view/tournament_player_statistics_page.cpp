@@ -6,19 +6,19 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/statistics_row.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/standings/player_statistics_model.h"
 #include "app/tournament-view/standings/saved_player_filter.h"
-#include "app/services/preference_keys.h"
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
-#include "toolkit/ui/theme.h"
 #include "toolkit/ui/table_columns.h"
+#include "toolkit/ui/theme.h"
 
 namespace zq::app {
 

@@ -1,8 +1,8 @@
 #include "picture_stage.h"
 
-#include "app/state/app_state.h"
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
+#include "app/state/app_state.h"
 #include "toolkit/platform/assets.h"
 
 #include <QCoreApplication>

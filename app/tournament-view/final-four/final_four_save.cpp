@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/state/save_target.h"
 #include "app/services/common_functions.h"
+#include "app/state/save_target.h"
 #include "toolkit/ui/screen.h"
 
 namespace zq::app {

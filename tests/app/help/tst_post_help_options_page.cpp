@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/state/app_state.h"
 #include "app/help/help_data.h"
 #include "app/help/image_help_screen.h"
 #include "app/help/post_help_options_page.h"
 #include "app/l10n/app_localizations.h"
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
+#include "app/state/app_state.h"
 #include "help_fixture.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/modal_route.h"

@@ -9,15 +9,15 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/match_record.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-mgmt/edit_match_result_page.h"
 #include "app/tournament-mgmt/editable_matches_model.h"
-#include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/played_games_page.h"
+#include "app/tournament-view/standings/played_games_model.h"
 #include "app/widgets/score_field.h"
 #include "tests/support/app/match_play_fixture.h"
 #include "tests/support/keyboard.h"

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/games_to_play_page.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/services/settings.h"

@@ -2,8 +2,8 @@
 
 #include <QtTest/QtTest>
 
-#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/navigator.h"
