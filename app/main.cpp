@@ -1,10 +1,10 @@
 #include "app/main.h"
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/launch_page.h"
 #include "app/navigation/screen_stack.h"
 #include "app/providers/locale_provider.h"
+#include "app/state/app_state.h"
 #include "engine/engine_api.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/platform/platform_channels.h"

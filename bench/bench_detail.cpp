@@ -12,12 +12,12 @@
 #include <memory>
 #include <optional>
 
-#include "app/state/app_state.h"
+#include "app/providers/tournament_data_service.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
-#include "app/services/common_functions.h"
-#include "app/providers/tournament_data_service.h"
 #include "app/providers/update_service.h"
+#include "app/services/common_functions.h"
+#include "app/state/app_state.h"
 #include "bench_fixture.h"
 #include "bench_floors.h"
 #include "tests/support/app/core_fixture.h"

@@ -10,11 +10,11 @@
 
 #include <memory>
 
-#include "app/state/app_state.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
-#include "app/tournament-view/standings/played_games_model.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/played_games_page.h"
+#include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/standings/players_table_model.h"
 #include "app/tournament-view/tournament_player_statistics_page.h"
 #include "app/tournament-view/tournament_players_page.h"

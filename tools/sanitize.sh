@@ -34,7 +34,11 @@
 # beside one other build, 152 steps in 17 minutes. Start it early or on a
 # quiet machine; with a warm cache only what changed is compiled again. The
 # whole suite's run under ThreadSanitizer, measured once with ZQ_JOBS=3 beside
-# other work (a load of about 12): its 117 tests in about 8 minutes.
+# other work (a load of about 12): its 117 tests in about 8 minutes. Under
+# AddressSanitizer the gallery's two walks of the focus unwind every
+# allocation the slow way (see tests/tools/gallery/CMakeLists.txt) and set the
+# pace: measured once with ZQ_JOBS=6 at a load of about 8, the 119 tests in
+# about 14 minutes, those two 12 and 14 of them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 sanitizer=${ZQ_SANITIZER:-address}

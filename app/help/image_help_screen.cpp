@@ -18,8 +18,8 @@
 #include "toolkit/ui/page_view.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/scaffold.h"
-#include "toolkit/ui/zoomable_picture.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/zoomable_picture.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
 #include "app/player-mgmt/candidate_search_body.h"
 
 #include "app/api/player_routes.h"
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
-#include "app/state/save_target.h"
 #include "app/services/common_functions.h"
+#include "app/state/app_state.h"
+#include "app/state/save_target.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/focus_chain.h"

@@ -2,6 +2,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/providers/final_result.h"
+#include "app/providers/statistics_row.h"
 #include "app/providers/tournament_detail.h"
 
 namespace zq::app {
@@ -9,27 +10,6 @@ namespace zq::app {
 using zq::json::Json;
 
 namespace {
-
-constexpr std::string_view kPlayerId = "player_id";
-constexpr std::string_view kDisplayName = "display_name";
-
-std::optional<QString> displayName(const Json &row)
-{
-    const Json *name = zq::json::find(row, kDisplayName);
-    if (!name || name->is_null())
-        return std::nullopt;
-    return zq::json::textForm(*name);
-}
-
-// The text form of `value` as an integer, or none when it is not one (the
-// toolkit's rule gives a fallback instead; two different fallbacks tell).
-std::optional<qint64> integerFromTextForm(const Json &value)
-{
-    const qint64 first = zq::json::intFromTextForm(value, 0);
-    if (first != 0 || zq::json::intFromTextForm(value, 1) == 0)
-        return first;
-    return std::nullopt;
-}
 
 bool isAmong(const Json &value, const Json &list)
 {
@@ -48,8 +28,9 @@ PlayerNames PlayerNames::fromStatistics(const Json &statistics)
     for (const Json &row : zq::json::maybeDeserialize(statistics)) {
         if (!row.is_object())
             continue;
-        if (const auto name = displayName(row))
-            table.m_names.insert(zq::json::intFromTextForm(row, kPlayerId, 0), *name);
+        if (const auto name = displayNameOf(row))
+            table.m_names.insert(
+                zq::json::intFromTextForm(row, statistics_keys::player_id, 0), *name);
     }
     return table;
 }
@@ -81,14 +62,14 @@ QString getPlayerNameById(
 {
     if (!playerId)
         return l10n.unknown_player();
-    const auto id = integerFromTextForm(*playerId);
+    const auto id = zq::json::integerFromTextForm(*playerId);
     if (!id)
         return l10n.unknown_player();
     const Json wanted = *id;
     for (const Json &row : standingsRows) {
-        const Json *rowId = zq::json::find(row, kPlayerId);
+        const Json *rowId = zq::json::find(row, statistics_keys::player_id);
         if (rowId && *rowId == wanted)
-            return displayName(row).value_or(l10n.unknown_player());
+            return displayNameOf(row).value_or(l10n.unknown_player());
     }
     return l10n.unknown_player();
 }
@@ -99,10 +80,10 @@ QStringList getWinnerNames(const Json &winnerIds, const Json &standingsRows)
     if (!winnerIds.is_array())
         return names;
     for (const Json &row : standingsRows) {
-        const Json *rowId = zq::json::find(row, kPlayerId);
+        const Json *rowId = zq::json::find(row, statistics_keys::player_id);
         if (!rowId || !isAmong(*rowId, winnerIds))
             continue;
-        if (const auto name = displayName(row))
+        if (const auto name = displayNameOf(row))
             names.append(*name);
     }
     return names;

@@ -38,12 +38,17 @@ std::optional<qint64> StatisticsRow::exactPlayerId() const
     return id ? zq::json::integer64(*id) : std::nullopt;
 }
 
+std::optional<QString> displayNameOf(const Json &row)
+{
+    const Json *name = zq::json::find(row, statistics_keys::display_name);
+    if (!name || name->is_null())
+        return std::nullopt;
+    return zq::json::textForm(*name);
+}
+
 QString StatisticsRow::displayName() const
 {
-    const Json *name = zq::json::find(*m_object, statistics_keys::display_name);
-    if (!name || name->is_null())
-        return {};
-    return zq::json::textForm(*name);
+    return displayNameOf(*m_object).value_or(QString());
 }
 
 bool StatisticsRow::isActive() const

@@ -43,6 +43,10 @@ inline constexpr std::string_view opponents = "opponents";
 inline constexpr std::string_view count = "count";
 } // namespace statistics_keys
 
+// The `display_name` of a standings row in its text form; none when it is
+// absent or null.
+std::optional<QString> displayNameOf(const zq::json::Json &row);
+
 class StatisticsRow
 {
 public:

@@ -4,11 +4,11 @@
 
 #include <utility>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/screen.h"

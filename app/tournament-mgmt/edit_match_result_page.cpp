@@ -10,14 +10,14 @@
 #include <QVBoxLayout>
 
 #include "app/api/match_routes.h"
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/player_names.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
-#include "app/state/save_target.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
+#include "app/state/save_target.h"
 #include "app/tournament-mgmt/editable_matches_model.h"
 #include "app/widgets/score_field.h"
 #include "app/widgets/score_pair_row.h"

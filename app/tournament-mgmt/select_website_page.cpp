@@ -15,13 +15,13 @@
 #include <memory>
 
 #include "app/api/site_routes.h"
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/locale_provider.h"
+#include "app/providers/website_config_service.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
 #include "app/services/session.h"
-#include "app/providers/website_config_service.h"
+#include "app/state/app_state.h"
 #include "app/tournament-mgmt/website_details_dialog.h"
 #include "app/tournament-mgmt/website_help_dialog.h"
 #include "app/widgets/language_dialog.h"

@@ -1,10 +1,10 @@
 #include "app/tournament-view/home_page.h"
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/register_page.h"
 #include "app/providers/locale_provider.h"
 #include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/login_page.h"
 #include "app/tournament-view/main_page.h"
 #include "app/widgets/language_dialog.h"

@@ -13,9 +13,9 @@
 #include <array>
 #include <cmath>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/locale_provider.h"
+#include "app/state/app_state.h"
 #include "app/widgets/language_dialog.h"
 #include "toolkit/platform/assets.h"
 #include "toolkit/ui/language_notifier.h"

@@ -5,11 +5,11 @@
 #include <QListView>
 #include <QVBoxLayout>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
 #include "app/tournament-mgmt/edit_match_result_page.h"
 #include "app/tournament-view/standings/played_game_delegate.h"
 #include "app/tournament-view/standings/played_games_model.h"
@@ -55,7 +55,6 @@ void PlayedGamesPage::build()
         if (value.isValid())
             _onPlayerSelected(value.toLongLong());
     });
-    m_filterLabel->setBuddy(m_filter);
     filterRow->addWidget(m_filterLabel);
     filterRow->addWidget(m_filter, 1);
     column->addLayout(filterRow);
@@ -104,7 +103,7 @@ void PlayedGamesPage::render()
     m_filterLabel->setText(l10n.filter_by_player_label());
     // The list the focus comes back to from a game's correction.
     zq::nameForReaders(m_list, l10n.matches_played_title());
-    zq::nameForReaders(m_filter, l10n.filter_by_player_label());
+    zq::labelFor(m_filterLabel, m_filter, l10n.filter_by_player_label());
     QList<zq::DropDownEntry> filters = {{l10n.filter_no_filter(), qint64(0), {}}};
     for (const PlayerFilterEntry &entry : played.players)
         filters.append({entry.name, entry.playerId, {}});

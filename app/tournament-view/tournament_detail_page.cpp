@@ -12,7 +12,6 @@
 #include <limits>
 
 #include "app/api/tournament_routes.h"
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigation/first_screens.h"
 #include "app/providers/player_names.h"
@@ -20,6 +19,7 @@
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
 #include "app/services/session.h"
+#include "app/state/app_state.h"
 #include "app/state/save_target.h"
 #include "app/tournament-view/settings/tournament_description.h"
 #include "app/tournament-view/tournament_setup_wizard.h"

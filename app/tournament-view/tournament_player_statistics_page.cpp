@@ -6,19 +6,19 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/statistics_row.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/standings/player_statistics_model.h"
 #include "app/tournament-view/standings/saved_player_filter.h"
-#include "app/services/preference_keys.h"
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
-#include "toolkit/ui/theme.h"
 #include "toolkit/ui/table_columns.h"
+#include "toolkit/ui/theme.h"
 
 namespace zq::app {
 
@@ -73,7 +73,6 @@ void TournamentPlayerStatisticsPage::build()
     column->addWidget(m_prompt);
     m_choice = new zq::DropDown;
     m_choice->setObjectName(QStringLiteral("statistics_player_choice"));
-    m_prompt->setBuddy(m_choice);
     connect(m_choice, &zq::DropDown::valueChosen, this, [this](const QVariant &value) {
         if (value.isValid())
             _onPlayerChanged(value.toLongLong());
@@ -141,7 +140,7 @@ void TournamentPlayerStatisticsPage::showPlayer(const TournamentDetail &detail)
     const StatisticsRow &chosen = standings[*chosenRow];
 
     m_prompt->setText(l10n.please_select_a_player());
-    zq::nameForReaders(m_choice, l10n.please_select_a_player());
+    zq::labelFor(m_prompt, m_choice, l10n.please_select_a_player());
     QList<zq::DropDownEntry> players;
     for (qint64 id : registered) {
         const auto row = rowOf.constFind(id);

@@ -6,22 +6,22 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/player_names.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/standings/player_options_sheet.h"
 #include "app/tournament-view/standings/players_table_model.h"
-#include "app/services/preference_keys.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/floating_button.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/scaffold.h"
-#include "toolkit/ui/theme.h"
 #include "toolkit/ui/table_columns.h"
+#include "toolkit/ui/theme.h"
 
 namespace zq::app {
 

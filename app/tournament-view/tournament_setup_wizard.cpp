@@ -6,15 +6,15 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/api/tournament_routes.h"
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
-#include "app/tournament-view/settings/wizard_pages.h"
 #include "app/services/preference_keys.h"
 #include "app/services/unkept_changes.h"
+#include "app/state/app_state.h"
 #include "app/state/save_target.h"
+#include "app/tournament-view/settings/wizard_pages.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/card.h"
 #include "toolkit/ui/language_notifier.h"

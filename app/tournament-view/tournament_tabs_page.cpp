@@ -1,10 +1,10 @@
 #include "app/tournament-view/tournament_tabs_page.h"
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/tournament_player_statistics_page.h"
 #include "app/tournament-view/tournament_players_page.h"
 #include "toolkit/services/preferences.h"

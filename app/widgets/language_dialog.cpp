@@ -1,8 +1,8 @@
 #include "app/widgets/language_dialog.h"
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/locale_provider.h"
+#include "app/state/app_state.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/theme.h"

@@ -4,14 +4,14 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/api/tournament_routes.h"
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/ad_service.h"
 #include "app/services/api_reply.h"
-#include "app/state/save_target.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
+#include "app/state/save_target.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_bar.h"

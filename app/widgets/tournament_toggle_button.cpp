@@ -6,14 +6,14 @@
 #include <QtWidgets/QVBoxLayout>
 
 #include "app/api/tournament_routes.h"
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
+#include "app/providers/tournament_data_service.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/api_reply.h"
 #include "app/services/common_functions.h"
+#include "app/state/app_state.h"
 #include "app/state/save_target.h"
-#include "app/providers/tournament_data_service.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/ui/material_icons.h"

@@ -7,6 +7,12 @@
 # sub-folders stand apart, and the sub-folders from each other. Prints one
 # circle of each group of folders that reach each other, with the files that
 # include along it.
+#
+# It also fails on a header of app/ whose functions are made in another
+# folder than the header's own (a source whose first include is the header
+# of its name in another folder): the folder that makes them depends on the
+# header's, and the header's folder on it, an arrow the includes do not
+# show. The one allowed is named below (allowed_made_elsewhere).
 #   folder_circles.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
@@ -67,9 +73,30 @@ for level in first own; do
     done
   done < <(edges "$level" | circles_of)
 done
+# The first screens are declared in app/navigation/, below the services and
+# the pages' helpers that open them, and made at app/'s root, the one place
+# that includes the pages: a sign-out or a finished form opens the home or
+# the main page without including a page.
+allowed_made_elsewhere="app/navigation/first_screens.h app/first_screens.cpp"
+made_elsewhere=""
+while read -r file; do
+  own=$(grep -m1 '^#include' "$file" | sed -nE 's|^#include "(app/.*)"$|\1|p') || true
+  name=${file##*/}
+  if [ -n "$own" ] && [ "${own##*/}" = "${name%.cpp}.h" ] && [ "${own%/*}" != "${file%/*}" ] \
+    && [ "$own $file" != "$allowed_made_elsewhere" ]; then
+    made_elsewhere+="  $own: made in $file"$'\n'
+  fi
+done < <(find app -name "*.cpp" | sort)
+status=0
 if [ -n "$report" ]; then
   echo "folders of app/ that include each other in a circle:"
   printf '%s' "$report"
-  exit 1
+  status=1
 fi
+if [ -n "$made_elsewhere" ]; then
+  echo "headers of app/ whose functions are made in another folder:"
+  printf '%s' "$made_elsewhere"
+  status=1
+fi
+[ "$status" = 0 ] || exit 1
 echo "no folders of app/ include each other in a circle"

@@ -5,7 +5,6 @@
 
 #include "tests/support/app/core_fixture.h"
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/player-mgmt/add_player_tournament.h"
 #include "app/player-mgmt/candidate_list_view.h"
@@ -18,6 +17,7 @@
 #include "app/player-mgmt/temp_disable_player.h"
 #include "app/player-mgmt/temp_restore_player.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-mgmt/add_admin_page.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/services/preferences.h"

@@ -1,18 +1,18 @@
 // The application shell: it owns the one tournament state and the one locale
 // state, starts in the language the user chose, and follows a new choice.
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/widgets/language_dialog.h"
-#include "toolkit/ui/navigator.h"
-#include "toolkit/ui/screen.h"
 #include "tests/support/fresh_preferences.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/read_only_store.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/message_bar.h"
+#include "toolkit/ui/navigator.h"
+#include "toolkit/ui/screen.h"
 
 #include <QLabel>
 #include <QPushButton>

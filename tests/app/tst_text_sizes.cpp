@@ -11,8 +11,8 @@
 #include "app/tournament-mgmt/website_directory.h"
 #include "app/tournament-view/games_to_play_page.h"
 #include "app/tournament-view/home_page.h"
-#include "app/tournament-view/intro_page.h"
 #include "app/tournament-view/hub/update_dialog.h"
+#include "app/tournament-view/intro_page.h"
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/table_page.h"
 #include "app/tournament-view/tournament_players_page.h"
@@ -46,7 +46,7 @@ using Detail = nlohmann::ordered_json;
 constexpr qreal kLargerText = 1.5;
 
 // The screen a case measures: what it opens over the fixture, which holds
-// `detail` as the selected tournament.
+// `detail` as the selected tournament; none when it did not open.
 struct Case
 {
     const char *name;
@@ -71,13 +71,15 @@ Detail closedDemo()
     return detail;
 }
 
-// The screen the navigator shows once a dialog opened over `below`.
+// The screen the navigator shows once a dialog opened over `below`; none
+// when no dialog opened.
 zq::Screen *dialogOver(MatchPlayFixture &fixture, zq::Screen *below)
 {
     zq::Navigator *navigator = fixture.core().shell().navigator();
-    zq::test::waitUntil([navigator, below] {
-        return navigator->current() != below && navigator->current()->isVisible();
-    });
+    if (!zq::test::waitUntil([navigator, below] {
+            return navigator->current() != below && navigator->current()->isVisible();
+        }))
+        return nullptr;
     return navigator->current();
 }
 
@@ -102,8 +104,10 @@ const Case kCases[] = {
             fixture.server().script(
                 QStringLiteral("/zenqua/v1/tournament-register"), {.body = "[1,2]"});
             auto *page = fixture.open(new TournamentLogInOutPage);
-            zq::test::waitUntil(
-                [page] { return page->findChild<QLabel *>(QStringLiteral("log_in_out_message")); });
+            if (!zq::test::waitUntil([page] {
+                    return page->findChild<QLabel *>(QStringLiteral("log_in_out_message"));
+                }))
+                return nullptr;
             return page;
         }},
     {"guide", demo, opening([] { return new ImageHelpScreen(example2Guide); })},
@@ -133,7 +137,8 @@ const Case kCases[] = {
     {"share", demo,
         [](MatchPlayFixture &fixture) -> zq::Screen * {
             auto *page = fixture.open(new MainPage);
-            zq::test::waitUntil([page] { return page->isLoaded(); });
+            if (!zq::test::waitUntil([page] { return page->isLoaded(); }))
+                return nullptr;
             page->_showQrCodeDialog();
             return dialogOver(fixture, page);
         }},
@@ -221,9 +226,16 @@ private:
         fixture.server().script(
             QStringLiteral("/zenqua/v1/websites"), {.body = R"({"websites":[]})"});
         fixture.load(shown.detail());
+        // No texts where the screen did not open or load, which fails the case.
         zq::Screen *screen = shown.open(fixture);
-        if (!zq::test::waitUntil([screen] { return screen->isLoaded(); }))
+        if (!screen) {
+            qWarning("the screen did not open");
+            return {};
+        }
+        if (!zq::test::waitUntil([screen] { return screen->isLoaded(); })) {
             qWarning("the screen did not load");
+            return {};
+        }
         QCoreApplication::processEvents();
         return shownTexts(screen);
     }

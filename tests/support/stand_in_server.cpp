@@ -7,6 +7,8 @@
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpSocket>
 
+#include "toolkit/services/http_terms.h"
+
 // The fixtures are a resource of a static library; nothing refers to them by
 // symbol, so they are registered by hand.
 static void registerFixtures()
@@ -183,11 +185,8 @@ QString LoggedRequest::queryValue(const QString &name) const
 
 QByteArray LoggedRequest::header(const QByteArray &name) const
 {
-    for (const auto &[key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
+    const QByteArray *value = zq::findHeader(headers, name);
+    return value ? *value : QByteArray();
 }
 
 QString LoggedRequest::route() const

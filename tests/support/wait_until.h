@@ -14,7 +14,7 @@ namespace zq::test {
 // Runs the event loop until `done()` holds, for at most `ms` of real time;
 // whether it held. What `done` gives is read as QVERIFY reads a condition.
 template <typename Condition>
-bool waitUntil(Condition done, int ms = 5000)
+[[nodiscard]] bool waitUntil(Condition done, int ms = 5000)
 {
     return QTest::qWaitFor([&done] { return static_cast<bool>(done()); }, ms);
 }

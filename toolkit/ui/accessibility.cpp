@@ -426,6 +426,12 @@ void nameForReaders(QWidget *widget, const QString &name)
         widget->setAccessibleName(name);
 }
 
+void labelFor(QLabel *label, QWidget *control, const QString &name)
+{
+    label->setBuddy(control);
+    nameForReaders(control, name);
+}
+
 QString withoutMnemonic(QString text)
 {
     // "&&" stands for one ampersand; a single one marks the mnemonic.

@@ -5,6 +5,7 @@
 #include <functional>
 
 class QAccessibleEvent;
+class QLabel;
 class QWidget;
 
 namespace zq {
@@ -39,6 +40,11 @@ QString textCarriedBy(const QAccessibleEvent *event);
 // to the name the widget has, and a page that names its controls again on
 // every rebuild would flood the reader.
 void nameForReaders(QWidget *widget, const QString &name);
+
+// Makes `label` the label that a screen reader reads for `control`: its
+// buddy, with `name` (the label's words, without marks) as the control's
+// name. Called again when the language changes.
+void labelFor(QLabel *label, QWidget *control, const QString &name);
 
 // A button's text as a screen reader says it: the mnemonic's mark gone, and
 // "&&" one ampersand, as the button shows it.

@@ -48,9 +48,9 @@ std::optional<qint64> integer(const Json &body, const char *key)
 }
 
 // A query value that holds a decimal integer; none when it is absent or empty.
-std::optional<qint64> integer(const zq::test::LoggedRequest &request, const char *name)
+std::optional<qint64> integer(const zq::test::LoggedRequest &request, const QString &name)
 {
-    const QString value = request.queryValue(QString::fromLatin1(name));
+    const QString value = request.queryValue(name);
     return value.isEmpty() ? std::nullopt
                            : zq::json::integerFromTextForm(Json(value.toStdString()));
 }
@@ -287,8 +287,7 @@ std::optional<ScriptedReply> DemoSite::answer(const zq::test::LoggedRequest &log
     if (misfit(request.body, handler->body))
         return refused("bad_data");
     for (const QString &name : handler->query) {
-        const QString value = logged.queryValue(name);
-        if (!value.isEmpty() && !zq::json::integerFromTextForm(Json(value.toStdString())))
+        if (!logged.queryValue(name).isEmpty() && !integer(logged, name))
             return refused("bad_data");
     }
 

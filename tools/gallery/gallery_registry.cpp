@@ -1,10 +1,10 @@
 #include "gallery_registry.h"
 
-#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
 #include "app/services/session.h"
+#include "app/state/app_state.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_shell.h"

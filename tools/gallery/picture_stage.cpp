@@ -1,12 +1,14 @@
 #include "picture_stage.h"
 
-#include "app/state/app_state.h"
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
+#include "app/state/app_state.h"
+#include "tests/support/leftover_work.h"
 #include "toolkit/platform/assets.h"
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QThreadPool>
 #include <QtTest/QTest>
 
 namespace zq::gallery {
@@ -42,9 +44,14 @@ QString PictureStage::open(const QSize &size, const QString &language)
 void PictureStage::closeShell()
 {
     // The gone shell's routes complete through the event queue; they run
-    // before the program ends, so no awaiting step is left parked.
+    // before the program ends, so no awaiting step is left parked. So does
+    // a reload whose detail is still being read on Qt's pool, once the read
+    // is done.
     m_shell.reset();
-    QCoreApplication::sendPostedEvents();
+    do {
+        QThreadPool::globalInstance()->waitForDone();
+        test::deliverQueuedEvents();
+    } while (QThreadPool::globalInstance()->activeThreadCount() > 0);
 }
 
 } // namespace zq::gallery

@@ -17,7 +17,6 @@
 #include "tools/gallery/gallery_registry.h"
 #include "tools/gallery/picture_stage.h"
 
-#include "app/state/app_state.h"
 #include "app/help/help_data.h"
 #include "app/help/image_help_screen.h"
 #include "app/help/post_help_options_page.h"
@@ -25,6 +24,7 @@
 #include "app/navigation/first_screens.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
+#include "app/state/app_state.h"
 #include "tests/support/stand_in_server.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/navigator.h"

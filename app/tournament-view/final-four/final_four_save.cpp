@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/state/save_target.h"
 #include "app/services/common_functions.h"
+#include "app/state/save_target.h"
 
 namespace zq::app {
 

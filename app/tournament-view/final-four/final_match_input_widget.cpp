@@ -8,11 +8,11 @@
 
 #include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
-#include "app/state/save_target.h"
 #include "app/services/common_functions.h"
+#include "app/state/save_target.h"
+#include "app/tournament-view/final-four/final_four_save.h"
 #include "app/tournament-view/final-four/finals_section.h"
 #include "app/tournament-view/match-play/match_play_labels.h"
-#include "app/tournament-view/final-four/final_four_save.h"
 #include "app/widgets/score_field.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/ui/card.h"

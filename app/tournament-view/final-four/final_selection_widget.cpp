@@ -7,11 +7,11 @@
 
 #include "app/api/tournament_routes.h"
 #include "app/l10n/app_localizations.h"
-#include "app/state/save_target.h"
 #include "app/services/common_functions.h"
+#include "app/state/save_target.h"
+#include "app/tournament-view/final-four/final_four_save.h"
 #include "app/tournament-view/final-four/finals_section.h"
 #include "app/tournament-view/match-play/match_play_labels.h"
-#include "app/tournament-view/final-four/final_four_save.h"
 #include "toolkit/services/json_body.h"
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/card.h"
@@ -64,7 +64,6 @@ FinalSelectionWidget::FinalSelectionWidget(QWidget *parent)
         m_lists[position] = new zq::DropDown;
         m_lists[position]->setObjectName(QStringLiteral("final_position_%1").arg(position));
         m_lists[position]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        m_labels[position]->setBuddy(m_lists[position]);
         QVBoxLayout *side = sides[position / 2];
         side->setSpacing(4);
         side->addWidget(m_labels[position]);
@@ -124,7 +123,7 @@ void FinalSelectionWidget::present(const FinalsInputs &inputs, const AppLocaliza
         for (const qint64 id : std::as_const(m_players))
             players.append({inputs.names.nameOr(id, l10n.unknown_player()), id, {}});
         list->setValues(players);
-        zq::nameForReaders(list, positions[position]);
+        zq::labelFor(m_labels[position], list, positions[position]);
     }
     m_versus->setText(l10n.versus_abbreviation());
     m_confirm->setLabel(l10n.confirm_pairings_button());

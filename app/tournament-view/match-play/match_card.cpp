@@ -82,7 +82,6 @@ MatchCard::MatchCard(qint64 matchNumber, bool hidden, QWidget *parent)
     bottom->setContentsMargins(12, 0, 12, 0);
     bottom->setSpacing(6);
     m_hideLabel->setTextFormat(Qt::PlainText);
-    m_hideLabel->setBuddy(m_hide);
     m_hide->setObjectName(QStringLiteral("hide_box"));
     m_hide->setChecked(hidden);
     bottom->addWidget(m_hideLabel);
@@ -172,7 +171,7 @@ void MatchCard::present(
             field->validate();
     }
     m_hideLabel->setText(l10n.hide_checkbox_label());
-    zq::nameForReaders(m_hide, l10n.hide_checkbox_label());
+    zq::labelFor(m_hideLabel, m_hide, l10n.hide_checkbox_label());
     m_save->setLabel(l10n.save_button());
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/l10n/app_localizations.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/language_notifier.h"
 

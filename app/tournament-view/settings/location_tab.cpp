@@ -6,6 +6,7 @@
 #include <QtWidgets/QLineEdit>
 
 #include "app/l10n/app_localizations.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/platform/map_view.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/material_icons.h"

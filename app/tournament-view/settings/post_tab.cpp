@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/l10n/app_localizations.h"
+#include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/theme.h"

@@ -77,12 +77,6 @@ QLabel *SettingsTab::addLabelLine(const QString &iconName, bool estimateVariable
     return text;
 }
 
-void SettingsTab::labelFor(QLabel *label, QWidget *control, const QString &name)
-{
-    label->setBuddy(control);
-    control->setAccessibleName(name);
-}
-
 void SettingsTab::addControl(QWidget *control)
 {
     m_column->addWidget(control);

@@ -83,10 +83,6 @@ protected:
     // A label line (icon and text, "(*)" for a variable of the estimate) and
     // its control, added to the column.
     QLabel *addLabelLine(const QString &iconName, bool estimateVariable);
-    // Makes `label` the label that a screen reader reads for `control`: its
-    // buddy, with `name` (the label's words, without marks) as the control's
-    // name. Called again when the language changes.
-    static void labelFor(QLabel *label, QWidget *control, const QString &name);
     void addControl(QWidget *control);
     // The note that explains "(*)"; for tabs with such labels.
     void addEstimateNote();

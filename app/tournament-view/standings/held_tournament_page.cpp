@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/ad_service.h"
 #include "app/services/unkept_changes.h"
+#include "app/state/app_state.h"
 #include "toolkit/ui/load_state.h"
 
 namespace zq::app {

@@ -13,6 +13,7 @@
 #include "app/api/tournament_routes.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/await_task.h"
+#include "toolkit/services/http_terms.h"
 #include "toolkit/services/settings.h"
 
 namespace api = zq::app::api;
@@ -34,16 +35,6 @@ enum Headers {
     Json = 2,
     ContentTypeFirst = 4
 };
-
-// Where the header `name` stands among those sent; -1 when it is not.
-qsizetype placeOf(const zq::test::LoggedRequest &request, const QByteArray &name)
-{
-    for (qsizetype i = 0; i < request.headers.size(); ++i) {
-        if (request.headers.at(i).first.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
-}
 
 // What a 201 is to a route: an action's reply counts on any 2xx, a read's
 // and a sign-in's on 200 alone.
@@ -282,7 +273,9 @@ void RoutesTest::routesSendTheirRequests()
     QCOMPARE(sent.header("Content-Type"),
         (headers & Json) ? QByteArray("application/json") : QByteArray());
     if ((headers & Bearer) && (headers & Json)) {
-        QCOMPARE(placeOf(sent, "Content-Type") < placeOf(sent, "Authorization"),
+        // Both point into the list of headers sent, which keeps their order.
+        QCOMPARE(zq::findHeader(sent.headers, "Content-Type")
+                < zq::findHeader(sent.headers, "Authorization"),
             bool(headers & ContentTypeFirst));
     }
     QCOMPARE(sent.body, body);

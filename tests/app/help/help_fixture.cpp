@@ -96,10 +96,11 @@ ImageHelpScreen *HelpFixture::openGuide(const HelpGuide &guide)
     navigator().push(screen);
     QCoreApplication::processEvents();
     // The focus is on the screen or on one of its controls.
-    zq::test::waitUntil([screen] {
-        QWidget *focused = QApplication::focusWidget();
-        return screen->isVisible() && (focused == screen || screen->isAncestorOf(focused));
-    });
+    if (!zq::test::waitUntil([screen] {
+            QWidget *focused = QApplication::focusWidget();
+            return screen->isVisible() && (focused == screen || screen->isAncestorOf(focused));
+        }))
+        qFatal("the guide did not show with the focus in it");
     return screen;
 }
 

@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/state/app_state.h"
 #include "app/help/help_data.h"
 #include "app/help/image_help_screen.h"
 #include "app/l10n/app_localizations.h"
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
 #include "app/services/session.h"
+#include "app/state/app_state.h"
 #include "help_fixture.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/services/settings.h"

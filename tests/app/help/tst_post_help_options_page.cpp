@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/state/app_state.h"
 #include "app/help/help_data.h"
 #include "app/help/image_help_screen.h"
 #include "app/help/post_help_options_page.h"
 #include "app/l10n/app_localizations.h"
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
+#include "app/state/app_state.h"
 #include "help_fixture.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/modal_route.h"
@@ -58,7 +58,8 @@ zq::ModalRoute *PostHelpOptionsPageTest::openPage()
     m_page = new PostHelpOptionsPage;
     zq::Navigator &navigator = m_fixture->navigator();
     navigator.push(m_page);
-    zq::test::waitUntil([&] { return navigator.depth() == 3; });
+    if (!zq::test::waitUntil([&] { return navigator.depth() == 3; }))
+        return nullptr;
     return qobject_cast<zq::ModalRoute *>(navigator.current());
 }
 
@@ -126,6 +127,7 @@ void PostHelpOptionsPageTest::eachButtonLeadsOn()
     QFETCH(QString, button);
     QFETCH(const HelpGuide *, guide);
     zq::ModalRoute *dialog = openPage();
+    QVERIFY(dialog);
     QTest::mouseClick(this->button(dialog, qPrintable(button)), Qt::LeftButton);
     zq::Navigator &navigator = m_fixture->navigator();
     QVERIFY(zq::test::waitUntil([&] { return !m_page; }));
@@ -148,7 +150,7 @@ void PostHelpOptionsPageTest::eachButtonLeadsOn()
 
 void PostHelpOptionsPageTest::theTextsFollowTheLanguage()
 {
-    openPage();
+    QVERIFY(openPage());
     m_fixture->shell().state().locale().setLocale(QStringLiteral("de"));
     QCoreApplication::processEvents();
     QCOMPARE(catalogue().localeCode(), QStringLiteral("de"));

@@ -3,13 +3,13 @@
 // the session.
 #include <QtTest/QtTest>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigation/first_screens.h"
 #include "app/player-mgmt/edit_user_profile.h"
+#include "app/providers/tournament_data_service.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/session.h"
-#include "app/providers/tournament_data_service.h"
+#include "app/state/app_state.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/form.h"

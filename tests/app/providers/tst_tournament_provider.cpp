@@ -10,14 +10,14 @@
 
 #include <sys/stat.h>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigation/screen_stack.h"
+#include "app/providers/tournament_data_service.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
-#include "app/services/session.h"
-#include "app/providers/tournament_data_service.h"
 #include "app/providers/update_service.h"
+#include "app/services/session.h"
+#include "app/state/app_state.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/services/http_transfer.h"

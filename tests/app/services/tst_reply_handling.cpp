@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
+#include "app/providers/tournament_data_service.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
-#include "app/providers/tournament_data_service.h"
+#include "app/state/app_state.h"
 #include "tests/support/app/core_fixture.h"
 #include "toolkit/services/json_rules.h"
 #include "toolkit/services/reply_text.h"

@@ -2,12 +2,12 @@
 // the change of site and the one sign-out.
 #include <QtTest/QtTest>
 
-#include "app/state/app_state.h"
+#include "app/providers/tournament_data_service.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
 #include "app/services/session.h"
-#include "app/providers/tournament_data_service.h"
+#include "app/state/app_state.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/read_only_store.h"
 #include "toolkit/services/http_client.h"

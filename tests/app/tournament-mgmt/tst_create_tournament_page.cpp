@@ -3,21 +3,21 @@
 // a creation that selects the new tournament, or fails once and selects none.
 #include <QtTest/QtTest>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigation/first_screens.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-mgmt/create_tournament_page.h"
 #include "app/tournament-view/table_page.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/leftover_work.h"
 #include "tests/support/wait_until.h"
+#include "toolkit/services/settings.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
-#include "toolkit/services/settings.h"
 
 #include <QAccessible>
 #include <QApplication>

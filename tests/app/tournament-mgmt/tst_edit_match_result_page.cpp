@@ -10,21 +10,21 @@
 #include <QListView>
 #include <QPushButton>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/match_record.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-mgmt/edit_match_result_page.h"
 #include "app/tournament-mgmt/editable_matches_model.h"
-#include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/played_games_page.h"
 #include "app/tournament-view/standings/played_game_delegate.h"
+#include "app/tournament-view/standings/played_games_model.h"
 #include "app/widgets/score_field.h"
 #include "tests/support/app/match_play_fixture.h"
 #include "tests/support/keyboard.h"
-#include "tests/support/wait_until.h"
 #include "tests/support/screen_reader_listens.h"
+#include "tests/support/wait_until.h"
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/navigator.h"
 

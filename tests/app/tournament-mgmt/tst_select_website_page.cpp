@@ -13,13 +13,13 @@
 #include <QtWidgets/QToolButton>
 #include <QtCore/QCborMap>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/main.h"
 #include "app/navigation/first_screens.h"
 #include "app/providers/locale_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
+#include "app/state/app_state.h"
 #include "app/tournament-mgmt/select_website_page.h"
 #include "tests/support/app/first_start_fixture.h"
 #include "tests/support/keyboard.h"

@@ -13,9 +13,9 @@
 
 #include <algorithm>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/games_to_play_page.h"
 #include "app/tournament-view/match-play/match_card.h"
 #include "app/widgets/elided_label.h"

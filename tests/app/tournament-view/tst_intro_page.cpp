@@ -8,10 +8,10 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/main.h"
 #include "app/providers/locale_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/intro_page.h"
 #include "tests/support/app/first_start_fixture.h"
 #include "tests/support/wait_until.h"

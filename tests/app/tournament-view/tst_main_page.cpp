@@ -3,11 +3,11 @@
 // says, and the pages under the navigation bar.
 #include <QtTest/QtTest>
 
-#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
+#include "app/tournament-view/hub/update_dialog.h"
 #include "app/tournament-view/main_page.h"
 #include "app/tournament-view/tournament_tabs_page.h"
-#include "app/tournament-view/hub/update_dialog.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/app_bar.h"

@@ -5,14 +5,14 @@
 // sheets.
 #include <QtTest/QtTest>
 
-#include "app/state/app_state.h"
 #include "app/help/help_data.h"
 #include "app/help/image_help_screen.h"
+#include "app/providers/tournament_data_service.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/session.h"
-#include "app/providers/tournament_data_service.h"
-#include "app/tournament-view/main_page.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/hub/tournament_link.h"
+#include "app/tournament-view/main_page.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/fake_plugins.h"
 #include "tests/support/wait_until.h"
@@ -142,15 +142,16 @@ QImage MainPageMenusTest::sharedCode(MainPage *page)
 {
     page->onInformationSelected(QStringLiteral("share_qr"));
     QLabel *code = nullptr;
-    (void)zq::test::waitUntil([&] {
-        code = navigator()->current()->findChild<QLabel *>(QStringLiteral("tournament_qr_code"));
-        return code != nullptr;
-    });
-    if (!code)
+    if (!zq::test::waitUntil([&] {
+            code
+                = navigator()->current()->findChild<QLabel *>(QStringLiteral("tournament_qr_code"));
+            return code != nullptr;
+        }))
         return {};
     const QImage image = code->pixmap().toImage();
     zq::closeModalRoute(code);
-    (void)zq::test::waitUntil([&] { return navigator()->current() == page; });
+    if (!zq::test::waitUntil([&] { return navigator()->current() == page; }))
+        return {};
     return image;
 }
 

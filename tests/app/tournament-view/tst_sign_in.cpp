@@ -3,11 +3,11 @@
 // site that issued it, the password reset, and the home page's way in.
 #include <QtTest/QtTest>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/home_page.h"
 #include "app/tournament-view/login_page.h"
 #include "app/tournament-view/main_page.h"
@@ -17,8 +17,8 @@
 #include "tests/support/screen_reader_listens.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/services/json_rules.h"
-#include "toolkit/ui/dialog.h"
 #include "toolkit/services/settings.h"
+#include "toolkit/ui/dialog.h"
 #include "toolkit/ui/form.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"

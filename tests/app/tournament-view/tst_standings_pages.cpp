@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QTableView>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/state/save_target.h"
-#include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/played_games_page.h"
+#include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/standings/player_options_sheet.h"
 #include "app/tournament-view/standings/player_statistics_model.h"
 #include "app/tournament-view/standings/players_table_model.h"

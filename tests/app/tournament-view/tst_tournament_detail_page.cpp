@@ -20,12 +20,12 @@
 
 #include "tests/support/app/settings_fixture.h"
 
-#include "app/state/app_state.h"
-#include "app/providers/tournament_provider.h"
-#include "app/tournament-view/main_page.h"
-#include "app/tournament-view/tournament_detail_page.h"
 #include "app/l10n/app_localizations.h"
 #include "app/l10n/localization_key.h"
+#include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
+#include "app/tournament-view/main_page.h"
+#include "app/tournament-view/tournament_detail_page.h"
 #include "tests/support/screen_reader_listens.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/platform/clipboard.h"

@@ -8,10 +8,10 @@
 
 #include "tests/support/app/settings_fixture.h"
 
-#include "app/state/app_state.h"
-#include "app/providers/tournament_provider.h"
-#include "app/tournament-view/tournament_setup_wizard.h"
 #include "app/l10n/app_localizations.h"
+#include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
+#include "app/tournament-view/tournament_setup_wizard.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"

@@ -2,8 +2,8 @@
 // tournament, the reload when it is made, and the tabs kept through reloads.
 #include <QtTest/QtTest>
 
-#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/tournament_tabs_page.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/wait_until.h"

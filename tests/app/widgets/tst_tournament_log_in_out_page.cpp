@@ -6,10 +6,10 @@
 
 #include <QLabel>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/locale_provider.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/widgets/tournament_log_in_out_page.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/wait_until.h"

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/widgets/tournament_toggle_button.h"
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/screen_reader_listens.h"

@@ -157,7 +157,8 @@ QString JourneyFixture::shownNames() const
 QAbstractButton *JourneyFixture::waitForButton(const QString &text, int ms) const
 {
     QAbstractButton *found = nullptr;
-    zq::test::waitUntil([&] { return (found = buttonWithText(text)) != nullptr; }, ms);
+    if (!zq::test::waitUntil([&] { return (found = buttonWithText(text)) != nullptr; }, ms))
+        return nullptr;
     return found;
 }
 
@@ -191,7 +192,7 @@ bool JourneyFixture::type(QWidget *field, const QString &text)
 bool JourneyFixture::chooseMenuEntry(const QString &text)
 {
     QMenu *menu = nullptr;
-    zq::test::waitUntil(
+    const bool opened = zq::test::waitUntil(
         [&] {
             for (QWidget *widget : QApplication::topLevelWidgets()) {
                 if (auto *open = qobject_cast<QMenu *>(widget); open && open->isVisible())
@@ -200,7 +201,7 @@ bool JourneyFixture::chooseMenuEntry(const QString &text)
             return menu != nullptr;
         },
         kWaitMs);
-    if (!menu)
+    if (!opened)
         return false;
     // A menu takes no click before the pointer has moved on it.
     for (QAction *action : menu->actions()) {

@@ -632,10 +632,11 @@ void JourneysTest::organiserAddsAndRemovesAPlayer()
         }
         return nullptr;
     };
-    const auto waitForRow = [&](const QString &name) {
+    const auto waitForRow = [&](const QString &name) -> QWidget * {
         QWidget *found = nullptr;
-        zq::test::waitUntil(
-            [&] { return (found = rowOf(name)) != nullptr; }, JourneyFixture::kWaitMs);
+        if (!zq::test::waitUntil(
+                [&] { return (found = rowOf(name)) != nullptr; }, JourneyFixture::kWaitMs))
+            return nullptr;
         return found;
     };
     STEP(openTab(en().players_bottom_nav()));

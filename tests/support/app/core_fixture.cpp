@@ -2,11 +2,11 @@
 
 #include <QtTest/QtTest>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/navigation/screen_stack.h"
 #include "app/services/common_functions.h"
 #include "app/services/session.h"
+#include "app/state/app_state.h"
 #include "tests/support/leftover_work.h"
 
 using namespace zq::app;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/games_to_play_page.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/services/settings.h"
@@ -31,7 +31,8 @@ MatchPlayFixture::~MatchPlayFixture()
     // A save ends in a reload the page does not wait for; the tournament state
     // must not go while it still runs.
     TournamentProvider &tournament = m_core->appState().tournament();
-    zq::test::waitUntil([&tournament] { return !tournament.isLoading(); });
+    if (!zq::test::waitUntil([&tournament] { return !tournament.isLoading(); }))
+        qFatal("a reload of the tournament did not end");
 }
 
 void MatchPlayFixture::serve(const nlohmann::ordered_json &detail)

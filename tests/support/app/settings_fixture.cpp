@@ -2,8 +2,8 @@
 
 #include <QtTest/QtTest>
 
-#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/ui/navigator.h"
@@ -32,7 +32,8 @@ SettingsFixture::SettingsFixture(const zq::json::Json &detail)
 SettingsFixture::~SettingsFixture()
 {
     TournamentProvider &provider = m_core.appState().tournament();
-    zq::test::waitUntil([&] { return !provider.isLoading(); });
+    if (!zq::test::waitUntil([&] { return !provider.isLoading(); }))
+        qFatal("a reload of the tournament did not end");
 }
 
 void SettingsFixture::serve(const zq::json::Json &detail)
@@ -52,7 +53,8 @@ TournamentDetailPage *SettingsFixture::openPage()
 {
     auto *page = new TournamentDetailPage;
     m_core.shell().navigator()->push(page);
-    zq::test::waitUntil([page] { return page->isLoaded(); });
+    if (!zq::test::waitUntil([page] { return page->isLoaded(); }))
+        qFatal("the detail page did not load");
     return page;
 }
 

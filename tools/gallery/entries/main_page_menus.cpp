@@ -3,11 +3,11 @@
 // guides menu and the question before a tournament of another site is taken.
 #include "../gallery_registry.h"
 
-#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/preference_keys.h"
-#include "app/tournament-view/main_page.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/hub/tournament_link.h"
+#include "app/tournament-view/main_page.h"
 #include "toolkit/services/clock.h"
 #include "toolkit/services/preferences.h"
 #include "toolkit/ui/app_shell.h"

@@ -4,11 +4,11 @@
 // and opened.
 #include "../gallery_registry.h"
 
-#include "app/state/app_state.h"
 #include "app/providers/tournament_provider.h"
 #include "app/services/common_functions.h"
 #include "app/services/preference_keys.h"
 #include "app/services/session.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/settings/tournament_description.h"
 #include "app/tournament-view/tournament_detail_page.h"
 #include "tests/support/stand_in_server.h"

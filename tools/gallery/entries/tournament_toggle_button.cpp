@@ -6,9 +6,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/state/app_state.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/widgets/tournament_toggle_button.h"
 #include "tests/support/stand_in_server.h"
 #include "toolkit/ui/app_bar.h"

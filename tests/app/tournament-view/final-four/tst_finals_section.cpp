@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/state/app_state.h"
-#include "app/providers/tournament_provider.h"
 #include "app/l10n/app_localizations.h"
 #include "app/providers/final_result.h"
+#include "app/providers/tournament_provider.h"
+#include "app/state/app_state.h"
 #include "app/tournament-view/final-four/final_match_input_widget.h"
 #include "app/tournament-view/final-four/final_selection_widget.h"
 #include "app/tournament-view/final-four/final_winner_widget.h"

@@ -8,10 +8,12 @@
 
 #include "app/tournament-view/settings/tournament_description.h"
 #include "app/tournament-view/tournament_detail_page.h"
-#include "tests/support/wait_until.h"
 #include "toolkit/platform/html_view.h"
 #include "toolkit/platform/static_html_document.h"
+#include "toolkit/services/http_client.h"
 #include "toolkit/ui/tabs.h"
+
+#include <qcoro/qcorotask.h>
 
 using namespace zq::app;
 
@@ -48,7 +50,12 @@ private slots:
             view->grab();
         }
         page->grab();
-        zq::test::waitUntil([] { return false; }, 1000);
+        // Whatever the page asked of the site while it drew the text reaches
+        // the stand-in before a request sent after it.
+        const QUrl after = fixture.server().baseUrl().resolved(QUrl(QStringLiteral("/drawn")));
+        QCoro::waitFor(zq::HttpClient::get(after));
+        QVERIFY(!fixture.server().requests().isEmpty());
+        QCOMPARE(fixture.server().requests().last().path, QStringLiteral("/drawn"));
 
         // Nothing the text points at was fetched, and no script ran.
         for (const zq::test::LoggedRequest &request : fixture.server().requests())
