@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <utility>
+
 // The toolkit is a static library: its resources are registered by hand.
 static void registerUiResources()
 {
@@ -10,6 +12,17 @@ static void registerUiResources()
 }
 
 namespace zq {
+
+QString Theme::cssColour(const QColor &colour)
+{
+    if (colour.alpha() == 255)
+        return colour.name();
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alpha());
+}
 
 const Theme &Theme::light()
 {
@@ -29,12 +42,19 @@ const Theme &Theme::light()
         t.messageBarDefault = QColor(0x32, 0x32, 0x32);
         t.scrim = QColor(0, 0, 0, 138);
         t.grabBar = QColor(0xBD, 0xBD, 0xBD);
+        t.fieldBorder = QColor(0x9E, 0x9E, 0x9E);
+        t.flatHover = QColor(33, 150, 243, 30);
+        t.menuHighlight = QColor(0xEE, 0xEE, 0xEE);
+        t.onPrimaryMuted = QColor(255, 255, 255, 180);
+        t.headerShade = QColor(0, 0, 0, 18);
         t.focusRing = QColor(0x0D, 0x47, 0xA1);
         t.focusRingInner = Qt::white;
         t.primaryPale = QColor(0xE3, 0xF2, 0xFD);
         t.primaryLight = QColor(0xBB, 0xDE, 0xFB);
         t.disabledFill = QColor(0xE0, 0xE0, 0xE0);
         t.disabledText = QColor(0x9E, 0x9E, 0x9E);
+        t.neutral = QColor(0x9E, 0x9E, 0x9E);
+        t.neutralHover = QColor(0x75, 0x75, 0x75);
         t.iconDefault = QColor(0x61, 0x61, 0x61);
         t.failureText = QColor(0xD3, 0x2F, 0x2F);
         t.outline = QColor(0xBD, 0xBD, 0xBD);
@@ -77,7 +97,7 @@ QPalette Theme::palette() const
     p.setColor(QPalette::Window, background);
     p.setColor(QPalette::WindowText, onSurface);
     p.setColor(QPalette::Base, surface);
-    p.setColor(QPalette::AlternateBase, QColor(0xF5, 0xF5, 0xF5));
+    p.setColor(QPalette::AlternateBase, cardShadeLight);
     p.setColor(QPalette::Text, onSurface);
     p.setColor(QPalette::PlaceholderText, secondaryText);
     p.setColor(QPalette::Button, surface);
@@ -86,7 +106,7 @@ QPalette Theme::palette() const
     p.setColor(QPalette::HighlightedText, onPrimary);
     p.setColor(QPalette::Link, primaryDark);
     p.setColor(QPalette::ToolTipBase, iconDefault);
-    p.setColor(QPalette::ToolTipText, Qt::white);
+    p.setColor(QPalette::ToolTipText, onPrimary);
     p.setColor(QPalette::Disabled, QPalette::Text, disabledText);
     p.setColor(QPalette::Disabled, QPalette::WindowText, disabledText);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, disabledText);
@@ -96,44 +116,52 @@ QPalette Theme::palette() const
 QString Theme::styleSheet() const
 {
     registerUiResources();
-    const QString css = QStringLiteral(R"(
+    QString css = QStringLiteral(R"(
 QPushButton {
-  background: %1; color: %2; border: none; border-radius: 4px;
+  background: @primary; color: @onPrimary; border: none; border-radius: 4px;
   padding: 8px 16px; min-height: 20px; font-weight: 500;
 }
-QPushButton:hover { background: %3; }
-QPushButton:disabled { background: #E0E0E0; color: #9E9E9E; }
-QPushButton[flat="true"] { background: transparent; color: %1; padding: 8px 8px; }
-QPushButton[flat="true"]:hover { background: rgba(33, 150, 243, 30); }
-QPushButton[flat="true"]:disabled { color: #9E9E9E; }
+QPushButton:hover { background: @primaryDark; }
+QPushButton:disabled { background: @disabledFill; color: @disabledText; }
+QPushButton[flat="true"] { background: transparent; color: @primary; padding: 8px 8px; }
+QPushButton[flat="true"]:hover { background: @flatHover; }
+QPushButton[flat="true"]:disabled { color: @disabledText; }
 QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox {
-  background: %4; border: 1px solid #9E9E9E; border-radius: 4px; padding: 8px;
-  selection-background-color: %1;
+  background: @surface; border: 1px solid @fieldBorder; border-radius: 4px; padding: 8px;
+  selection-background-color: @primary;
 }
-QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus { border: 2px solid %1; padding: 7px; }
+QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus { border: 2px solid @primary; padding: 7px; }
 QComboBox {
-  background: %4; border: 1px solid #9E9E9E; border-radius: 4px; padding: 6px 8px; min-height: 22px;
+  background: @surface; border: 1px solid @fieldBorder; border-radius: 4px; padding: 6px 8px; min-height: 22px;
 }
-QComboBox:focus { border: 2px solid %1; padding: 5px 7px; }
+QComboBox:focus { border: 2px solid @primary; padding: 5px 7px; }
 QComboBox::drop-down { border: none; width: 28px; subcontrol-origin: padding; subcontrol-position: center right; }
 QComboBox::down-arrow { image: url(:/zq/ui/images/arrow_drop_down.svg); width: 24px; height: 24px; }
-QComboBox QAbstractItemView { background: %4; selection-background-color: #E3F2FD; selection-color: %5; }
-QMenu { background: %4; border: 1px solid %6; padding: 4px 0; }
+QComboBox QAbstractItemView { background: @surface; selection-background-color: @primaryPale; selection-color: @onSurface; }
+QMenu { background: @surface; border: 1px solid @divider; padding: 4px 0; }
 QMenu::item { padding: 8px 24px 8px 16px; }
-QMenu::item:selected { background: #EEEEEE; }
-QMenu::separator { height: 1px; background: %6; margin: 4px 0; }
-QToolTip { background: #616161; color: white; border: none; border-radius: 4px; padding: 4px 8px; }
-QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: %1; }
+QMenu::item:selected { background: @menuHighlight; }
+QMenu::separator { height: 1px; background: @divider; margin: 4px 0; }
+QToolTip { background: @iconDefault; color: @onPrimary; border: none; border-radius: 4px; padding: 4px 8px; }
+QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: @primary; }
 QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }
-QScrollBar::handle:vertical { background: #BDBDBD; border-radius: 4px; min-height: 24px; }
+QScrollBar::handle:vertical { background: @grabBar; border-radius: 4px; min-height: 24px; }
 QScrollBar:horizontal { background: transparent; height: 8px; margin: 0; }
-QScrollBar::handle:horizontal { background: #BDBDBD; border-radius: 4px; min-width: 24px; }
+QScrollBar::handle:horizontal { background: @grabBar; border-radius: 4px; min-width: 24px; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: none; }
 QScrollArea { border: none; background: transparent; }
 )");
-    return css.arg(primary.name(), onPrimary.name(), primaryDark.name(), surface.name(),
-        onSurface.name(), divider.name());
+    // The longer names first, so that none is taken for the start of another.
+    const std::pair<const char *, const QColor &> colours[] = {{"@primaryPale", primaryPale},
+        {"@primaryDark", primaryDark}, {"@primary", primary}, {"@onPrimary", onPrimary},
+        {"@disabledFill", disabledFill}, {"@disabledText", disabledText}, {"@flatHover", flatHover},
+        {"@surface", surface}, {"@fieldBorder", fieldBorder}, {"@onSurface", onSurface},
+        {"@divider", divider}, {"@menuHighlight", menuHighlight}, {"@iconDefault", iconDefault},
+        {"@grabBar", grabBar}};
+    for (const auto &[name, colour] : colours)
+        css.replace(QLatin1String(name), cssColour(colour));
+    return css;
 }
 
 QString Theme::styleSheet(Look look) const
@@ -172,7 +200,7 @@ QString Theme::styleSheet(Look look) const
     case Look::NeutralButton:
         return QStringLiteral("QPushButton { background: %1; color: %2; }"
                               "QPushButton:hover { background: %3; }")
-            .arg(disabledText.name(), onPrimary.name(), secondaryText.name());
+            .arg(neutral.name(), onPrimary.name(), neutralHover.name());
     case Look::DoneButton:
         return QStringLiteral(
             "QPushButton { color: %1; font-weight: bold; border: none; padding: 0 12px; }")
@@ -220,9 +248,10 @@ QString Theme::styleSheet(Look look) const
                               "border-top-right-radius: 8px; font-weight: bold; }")
             .arg(primary.name(), onPrimary.name());
     case Look::MatchHeader:
-        return QStringLiteral("QLabel#match_header { background: rgba(0, 0, 0, 18); "
+        return QStringLiteral("QLabel#match_header { background: %1; "
                               "border-top-left-radius: 8px; "
-                              "border-top-right-radius: 8px; font-weight: 600; }");
+                              "border-top-right-radius: 8px; font-weight: 600; }")
+            .arg(cssColour(headerShade));
     case Look::PositionLabel:
         return QStringLiteral("QLabel#position_label { background: %1; color: %2; "
                               "border-radius: 3px; padding: 1px 5px; %3 }")
@@ -247,11 +276,7 @@ QString Theme::styleSheet(Look look) const
                               "border-radius: 4px; padding: 10px 20px; %3 }")
             .arg(primary.name(), onPrimary.name(), fontSizeRule(kMenuPoints));
     case Look::BusyOverlay:
-        return QStringLiteral("#busy_overlay { background: rgba(%1, %2, %3, %4); }")
-            .arg(scrim.red())
-            .arg(scrim.green())
-            .arg(scrim.blue())
-            .arg(scrim.alpha());
+        return QStringLiteral("#busy_overlay { background: %1; }").arg(cssColour(scrim));
     case Look::CandidateRow:
         return QStringLiteral("#candidate_row { background: %1; }").arg(rowShade.name());
     case Look::RoundedDialog:
@@ -270,14 +295,13 @@ QString Theme::styleSheet(Look look) const
             "QToolButton:hover { background: rgba(255, 255, 255, 40); }"
             "QToolButton::menu-indicator { image: none; width: 0; }");
     case Look::TabBar:
-        return QStringLiteral(
-            "QTabBar { background: %1; }"
-            "QTabBar::tab { background: %1; color: rgba(255, 255, 255, 180); padding: "
-            "12px 16px; border: none;"
-            "  border-bottom: 2px solid %1; font-weight: 500; }"
-            "QTabBar::tab:selected { color: %2; border-bottom: 2px solid %2; }"
-            "QTabBar QToolButton { background: %1; border: none; }")
-            .arg(primary.name(), onPrimary.name());
+        return QStringLiteral("QTabBar { background: %1; }"
+                              "QTabBar::tab { background: %1; color: %3; padding: "
+                              "12px 16px; border: none;"
+                              "  border-bottom: 2px solid %1; font-weight: 500; }"
+                              "QTabBar::tab:selected { color: %2; border-bottom: 2px solid %2; }"
+                              "QTabBar QToolButton { background: %1; border: none; }")
+            .arg(primary.name(), onPrimary.name(), cssColour(onPrimaryMuted));
     case Look::BottomNavBar:
         return QStringLiteral("#zqBottomNavBar { background: %1; border-top: 1px solid %2; }")
             .arg(surface.name(), divider.name());

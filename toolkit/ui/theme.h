@@ -31,6 +31,11 @@ public:
     QColor messageBarDefault;
     QColor scrim;
     QColor grabBar;
+    QColor fieldBorder; // a field, a drop-down, an unticked check box
+    QColor flatHover; // under a flat button while the mouse is over it
+    QColor menuHighlight; // the entry of a menu under the mouse
+    QColor onPrimaryMuted; // the tabs not shown, on the primary colour
+    QColor headerShade; // laid over a card for its header strip
     // The ring round the control with the keyboard focus: dark outside, light
     // inside, so it shows on light pages and on the primary colour alike.
     QColor focusRing;
@@ -41,6 +46,8 @@ public:
     QColor primaryLight; // the rule under a table header
     QColor disabledFill;
     QColor disabledText;
+    QColor neutral; // a filled button that neither confirms nor ends anything
+    QColor neutralHover;
     QColor iconDefault; // an icon whose page gives it no colour
     QColor failureText; // a page's error text in place of its content, a refusal
     QColor outline; // the border of a box of text
@@ -137,6 +144,8 @@ public:
     QString actionTileSheet(const QColor &text) const;
     // The message bar in `fill`.
     QString messageBarSheet(const QColor &fill) const;
+    // `colour` as a style sheet writes it, its transparency included.
+    static QString cssColour(const QColor &colour);
     // Gives `widget` the look, in the light theme.
     static void setLook(QWidget *widget, Look look);
 
