@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 // The toolkit is a static library: its resources are registered by hand.
@@ -28,24 +30,24 @@ const Theme &Theme::light()
 {
     static const Theme theme = [] {
         Theme t;
-        t.primary = QColor(0x21, 0x96, 0xF3);
-        t.primaryDark = QColor(0x19, 0x76, 0xD2);
+        t.primary = QColor(0x15, 0x65, 0xC0);
+        t.primaryDark = QColor(0x0D, 0x47, 0xA1);
         t.onPrimary = Qt::white;
         t.background = QColor(0xFA, 0xFA, 0xFA);
         t.surface = Qt::white;
         t.onSurface = QColor(0x21, 0x21, 0x21);
-        t.secondaryText = QColor(0x75, 0x75, 0x75);
+        t.secondaryText = QColor(0x61, 0x61, 0x61);
         t.divider = QColor(0xE0, 0xE0, 0xE0);
-        t.success = QColor(0x4C, 0xAF, 0x50);
-        t.failure = QColor(0xF4, 0x43, 0x36);
-        t.expired = QColor(0xFF, 0x98, 0x00);
+        t.success = QColor(0x2E, 0x7D, 0x32);
+        t.failure = QColor(0xC6, 0x28, 0x28);
+        t.expired = QColor(0xB3, 0x59, 0x00);
         t.messageBarDefault = QColor(0x32, 0x32, 0x32);
         t.scrim = QColor(0, 0, 0, 138);
         t.grabBar = QColor(0xBD, 0xBD, 0xBD);
-        t.fieldBorder = QColor(0x9E, 0x9E, 0x9E);
-        t.flatHover = QColor(33, 150, 243, 30);
+        t.fieldBorder = QColor(0x75, 0x75, 0x75);
+        t.flatHover = QColor(0x15, 0x65, 0xC0, 30);
         t.menuHighlight = QColor(0xEE, 0xEE, 0xEE);
-        t.onPrimaryMuted = QColor(255, 255, 255, 180);
+        t.onPrimaryMuted = QColor(255, 255, 255, 220);
         t.headerShade = QColor(0, 0, 0, 18);
         t.focusRing = QColor(0x0D, 0x47, 0xA1);
         t.focusRingInner = Qt::white;
@@ -53,13 +55,13 @@ const Theme &Theme::light()
         t.primaryLight = QColor(0xBB, 0xDE, 0xFB);
         t.disabledFill = QColor(0xE0, 0xE0, 0xE0);
         t.disabledText = QColor(0x9E, 0x9E, 0x9E);
-        t.neutral = QColor(0x9E, 0x9E, 0x9E);
-        t.neutralHover = QColor(0x75, 0x75, 0x75);
+        t.neutral = QColor(0x61, 0x61, 0x61);
+        t.neutralHover = QColor(0x42, 0x42, 0x42);
         t.iconDefault = QColor(0x61, 0x61, 0x61);
         t.failureText = QColor(0xD3, 0x2F, 0x2F);
         t.outline = QColor(0xBD, 0xBD, 0xBD);
         t.rowShade = QColor(0xE0, 0xE0, 0xE0);
-        t.mutedMark = QColor(0xA0, 0xA0, 0xA4);
+        t.mutedMark = QColor(0x75, 0x75, 0x75);
         t.trophy = QColor(0xFF, 0xB3, 0x00);
         t.trophyDark = QColor(0xFF, 0xA0, 0x00);
         t.noticeFill = QColor(0xFF, 0xF8, 0xE1);
@@ -69,8 +71,8 @@ const Theme &Theme::light()
         t.cameraFrame = QColor(255, 255, 255, 179);
         t.raisedShadow = QColor(0, 0, 0, 90);
         t.cardShadow = QColor(0, 0, 0, 60);
-        t.ratingStar = QColor(0xFF, 0xC1, 0x07);
-        t.accentOrange = QColor(0xFF, 0x98, 0x00);
+        t.ratingStar = QColor(0xB0, 0x78, 0x00);
+        t.accentOrange = QColor(0xB3, 0x59, 0x00);
         t.accentOrangeLight = QColor(0xFF, 0xCC, 0x80);
         t.orangeDark = QColor(0xF5, 0x7C, 0x00);
         t.tableTrophy = QColor(0xF9, 0xA8, 0x25);
@@ -164,6 +166,159 @@ QScrollArea { border: none; background: transparent; }
     return css;
 }
 
+namespace {
+
+// The share of light a channel of sRGB gives, 0 to 1.
+qreal linearChannel(int value)
+{
+    const qreal c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+qreal relativeLuminance(const QColor &colour)
+{
+    return 0.2126 * linearChannel(colour.red()) + 0.7152 * linearChannel(colour.green())
+        + 0.0722 * linearChannel(colour.blue());
+}
+
+// `top` laid over the opaque `below`, as the screen shows it.
+QColor over(const QColor &top, const QColor &below)
+{
+    const qreal a = top.alphaF();
+    const auto mix = [a](int upper, int lower) { return qRound(upper * a + lower * (1 - a)); };
+    return QColor(mix(top.red(), below.red()), mix(top.green(), below.green()),
+        mix(top.blue(), below.blue()));
+}
+
+} // namespace
+
+qreal Theme::contrastRatio(const QColor &ink, const QColor &ground)
+{
+    const qreal lighter = relativeLuminance(over(ink, ground));
+    const qreal darker = relativeLuminance(ground);
+    return (std::max(lighter, darker) + 0.05) / (std::min(lighter, darker) + 0.05);
+}
+
+qreal Theme::requiredRatio(Legibility need)
+{
+    return need == Legibility::Text ? 4.5 : 3.0;
+}
+
+qreal Theme::contrastOf(const ColourPair &pair)
+{
+    const qreal first = contrastRatio(pair.ink, pair.ground);
+    if (!pair.secondInk.isValid())
+        return first;
+    return std::max(first, contrastRatio(pair.secondInk, pair.ground));
+}
+
+QList<Theme::ColourPair> Theme::colourPairs() const
+{
+    using L = Legibility;
+    QList<ColourPair> pairs = {
+        // The shell's style sheet.
+        {"filled button", onPrimary, primary, L::Text},
+        {"filled button under the mouse", onPrimary, primaryDark, L::Text},
+        {"flat button on the page", primary, background, L::Text},
+        {"flat button on a dialog", primary, surface, L::Text},
+        {"flat button under the mouse", primary, over(flatHover, background), L::Text},
+        {"field text", onSurface, surface, L::Text},
+        {"field hint", secondaryText, surface, L::Text},
+        {"drop-down entry picked", onSurface, primaryPale, L::Text},
+        {"menu entry", onSurface, surface, L::Text},
+        {"menu entry under the mouse", onSurface, menuHighlight, L::Text},
+        {"tool tip", onPrimary, iconDefault, L::Text},
+        // The looks of single widgets.
+        {"failure text", failure, background, L::Text},
+        {"failure text on a sheet", failure, surface, L::Text},
+        {"page error text", failureText, background, L::Text},
+        {"secondary text", secondaryText, background, L::Text},
+        {"secondary text on a dialog", secondaryText, surface, L::Text},
+        {"secondary text on a picked row", secondaryText, primaryPale, L::Text},
+        {"hint on an orange step", secondaryText, orangeAccent.fill, L::Text},
+        {"countdown", primary, surface, L::LargeText},
+        {"danger button", failure, surface, L::Text},
+        {"danger button on the page", failure, background, L::Text},
+        {"save button", onPrimary, accentOrange, L::Text},
+        {"neutral button", onPrimary, neutral, L::Text},
+        {"neutral button under the mouse", onPrimary, neutralHover, L::Text},
+        {"end button", onPrimary, failure, L::Text},
+        {"confirm deletion button", onPrimary, failureText, L::Text},
+        {"link", primary, background, L::Text},
+        {"link on white", primary, surface, L::Text},
+        {"title bar text and buttons", onPrimary, primary, L::Text},
+        {"table header", onSurface, primaryPale, L::Text},
+        {"card header", onSurface, over(headerShade, matchCardShadeDark), L::Text},
+        {"position badge", secondaryText, divider, L::Text},
+        {"camera text", onCamera, cameraBackground, L::Text},
+        {"tab shown", onPrimary, primary, L::Text},
+        {"tab not shown", onPrimaryMuted, primary, L::Text},
+        {"bottom destination", secondaryText, surface, L::Text},
+        {"bottom destination shown", primary, surface, L::Text},
+        {"action tile", onSurface, surface, L::Text},
+        {"success bar", onPrimary, success, L::Text},
+        {"failure bar", onPrimary, failure, L::Text},
+        {"expired session bar", onPrimary, expired, L::Text},
+        {"message bar", onPrimary, messageBarDefault, L::Text},
+        // What the pages draw.
+        {"special-group name", primary, surface, L::Text},
+        {"special-group name on an other row", primary, cardShadeLight, L::Text},
+        {"special-group name of a winner", primary, winnerFill, L::Text},
+        {"special-group name on a played game", primary, playedCardShadeDark, L::Text},
+        {"special-group name on a match card", primaryDark, matchCardShadeDark, L::Text},
+        {"name on a match card", onSurface, matchCardShadeDark, L::Text},
+        {"played game header", onSurface, winnerFill, L::Text},
+        {"picked tournament", onSurface, primaryPale, L::Text},
+        {"notice", onSurface, noticeFill, L::Text},
+        {"text of an orange step", onSurface, orangeAccent.fill, L::Text},
+        {"text of a blue step", onSurface, blueAccent.fill, L::Text},
+        {"text of a green step", onSurface, greenAccent.fill, L::Text},
+        {"text of a purple step", onSurface, purpleAccent.fill, L::Text},
+        // Borders, rings and the icons that are all a control shows.
+        {"field border on the page", fieldBorder, background, L::Graphic},
+        {"field border on a dialog", fieldBorder, surface, L::Graphic},
+        {"field border on a match card", fieldBorder, matchCardShadeDark, L::Graphic},
+        {"focused field border", primary, background, L::Graphic},
+        {"focused field border on a match card", primary, matchCardShadeDark, L::Graphic},
+        {"ticked check box", primary, background, L::Graphic},
+        {"options button on the page", expired, background, L::Graphic},
+        {"options button's icon", onPrimary, expired, L::Graphic},
+        {"pencil of a played game", primaryDark, winnerFill, L::Graphic},
+        {"pencil of a listed game", primaryDark, surface, L::Graphic},
+        {"rating star", ratingStar, surface, L::Graphic},
+        {"arrow of a guide or the introduction", accentOrange, background, L::Graphic},
+        {"dot of the slide shown", pageDotCurrent, background, L::Graphic},
+        {"registration open", success, surface, L::Graphic},
+        {"registration closed", failure, surface, L::Graphic},
+        {"tournament over", mutedMark, surface, L::Graphic},
+        {"tournament under way", primary, surface, L::Graphic},
+    };
+    // The icon buttons of the candidate lists, on both shades of their rows.
+    const std::pair<const char *, QColor> candidates[]
+        = {{"adds", primary}, {"removes", failure}, {"suspends", expired}, {"restores", success}};
+    for (const auto &[kind, colour] : candidates) {
+        pairs.append(
+            {QStringLiteral("candidate %1").arg(QLatin1String(kind)), colour, surface, L::Graphic});
+        pairs.append({QStringLiteral("candidate %1 on a shaded row").arg(QLatin1String(kind)),
+            colour, rowShade, L::Graphic});
+    }
+    // The focus ring, drawn along the edge of the control: on the control's
+    // own fill, or on what shows through it.
+    const std::pair<const char *, QColor> grounds[]
+        = {{"the page", background}, {"a dialog", surface}, {"the primary colour", primary},
+            {"a card", cardShadeLight}, {"a match card", matchCardShadeDark},
+            {"a played game", playedCardShadeDark}, {"a played game's header", winnerFill},
+            {"a picked row", primaryPale}, {"an orange step", orangeAccent.fill},
+            {"a blue step", blueAccent.fill}, {"a green step", greenAccent.fill},
+            {"a purple step", purpleAccent.fill}, {"the save button", accentOrange},
+            {"the end button", failure}, {"the neutral button", neutral}};
+    for (const auto &[where, ground] : grounds) {
+        pairs.append({QStringLiteral("focus ring on %1").arg(QLatin1String(where)), focusRing,
+            ground, L::Graphic, focusRingInner});
+    }
+    return pairs;
+}
+
 QString Theme::styleSheet(Look look) const
 {
     const auto colour = [](const QColor &c) { return QStringLiteral("color: %1;").arg(c.name()); };
@@ -177,9 +332,9 @@ QString Theme::styleSheet(Look look) const
     case Look::PrimaryText:
         return colour(primary);
     case Look::HintText:
-        return QStringLiteral("color: grey;");
+        return colour(secondaryText);
     case Look::NoteText:
-        return QStringLiteral("color: grey; font-style: italic;");
+        return colour(secondaryText) + QStringLiteral(" font-style: italic;");
     case Look::LargeText:
         return fontSizeRule(kLargePoints);
     case Look::BoldText:
@@ -228,9 +383,9 @@ QString Theme::styleSheet(Look look) const
     case Look::OnPrimaryLabel:
         return QStringLiteral("color: %1; background: transparent;").arg(onPrimary.name());
     case Look::TableHeader:
-        return QStringLiteral("QHeaderView::section { background: %1; padding: 4px; border: none; "
-                              "border-bottom: 1px solid %2; font-weight: bold; }")
-            .arg(primaryPale.name(), primaryLight.name());
+        return QStringLiteral("QHeaderView::section { background: %1; color: %3; padding: 4px; "
+                              "border: none; border-bottom: 1px solid %2; font-weight: bold; }")
+            .arg(primaryPale.name(), primaryLight.name(), onSurface.name());
     case Look::DescriptionBox:
         return QStringLiteral(
             "QFrame#description_box { border: 1px solid %1; border-radius: 8px; }")

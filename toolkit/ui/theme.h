@@ -153,6 +153,35 @@ public:
     // The style of the widgets below the shell.
     QString styleSheet() const;
 
+    // How far a colour has to stand out from what it stands on to be read
+    // with low vision (the AA level of the web's accessibility guidelines).
+    enum class Legibility {
+        Text, // 4.5 to 1
+        LargeText, // 3 to 1: from 18 points, or 14 points bold
+        Graphic, // 3 to 1: a control's border, a focus ring, an icon that is all a control shows
+    };
+    // A colour the theme draws on another: a text, border or icon (`ink`) on
+    // what lies under it (`ground`). A ring of two tones names the second
+    // tone too: it shows where either tone stands out.
+    struct ColourPair
+    {
+        QString name;
+        QColor ink;
+        QColor ground;
+        Legibility need;
+        QColor secondInk = QColor();
+    };
+    // Every pair that the theme's style sheets and the pages draw; the
+    // colours of a control while it is disabled are left out, as it cannot
+    // be used then.
+    QList<ColourPair> colourPairs() const;
+    // The contrast of `ink` on `ground`, from 1 to 21; an ink that shows the
+    // ground through is taken as it looks on it.
+    static qreal contrastRatio(const QColor &ink, const QColor &ground);
+    static qreal requiredRatio(Legibility need);
+    // How `pair` comes out: the better of its inks.
+    static qreal contrastOf(const ColourPair &pair);
+
     // Font families in fallback order for `languageCode`: Noto Sans (Latin,
     // Cyrillic, Greek, Vietnamese) and the faces of the other scripts, the
     // language's own script first; among the CJK faces the one of the language
