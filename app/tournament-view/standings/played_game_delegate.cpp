@@ -76,8 +76,10 @@ void PlayedGameDelegate::paint(
                                            : zq::Theme::light().playedCardShadeDark);
     painter->drawRoundedRect(card, 6, 6);
 
-    // The header strip, its top corners rounded with the card's.
+    // The header strip, its top corners rounded with the card's: the rounded
+    // shape and the square lower half together, where they overlap too.
     QPainterPath strip;
+    strip.setFillRule(Qt::WindingFill);
     const QRect stripRect(card.left(), card.top(), card.width(), kHeaderHeight);
     strip.addRoundedRect(stripRect, 6, 6);
     strip.addRect(stripRect.adjusted(0, kHeaderHeight / 2, 0, 0));

@@ -10,6 +10,7 @@
 #include "app/l10n/app_localizations.h"
 #include "app/providers/tournament_detail.h"
 #include "app/providers/tournament_provider.h"
+#include "app/tournament-view/standings/played_game_delegate.h"
 #include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/played_games_page.h"
 #include "app/tournament-view/standings/player_options_sheet.h"
@@ -22,6 +23,9 @@
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/floating_button.h"
 #include "toolkit/ui/navigator.h"
+#include "toolkit/ui/theme.h"
+
+#include <QListView>
 
 using namespace zq::app;
 
@@ -65,7 +69,11 @@ private slots:
         AppLocalizations::setCurrent(lookupAppLocalizations(QStringLiteral("en")));
     }
     void init() { m_fixture = std::make_unique<MatchPlayFixture>(); }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup()
+    {
+        m_fixture.reset();
+        zq::Theme::setTextScale(1);
+    }
 
     void playersTableOfTheDemo();
     void winnersLine_data();
@@ -79,6 +87,8 @@ private slots:
     void playedGamesOfTheDemo();
     void playedGamesFilter();
     void playedGamesStates();
+    void playedGameHeaderHoldsItsText_data();
+    void playedGameHeaderHoldsItsText();
 
     void statisticsOfAPlayer();
     void statisticsLayout_data();
@@ -311,6 +321,66 @@ void StandingsPagesTest::playedGamesStates()
     QCOMPARE(page->content(), GamesContent::List);
     QVERIFY(page->model()->singles());
     QVERIFY(!page->model()->editAllowed());
+}
+
+void StandingsPagesTest::playedGameHeaderHoldsItsText_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("usual text") << 1.0;
+}
+
+// The header strip of a played game is as high as its text asks: the match
+// number and the score stand inside it at every text size.
+void StandingsPagesTest::playedGameHeaderHoldsItsText()
+{
+    QFETCH(qreal, scale);
+    m_fixture.reset();
+    zq::Theme::setTextScale(scale);
+    m_fixture = std::make_unique<MatchPlayFixture>();
+    // The language gives the window its fonts, at the scale's size.
+    m_fixture->core().shell().setLocaleCode(QStringLiteral("en"));
+    auto *page = openWith<PlayedGamesPage>(demo());
+    QListView *view = page->view();
+    QVERIFY(zq::test::waitUntil([view] { return view->isVisible() && view->model(); }));
+    view->scrollToTop();
+    QCoreApplication::processEvents();
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect card = view->visualRect(view->model()->index(1, 0))
+                           .adjusted(PlayedGameDelegate::kMargin, PlayedGameDelegate::kMargin / 2,
+                               -PlayedGameDelegate::kMargin, -PlayedGameDelegate::kMargin / 2);
+    QVERIFY(!card.isEmpty());
+    // The strip's fill, down the middle of the card where neither text stands
+    // (the seams of its shape drawn a shade off).
+    const QColor fill = zq::Theme::light().winnerFill;
+    const auto isFill = [&fill](QRgb pixel) {
+        return qAbs(qRed(pixel) - fill.red()) + qAbs(qGreen(pixel) - fill.green())
+            + qAbs(qBlue(pixel) - fill.blue())
+            < 24;
+    };
+    const int middle = card.center().x();
+    int stripBottom = card.top() + 8;
+    while (stripBottom + 1 <= card.bottom() && isFill(shot.pixel(middle, stripBottom + 1)))
+        ++stripBottom;
+    QVERIFY2(stripBottom > card.top() + 8, "no header strip");
+    // The match number's letters, at the start of the strip.
+    int textTop = -1;
+    int textBottom = -1;
+    for (int y = card.top(); y <= stripBottom + 10; ++y) {
+        for (int x = card.left() + 8; x < middle; ++x) {
+            if (qGray(shot.pixel(x, y)) < 100) {
+                textTop = textTop < 0 ? y : textTop;
+                textBottom = y;
+            }
+        }
+    }
+    QVERIFY2(textTop >= card.top() && textBottom <= stripBottom,
+        qPrintable(QStringLiteral("the text stands from %1 to %2, the strip from %3 to %4")
+                       .arg(textTop)
+                       .arg(textBottom)
+                       .arg(card.top())
+                       .arg(stripBottom)));
+    if (scale == 1.0)
+        QCOMPARE(stripBottom - card.top() + 1, PlayedGameDelegate::kHeaderHeight);
 }
 
 void StandingsPagesTest::statisticsOfAPlayer()
