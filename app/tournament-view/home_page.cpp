@@ -45,7 +45,8 @@ QPushButton *wideButton(const QString &iconName, const QString &text)
     row->setSpacing(8);
     row->addStretch(1);
     auto *glyph = new QLabel;
-    glyph->setPixmap(zq::icon(iconName, 24, zq::Theme::light().onPrimary).pixmap(24, 24));
+    glyph->setPixmap(
+        zq::icon(iconName, 24, zq::Theme::light().onPrimary).pixmap(zq::textIconSize(24)));
     glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
     row->addWidget(glyph);
     auto *label = new QLabel(text);
@@ -157,7 +158,7 @@ void HomePage::build()
         zq::icon(QStringLiteral("language"), 24, zq::Theme::light().primary), languageName);
     language->setObjectName(QStringLiteral("language_button"));
     language->setFlat(true);
-    language->setIconSize(QSize(24, 24));
+    language->setIconSize(zq::textIconSize(24));
     connect(language, &QPushButton::clicked, this, [this] { showLanguageSelectionDialog(this); });
     layout->addWidget(language, 0, Qt::AlignHCenter);
 

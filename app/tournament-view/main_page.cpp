@@ -141,7 +141,7 @@ QToolButton *makeTile(const QString &iconName, const QString &text, QWidget *par
 {
     auto *tile = new QToolButton(parent);
     tile->setIcon(zq::icon(iconName, 24, zq::Theme::light().primary));
-    tile->setIconSize(QSize(24, 24));
+    tile->setIconSize(zq::textIconSize(24));
     tile->setText(text);
     tile->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -45,7 +45,7 @@ constexpr int kDivider = -1;
 QLabel *glyph(const QString &name, const QColor &colour, const QString &tooltip)
 {
     auto *label = new QLabel;
-    label->setPixmap(zq::icon(name, 24, colour).pixmap(24, 24));
+    label->setPixmap(zq::icon(name, 24, colour).pixmap(zq::textIconSize(24)));
     label->setToolTip(tooltip);
     label->setAccessibleName(tooltip);
     return label;

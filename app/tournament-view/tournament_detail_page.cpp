@@ -212,8 +212,8 @@ QWidget *TournamentDetailPage::makeInformationTab()
 
     auto *addressRow = new QHBoxLayout;
     auto *globe = new QLabel;
-    globe->setPixmap(zq::MaterialIcons::instance().pixmap(
-        QStringLiteral("public"), 20, zq::Theme::light().iconDefault, devicePixelRatioF()));
+    globe->setPixmap(zq::MaterialIcons::instance().pixmap(QStringLiteral("public"),
+        zq::Theme::besideText(20), zq::Theme::light().iconDefault, devicePixelRatioF()));
     m_address = infoLine(QStringLiteral("address"));
     m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_copy = new QPushButton;
@@ -257,8 +257,8 @@ QWidget *TournamentDetailPage::makeInformationTab()
     winnersColumn->addWidget(divider());
     auto *winnersRow = new QHBoxLayout;
     auto *trophy = new QLabel;
-    trophy->setPixmap(zq::MaterialIcons::instance().pixmap(
-        QStringLiteral("emoji_events"), 22, zq::Theme::light().trophyDark, devicePixelRatioF()));
+    trophy->setPixmap(zq::MaterialIcons::instance().pixmap(QStringLiteral("emoji_events"),
+        zq::Theme::besideText(22), zq::Theme::light().trophyDark, devicePixelRatioF()));
     m_winnersLine = infoLine(QStringLiteral("winners_line"));
     zq::Theme::setLook(m_winnersLine, zq::Theme::Look::BoldText);
     winnersRow->addWidget(trophy, 0, Qt::AlignTop);

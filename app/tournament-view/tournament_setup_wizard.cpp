@@ -165,8 +165,8 @@ QWidget *TournamentSetupWizard::_buildHeader(
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     auto *icon = new QLabel;
-    icon->setPixmap(
-        zq::MaterialIcons::instance().pixmap(iconName, 28, iconColour, devicePixelRatioF()));
+    icon->setPixmap(zq::MaterialIcons::instance().pixmap(
+        iconName, zq::Theme::besideText(28), iconColour, devicePixelRatioF()));
     auto *text = new QLabel;
     text->setObjectName(QStringLiteral("wizard_title"));
     text->setWordWrap(true);

@@ -150,7 +150,7 @@ QPushButton *TournamentToggleButton::makeTile(
     tile->setObjectName(actionType + QStringLiteral("_tile"));
     tile->setFlat(true);
     tile->setIcon(zq::icon(_getIconForLabel(label, AppLocalizations::of(this)), 24, colour));
-    tile->setIconSize(QSize(24, 24));
+    tile->setIconSize(zq::textIconSize(24));
     tile->setEnabled(enabled);
     tile->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
     tile->setMinimumHeight(48);

@@ -61,7 +61,9 @@ BottomNavBar::BottomNavBar(QWidget *parent)
     m_bar->setObjectName(QStringLiteral("zqBottomNavBar"));
     m_bar->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_bar, Theme::Look::BottomNavBar);
-    m_bar->setFixedHeight(60);
+    // As high as its labels and icons ask, and no lower than the usual 60.
+    m_bar->setMinimumHeight(60);
+    m_bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_items->setContentsMargins(0, 0, 0, 0);
     m_items->setSpacing(0);
     m_group->setExclusive(true);
@@ -74,7 +76,7 @@ int BottomNavBar::addPage(QWidget *page, const QString &iconName, const QString 
     auto *item = new BottomNavItem(this, index, m_bar);
     item->setCheckable(true);
     item->setText(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    item->setIconSize(QSize(24, 24));
+    item->setIconSize(textIconSize(24));
     item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Theme::setLook(item, Theme::Look::BottomNavItem);

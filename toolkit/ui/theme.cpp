@@ -1,6 +1,9 @@
 #include "toolkit/ui/theme.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -137,8 +140,8 @@ QComboBox {
   background: @surface; border: 1px solid @fieldBorder; border-radius: 4px; padding: 6px 8px; min-height: 22px;
 }
 QComboBox:focus { border: 2px solid @primary; padding: 5px 7px; }
-QComboBox::drop-down { border: none; width: 28px; subcontrol-origin: padding; subcontrol-position: center right; }
-QComboBox::down-arrow { image: url(:/zq/ui/images/arrow_drop_down.svg); width: 24px; height: 24px; }
+QComboBox::drop-down { border: none; width: @dropDownWidth; subcontrol-origin: padding; subcontrol-position: center right; }
+QComboBox::down-arrow { image: url(:/zq/ui/images/arrow_drop_down.svg); width: @arrowSide; height: @arrowSide; }
 QComboBox QAbstractItemView { background: @surface; selection-background-color: @primaryPale; selection-color: @onSurface; }
 QMenu { background: @surface; border: 1px solid @divider; padding: 4px 0; }
 QMenu::item { padding: 8px 24px 8px 16px; }
@@ -163,6 +166,9 @@ QScrollArea { border: none; background: transparent; }
         {"@grabBar", grabBar}};
     for (const auto &[name, colour] : colours)
         css.replace(QLatin1String(name), cssColour(colour));
+    // The drop-down's arrow stands beside its text and grows with it.
+    css.replace(QLatin1String("@dropDownWidth"), QStringLiteral("%1px").arg(besideText(28)));
+    css.replace(QLatin1String("@arrowSide"), QStringLiteral("%1px").arg(besideText(24)));
     return css;
 }
 
@@ -544,6 +550,50 @@ void Theme::setTextScale(qreal scale)
 qreal Theme::textScale()
 {
     return scaleOfText();
+}
+
+qreal Theme::textFactor()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal resolution = screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
+    return textScale() * resolution;
+}
+
+int Theme::besideText(int px)
+{
+    return qRound(px * textFactor());
+}
+
+namespace {
+
+class TextSizedStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const int usual = QProxyStyle::pixelMetric(metric, option, widget);
+        switch (metric) {
+        case PM_ButtonIconSize:
+        case PM_SmallIconSize:
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return Theme::besideText(usual);
+        default:
+            return usual;
+        }
+    }
+};
+
+} // namespace
+
+QStyle *Theme::textSizedStyle(QStyle *base)
+{
+    return new TextSizedStyle(base);
 }
 
 QFont Theme::sized(qreal points, QFont::Weight weight)

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QStyle;
 class QWidget;
 
 namespace zq {
@@ -205,6 +206,15 @@ public:
     // show the screens at a larger font size). Set it before the widgets are made.
     static void setTextScale(qreal scale);
     static qreal textScale();
+    // How many times its usual size the text is drawn: the text scale times
+    // the font resolution over 96 dots an inch. What stands beside text (an
+    // icon, a check box) grows by it.
+    static qreal textFactor();
+    // `px` pixels grown with the text, for what stands beside it.
+    static int besideText(int px);
+    // `base` with its icons of buttons, menus and fields and its check boxes
+    // grown with the text. Takes `base` over.
+    static QStyle *textSizedStyle(QStyle *base);
     // A font of `points` (scaled), of the families of the shell's font.
     static QFont sized(qreal points, QFont::Weight weight = QFont::Normal);
     // The style sheet's rule for a text of `points` (scaled).

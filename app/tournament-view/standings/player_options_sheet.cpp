@@ -118,7 +118,7 @@ QCoro::Task<std::optional<PlayerOption>> showPlayerOptionsSheet(
             auto *entry = new QPushButton(zq::icon(look.icon, 24, look.colour), look.text);
             entry->setObjectName(objectNameOf(option));
             entry->setFlat(true);
-            entry->setIconSize(QSize(24, 24));
+            entry->setIconSize(zq::textIconSize(24));
             entry->setCursor(Qt::PointingHandCursor);
             zq::Theme::setLook(entry, zq::Theme::Look::SheetEntry);
             QObject::connect(entry, &QPushButton::clicked, entry,

@@ -327,6 +327,8 @@ void StandingsPagesTest::playedGameHeaderHoldsItsText_data()
 {
     QTest::addColumn<qreal>("scale");
     QTest::newRow("usual text") << 1.0;
+    QTest::newRow("half as large again") << 1.5;
+    QTest::newRow("twice as large") << 2.0;
 }
 
 // The header strip of a played game is as high as its text asks: the match

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -73,6 +74,7 @@ class WidgetsTest : public QObject
 private slots:
     void cleanup()
     {
+        Theme::setTextScale(1.0);
         // A dialog left open on a stack that went completes its waiter.
         QVERIFY(zq::test::endLeftoverWork());
     }
@@ -380,6 +382,72 @@ private slots:
         QVERIFY(button.isEnabled());
         QCOMPARE(button.text(), QStringLiteral("Save"));
         QVERIFY(!ring->isVisible());
+    }
+
+    // The bar of destinations grows with its labels, and its icons with the
+    // text under them; at the usual text size it is as high as it was.
+    void bottomBarGrowsWithItsLabels_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::newRow("usual") << 1.0;
+        QTest::newRow("half as large again") << 1.5;
+        QTest::newRow("twice as large") << 2.0;
+    }
+    void bottomBarGrowsWithItsLabels()
+    {
+        QFETCH(qreal, scale);
+        Theme::setTextScale(scale);
+        QWidget holder;
+        holder.resize(480, 800);
+        auto *column = new QVBoxLayout(&holder);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto *nav = new BottomNavBar;
+        column->addWidget(nav);
+        for (const char *label : {"Tournaments", "Players", "Ongoing", "Played"})
+            nav->addPage(new QLabel, QStringLiteral("group"), QString::fromLatin1(label));
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        const QList<QAbstractButton *> items = nav->bar()->findChildren<QAbstractButton *>();
+        QCOMPARE(items.size(), 4);
+        for (const QAbstractButton *item : items) {
+            QVERIFY2(item->height() >= item->sizeHint().height(),
+                qPrintable(QStringLiteral("%1 is %2 high and needs %3")
+                               .arg(item->text())
+                               .arg(item->height())
+                               .arg(item->sizeHint().height())));
+            QVERIFY(nav->bar()->rect().contains(item->geometry()));
+            QCOMPARE(item->iconSize(), QSize(24, 24) * scale);
+        }
+        if (scale == 1.0)
+            QCOMPARE(nav->bar()->height(), 60);
+    }
+
+    // The shell's style grows what stands beside text with it: the icons of
+    // buttons, menus and fields, and the check boxes; other sizes stay.
+    void besideTextGrowsWithTheText_data()
+    {
+        QTest::addColumn<int>("metric");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("button icon") << int(QStyle::PM_ButtonIconSize) << true;
+        QTest::newRow("menu and field icon") << int(QStyle::PM_SmallIconSize) << true;
+        QTest::newRow("check box width") << int(QStyle::PM_IndicatorWidth) << true;
+        QTest::newRow("check box height") << int(QStyle::PM_IndicatorHeight) << true;
+        QTest::newRow("scroll bar") << int(QStyle::PM_ScrollBarExtent) << false;
+    }
+    void besideTextGrowsWithTheText()
+    {
+        QFETCH(int, metric);
+        QFETCH(bool, grows);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const std::unique_ptr<QStyle> sized(
+            Theme::textSizedStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+        const auto pm = QStyle::PixelMetric(metric);
+        for (const qreal scale : {1.0, 1.5, 2.0}) {
+            Theme::setTextScale(scale);
+            const int usual = fusion->pixelMetric(pm);
+            QCOMPARE(sized->pixelMetric(pm), grows ? qRound(usual * scale) : usual);
+            QCOMPARE(textIconSize(24), QSize(24, 24) * scale);
+        }
     }
 
     // The texts of the toolkit's bars and badges are sized in points, as the

@@ -129,7 +129,7 @@ QWidget *controlsCard()
     };
     for (const auto &[name, colour] : glyphs) {
         auto *glyph = new QLabel;
-        glyph->setPixmap(icon(QString::fromLatin1(name), 24, colour).pixmap(24, 24));
+        glyph->setPixmap(icon(QString::fromLatin1(name), 24, colour).pixmap(textIconSize(24)));
         glyph->setToolTip(QString::fromLatin1(name));
         icons->addWidget(glyph);
     }
@@ -207,7 +207,7 @@ QWidget *sheetRows()
     for (int i = 1; i <= 12; ++i) {
         auto *row = new QToolButton;
         row->setIcon(icon(QStringLiteral("help_outline"), 24, Theme::light().primary));
-        row->setIconSize(QSize(24, 24));
+        row->setIconSize(textIconSize(24));
         row->setText(QStringLiteral("Guide %1").arg(i));
         row->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
