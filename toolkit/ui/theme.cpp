@@ -148,7 +148,15 @@ QMenu::item { padding: 8px 24px 8px 16px; }
 QMenu::item:selected { background: @menuHighlight; }
 QMenu::separator { height: 1px; background: @divider; margin: 4px 0; }
 QToolTip { background: @iconDefault; color: @onPrimary; border: none; border-radius: 4px; padding: 4px 8px; }
-QCheckBox::indicator:checked, QRadioButton::indicator:checked { background: @primary; }
+QCheckBox::indicator, QAbstractItemView::indicator {
+  border: 2px solid @fieldBorder; border-radius: 2px; background: @surface;
+}
+QCheckBox::indicator:checked, QAbstractItemView::indicator:checked {
+  background: @primary; border-color: @primary; image: url(:/zq/ui/images/check.svg);
+}
+QCheckBox::indicator:disabled { border-color: @disabledText; }
+QCheckBox::indicator:checked:disabled { background: @disabledText; border-color: @disabledText; }
+QRadioButton::indicator:checked { background: @primary; }
 QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }
 QScrollBar::handle:vertical { background: @grabBar; border-radius: 4px; min-height: 24px; }
 QScrollBar:horizontal { background: transparent; height: 8px; margin: 0; }
@@ -286,7 +294,11 @@ QList<Theme::ColourPair> Theme::colourPairs() const
         {"field border on a match card", fieldBorder, matchCardShadeDark, L::Graphic},
         {"focused field border", primary, background, L::Graphic},
         {"focused field border on a match card", primary, matchCardShadeDark, L::Graphic},
+        {"check box on the page", fieldBorder, background, L::Graphic},
+        {"check box on a match card", fieldBorder, matchCardShadeDark, L::Graphic},
+        {"check box in a table", fieldBorder, surface, L::Graphic},
         {"ticked check box", primary, background, L::Graphic},
+        {"tick of a check box", onPrimary, primary, L::Graphic},
         {"options button on the page", expired, background, L::Graphic},
         {"options button's icon", onPrimary, expired, L::Graphic},
         {"pencil of a played game", primaryDark, winnerFill, L::Graphic},

@@ -4,9 +4,13 @@
 // the hue it carries a meaning by.
 #include <QtTest/QtTest>
 
+#include "toolkit/ui/app_shell.h"
 #include "toolkit/ui/theme.h"
 
+#include <QCheckBox>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 using zq::Theme;
 
@@ -147,6 +151,47 @@ private slots:
         }
     }
 
+    // A check box shows its edge against the page, ticked or not: the edge's
+    // strongest shade stands out from the page by 3 to 1.
+    void checkBoxesStandOut_data()
+    {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("not ticked") << false;
+        QTest::newRow("ticked") << true;
+    }
+    void checkBoxesStandOut()
+    {
+        QFETCH(bool, ticked);
+        zq::AppShell shell;
+        shell.resize(300, 120);
+        auto *box = new QCheckBox(QStringLiteral("Hide"), &shell);
+        box->setChecked(ticked);
+        box->move(20, 20);
+        shell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shell));
+        box->adjustSize();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator
+            = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QVERIFY(!indicator.isEmpty());
+        const QImage shot = box->grab().toImage();
+        const QColor page = Theme::light().background;
+        qreal edge = 1;
+        for (int inset = 0; inset < 2; ++inset) {
+            const QRect ring = indicator.adjusted(inset, inset, -inset, -inset);
+            for (int x = ring.left(); x <= ring.right(); ++x) {
+                for (const int y : {ring.top(), ring.bottom()})
+                    edge = std::max(edge, Theme::contrastRatio(shot.pixelColor(x, y), page));
+            }
+            for (int y = ring.top(); y <= ring.bottom(); ++y) {
+                for (const int x : {ring.left(), ring.right()})
+                    edge = std::max(edge, Theme::contrastRatio(shot.pixelColor(x, y), page));
+            }
+        }
+        QVERIFY2(edge >= 3.0, qPrintable(QStringLiteral("%1 to 1").arg(edge, 0, 'f', 2)));
+    }
+
     // Each colour that carries a meaning keeps its hue: a blue primary, green
     // success, red failure, orange for the expired session and the save
     // button, amber stars, grey for what is neutral or over.
@@ -183,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(ThemeContrastTest)
+QTEST_MAIN(ThemeContrastTest)
 #include "tst_theme_contrast.moc"
