@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -35,6 +36,14 @@ QWidget *blockOf(int height)
     auto *block = new QWidget;
     block->setFixedHeight(height);
     return block;
+}
+
+// A column that fills what holds it to its edges.
+QVBoxLayout *edgeToEdgeColumn(QWidget *holder)
+{
+    auto *column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    return column;
 }
 
 // A row that asks for more height than the least it takes, as a button does
@@ -248,8 +257,7 @@ private slots:
         showBottomSheet(home,
             [&rows] {
                 auto *content = new QWidget;
-                auto *column = new QVBoxLayout(content);
-                column->setContentsMargins(0, 0, 0, 0);
+                auto *column = edgeToEdgeColumn(content);
                 column->setSpacing(0);
                 for (int i = 0; i < 10; ++i) {
                     rows.append(new SqueezableRow);
@@ -399,8 +407,7 @@ private slots:
         Theme::setTextScale(scale);
         QWidget holder;
         holder.resize(480, 800);
-        auto *column = new QVBoxLayout(&holder);
-        column->setContentsMargins(0, 0, 0, 0);
+        auto *column = edgeToEdgeColumn(&holder);
         auto *nav = new BottomNavBar;
         column->addWidget(nav);
         for (const char *label : {"Tournaments", "Players", "Ongoing", "Played"})
@@ -420,6 +427,57 @@ private slots:
         }
         if (scale == 1.0)
             QCOMPARE(nav->bar()->height(), 60);
+    }
+
+    // A title bar shows its whole title, on more lines and higher where the
+    // text is large and the title long; at the usual size it is as high as
+    // it was.
+    void titleBarHoldsItsTitle_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("usual") << 1.0 << "Tournament Detail";
+        QTest::newRow("twice as large") << 2.0 << "Tournament Detail";
+        QTest::newRow("long, twice as large") << 2.0 << "Remove from Special Group";
+        QTest::newRow("Arabic, twice as large") << 2.0 << "إزالة من المجموعة الخاصة";
+    }
+    void titleBarHoldsItsTitle()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(QString, title);
+        Theme::setTextScale(scale);
+        // A window as narrow as the gallery's, which its content cannot widen.
+        QWidget holder;
+        holder.setFixedSize(480, 800);
+        auto *column = edgeToEdgeColumn(&holder);
+        auto *bar = new AppBar(title);
+        bar->setCenterTitle(true);
+        bar->setFont(
+            Theme::font(title.front().script() == QChar::Script_Arabic ? QStringLiteral("ar")
+                                                                       : QStringLiteral("en")));
+        bar->addLeadingAction(QStringLiteral("settings"), QStringLiteral("Settings"), {});
+        bar->addTrailingAction(QStringLiteral("refresh"), QStringLiteral("Reload"), {});
+        bar->addTrailingAction(QStringLiteral("info"), QStringLiteral("Information"), {});
+        column->addWidget(bar);
+        column->addStretch();
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        auto *label = bar->findChild<QLabel *>();
+        QVERIFY(label);
+        const QRect room = label->contentsRect();
+        const QRect text
+            = label->fontMetrics().boundingRect(room, int(Qt::TextWordWrap), label->text());
+        QVERIFY2(text.width() <= room.width() + 1 && text.height() <= room.height() + 1,
+            qPrintable(QStringLiteral("the title takes %1 by %2, its label leaves %3 by %4")
+                           .arg(text.width())
+                           .arg(text.height())
+                           .arg(room.width())
+                           .arg(room.height())));
+        QVERIFY(bar->rect().contains(label->geometry()));
+        for (const QToolButton *button : bar->findChildren<QToolButton *>())
+            QVERIFY(!button->geometry().intersects(label->geometry()));
+        if (scale == 1.0)
+            QCOMPARE(bar->height(), 56);
     }
 
     // The shell's style grows what stands beside text with it: the icons of
