@@ -124,7 +124,7 @@ QString Theme::styleSheet() const
     QString css = QStringLiteral(R"(
 QPushButton {
   background: @primary; color: @onPrimary; border: none; border-radius: 4px;
-  padding: 8px 16px; min-height: 20px; font-weight: 500;
+  padding: 8px 16px; min-height: @buttonLeast; font-weight: 500;
 }
 QPushButton:hover { background: @primaryDark; }
 QPushButton:disabled { background: @disabledFill; color: @disabledText; }
@@ -137,7 +137,7 @@ QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox {
 }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus { border: 2px solid @primary; padding: 7px; }
 QComboBox {
-  background: @surface; border: 1px solid @fieldBorder; border-radius: 4px; padding: 6px 8px; min-height: 22px;
+  background: @surface; border: 1px solid @fieldBorder; border-radius: 4px; padding: 6px 8px; min-height: @dropDownLeast;
 }
 QComboBox:focus { border: 2px solid @primary; padding: 5px 7px; }
 QComboBox::drop-down { border: none; width: @dropDownWidth; subcontrol-origin: padding; subcontrol-position: center right; }
@@ -177,6 +177,10 @@ QScrollArea { border: none; background: transparent; }
     // The drop-down's arrow stands beside its text and grows with it.
     css.replace(QLatin1String("@dropDownWidth"), QStringLiteral("%1px").arg(besideText(28)));
     css.replace(QLatin1String("@arrowSide"), QStringLiteral("%1px").arg(besideText(24)));
+    // The least height of a button's or a drop-down's line: a layout may
+    // squeeze one to it, so it grows with the text it holds.
+    css.replace(QLatin1String("@buttonLeast"), QStringLiteral("%1px").arg(besideText(20)));
+    css.replace(QLatin1String("@dropDownLeast"), QStringLiteral("%1px").arg(besideText(22)));
     return css;
 }
 

@@ -15,6 +15,7 @@
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/theme.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -505,6 +506,51 @@ private slots:
             const int usual = fusion->pixelMetric(pm);
             QCOMPARE(sized->pixelMetric(pm), grows ? qRound(usual * scale) : usual);
             QCOMPARE(textIconSize(24), QSize(24, 24) * scale);
+        }
+    }
+
+    // A layout short of room squeezes a button or a drop-down to the least
+    // height the shell's style sheet gives it; that still holds a line of its
+    // text at any text size, and at the usual size it is what it was.
+    void squeezedControlsHoldALine_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("padding");
+        QTest::addColumn<int>("usualLeast");
+        QTest::newRow("button") << "button" << 16 << 36;
+        QTest::newRow("drop-down") << "drop-down" << 14 << 36;
+    }
+    void squeezedControlsHoldALine()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, padding);
+        QFETCH(int, usualLeast);
+        for (const qreal scale : {1.0, 2.0}) {
+            Theme::setTextScale(scale);
+            QWidget holder;
+            holder.setStyleSheet(Theme::light().styleSheet());
+            auto *column = edgeToEdgeColumn(&holder);
+            QWidget *control = nullptr;
+            if (kind == QLatin1String("button")) {
+                control = new QPushButton(QStringLiteral("Magyar"));
+            } else {
+                auto *choices = new QComboBox;
+                choices->addItem(QStringLiteral("Magyar"));
+                control = choices;
+            }
+            control->setFont(Theme::font(QStringLiteral("en")));
+            column->addWidget(control);
+            holder.ensurePolished();
+            control->ensurePolished();
+            const int least = control->minimumHeight();
+            QVERIFY2(least - padding >= control->fontMetrics().height(),
+                qPrintable(QStringLiteral("at %1 times the text size it may be squeezed to %2, "
+                                          "its line is %3 high")
+                               .arg(scale)
+                               .arg(least)
+                               .arg(control->fontMetrics().height())));
+            if (scale == 1.0)
+                QCOMPARE(least, usualLeast);
         }
     }
 
