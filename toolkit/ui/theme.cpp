@@ -439,9 +439,10 @@ QString Theme::styleSheet(Look look) const
                               "padding: 0 4px; }")
             .arg(surface.name());
     case Look::CountBadge:
-        return QStringLiteral("background: %1; color: %2; border-radius: 20px; "
+        return QStringLiteral("background: %1; color: %2; border-radius: %3px; "
                               "padding: 0 6px; font-weight: bold;")
-            .arg(primary.name(), onPrimary.name());
+            .arg(primary.name(), onPrimary.name())
+            .arg(besideText(20));
     case Look::HomeContent:
         return QStringLiteral("#home_content { background: %1; }").arg(surface.name());
     case Look::SelectWebsiteContent:
