@@ -48,6 +48,8 @@ void PlayedGamesPage::build()
     QFont bold = m_filterLabel->font();
     bold.setBold(true);
     m_filterLabel->setFont(bold);
+    // On two lines where larger text leaves the row too narrow for it.
+    m_filterLabel->setWordWrap(true);
     m_filter = new zq::DropDown;
     m_filter->setObjectName(QStringLiteral("played_games_filter"));
     connect(m_filter, &zq::DropDown::valueChosen, this, [this](const QVariant &value) {
