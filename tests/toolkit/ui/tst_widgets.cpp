@@ -14,6 +14,7 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +27,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 using namespace zq;
 
@@ -552,6 +556,70 @@ private slots:
             if (scale == 1.0)
                 QCOMPARE(least, usualLeast);
         }
+    }
+
+    // A wrapping button as wide as its label is a push or tool button as any
+    // other, drawn alike; narrower, its label goes on to more lines and the
+    // button grows higher, narrowing no further than the longest word.
+    void wrapButtonsBreakTheirLabel_data()
+    {
+        QTest::addColumn<bool>("tool");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("push") << false << "Which website should I choose here?";
+        QTest::newRow("tool beside its icon") << true << "Load a tournament from database";
+        QTest::newRow("Arabic") << false << "أو احصل على التطبيق من المتجر";
+    }
+    void wrapButtonsBreakTheirLabel()
+    {
+        QFETCH(bool, tool);
+        QFETCH(QString, text);
+        // Each button alone at the top of a window of `width`, so that each
+        // is drawn in the same state.
+        std::vector<std::unique_ptr<QWidget>> windows;
+        const auto shown = [&](bool wraps, int width) -> QAbstractButton * {
+            QAbstractButton *button = nullptr;
+            if (tool) {
+                auto *tile = wraps ? new WrapToolButton : new QToolButton;
+                tile->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+                button = tile;
+            } else {
+                button = wraps ? new WrapButton : new QPushButton;
+            }
+            button->setText(text);
+            button->setIcon(icon(QStringLiteral("info"), 24, Qt::black));
+            button->setFont(Theme::font(QStringLiteral("en")));
+            auto &window = windows.emplace_back(std::make_unique<QWidget>());
+            window->setStyleSheet(Theme::light().styleSheet());
+            window->setFixedSize(width, 400);
+            auto *column = edgeToEdgeColumn(window.get());
+            column->addWidget(button, 0, Qt::AlignLeft);
+            column->addStretch();
+            window->show();
+            return QTest::qWaitForWindowExposed(window.get()) ? button : nullptr;
+        };
+        QAbstractButton *plain = shown(false, 900);
+        QAbstractButton *wrapping = shown(true, 900);
+        QVERIFY(plain && wrapping);
+        QCOMPARE(wrapping->sizeHint(), plain->sizeHint());
+        QCOMPARE(wrapping->size(), plain->size());
+        QCOMPARE(wrapping->grab().toImage(), plain->grab().toImage());
+
+        QAbstractButton *broken = shown(true, plain->width() / 2);
+        QVERIFY(broken);
+        QVERIFY(broken->width() <= plain->width() / 2);
+        QVERIFY(broken->width() >= broken->minimumSizeHint().width());
+        QVERIFY2(broken->height() >= plain->height() + broken->fontMetrics().lineSpacing(),
+            qPrintable(QStringLiteral("%1 wide, it is %2 high; on one line %3")
+                           .arg(broken->width())
+                           .arg(broken->height())
+                           .arg(plain->height())));
+        QCOMPARE(broken->height(), broken->heightForWidth(broken->width()));
+        int longest = 0;
+        for (const QString &word : text.split(QLatin1Char(' ')))
+            longest = std::max(longest, broken->fontMetrics().horizontalAdvance(word));
+        QVERIFY(broken->minimumSizeHint().width() < plain->sizeHint().width());
+        QVERIFY(broken->minimumSizeHint().width() > longest);
+        QVERIFY(broken->grab().toImage() != plain->grab().toImage());
     }
 
     // The texts of the toolkit's bars and badges are sized in points, as the
