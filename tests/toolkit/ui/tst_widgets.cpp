@@ -309,19 +309,22 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<Qt::LayoutDirection>("direction");
         QTest::addColumn<bool>("stacked");
+        QTest::addColumn<qreal>("scale");
         const QStringList shortLabels{QStringLiteral("No"), QStringLiteral("Yes")};
         const QStringList longLabels{QStringLiteral("How to create a tournament of your own?"),
             QStringLiteral("How to log in to a tournament that runs?"), QStringLiteral("Continue")};
         QTest::newRow("short labels side by side")
-            << 480 << shortLabels << Qt::LeftToRight << false;
+            << 480 << shortLabels << Qt::LeftToRight << false << 1.0;
         QTest::newRow("short labels, right to left")
-            << 480 << shortLabels << Qt::RightToLeft << false;
+            << 480 << shortLabels << Qt::RightToLeft << false << 1.0;
         QTest::newRow("long labels stack in a wide window")
-            << 1280 << longLabels << Qt::LeftToRight << true;
+            << 1280 << longLabels << Qt::LeftToRight << true << 1.0;
         QTest::newRow("long labels stack in a narrow window")
-            << 480 << longLabels << Qt::LeftToRight << true;
+            << 480 << longLabels << Qt::LeftToRight << true << 1.0;
         QTest::newRow("long labels stack, right to left")
-            << 480 << longLabels << Qt::RightToLeft << true;
+            << 480 << longLabels << Qt::RightToLeft << true << 1.0;
+        QTest::newRow("long labels at twice the text size break into lines")
+            << 480 << longLabels << Qt::LeftToRight << true << 2.0;
     }
     void dialogActionsStandSideBySideOrStack()
     {
@@ -329,6 +332,12 @@ private slots:
         QFETCH(QStringList, labels);
         QFETCH(Qt::LayoutDirection, direction);
         QFETCH(bool, stacked);
+        QFETCH(qreal, scale);
+        Theme::setTextScale(scale);
+        // The body text's size, as the shell gives it.
+        const QFont usualFont = QApplication::font();
+        QApplication::setFont(Theme::font(QStringLiteral("en")));
+        const auto restoreFont = qScopeGuard([&] { QApplication::setFont(usualFont); });
         Navigator navigator;
         navigator.setLayoutDirection(direction);
         navigator.resize(windowWidth, 720);
@@ -356,8 +365,14 @@ private slots:
         QRect previous;
         for (QPushButton *button : buttons) {
             const QRect place(button->mapTo(panel, QPoint(0, 0)), button->size());
-            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
-            QVERIFY2(button->height() >= button->sizeHint().height(), qPrintable(button->text()));
+            // Its label on one line, or on as many as it takes at the width left.
+            const bool oneLine = button->width() >= button->sizeHint().width();
+            QVERIFY2(oneLine || button->width() >= button->minimumSizeHint().width(),
+                qPrintable(button->text()));
+            QVERIFY2(button->height() >= (oneLine ? button->sizeHint().height()
+                                                  : button->heightForWidth(button->width())),
+                qPrintable(button->text()));
+            QVERIFY2(oneLine || scale > 1, qPrintable(button->text()));
             QVERIFY2(inside.contains(place), qPrintable(button->text()));
             // Nothing between the button and the panel clips it.
             const QWidget *row = button->parentWidget();
