@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -294,7 +295,14 @@ QSize AlertDialog::sizeFor(const QSize &window) const
         ++parts;
     }
     height += spacing * qMax(0, parts - 1);
-    return {width, qMin(height, qMax(0, window.height() - 2 * kInsetY))};
+    const int room = qMax(0, window.height() - 2 * kInsetY);
+    // Content that scrolls gives its scroll bar a strip of its width: the
+    // panel widens by as much where the content would otherwise be cut.
+    if (QWidget *content = m_scroll->widget(); content && !m_scroll->isHidden() && height > room) {
+        const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+        width = qMin(maxWidth, qMax(width, content->sizeHint().width() + bar));
+    }
+    return {width, qMin(height, room)};
 }
 
 QRect DialogRoute::panelGeometry(QWidget *panel) const

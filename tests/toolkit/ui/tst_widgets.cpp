@@ -303,6 +303,54 @@ private slots:
         QCOMPARE(shot.pixelColor(150, 150), Theme::light().surface);
     }
 
+    // A dialog whose content scrolls is wider by its scroll bar, so that the
+    // content keeps the width it asks for; one that does not scroll is not.
+    void scrollingDialogKeepsItsContentWhole_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("a few rows") << 3 << false;
+        QTest::newRow("more rows than the window holds") << 40 << true;
+    }
+    void scrollingDialogKeepsItsContentWhole()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, scrolls);
+        Navigator navigator;
+        navigator.resize(480, 600);
+        auto *home = new Screen;
+        navigator.push(home);
+        navigator.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&navigator));
+        showDialog(home, [rows] {
+            auto *dialog = new AlertDialog;
+            dialog->setTitle(QStringLiteral("Select Language"));
+            auto *list = new QWidget;
+            auto *column = edgeToEdgeColumn(list);
+            for (int i = 0; i < rows; ++i) {
+                auto *entry = new QPushButton(QStringLiteral("Bahasa Indonesia"));
+                // Wider than the narrowest dialog leaves its content.
+                entry->setMinimumWidth(300);
+                column->addWidget(entry);
+            }
+            dialog->setContent(list);
+            return dialog;
+        });
+        auto *route = qobject_cast<ModalRoute *>(navigator.current());
+        QVERIFY(route);
+        QWidget *panel = route->panel();
+        QVERIFY(zq::test::waitUntil([&] { return panel->isVisible(); }));
+        auto *scroll = panel->findChild<QScrollArea *>();
+        QVERIFY(scroll && scroll->widget());
+        QCOMPARE(scroll->verticalScrollBar()->isVisible(), scrolls);
+        QVERIFY2(scroll->viewport()->width() >= scroll->widget()->sizeHint().width(),
+            qPrintable(QStringLiteral("the content asks for %1 and is shown %2 wide")
+                           .arg(scroll->widget()->sizeHint().width())
+                           .arg(scroll->viewport()->width())));
+        if (!scrolls)
+            QCOMPARE(panel->width(), scroll->widget()->sizeHint().width());
+    }
+
     void dialogActionsStandSideBySideOrStack_data()
     {
         QTest::addColumn<int>("windowWidth");
