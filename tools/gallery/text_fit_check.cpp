@@ -88,6 +88,14 @@ QString labelCut(const QLabel *label)
 QString buttonCut(const QAbstractButton *button)
 {
     const QString text = QString(button->text()).remove(QLatin1Char('&'));
+    if (button->hasHeightForWidth()) {
+        // A button that breaks its label into lines.
+        if (button->width() + kSlack < button->minimumSizeHint().width())
+            return QStringLiteral("a word is wider than the button");
+        if (button->height() + kSlack < button->heightForWidth(button->width()))
+            return QStringLiteral("its lines are higher than the button");
+        return {};
+    }
     if (auto *push = qobject_cast<const QPushButton *>(button)) {
         QStyleOptionButton option;
         option.initFrom(push);
