@@ -44,6 +44,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 namespace zq::app {
 
@@ -144,7 +145,7 @@ QLabel *boldLabel(qreal points)
 
 QPushButton *textButton(const QString &objectName)
 {
-    auto *button = new QPushButton;
+    auto *button = new zq::WrapButton;
     button->setObjectName(objectName);
     button->setFlat(true);
     return button;

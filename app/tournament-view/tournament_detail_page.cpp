@@ -34,6 +34,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/tabs.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 namespace zq::app {
 
@@ -139,9 +140,9 @@ void TournamentDetailPage::build()
     auto *noneColumn = new QVBoxLayout(none);
     auto *noneText = infoLine(QStringLiteral("no_tournament_selected_message"));
     noneText->setAlignment(Qt::AlignCenter);
-    auto *create = new QPushButton;
+    auto *create = new zq::WrapButton;
     create->setObjectName(QStringLiteral("create_tournament_menu"));
-    auto *load = new QPushButton;
+    auto *load = new zq::WrapButton;
     load->setObjectName(QStringLiteral("load_tournament_menu"));
     noneColumn->addWidget(noneText);
     noneColumn->addWidget(create, 0, Qt::AlignCenter);

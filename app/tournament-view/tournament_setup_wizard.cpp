@@ -22,6 +22,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 namespace zq::app {
 
@@ -66,7 +67,7 @@ StepLook lookOf(TournamentSetupWizard::Step step)
 // The toggle of registration; sent only while registration is open, it closes it.
 QPushButton *actionButton(const QString &name, const QString &iconName)
 {
-    auto *button = new QPushButton;
+    auto *button = new zq::WrapButton;
     button->setObjectName(name);
     if (!iconName.isEmpty())
         button->setIcon(zq::icon(iconName, 18));

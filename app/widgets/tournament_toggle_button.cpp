@@ -19,6 +19,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 namespace zq::app {
 
@@ -146,7 +147,7 @@ QPushButton *TournamentToggleButton::makeTile(
 {
     const zq::Theme &theme = zq::Theme::light();
     const QColor colour = enabled ? theme.onSurface : theme.secondaryText;
-    auto *tile = new QPushButton(label);
+    auto *tile = new zq::WrapButton(label);
     tile->setObjectName(actionType + QStringLiteral("_tile"));
     tile->setFlat(true);
     tile->setIcon(zq::icon(_getIconForLabel(label, AppLocalizations::of(this)), 24, colour));

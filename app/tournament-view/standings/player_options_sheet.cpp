@@ -23,6 +23,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 namespace zq::app {
 
@@ -115,7 +116,8 @@ QCoro::Task<std::optional<PlayerOption>> showPlayerOptionsSheet(
                 column->addWidget(rule);
             }
             const EntryLook look = lookOf(option, registered, l10n);
-            auto *entry = new QPushButton(zq::icon(look.icon, 24, look.colour), look.text);
+            auto *entry = new zq::WrapButton(look.text);
+            entry->setIcon(zq::icon(look.icon, 24, look.colour));
             entry->setObjectName(objectNameOf(option));
             entry->setFlat(true);
             entry->setIconSize(zq::textIconSize(24));
