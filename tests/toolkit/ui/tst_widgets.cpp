@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -683,6 +684,48 @@ private slots:
         QVERIFY(broken->minimumSizeHint().width() < plain->sizeHint().width());
         QVERIFY(broken->minimumSizeHint().width() > longest);
         QVERIFY(broken->grab().toImage() != plain->grab().toImage());
+    }
+
+    // A drop-down narrows below its hint as far as its least contents length,
+    // and then shows the hint cut with an ellipsis, drawn as a drop-down
+    // draws a hint that fits.
+    void dropDownNarrowsBelowItsHint()
+    {
+        const QString hint = QStringLiteral("Select a website from the list");
+        std::vector<std::unique_ptr<QWidget>> windows;
+        const auto shown = [&](const QString &text, int width) -> DropDown * {
+            auto &window = windows.emplace_back(std::make_unique<QWidget>());
+            window->setStyleSheet(Theme::light().styleSheet());
+            window->setFixedSize(width, 100);
+            auto *dropDown = new DropDown;
+            dropDown->setFont(Theme::font(QStringLiteral("en")));
+            dropDown->setHint(text);
+            dropDown->setFocusPolicy(Qt::NoFocus);
+            auto *column = edgeToEdgeColumn(window.get());
+            column->addWidget(dropDown);
+            column->addStretch();
+            window->show();
+            return QTest::qWaitForWindowExposed(window.get()) ? dropDown : nullptr;
+        };
+        DropDown *wide = shown(hint, 600);
+        QVERIFY(wide);
+        const int narrowWidth = wide->sizeHint().width() / 2;
+        DropDown *narrow = shown(hint, narrowWidth);
+        QVERIFY(narrow);
+        QVERIFY2(narrow->width() <= narrowWidth,
+            qPrintable(QStringLiteral("the hint needs %1, the drop-down is %2 wide in %3")
+                           .arg(wide->sizeHint().width())
+                           .arg(narrow->width())
+                           .arg(narrowWidth)));
+        QStyleOptionComboBox option;
+        option.initFrom(narrow);
+        const QRect room = narrow->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, narrow);
+        const QString cut = narrow->fontMetrics().elidedText(hint, Qt::ElideRight, room.width());
+        QVERIFY(cut != hint);
+        DropDown *fitting = shown(cut, narrowWidth);
+        QVERIFY(fitting);
+        QCOMPARE(narrow->grab().toImage(), fitting->grab().toImage());
     }
 
     // The texts of the toolkit's bars and badges are sized in points, as the
