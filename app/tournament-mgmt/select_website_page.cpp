@@ -33,6 +33,7 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/services/time_limit.h"
+#include "toolkit/ui/fitting_label.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/focus_chain.h"
@@ -197,7 +198,9 @@ void SelectWebsitePage::build()
     logo->setPixmap(zq::Assets::pixmap(QStringLiteral("assets/images/logo-wo-w.jpg")));
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
-    QLabel *appName = boldLabel(zq::Theme::kDisplayPoints);
+    auto *appName
+        = new zq::FittingLabel({}, zq::Theme::sized(zq::Theme::kDisplayPoints, QFont::Bold));
+    appName->setAlignment(Qt::AlignCenter);
     column->addWidget(appName);
 
     auto *search = new zq::FormField;

@@ -11,6 +11,7 @@
 #include "toolkit/platform/assets.h"
 #include "toolkit/platform/link_opener.h"
 #include "toolkit/services/preferences.h"
+#include "toolkit/ui/fitting_label.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/message_bar.h"
@@ -140,11 +141,9 @@ void HomePage::build()
     logo->setPixmap(zq::Assets::pixmap(QStringLiteral("assets/images/logo-wo-w.jpg")));
     layout->addWidget(logo, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
-    auto *name = new QLabel(l10n.app_name_styled());
-    name->setTextFormat(Qt::PlainText);
+    auto *name = new zq::FittingLabel(
+        l10n.app_name_styled(), zq::Theme::sized(zq::Theme::kDisplayPoints, QFont::Bold));
     name->setAlignment(Qt::AlignCenter);
-    name->setWordWrap(true);
-    name->setFont(zq::Theme::sized(zq::Theme::kDisplayPoints, QFont::Bold));
     layout->addWidget(name);
     layout->addSpacing(40);
 

@@ -7,6 +7,7 @@
 #include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/drop_down.h"
+#include "toolkit/ui/fitting_label.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
@@ -726,6 +727,45 @@ private slots:
         DropDown *fitting = shown(cut, narrowWidth);
         QVERIFY(fitting);
         QCOMPARE(narrow->grab().toImage(), fitting->grab().toImage());
+    }
+
+    // A title's words are drawn smaller where the longest is wider than the
+    // title's room, and at the size given where it fits.
+    void fittingLabelShrinksItsWordsToItsRoom_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("shrinks");
+        QTest::newRow("room for the words") << 900 << false;
+        QTest::newRow("a word wider than the room") << 300 << true;
+    }
+    void fittingLabelShrinksItsWordsToItsRoom()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, shrinks);
+        QFont given = Theme::font(QStringLiteral("en"));
+        given.setPointSizeF(42);
+        given.setBold(true);
+        QWidget window;
+        window.setFixedSize(width, 400);
+        auto *column = edgeToEdgeColumn(&window);
+        auto *title = new FittingLabel(QStringLiteral("ZENQUA TOURNAMENTS"), given);
+        column->addWidget(title);
+        column->addStretch();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(title->width() <= width);
+        const QFontMetricsF metrics(title->font());
+        QVERIFY2(metrics.horizontalAdvance(QStringLiteral("TOURNAMENTS")) <= title->width(),
+            qPrintable(QStringLiteral("at %1 points the word is %2 wide in %3")
+                           .arg(title->font().pointSizeF())
+                           .arg(metrics.horizontalAdvance(QStringLiteral("TOURNAMENTS")))
+                           .arg(title->width())));
+        QCOMPARE(title->font().pointSizeF() < given.pointSizeF(), shrinks);
+        QVERIFY(title->font().pointSizeF() >= given.pointSizeF() / 2);
+        QVERIFY(title->height() >= title->heightForWidth(title->width()));
+        // A new text is fitted anew.
+        title->setText(QStringLiteral("ZENQUA"));
+        QCOMPARE(title->font().pointSizeF(), given.pointSizeF());
     }
 
     // The texts of the toolkit's bars and badges are sized in points, as the
