@@ -13,12 +13,14 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/popup_menu.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/row_or_column.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/theme.h"
 #include "toolkit/ui/wrap_button.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -766,6 +768,56 @@ private slots:
         // A new text is fitted anew.
         title->setText(QStringLiteral("ZENQUA"));
         QCOMPARE(title->font().pointSizeF(), given.pointSizeF());
+    }
+
+    // Side by side where the row is wide enough for its items at their least
+    // widths (in a right-to-left language from the right), else one under
+    // the other; it narrows to its widest item.
+    void rowOrColumnStacksWhereTooNarrow_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<bool>("stacked");
+        QTest::newRow("wide") << 800 << Qt::LeftToRight << false;
+        QTest::newRow("wide, right to left") << 800 << Qt::RightToLeft << false;
+        QTest::newRow("narrow") << 220 << Qt::LeftToRight << true;
+    }
+    void rowOrColumnStacksWhereTooNarrow()
+    {
+        QFETCH(int, width);
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(bool, stacked);
+        QWidget window;
+        window.setLayoutDirection(direction);
+        window.setFixedSize(width, 400);
+        auto *column = edgeToEdgeColumn(&window);
+        auto *fields = new RowOrColumn;
+        QList<QWidget *> items;
+        for (const char *text : {"Latitude", "Longitude"}) {
+            items.append(new QLabel(QString::fromLatin1(text)));
+            auto *field = new QLineEdit;
+            field->setMinimumWidth(150);
+            items.append(field);
+        }
+        for (QWidget *item : items)
+            fields->row()->addWidget(item);
+        column->addWidget(fields);
+        column->addStretch();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(fields->minimumSizeHint().width() <= 220);
+        QVERIFY(fields->width() <= width);
+        for (qsizetype i = 1; i < items.size(); ++i) {
+            const QRect before = items.at(i - 1)->geometry();
+            const QRect place = items.at(i)->geometry();
+            QVERIFY(fields->rect().contains(place));
+            if (stacked) {
+                QVERIFY(place.top() > before.bottom());
+            } else {
+                QVERIFY(direction == Qt::LeftToRight ? place.left() > before.right()
+                                                     : place.right() < before.left());
+            }
+        }
     }
 
     // The texts of the toolkit's bars and badges are sized in points, as the
