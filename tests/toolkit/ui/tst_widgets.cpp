@@ -5,6 +5,7 @@
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/bottom_sheet.h"
+#include "toolkit/ui/breaking_label.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/fitting_label.h"
@@ -818,6 +819,44 @@ private slots:
                                                      : place.right() < before.left());
             }
         }
+    }
+
+    // A label that breaks a word longer than its line: drawn as a label
+    // where the words fit, and where one does not, narrower than the word and
+    // higher by the lines the word takes.
+    void breakingLabelBreaksALongWord()
+    {
+        const QString text = QStringLiteral(
+            "This tournament is on another club website: tennis\u2011club\u2011riverside."
+            "example.org. Switch to it?");
+        std::vector<std::unique_ptr<QWidget>> windows;
+        const auto shown = [&](QLabel *label, int width) {
+            label->setFont(Theme::font(QStringLiteral("en")));
+            auto &window = windows.emplace_back(std::make_unique<QWidget>());
+            window->setFixedSize(width, 600);
+            auto *column = edgeToEdgeColumn(window.get());
+            column->addWidget(label);
+            column->addStretch();
+            window->show();
+            return QTest::qWaitForWindowExposed(window.get());
+        };
+        auto *plain = new QLabel(text);
+        plain->setWordWrap(true);
+        auto *breaking = new BreakingLabel(text);
+        QVERIFY(shown(plain, 400));
+        QVERIFY(shown(breaking, 400));
+        QCOMPARE(breaking->size(), plain->size());
+        QCOMPARE(breaking->grab().toImage(), plain->grab().toImage());
+
+        const int host = plain->fontMetrics().horizontalAdvance(
+            QStringLiteral("tennis\u2011club\u2011riverside.example.org."));
+        auto *narrow = new BreakingLabel(text);
+        QVERIFY(shown(narrow, host / 2));
+        QVERIFY(narrow->minimumSizeHint().width() <= host / 2);
+        QVERIFY(narrow->width() <= host / 2);
+        QCOMPARE(narrow->height(), narrow->heightForWidth(narrow->width()));
+        // The host alone takes two lines or more.
+        QVERIFY(narrow->height() >= plain->height() + narrow->fontMetrics().lineSpacing());
     }
 
     // The texts of the toolkit's bars and badges are sized in points, as the
