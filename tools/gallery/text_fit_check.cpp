@@ -72,7 +72,9 @@ QString labelCut(const QLabel *label)
     const QRect room = label->contentsRect().adjusted(
         label->margin(), label->margin(), -label->margin(), -label->margin());
     if (label->wordWrap()) {
-        if (textWidth(label, true) > room.width() + kSlack)
+        // A label that breaks a word longer than its line is judged by its lines.
+        const bool breaksWords = label->inherits("zq::BreakingLabel");
+        if (!breaksWords && textWidth(label, true) > room.width() + kSlack)
             return QStringLiteral("a word is wider than the label");
         if (label->heightForWidth(label->width()) > label->height() + kSlack)
             return QStringLiteral("its lines are higher than the label");
