@@ -1,5 +1,6 @@
 #include "toolkit/ui/dialog.h"
 
+#include "toolkit/ui/breaking_label.h"
 #include "toolkit/ui/natural_height.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/theme.h"
@@ -330,9 +331,8 @@ ModalRoute::Builder confirmBuilder(const ConfirmTexts &texts)
         auto *dialog = new AlertDialog;
         dialog->setTitle(texts.title);
         if (!texts.content.isEmpty()) {
-            auto *content = new QLabel(texts.content);
-            content->setWordWrap(true);
-            content->setTextFormat(Qt::PlainText);
+            // A word longer than the dialog is wide (a website's host) breaks.
+            auto *content = new BreakingLabel(texts.content);
             dialog->setContent(content);
         }
         dialog->addClosingAction(texts.no, false);
