@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -181,6 +183,11 @@ QStringList cutTexts(QWidget *shell)
                    button && !button->text().isEmpty()) {
             text = button->text();
             why = buttonCut(button);
+        } else if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+            // A field scrolls its own text; it is judged by its place.
+            text = field->text().isEmpty() ? field->placeholderText() : field->text();
+        } else if (auto *choice = qobject_cast<QComboBox *>(widget)) {
+            text = choice->currentText();
         } else {
             continue;
         }
