@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zq {
 
 // The strip of destinations: a list of page tabs to a screen reader.
@@ -20,6 +22,17 @@ class BottomNavStrip : public QWidget
 
 public:
     using QWidget::QWidget;
+
+    // As high as its labels and icons ask, and no lower than the usual 60;
+    // of a fixed height, so that a page short of room does not squeeze it.
+    QSize sizeHint() const override
+    {
+        const QSize natural = QWidget::sizeHint();
+        return {natural.width(), std::max(kLeastHeight, natural.height())};
+    }
+
+private:
+    static constexpr int kLeastHeight = 60;
 };
 
 // A destination: a page tab, selected while its page shows (see
@@ -61,8 +74,6 @@ BottomNavBar::BottomNavBar(QWidget *parent)
     m_bar->setObjectName(QStringLiteral("zqBottomNavBar"));
     m_bar->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_bar, Theme::Look::BottomNavBar);
-    // As high as its labels and icons ask, and no lower than the usual 60.
-    m_bar->setMinimumHeight(60);
     m_bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_items->setContentsMargins(0, 0, 0, 0);
     m_items->setSpacing(0);

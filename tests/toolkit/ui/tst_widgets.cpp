@@ -69,6 +69,21 @@ public:
     QSize sizeHint() const override { return {100, 60}; }
 };
 
+// A page of lines that wrap, as high as they take at its width: all of the
+// window but for the bottom bar's usual 60.
+class WrappedPage : public QWidget
+{
+public:
+    WrappedPage()
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int) const override { return 800 - 60; }
+};
+
 int opaquePixels(const QImage &image)
 {
     int count = 0;
@@ -470,21 +485,27 @@ private slots:
     void bottomBarGrowsWithItsLabels_data()
     {
         QTest::addColumn<qreal>("scale");
-        QTest::newRow("usual") << 1.0;
-        QTest::newRow("half as large again") << 1.5;
-        QTest::newRow("twice as large") << 2.0;
+        QTest::addColumn<bool>("shortOfRoom");
+        QTest::newRow("usual") << 1.0 << false;
+        QTest::newRow("usual, below a page of wrapped lines") << 1.0 << true;
+        QTest::newRow("half as large again") << 1.5 << false;
+        QTest::newRow("twice as large") << 2.0 << false;
+        QTest::newRow("twice as large, below a page of wrapped lines") << 2.0 << true;
     }
     void bottomBarGrowsWithItsLabels()
     {
         QFETCH(qreal, scale);
+        QFETCH(bool, shortOfRoom);
         Theme::setTextScale(scale);
         QWidget holder;
-        holder.resize(480, 800);
+        holder.setFixedSize(480, 800);
         auto *column = edgeToEdgeColumn(&holder);
         auto *nav = new BottomNavBar;
         column->addWidget(nav);
-        for (const char *label : {"Tournaments", "Players", "Ongoing", "Played"})
-            nav->addPage(new QLabel, QStringLiteral("group"), QString::fromLatin1(label));
+        for (const char *label : {"Tournaments", "Players", "Ongoing", "Played"}) {
+            nav->addPage(shortOfRoom ? static_cast<QWidget *>(new WrappedPage) : new QLabel,
+                QStringLiteral("group"), QString::fromLatin1(label));
+        }
         holder.show();
         QVERIFY(QTest::qWaitForWindowExposed(&holder));
         const QList<QAbstractButton *> items = nav->bar()->findChildren<QAbstractButton *>();
