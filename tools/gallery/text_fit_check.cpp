@@ -122,7 +122,7 @@ QString buttonCut(const QAbstractButton *button)
     const QSize wanted = button->sizeHint();
     if (button->width() + kSlack < wanted.width())
         return QStringLiteral("its label is wider than the button");
-    if (button->height() + kSlack < std::min(wanted.height(), button->fontMetrics().height()))
+    if (button->height() + kSlack < wanted.height())
         return QStringLiteral("its label is higher than the button");
     return {};
 }
