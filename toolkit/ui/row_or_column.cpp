@@ -6,8 +6,9 @@
 
 namespace zq {
 
-RowOrColumn::RowOrColumn(QWidget *parent)
+RowOrColumn::RowOrColumn(Room room, QWidget *parent)
     : QWidget(parent)
+    , m_room(room)
     , m_row(new QBoxLayout(QBoxLayout::LeftToRight, this))
 { }
 
@@ -39,7 +40,7 @@ int RowOrColumn::sideBySideWidth() const
         if (item->spacerItem())
             width += item->sizeHint().width();
         else if (!item->isEmpty())
-            width += item->minimumSize().width();
+            width += m_room == Room::Least ? item->minimumSize().width() : item->sizeHint().width();
     }
     const QMargins margins = m_row->contentsMargins();
     return width + m_row->spacing() * std::max(0, m_row->count() - 1) + margins.left()

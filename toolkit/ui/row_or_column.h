@@ -6,13 +6,20 @@
 namespace zq {
 
 // Its items side by side where it is wide enough for them all at their least
-// widths, else one under the other (a large text size in a narrow window):
-// as narrow as its widest item. Items go into row(), a box that is left to
-// right (mirrored for a right-to-left language) or top to bottom.
+// widths (or at the widths they ask for), else one under the other (a large
+// text size in a narrow window): as narrow as its widest item. Items go into
+// row(), a box that is left to right (mirrored for a right-to-left language)
+// or top to bottom.
 class RowOrColumn : public QWidget
 {
 public:
-    explicit RowOrColumn(QWidget *parent = nullptr);
+    // What the items need to stand side by side.
+    enum class Room {
+        Least,
+        Asked
+    };
+
+    explicit RowOrColumn(Room room = Room::Least, QWidget *parent = nullptr);
 
     QBoxLayout *row() const { return m_row; }
 
@@ -24,6 +31,7 @@ protected:
 private:
     int sideBySideWidth() const;
 
+    Room m_room;
     QBoxLayout *m_row;
 };
 

@@ -84,6 +84,13 @@ public:
     int heightForWidth(int) const override { return 800 - 60; }
 };
 
+// A field that asks for twice the width it makes do with.
+class WideField : public QLineEdit
+{
+public:
+    QSize sizeHint() const override { return {300, QLineEdit::sizeHint().height()}; }
+};
+
 int opaquePixels(const QImage &image)
 {
     int count = 0;
@@ -799,25 +806,33 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<RowOrColumn::Room>("room");
         QTest::addColumn<bool>("stacked");
-        QTest::newRow("wide") << 800 << Qt::LeftToRight << false;
-        QTest::newRow("wide, right to left") << 800 << Qt::RightToLeft << false;
-        QTest::newRow("narrow") << 220 << Qt::LeftToRight << true;
+        QTest::newRow("wide") << 800 << Qt::LeftToRight << RowOrColumn::Room::Least << false;
+        QTest::newRow("wide, right to left")
+            << 800 << Qt::RightToLeft << RowOrColumn::Room::Least << false;
+        QTest::newRow("narrow") << 220 << Qt::LeftToRight << RowOrColumn::Room::Least << true;
+        // Room for the fields at their least, not at the widths they ask for.
+        QTest::newRow("room for the least widths")
+            << 560 << Qt::LeftToRight << RowOrColumn::Room::Least << false;
+        QTest::newRow("no room for the widths asked")
+            << 560 << Qt::LeftToRight << RowOrColumn::Room::Asked << true;
     }
     void rowOrColumnStacksWhereTooNarrow()
     {
         QFETCH(int, width);
         QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(RowOrColumn::Room, room);
         QFETCH(bool, stacked);
         QWidget window;
         window.setLayoutDirection(direction);
         window.setFixedSize(width, 400);
         auto *column = edgeToEdgeColumn(&window);
-        auto *fields = new RowOrColumn;
+        auto *fields = new RowOrColumn(room);
         QList<QWidget *> items;
         for (const char *text : {"Latitude", "Longitude"}) {
             items.append(new QLabel(QString::fromLatin1(text)));
-            auto *field = new QLineEdit;
+            auto *field = new WideField;
             field->setMinimumWidth(150);
             items.append(field);
         }
