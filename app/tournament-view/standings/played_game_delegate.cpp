@@ -75,6 +75,20 @@ QRect PlayedGameDelegate::pencilRect(
     return QStyle::visualRect(direction, cardRect, logical);
 }
 
+QRect PlayedGameDelegate::matchNumberRect(
+    const QRect &cardRect, const QFont &font, const QString &score, bool withPencil)
+{
+    const int half = cardRect.width() / 2;
+    int end = cardRect.right() - kPadding;
+    if (withPencil)
+        end -= pencilSize() + 6;
+    // More than half the strip where larger text needs it.
+    const int scoreStart = end - QFontMetrics(boldOf(font)).horizontalAdvance(score);
+    const int numberEnd = std::max(cardRect.left() + half, scoreStart - 2 * kPadding);
+    return QRect(cardRect.left() + kPadding, cardRect.top(), numberEnd - cardRect.left() - kPadding,
+        headerHeight(font));
+}
+
 const QIcon &PlayedGameDelegate::pencil() const
 {
     if (m_pencil.isNull())
@@ -121,7 +135,7 @@ void PlayedGameDelegate::paint(
     }
     const int half = card.width() / 2;
     const QString score = QStringLiteral("%1\u2013%2").arg(game.result1, game.result2);
-    drawText(painter, card, QRect(card.left() + kPadding, card.top(), half - kPadding, header),
+    drawText(painter, card, matchNumberRect(card, option.font, score, model->editAllowed()),
         direction, Qt::AlignLeft, l10n.match_id_display(game.matchNumber));
     drawText(painter, card, QRect(card.left() + half, card.top(), end - card.left() - half, header),
         direction, Qt::AlignRight, score);

@@ -33,6 +33,11 @@ public:
     // `font` and in the given direction.
     static QRect pencilRect(
         const QRect &cardRect, const QFont &font, Qt::LayoutDirection direction);
+    // The room of the match number in the header strip of the card in
+    // `cardRect`, as for left to right: what the score (and the pencil, where
+    // the games can be edited) leaves it, and half the strip at the least.
+    static QRect matchNumberRect(
+        const QRect &cardRect, const QFont &font, const QString &score, bool withPencil);
 
 signals:
     void editRequested(int row);

@@ -89,6 +89,8 @@ private slots:
     void playedGamesStates();
     void playedGameHeaderHoldsItsText_data();
     void playedGameHeaderHoldsItsText();
+    void playedGameNumberShowsWhole_data();
+    void playedGameNumberShowsWhole();
 
     void statisticsOfAPlayer();
     void statisticsLayout_data();
@@ -383,6 +385,51 @@ void StandingsPagesTest::playedGameHeaderHoldsItsText()
                        .arg(stripBottom)));
     if (scale == 1.0)
         QCOMPARE(stripBottom - card.top() + 1, PlayedGameDelegate::kHeaderHeight);
+}
+
+void StandingsPagesTest::playedGameNumberShowsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("withPencil");
+    for (const char *language : {"en", "ar"}) {
+        for (const qreal scale : {1.0, 2.0}) {
+            for (const bool withPencil : {false, true}) {
+                QTest::addRow("%s, %g times the text, %s", language, scale,
+                    withPencil ? "with the pencil" : "without it")
+                    << QString::fromLatin1(language) << scale << withPencil;
+            }
+        }
+    }
+}
+
+// The match number of a played game shows whole beside its score, in a card
+// as wide as a narrow window leaves it, at any text size.
+void StandingsPagesTest::playedGameNumberShowsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(qreal, scale);
+    QFETCH(bool, withPencil);
+    zq::Theme::setTextScale(scale);
+    const QFont font = zq::Theme::font(language);
+    QFont bold = font;
+    bold.setBold(true);
+    const std::unique_ptr<AppLocalizations> l10n = lookupAppLocalizations(language);
+    const QString number = l10n->match_id_display(400);
+    const QString score = QStringLiteral("6\u20134");
+    const QRect card(0, 0, 480 - 2 * 12, 120);
+    const QRect room = PlayedGameDelegate::matchNumberRect(card, font, score, withPencil);
+    const int needed = QFontMetrics(bold).horizontalAdvance(number);
+    QVERIFY2(needed <= room.width(),
+        qPrintable(QStringLiteral("\"%1\" needs %2, its room is %3")
+                       .arg(number)
+                       .arg(needed)
+                       .arg(room.width())));
+    // Clear of the score and of the pencil.
+    int scoreStart = card.right() - 10 - QFontMetrics(bold).horizontalAdvance(score);
+    if (withPencil)
+        scoreStart -= PlayedGameDelegate::pencilSize() + 6;
+    QVERIFY(room.right() < scoreStart);
 }
 
 void StandingsPagesTest::statisticsOfAPlayer()
