@@ -24,9 +24,9 @@ public:
         , m_icon(icon)
     {
         setIcon(icon);
-        setIconSize(QSize(24, 24));
+        setIconSize(zq::textIconSize(24));
         setFlat(true);
-        setFixedSize(40, 40);
+        setFixedSize(zq::textIconSize(40));
         setCursor(Qt::PointingHandCursor);
     }
 

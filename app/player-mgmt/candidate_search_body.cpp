@@ -14,6 +14,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 #include <QLoggingCategory>
 #include <QPushButton>
@@ -73,7 +74,7 @@ void CandidateSearchPage::build()
     auto *scaffold = new zq::Scaffold;
     m_appBar = new zq::AppBar;
     if (m_withDone) {
-        m_done = new QPushButton;
+        m_done = new zq::WrapButton;
         m_done->setObjectName(QStringLiteral("done_button"));
         m_done->setFlat(true);
         m_done->setCursor(Qt::PointingHandCursor);

@@ -33,6 +33,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 
@@ -89,7 +90,11 @@ public:
 
     QString label() const { return m_label->text(); }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return qRound(width / kCardAspect); }
+    // Higher where larger text takes more lines than the card's shape leaves.
+    int heightForWidth(int width) const override
+    {
+        return std::max(qRound(width / kCardAspect), m_content->heightForWidth(width));
+    }
     QSize sizeHint() const override { return QSize(165, 150); }
 
 protected:

@@ -12,6 +12,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 namespace zq::app {
 
@@ -48,7 +49,7 @@ void PreSelectWebsitePage::build()
     info->setTextFormat(Qt::PlainText);
     column->addWidget(info);
 
-    auto *help = new QPushButton(l10n.which_website_question());
+    auto *help = new zq::WrapButton(l10n.which_website_question());
     help->setObjectName(QStringLiteral("which_website"));
     help->setFlat(true);
     connect(help, &QPushButton::clicked, this, [this] { showWebsiteHelpDialog(this); });

@@ -33,6 +33,7 @@
 #include "toolkit/services/preferences.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/services/time_limit.h"
+#include "toolkit/ui/fitting_label.h"
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/focus_chain.h"
@@ -44,6 +45,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 namespace zq::app {
 
@@ -144,7 +146,7 @@ QLabel *boldLabel(qreal points)
 
 QPushButton *textButton(const QString &objectName)
 {
-    auto *button = new QPushButton;
+    auto *button = new zq::WrapButton;
     button->setObjectName(objectName);
     button->setFlat(true);
     return button;
@@ -196,7 +198,9 @@ void SelectWebsitePage::build()
     logo->setPixmap(zq::Assets::pixmap(QStringLiteral("assets/images/logo-wo-w.jpg")));
     column->addWidget(logo, 0, Qt::AlignHCenter);
 
-    QLabel *appName = boldLabel(zq::Theme::kDisplayPoints);
+    auto *appName
+        = new zq::FittingLabel({}, zq::Theme::sized(zq::Theme::kDisplayPoints, QFont::Bold));
+    appName->setAlignment(Qt::AlignCenter);
     column->addWidget(appName);
 
     auto *search = new zq::FormField;

@@ -11,18 +11,22 @@
 #include "toolkit/platform/assets.h"
 #include "toolkit/platform/link_opener.h"
 #include "toolkit/services/preferences.h"
+#include "toolkit/ui/fitting_label.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace zq::app {
 
@@ -34,32 +38,64 @@ constexpr int kButtonHeight = 50;
 
 // Icon and text stand in a row of their own, so that a right-to-left
 // language mirrors them as a pair; the button keeps the text as its name.
+// The row lies on a face that fills the button: the button keeps the height
+// it asks for and grows where larger text puts the label on more lines.
+class WideButton : public QPushButton
+{
+public:
+    WideButton(const QString &iconName, const QString &text)
+        : m_face(new QWidget(this))
+    {
+        setAccessibleName(text);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        m_face->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto *row = new QHBoxLayout(m_face);
+        row->setContentsMargins(12, 0, 12, 0);
+        row->setSpacing(8);
+        row->addStretch(1);
+        auto *glyph = new QLabel;
+        glyph->setPixmap(
+            zq::icon(iconName, 24, zq::Theme::light().onPrimary).pixmap(zq::textIconSize(24)));
+        glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(glyph);
+        auto *label = new QLabel(text);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        zq::Theme::setLook(label, zq::Theme::Look::OnPrimaryLabel);
+        row->addWidget(label);
+        row->addStretch(1);
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return std::max(std::min(QPushButton::sizeHint().height(), kButtonHeight),
+            m_face->layout()->totalHeightForWidth(width));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QPushButton::resizeEvent(event);
+        m_face->setGeometry(rect());
+    }
+
+private:
+    QWidget *m_face;
+};
+
 QPushButton *wideButton(const QString &iconName, const QString &text)
 {
-    auto *button = new QPushButton;
-    button->setAccessibleName(text);
-    button->setFixedHeight(kButtonHeight);
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto *row = new QHBoxLayout(button);
-    row->setContentsMargins(12, 0, 12, 0);
-    row->setSpacing(8);
-    row->addStretch(1);
-    auto *glyph = new QLabel;
-    glyph->setPixmap(zq::icon(iconName, 24, zq::Theme::light().onPrimary).pixmap(24, 24));
-    glyph->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(glyph);
-    auto *label = new QLabel(text);
-    label->setTextFormat(Qt::PlainText);
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    zq::Theme::setLook(label, zq::Theme::Look::OnPrimaryLabel);
-    row->addWidget(label);
-    row->addStretch(1);
-    return button;
+    return new WideButton(iconName, text);
 }
 
 QPushButton *linkButton(const QString &text)
 {
-    auto *button = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    auto *button
+        = new zq::WrapButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     zq::Theme::setLook(button, zq::Theme::Look::UnderlinedLinkButton);
@@ -105,11 +141,9 @@ void HomePage::build()
     logo->setPixmap(zq::Assets::pixmap(QStringLiteral("assets/images/logo-wo-w.jpg")));
     layout->addWidget(logo, 0, Qt::AlignHCenter);
     layout->addSpacing(20);
-    auto *name = new QLabel(l10n.app_name_styled());
-    name->setTextFormat(Qt::PlainText);
+    auto *name = new zq::FittingLabel(
+        l10n.app_name_styled(), zq::Theme::sized(zq::Theme::kDisplayPoints, QFont::Bold));
     name->setAlignment(Qt::AlignCenter);
-    name->setWordWrap(true);
-    name->setFont(zq::Theme::sized(zq::Theme::kDisplayPoints, QFont::Bold));
     layout->addWidget(name);
     layout->addSpacing(40);
 
@@ -157,7 +191,7 @@ void HomePage::build()
         zq::icon(QStringLiteral("language"), 24, zq::Theme::light().primary), languageName);
     language->setObjectName(QStringLiteral("language_button"));
     language->setFlat(true);
-    language->setIconSize(QSize(24, 24));
+    language->setIconSize(zq::textIconSize(24));
     connect(language, &QPushButton::clicked, this, [this] { showLanguageSelectionDialog(this); });
     layout->addWidget(language, 0, Qt::AlignHCenter);
 

@@ -46,6 +46,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -139,12 +140,11 @@ zq::ConfirmTexts siteChangeTexts(const AppLocalizations &l10n, const QString &we
 // A row of a sheet: an icon and a label across the whole width.
 QToolButton *makeTile(const QString &iconName, const QString &text, QWidget *parent)
 {
-    auto *tile = new QToolButton(parent);
+    auto *tile = new zq::WrapToolButton(parent);
     tile->setIcon(zq::icon(iconName, 24, zq::Theme::light().primary));
-    tile->setIconSize(QSize(24, 24));
+    tile->setIconSize(zq::textIconSize(24));
     tile->setText(text);
     tile->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     tile->setMinimumHeight(56);
     tile->setAutoRaise(true);
     zq::Theme::setLook(tile, zq::Theme::Look::MenuTile);
@@ -851,7 +851,7 @@ zq::ModalRoute::Builder MainPage::shareDialogBuilder(QString link)
         column->addWidget(text);
         column->addSpacing(8);
 
-        auto *store = new QPushButton(l10n.share_tournament_dialog_playstore());
+        auto *store = new zq::WrapButton(l10n.share_tournament_dialog_playstore());
         store->setObjectName(QStringLiteral("store_page_button"));
         store->setFlat(true);
         zq::Theme::setLook(store, zq::Theme::Look::StoreLinkButton);

@@ -1,6 +1,5 @@
 #include "app/tournament-view/played_games_page.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QVBoxLayout>
@@ -19,6 +18,7 @@
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/row_list.h"
+#include "toolkit/ui/row_or_column.h"
 
 namespace zq::app {
 
@@ -43,21 +43,25 @@ void PlayedGamesPage::build()
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(4);
 
-    auto *filterRow = new QHBoxLayout;
-    filterRow->setContentsMargins(12, 0, 12, 0);
+    // The label beside the drop-down, or above it where the row is too
+    // narrow for both as wide as they ask (a large text size).
+    auto *filterRow = new zq::RowOrColumn(zq::RowOrColumn::Room::Asked);
+    filterRow->row()->setContentsMargins(12, 0, 12, 0);
+    filterRow->row()->setSpacing(column->spacing());
     m_filterLabel = new QLabel;
     QFont bold = m_filterLabel->font();
     bold.setBold(true);
     m_filterLabel->setFont(bold);
+    m_filterLabel->setWordWrap(true);
     m_filter = new zq::DropDown;
     m_filter->setObjectName(QStringLiteral("played_games_filter"));
     connect(m_filter, &zq::DropDown::valueChosen, this, [this](const QVariant &value) {
         if (value.isValid())
             _onPlayerSelected(value.toLongLong());
     });
-    filterRow->addWidget(m_filterLabel);
-    filterRow->addWidget(m_filter, 1);
-    column->addLayout(filterRow);
+    filterRow->row()->addWidget(m_filterLabel);
+    filterRow->row()->addWidget(m_filter, 1);
+    column->addWidget(filterRow);
 
     m_model = new PlayedGamesModel(this);
     m_delegate = new PlayedGameDelegate(this);

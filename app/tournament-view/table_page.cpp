@@ -45,7 +45,7 @@ constexpr int kDivider = -1;
 QLabel *glyph(const QString &name, const QColor &colour, const QString &tooltip)
 {
     auto *label = new QLabel;
-    label->setPixmap(zq::icon(name, 24, colour).pixmap(24, 24));
+    label->setPixmap(zq::icon(name, 24, colour).pixmap(zq::textIconSize(24)));
     label->setToolTip(tooltip);
     label->setAccessibleName(tooltip);
     return label;
@@ -295,8 +295,10 @@ QWidget *TablePage::makeRow(const TournamentListItem &item)
     auto *badge = new QLabel(item.idText);
     badge->setTextFormat(Qt::PlainText);
     badge->setAlignment(Qt::AlignCenter);
-    badge->setMinimumWidth(40);
-    badge->setFixedHeight(40);
+    // A circle 40 across at the usual text size that grows with its text.
+    const int side = zq::Theme::besideText(40);
+    badge->setMinimumWidth(side);
+    badge->setFixedHeight(side);
     zq::Theme::setLook(badge, zq::Theme::Look::CountBadge);
     layout->addWidget(badge, 0, Qt::AlignVCenter);
 
@@ -312,6 +314,7 @@ QWidget *TablePage::makeRow(const TournamentListItem &item)
     texts->addWidget(name);
     auto *type = new QLabel(typeLabel(item.tournamentType, l10n));
     type->setTextFormat(Qt::PlainText);
+    type->setWordWrap(true);
     zq::Theme::setLook(type, zq::Theme::Look::SecondaryText);
     texts->addWidget(type);
     auto *players = new QLabel(QStringLiteral("%1: %2 / %3")
@@ -319,6 +322,7 @@ QWidget *TablePage::makeRow(const TournamentListItem &item)
                                        QString::number(item.playerCount), item.maxPlayersText));
     players->setObjectName(QStringLiteral("players"));
     players->setTextFormat(Qt::PlainText);
+    players->setWordWrap(true);
     zq::Theme::setLook(players, zq::Theme::Look::SecondaryText);
     texts->addWidget(players);
     layout->addLayout(texts, 1);

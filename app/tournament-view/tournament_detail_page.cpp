@@ -35,6 +35,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/tabs.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 namespace zq::app {
 
@@ -140,9 +141,9 @@ void TournamentDetailPage::build()
     auto *noneColumn = new QVBoxLayout(none);
     auto *noneText = infoLine(QStringLiteral("no_tournament_selected_message"));
     noneText->setAlignment(Qt::AlignCenter);
-    auto *create = new QPushButton;
+    auto *create = new zq::WrapButton;
     create->setObjectName(QStringLiteral("create_tournament_menu"));
-    auto *load = new QPushButton;
+    auto *load = new zq::WrapButton;
     load->setObjectName(QStringLiteral("load_tournament_menu"));
     noneColumn->addWidget(noneText);
     noneColumn->addWidget(create, 0, Qt::AlignCenter);
@@ -213,8 +214,8 @@ QWidget *TournamentDetailPage::makeInformationTab()
 
     auto *addressRow = new QHBoxLayout;
     auto *globe = new QLabel;
-    globe->setPixmap(zq::MaterialIcons::instance().pixmap(
-        QStringLiteral("public"), 20, zq::Theme::light().iconDefault, devicePixelRatioF()));
+    globe->setPixmap(zq::MaterialIcons::instance().pixmap(QStringLiteral("public"),
+        zq::Theme::besideText(20), zq::Theme::light().iconDefault, devicePixelRatioF()));
     m_address = infoLine(QStringLiteral("address"));
     m_address->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_copy = new QPushButton;
@@ -258,8 +259,8 @@ QWidget *TournamentDetailPage::makeInformationTab()
     winnersColumn->addWidget(divider());
     auto *winnersRow = new QHBoxLayout;
     auto *trophy = new QLabel;
-    trophy->setPixmap(zq::MaterialIcons::instance().pixmap(
-        QStringLiteral("emoji_events"), 22, zq::Theme::light().trophyDark, devicePixelRatioF()));
+    trophy->setPixmap(zq::MaterialIcons::instance().pixmap(QStringLiteral("emoji_events"),
+        zq::Theme::besideText(22), zq::Theme::light().trophyDark, devicePixelRatioF()));
     m_winnersLine = infoLine(QStringLiteral("winners_line"));
     zq::Theme::setLook(m_winnersLine, zq::Theme::Look::BoldText);
     winnersRow->addWidget(trophy, 0, Qt::AlignTop);

@@ -102,7 +102,7 @@ void TournamentPlayersPage::build()
     winnersRow->setContentsMargins(0, 0, 0, 0);
     auto *trophy = new QLabel;
     trophy->setPixmap(zq::icon(QStringLiteral("emoji_events"), 22, zq::Theme::light().tableTrophy)
-                          .pixmap(22, 22));
+                          .pixmap(zq::textIconSize(22)));
     m_winnersText = new QLabel;
     m_winnersText->setObjectName(QStringLiteral("winners_line"));
     m_winnersText->setWordWrap(true);

@@ -23,6 +23,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 namespace zq::app {
 
@@ -67,7 +68,7 @@ StepLook lookOf(TournamentSetupWizard::Step step)
 // The toggle of registration; sent only while registration is open, it closes it.
 QPushButton *actionButton(const QString &name, const QString &iconName)
 {
-    auto *button = new QPushButton;
+    auto *button = new zq::WrapButton;
     button->setObjectName(name);
     if (!iconName.isEmpty())
         button->setIcon(zq::icon(iconName, 18));
@@ -166,8 +167,8 @@ QWidget *TournamentSetupWizard::_buildHeader(
     auto *row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     auto *icon = new QLabel;
-    icon->setPixmap(
-        zq::MaterialIcons::instance().pixmap(iconName, 28, iconColour, devicePixelRatioF()));
+    icon->setPixmap(zq::MaterialIcons::instance().pixmap(
+        iconName, zq::Theme::besideText(28), iconColour, devicePixelRatioF()));
     auto *text = new QLabel;
     text->setObjectName(QStringLiteral("wizard_title"));
     text->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "app/l10n/app_localizations.h"
+#include "toolkit/ui/theme.h"
 
 namespace zq::app {
 
@@ -29,6 +30,10 @@ ScoreField::ScoreField(QWidget *parent)
 {
     input()->setAlignment(Qt::AlignCenter);
     input()->setInputMethodHints(Qt::ImhDigitsOnly);
+    // A score is a few digits: two fields side by side may narrow to those
+    // and the padding, where a field would keep room for the widest letter
+    // of its font (in Arabic twice as wide at twice the text size).
+    input()->setMinimumWidth(zq::Theme::besideText(56));
     setValidator([this](const QString &text) {
         return parseScore(text) ? QString()
                                 : AppLocalizations::of(this).please_enter_valid_scores();

@@ -6,6 +6,7 @@
 
 #include "app/l10n/app_localizations.h"
 #include "app/widgets/score_field.h"
+#include "toolkit/ui/theme.h"
 
 namespace zq::app {
 
@@ -24,8 +25,10 @@ ScorePair addScorePair(QHBoxLayout *row, const QString &name, const AppLocalizat
     row->addWidget(colon, 0, Qt::AlignVCenter);
     row->addWidget(pair.second, 0, Qt::AlignTop);
     row->addStretch(1);
+    // 110 px at the usual text size; with larger text as wide as the row
+    // leaves them, up to twice as wide at twice the size.
     for (ScoreField *field : {pair.first, pair.second})
-        field->setFixedWidth(110);
+        field->setMaximumWidth(zq::Theme::besideText(110));
     if (typed) {
         pair.first->setText(typed->first);
         pair.second->setText(typed->second);

@@ -21,6 +21,7 @@
 #include "toolkit/ui/progress_ring.h"
 #include "toolkit/ui/reading_label.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 namespace zq::app {
 
@@ -148,11 +149,11 @@ QPushButton *TournamentToggleButton::makeTile(
 {
     const zq::Theme &theme = zq::Theme::light();
     const QColor colour = enabled ? theme.onSurface : theme.secondaryText;
-    auto *tile = new QPushButton(label);
+    auto *tile = new zq::WrapButton(label);
     tile->setObjectName(actionType + QStringLiteral("_tile"));
     tile->setFlat(true);
     tile->setIcon(zq::icon(_getIconForLabel(label, AppLocalizations::of(this)), 24, colour));
-    tile->setIconSize(QSize(24, 24));
+    tile->setIconSize(zq::textIconSize(24));
     tile->setEnabled(enabled);
     tile->setCursor(enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
     tile->setMinimumHeight(48);

@@ -43,11 +43,22 @@ bool TopLevelWindow::createWindow(const QString &title, QPoint origin, QSize siz
     // Qt places widgets in device-independent pixels and applies the screen's
     // own ratio on top, so the physical size is handed over divided by it.
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const ScaledGeometry wanted = {qRound(physical.x / ratio), qRound(physical.y / ratio),
+        qRound(physical.width / ratio), qRound(physical.height / ratio)};
+    // Never larger than the part of the screen that windows may take: with
+    // large text the screen has fewer logical pixels than the window asks for.
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    const ScaledGeometry logical
+        = fitIntoArea(wanted, {area.x(), area.y(), area.width(), area.height()});
     setWindowTitle(title);
-    move(qRound(physical.x / ratio), qRound(physical.y / ratio));
-    m_outerSize = QSize(qRound(physical.width / ratio), qRound(physical.height / ratio));
+    move(logical.x, logical.y);
+    m_outerSize = QSize(logical.width, logical.height);
     resize(m_outerSize);
-    placeNatively(QPoint(physical.x, physical.y));
+    // An origin the area moved is in logical pixels; the one asked for keeps
+    // its physical place.
+    const bool moved = logical.x != wanted.x || logical.y != wanted.y;
+    placeNatively(moved ? QPoint(qRound(logical.x * ratio), qRound(logical.y * ratio))
+                        : QPoint(physical.x, physical.y));
     m_created = true;
     applySystemTheme(this);
     return onCreate();

@@ -97,7 +97,13 @@ const Case kCases[] = {
     {"introduction", demo,
         opening([] { return new IntroPage([]() -> QCoro::Task<void> { co_return; }); })},
     {"site explanation", demo, opening([] { return new PreSelectWebsitePage; })},
-    {"site choice", demo, opening([] { return new SelectWebsitePage([] {}); })},
+    // In a window as wide as the program's own: narrower, the program's name
+    // is drawn smaller to keep its longest word within the page.
+    {"site choice", demo,
+        [](MatchPlayFixture &fixture) -> zq::Screen * {
+            fixture.core().shell().resize(1280, 720);
+            return fixture.open(new SelectWebsitePage([] {}));
+        }},
     // Its message once the server answered, here with a reply it cannot read.
     {"tournament sign-in", demo,
         [](MatchPlayFixture &fixture) -> zq::Screen * {

@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace zq {
 
 namespace {
@@ -70,9 +72,17 @@ AppBar::AppBar(const QString &title, QWidget *parent)
     m_title->setFont(Theme::sized(Theme::kTitlePoints, QFont::Medium));
     Theme::setLook(m_title, Theme::Look::AppBarTitle);
     m_title->setTextFormat(Qt::PlainText);
+    // A title longer than the bar is wide goes on to more lines: larger text
+    // makes the bar higher, never wider than the window.
+    m_title->setWordWrap(true);
     updateTitleAlignment();
-    setFixedHeight(kHeight);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMinimumHeight(kHeight);
+    // Not a fixed height: a layout keeps an item of fixed height at its
+    // hint, which does not know how many lines the title takes at the bar's
+    // width.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void AppBar::setTitle(const QString &title)
@@ -159,7 +169,19 @@ QToolButton *AppBar::backButton() const
 
 QSize AppBar::sizeHint() const
 {
-    return {QWidget::sizeHint().width(), kHeight};
+    const QSize natural = QWidget::sizeHint();
+    return {natural.width(), std::max(kHeight, natural.height())};
+}
+
+QSize AppBar::minimumSizeHint() const
+{
+    const QSize least = QWidget::minimumSizeHint();
+    return {least.width(), std::max(kHeight, least.height())};
+}
+
+int AppBar::heightForWidth(int width) const
+{
+    return std::max(kHeight, QWidget::heightForWidth(width));
 }
 
 QToolButton *AppBar::makeButton(

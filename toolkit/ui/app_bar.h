@@ -42,7 +42,10 @@ public:
     // the close button; null when the bar has neither.
     QToolButton *backButton() const;
 
+    // As high as the title's lines ask, 56 at the least.
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     bool event(QEvent *event) override;

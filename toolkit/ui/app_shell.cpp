@@ -68,9 +68,10 @@ AppShell::AppShell(QWidget *parent)
     const Theme &theme = Theme::light();
     installAccessibility();
     // One look on every platform, and for the windows outside the shell too
-    // (menus, tooltips, the drop-down lists).
+    // (menus, tooltips, the drop-down lists); icons and check boxes grow with
+    // the text.
     if (auto *style = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(new ReadingStyle(style));
+        QApplication::setStyle(new ReadingStyle(Theme::textSizedStyle(style)));
     QApplication::setPalette(theme.palette());
     setPalette(theme.palette());
     setAutoFillBackground(true);

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace zq {
 
 // The strip of destinations: a list of page tabs to a screen reader.
@@ -23,6 +25,17 @@ class BottomNavStrip : public QWidget
 
 public:
     using QWidget::QWidget;
+
+    // As high as its labels and icons ask, and no lower than the usual 60;
+    // of a fixed height, so that a page short of room does not squeeze it.
+    QSize sizeHint() const override
+    {
+        const QSize natural = QWidget::sizeHint();
+        return {natural.width(), std::max(kLeastHeight, natural.height())};
+    }
+
+private:
+    static constexpr int kLeastHeight = 60;
 };
 
 // A destination: a page tab, selected while its page shows (see
@@ -64,7 +77,7 @@ BottomNavBar::BottomNavBar(QWidget *parent)
     m_bar->setObjectName(QStringLiteral("zqBottomNavBar"));
     m_bar->setAttribute(Qt::WA_StyledBackground);
     Theme::setLook(m_bar, Theme::Look::BottomNavBar);
-    m_bar->setFixedHeight(60);
+    m_bar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_items->setContentsMargins(0, 0, 0, 0);
     m_items->setSpacing(0);
     m_group->setExclusive(true);
@@ -77,7 +90,7 @@ int BottomNavBar::addPage(QWidget *page, const QString &iconName, const QString 
     auto *item = new BottomNavItem(this, index, m_bar);
     item->setCheckable(true);
     item->setText(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    item->setIconSize(QSize(24, 24));
+    item->setIconSize(textIconSize(24));
     item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     item->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Theme::setLook(item, Theme::Look::BottomNavItem);

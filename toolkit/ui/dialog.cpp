@@ -1,13 +1,16 @@
 #include "toolkit/ui/dialog.h"
 
+#include "toolkit/ui/breaking_label.h"
 #include "toolkit/ui/natural_height.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -74,6 +77,16 @@ int ActionRowLayout::rowWidth() const
     return width;
 }
 
+QSize ActionRowLayout::stackedSize(const QLayoutItem *item, int width)
+{
+    // An action wider than the row breaks its label into lines.
+    const QSize natural = item->sizeHint();
+    if (natural.width() <= width || !item->hasHeightForWidth())
+        return natural;
+    const int narrowed = qMax(width, item->minimumSize().width());
+    return {narrowed, item->heightForWidth(narrowed)};
+}
+
 bool ActionRowLayout::fitsInRow(int width) const
 {
     const QMargins margins = contentsMargins();
@@ -92,11 +105,12 @@ QSize ActionRowLayout::sizeHint() const
 
 QSize ActionRowLayout::minimumSize() const
 {
-    // Stacked, the row is as narrow as its widest action.
+    // Stacked, the row is as narrow as its widest action, which may narrow
+    // as far as its label's lines let it.
     const QMargins margins = contentsMargins();
     int width = 0;
     for (QLayoutItem *item : visibleItems())
-        width = qMax(width, item->sizeHint().width());
+        width = qMax(width, item->minimumSize().width());
     return {width + margins.left() + margins.right(), sizeHint().height()};
 }
 
@@ -108,7 +122,7 @@ int ActionRowLayout::heightForWidth(int width) const
     const QList<QLayoutItem *> visible = visibleItems();
     int height = margins.top() + margins.bottom() + spacing() * qMax(0, int(visible.size()) - 1);
     for (QLayoutItem *item : visible)
-        height += item->sizeHint().height();
+        height += stackedSize(item, width - margins.left() - margins.right()).height();
     return height;
 }
 
@@ -134,7 +148,7 @@ void ActionRowLayout::setGeometry(const QRect &rect)
     }
     int y = area.top();
     for (QLayoutItem *item : visible) {
-        const QSize size = item->sizeHint();
+        const QSize size = stackedSize(item, area.width());
         place(item, QRect(area.right() + 1 - size.width(), y, size.width(), size.height()));
         y += size.height() + spacing();
     }
@@ -234,7 +248,7 @@ void AlertDialog::setContent(QWidget *content)
 
 QPushButton *AlertDialog::addAction(const QString &text, std::function<void()> onPressed)
 {
-    auto *button = new QPushButton(
+    auto *button = new WrapButton(
         QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), m_actionsRow);
     button->setFlat(true);
     if (onPressed)
@@ -282,7 +296,14 @@ QSize AlertDialog::sizeFor(const QSize &window) const
         ++parts;
     }
     height += spacing * qMax(0, parts - 1);
-    return {width, qMin(height, qMax(0, window.height() - 2 * kInsetY))};
+    const int room = qMax(0, window.height() - 2 * kInsetY);
+    // Content that scrolls gives its scroll bar a strip of its width: the
+    // panel widens by as much where the content would otherwise be cut.
+    if (QWidget *content = m_scroll->widget(); content && !m_scroll->isHidden() && height > room) {
+        const int bar = m_scroll->verticalScrollBar()->sizeHint().width();
+        width = qMin(maxWidth, qMax(width, content->sizeHint().width() + bar));
+    }
+    return {width, qMin(height, room)};
 }
 
 QRect DialogRoute::panelGeometry(QWidget *panel) const
@@ -310,9 +331,8 @@ ModalRoute::Builder confirmBuilder(const ConfirmTexts &texts)
         auto *dialog = new AlertDialog;
         dialog->setTitle(texts.title);
         if (!texts.content.isEmpty()) {
-            auto *content = new QLabel(texts.content);
-            content->setWordWrap(true);
-            content->setTextFormat(Qt::PlainText);
+            // A word longer than the dialog is wide (a website's host) breaks.
+            auto *content = new BreakingLabel(texts.content);
             dialog->setContent(content);
         }
         dialog->addClosingAction(texts.no, false);

@@ -20,7 +20,8 @@ namespace zq {
 
 // The actions of a dialog: side by side at the bottom end when they fit the
 // width, else stacked one under the other in their order, each at the end.
-// A button is never narrower than its label asks.
+// A button is never narrower than its label asks; stacked, one wider than
+// the row that can break its label into lines does so.
 class ActionRowLayout : public QLayout
 {
 public:
@@ -44,6 +45,8 @@ public:
 private:
     QList<QLayoutItem *> visibleItems() const;
     int rowWidth() const;
+    // The size of `item` stacked in a row `width` wide.
+    static QSize stackedSize(const QLayoutItem *item, int width);
 
     QList<QLayoutItem *> m_items;
 };

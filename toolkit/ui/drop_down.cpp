@@ -4,7 +4,11 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace zq {
 
@@ -131,6 +135,43 @@ void DropDown::setValue(const QVariant &value)
 QVariant DropDown::value() const
 {
     return currentIndex() < 0 ? QVariant() : currentData();
+}
+
+QSize DropDown::minimumSizeHint() const
+{
+    // The width its size policy gives the least contents, as a drop-down
+    // without a hint has; a hint would make it as wide as the hint.
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const QFontMetrics metrics = fontMetrics();
+    const QSize contents(
+        minimumContentsLength() * metrics.horizontalAdvance(QLatin1Char('X')), metrics.height());
+    const QSize least = style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+    const QSize natural = QComboBox::minimumSizeHint();
+    return {std::min(natural.width(), least.width()), natural.height()};
+}
+
+void DropDown::paintEvent(QPaintEvent *event)
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    const bool hintShows = currentIndex() < 0 && !placeholderText().isEmpty();
+    const QString shown = hintShows ? placeholderText() : option.currentText;
+    const QRect room
+        = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    const QString elided = fontMetrics().elidedText(shown, Qt::ElideRight, room.width());
+    if (elided == shown) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // As the drop-down draws itself, with the text cut to the room it has.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    if (hintShows)
+        option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+    option.currentText = elided;
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 } // namespace zq

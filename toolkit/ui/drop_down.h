@@ -41,8 +41,15 @@ public:
     // The value of the entry shown; null while the hint shows.
     QVariant value() const;
 
+    // As narrow as its least contents length, however long the hint: what it
+    // shows ends in an ellipsis where it is narrower.
+    QSize minimumSizeHint() const override;
+
 signals:
     void valueChosen(const QVariant &value);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 } // namespace zq

@@ -77,10 +77,21 @@ QIcon icon(const QString &materialName, int px, const QColor &colour)
 {
     const auto &icons = MaterialIcons::instance();
     QIcon result;
-    // Two resolutions, so the icon stays sharp on scaled screens.
+    // Two resolutions, so the icon stays sharp on scaled screens, and two more
+    // at the size it takes beside larger text.
     result.addPixmap(icons.pixmap(materialName, px, colour, 1.0));
     result.addPixmap(icons.pixmap(materialName, px, colour, 2.0));
+    if (const int grown = Theme::besideText(px); grown > px) {
+        result.addPixmap(icons.pixmap(materialName, grown, colour, 1.0));
+        result.addPixmap(icons.pixmap(materialName, grown, colour, 2.0));
+    }
     return result;
+}
+
+QSize textIconSize(int px)
+{
+    const int side = Theme::besideText(px);
+    return {side, side};
 }
 
 } // namespace zq

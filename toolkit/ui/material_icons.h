@@ -32,8 +32,13 @@ private:
     QHash<QString, char32_t> m_codePoints;
 };
 
-// The icon `materialName` drawn `px` logical pixels high in `colour`.
+// The icon `materialName` drawn `px` logical pixels high in `colour`, sharp
+// also where it is shown grown with the text (see textIconSize).
 QIcon icon(
     const QString &materialName, int px = 24, const QColor &colour = Theme::light().iconDefault);
+
+// The size of an icon of `px` pixels that stands beside text: it grows with
+// the text, as the text follows the user's font size.
+QSize textIconSize(int px);
 
 } // namespace zq

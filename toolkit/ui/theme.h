@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QStyle;
 class QWidget;
 
 namespace zq {
@@ -31,6 +32,11 @@ public:
     QColor messageBarDefault;
     QColor scrim;
     QColor grabBar;
+    QColor fieldBorder; // a field, a drop-down, an unticked check box
+    QColor flatHover; // under a flat button while the mouse is over it
+    QColor menuHighlight; // the entry of a menu under the mouse
+    QColor onPrimaryMuted; // the tabs not shown, on the primary colour
+    QColor headerShade; // laid over a card for its header strip
     // The ring round the control with the keyboard focus: dark outside, light
     // inside, so it shows on light pages and on the primary colour alike.
     QColor focusRing;
@@ -41,6 +47,8 @@ public:
     QColor primaryLight; // the rule under a table header
     QColor disabledFill;
     QColor disabledText;
+    QColor neutral; // a filled button that neither confirms nor ends anything
+    QColor neutralHover;
     QColor iconDefault; // an icon whose page gives it no colour
     QColor failureText; // a page's error text in place of its content, a refusal
     QColor outline; // the border of a box of text
@@ -137,12 +145,43 @@ public:
     QString actionTileSheet(const QColor &text) const;
     // The message bar in `fill`.
     QString messageBarSheet(const QColor &fill) const;
+    // `colour` as a style sheet writes it, its transparency included.
+    static QString cssColour(const QColor &colour);
     // Gives `widget` the look, in the light theme.
     static void setLook(QWidget *widget, Look look);
 
     QPalette palette() const;
     // The style of the widgets below the shell.
     QString styleSheet() const;
+
+    // How far a colour has to stand out from what it stands on to be read
+    // with low vision (the AA level of the web's accessibility guidelines).
+    enum class Legibility {
+        Text, // 4.5 to 1
+        LargeText, // 3 to 1: from 18 points, or 14 points bold
+        Graphic, // 3 to 1: a control's border, a focus ring, an icon that is all a control shows
+    };
+    // A colour the theme draws on another: a text, border or icon (`ink`) on
+    // what lies under it (`ground`). A ring of two tones names the second
+    // tone too: it shows where either tone stands out.
+    struct ColourPair
+    {
+        QString name;
+        QColor ink;
+        QColor ground;
+        Legibility need;
+        QColor secondInk = QColor();
+    };
+    // Every pair that the theme's style sheets and the pages draw; the
+    // colours of a control while it is disabled are left out, as it cannot
+    // be used then.
+    QList<ColourPair> colourPairs() const;
+    // The contrast of `ink` on `ground`, from 1 to 21; an ink that shows the
+    // ground through is taken as it looks on it.
+    static qreal contrastRatio(const QColor &ink, const QColor &ground);
+    static qreal requiredRatio(Legibility need);
+    // How `pair` comes out: the better of its inks.
+    static qreal contrastOf(const ColourPair &pair);
 
     // Font families in fallback order for `languageCode`: Noto Sans (Latin,
     // Cyrillic, Greek, Vietnamese) and the faces of the other scripts, the
@@ -167,6 +206,15 @@ public:
     // show the screens at a larger font size). Set it before the widgets are made.
     static void setTextScale(qreal scale);
     static qreal textScale();
+    // How many times its usual size the text is drawn: the text scale times
+    // the font resolution over 96 dots an inch. What stands beside text (an
+    // icon, a check box) grows by it.
+    static qreal textFactor();
+    // `px` pixels grown with the text, for what stands beside it.
+    static int besideText(int px);
+    // `base` with its icons of buttons, menus and fields and its check boxes
+    // grown with the text. Takes `base` over.
+    static QStyle *textSizedStyle(QStyle *base);
     // A font of `points` (scaled), of the families of the shell's font.
     static QFont sized(qreal points, QFont::Weight weight = QFont::Normal);
     // The style sheet's rule for a text of `points` (scaled).

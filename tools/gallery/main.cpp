@@ -1,6 +1,6 @@
 // gallery --screen NAME --lang CODE --out FILE.png [--size WxH] [--idle SECONDS]
 //         [--tab COUNT] [--check-dialog-buttons] [--check-focus]
-//         [--check-accessibility] [--font-scale FACTOR] | --list
+//         [--check-accessibility] [--check-text-fits] [--font-scale FACTOR] | --list
 //
 // Exits 0 with the picture written; 3 when the screen did not settle in time;
 // 4 when it rendered nothing (the picture is one colour); 5 when a dialog
@@ -8,7 +8,9 @@
 // control that can be pressed or a focused control looks as it does without
 // the focus (with --check-focus); 7 when a screen reader finds a control
 // without a name, a dialog that is none or the focus on no named control
-// (with --check-accessibility, which prints each offender); 1 or 2 otherwise.
+// (with --check-accessibility, which prints each offender); 8 when a text does
+// not show whole (with --check-text-fits, which prints each); 1 or 2
+// otherwise.
 //
 // Renders one registered screen in one language to a PNG file. The screen
 // talks to a stand-in tournament server on loopback that serves the demo
@@ -18,6 +20,7 @@
 #include "accessibility_check.h"
 #include "gallery_registry.h"
 #include "picture_stage.h"
+#include "text_fit_check.h"
 
 #include "tests/support/stand_in_server.h"
 #include "app/main.h"
@@ -394,13 +397,17 @@ int main(int argc, char **argv)
         QStringLiteral("Fail when a screen reader finds a control that shows without a name, a "
                        "dialog or sheet that is not a named dialog, or the focus on no named "
                        "control; prints each offender."));
+    const QCommandLineOption checkTextFitsOption(QStringLiteral("check-text-fits"),
+        QStringLiteral("Fail when a label or button is too small for its text, reaches out of "
+                       "what holds it, or the page has to be scrolled sideways; prints each "
+                       "offender."));
     const QCommandLineOption fontScaleOption(QStringLiteral("font-scale"),
         QStringLiteral("Every text size grows by this factor, as for a user who asked for larger "
                        "text (1.5, say)."),
         QStringLiteral("factor"), QStringLiteral("1"));
     parser.addOptions({screenOption, languageOption, outOption, sizeOption, listOption, idleOption,
         checkButtonsOption, tabOption, checkFocusOption, checkAccessibilityOption,
-        fontScaleOption});
+        checkTextFitsOption, fontScaleOption});
     parser.process(app);
 
     const GalleryRegistry &registry = GalleryRegistry::instance();
@@ -499,6 +506,17 @@ int main(int argc, char **argv)
                         fail(QStringLiteral("\"%1\" cuts the label of dialog buttons: %2")
                                  .arg(name, cut.join(QStringLiteral(" | "))));
                         exitCode = 5;
+                    }
+                }
+                if (exitCode == 0 && parser.isSet(checkTextFitsOption)) {
+                    const QStringList cut = cutTexts(&shell);
+                    if (!cut.isEmpty()) {
+                        fail(QStringLiteral("\"%1\" in %2 at %3 times the text size does not "
+                                            "show whole:\n  %4")
+                                 .arg(name, context.language)
+                                 .arg(fontScale)
+                                 .arg(cut.join(QStringLiteral("\n  "))));
+                        exitCode = 8;
                     }
                 }
                 // Before the walk of Tab, which leaves the focus elsewhere.

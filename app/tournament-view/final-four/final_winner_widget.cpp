@@ -53,8 +53,8 @@ FinalWinnerWidget::FinalWinnerWidget(QWidget *parent)
 
     auto *winners = new QHBoxLayout;
     winners->setSpacing(10);
-    m_trophy->setPixmap(
-        zq::icon(QStringLiteral("emoji_events"), 36, zq::Theme::light().trophy).pixmap(36, 36));
+    m_trophy->setPixmap(zq::icon(QStringLiteral("emoji_events"), 36, zq::Theme::light().trophy)
+                            .pixmap(zq::textIconSize(36)));
     m_trophy->setAlignment(Qt::AlignTop);
     m_idealCouple->setObjectName(QStringLiteral("ideal_couple"));
     // Rich text of escaped names only (idealCoupleLine()).

@@ -41,7 +41,7 @@ EndOfRoundNotice::EndOfRoundNotice(QWidget *parent)
     , m_title(wrappedText<zq::SpokenLabel>())
     , m_next(actionButton(round_end_actions::next, QColor()))
     , m_end(actionButton(round_end_actions::end, zq::Theme::light().failure))
-    , m_hide(actionButton(round_end_actions::hide, zq::Theme::light().disabledText))
+    , m_hide(actionButton(round_end_actions::hide, zq::Theme::light().neutral))
 {
     setObjectName(QStringLiteral("end_of_round_notice"));
     auto *column = new QVBoxLayout(this);

@@ -1,7 +1,7 @@
 #include "app/tournament-view/settings/location_tab.h"
 
 #include <QtGui/QDoubleValidator>
-#include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 
@@ -10,6 +10,7 @@
 #include "toolkit/platform/map_view.h"
 #include "toolkit/ui/language_notifier.h"
 #include "toolkit/ui/material_icons.h"
+#include "toolkit/ui/row_or_column.h"
 #include "toolkit/ui/theme.h"
 
 namespace zq::app {
@@ -48,10 +49,13 @@ LocationTab::LocationTab(QWidget *parent)
     m_coordinates = new QLabel;
     m_coordinates->setObjectName(QStringLiteral("coordinates"));
     m_coordinates->setTextFormat(Qt::PlainText);
+    m_coordinates->setWordWrap(true);
     addControl(m_coordinates);
 
-    auto *fields = new QWidget;
-    auto *grid = new QHBoxLayout(fields);
+    // Side by side, or one under the other where the row is too narrow (a
+    // large text size in a narrow window).
+    auto *fields = new zq::RowOrColumn;
+    QBoxLayout *grid = fields->row();
     grid->setContentsMargins(0, 4, 0, 0);
     auto *latitudeLabel = new QLabel;
     auto *longitudeLabel = new QLabel;

@@ -26,8 +26,8 @@ PostTab::PostTab(QWidget *parent)
     auto *row = new QHBoxLayout(line);
     row->setContentsMargins(0, 10, 0, 0);
     auto *icon = new QLabel;
-    icon->setPixmap(zq::MaterialIcons::instance().pixmap(
-        QStringLiteral("article"), 20, zq::Theme::light().primary, devicePixelRatioF()));
+    icon->setPixmap(zq::MaterialIcons::instance().pixmap(QStringLiteral("article"),
+        zq::Theme::besideText(20), zq::Theme::light().primary, devicePixelRatioF()));
     auto *postLabel = new QLabel;
     postLabel->setWordWrap(true);
     m_newPost = new QCheckBox;

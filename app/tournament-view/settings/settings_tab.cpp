@@ -66,7 +66,7 @@ QLabel *SettingsTab::addLabelLine(const QString &iconName, bool estimateVariable
     row->setContentsMargins(0, 10, 0, 0);
     auto *icon = new QLabel;
     icon->setPixmap(zq::MaterialIcons::instance().pixmap(
-        iconName, 20, zq::Theme::light().primary, devicePixelRatioF()));
+        iconName, zq::Theme::besideText(20), zq::Theme::light().primary, devicePixelRatioF()));
     auto *text = new QLabel;
     text->setWordWrap(true);
     text->setTextFormat(Qt::RichText);

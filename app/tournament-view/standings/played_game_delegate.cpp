@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QToolTip>
 
+#include <algorithm>
+
 #include "app/l10n/app_localizations.h"
 #include "app/tournament-view/standings/played_games_model.h"
 #include "toolkit/ui/material_icons.h"
@@ -42,19 +44,55 @@ void drawText(QPainter *painter, const QRect &bounds, const QRect &logical,
     painter->drawText(visual, int(aligned | Qt::AlignVCenter), elided);
 }
 
+QFont boldOf(const QFont &font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    return bold;
+}
+
 } // namespace
 
-QRect PlayedGameDelegate::pencilRect(const QRect &cardRect, Qt::LayoutDirection direction)
+int PlayedGameDelegate::headerHeight(const QFont &font)
 {
-    const QRect logical(cardRect.right() - kPadding - kPencilSize + 1,
-        cardRect.top() + (kHeaderHeight - kPencilSize) / 2, kPencilSize, kPencilSize);
+    // The bold line with room above and below, as at the usual size.
+    constexpr int kRoom = 11;
+    const int text = QFontMetrics(boldOf(font)).height() + kRoom;
+    return std::max({kHeaderHeight, text, pencilSize() + kRoom});
+}
+
+int PlayedGameDelegate::pencilSize()
+{
+    return zq::Theme::besideText(kPencilSize);
+}
+
+QRect PlayedGameDelegate::pencilRect(
+    const QRect &cardRect, const QFont &font, Qt::LayoutDirection direction)
+{
+    const int side = pencilSize();
+    const QRect logical(cardRect.right() - kPadding - side + 1,
+        cardRect.top() + (headerHeight(font) - side) / 2, side, side);
     return QStyle::visualRect(direction, cardRect, logical);
+}
+
+QRect PlayedGameDelegate::matchNumberRect(
+    const QRect &cardRect, const QFont &font, const QString &score, bool withPencil)
+{
+    const int half = cardRect.width() / 2;
+    int end = cardRect.right() - kPadding;
+    if (withPencil)
+        end -= pencilSize() + 6;
+    // More than half the strip where larger text needs it.
+    const int scoreStart = end - QFontMetrics(boldOf(font)).horizontalAdvance(score);
+    const int numberEnd = std::max(cardRect.left() + half, scoreStart - 2 * kPadding);
+    return QRect(cardRect.left() + kPadding, cardRect.top(), numberEnd - cardRect.left() - kPadding,
+        headerHeight(font));
 }
 
 const QIcon &PlayedGameDelegate::pencil() const
 {
     if (m_pencil.isNull())
-        m_pencil = zq::icon(QStringLiteral("edit"), kPencilSize, zq::Theme::light().primaryDark);
+        m_pencil = zq::icon(QStringLiteral("edit"), pencilSize(), zq::Theme::light().primaryDark);
     return m_pencil;
 }
 
@@ -76,36 +114,36 @@ void PlayedGameDelegate::paint(
                                            : zq::Theme::light().playedCardShadeDark);
     painter->drawRoundedRect(card, 6, 6);
 
-    // The header strip, its top corners rounded with the card's.
+    // The header strip, its top corners rounded with the card's: the rounded
+    // shape and the square lower half together, where they overlap too.
+    const int header = headerHeight(option.font);
     QPainterPath strip;
-    const QRect stripRect(card.left(), card.top(), card.width(), kHeaderHeight);
+    strip.setFillRule(Qt::WindingFill);
+    const QRect stripRect(card.left(), card.top(), card.width(), header);
     strip.addRoundedRect(stripRect, 6, 6);
-    strip.addRect(stripRect.adjusted(0, kHeaderHeight / 2, 0, 0));
+    strip.addRect(stripRect.adjusted(0, header / 2, 0, 0));
     painter->setBrush(zq::Theme::light().winnerFill);
     painter->drawPath(strip.simplified());
 
-    QFont bold = option.font;
-    bold.setBold(true);
+    const QFont bold = boldOf(option.font);
     painter->setFont(bold);
     painter->setPen(zq::Theme::light().onSurface);
     int end = card.right() - kPadding;
     if (model->editAllowed()) {
-        pencil().paint(painter, pencilRect(card, direction));
-        end -= kPencilSize + 6;
+        pencil().paint(painter, pencilRect(card, option.font, direction));
+        end -= pencilSize() + 6;
     }
     const int half = card.width() / 2;
     const QString score = QStringLiteral("%1\u2013%2").arg(game.result1, game.result2);
-    drawText(painter, card,
-        QRect(card.left() + kPadding, card.top(), half - kPadding, kHeaderHeight), direction,
-        Qt::AlignLeft, l10n.match_id_display(game.matchNumber));
-    drawText(painter, card,
-        QRect(card.left() + half, card.top(), end - card.left() - half, kHeaderHeight), direction,
-        Qt::AlignRight, score);
+    drawText(painter, card, matchNumberRect(card, option.font, score, model->editAllowed()),
+        direction, Qt::AlignLeft, l10n.match_id_display(game.matchNumber));
+    drawText(painter, card, QRect(card.left() + half, card.top(), end - card.left() - half, header),
+        direction, Qt::AlignRight, score);
 
     // The players: L1 and R1 on the left, in doubles "vs" and L2, R2 beside.
     const QFontMetrics plainMetrics(option.font);
     const int lineHeight = plainMetrics.height();
-    const int top = card.top() + kHeaderHeight + kPadding;
+    const int top = card.top() + header + kPadding;
     const QString labels[4]
         = {l10n.position_L1(), l10n.position_R1(), l10n.position_L2(), l10n.position_R2()};
     const bool singles = model->singles();
@@ -140,7 +178,8 @@ void PlayedGameDelegate::paint(
 QSize PlayedGameDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     const int lineHeight = QFontMetrics(option.font).height();
-    return QSize(200, kMargin + kHeaderHeight + 2 * kPadding + 2 * lineHeight + kLineSpacing);
+    return QSize(
+        200, kMargin + headerHeight(option.font) + 2 * kPadding + 2 * lineHeight + kLineSpacing);
 }
 
 bool PlayedGameDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
@@ -150,7 +189,7 @@ bool PlayedGameDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     if (played && played->editAllowed() && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton
-            && pencilRect(cardOf(option.rect), option.direction)
+            && pencilRect(cardOf(option.rect), option.font, option.direction)
                    .adjusted(-4, -4, 4, 4)
                    .contains(mouse->position().toPoint())) {
             emit editRequested(index.row());
@@ -165,7 +204,7 @@ bool PlayedGameDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view,
 {
     const auto *played = modelOf(index);
     if (played && played->editAllowed() && event->type() == QEvent::ToolTip
-        && pencilRect(cardOf(option.rect), option.direction).contains(event->pos())) {
+        && pencilRect(cardOf(option.rect), option.font, option.direction).contains(event->pos())) {
         QToolTip::showText(
             event->globalPos(), AppLocalizations::current()->edit_match_results_tooltip(), view);
         return true;

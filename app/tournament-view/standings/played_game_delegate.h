@@ -15,7 +15,9 @@ class PlayedGameDelegate : public QStyledItemDelegate
 
 public:
     static constexpr int kMargin = 6;
+    // The header strip at the usual text size; larger text makes it higher.
     static constexpr int kHeaderHeight = 30;
+    // The pencil at the usual text size; it grows with the text beside it.
     static constexpr int kPencilSize = 18;
 
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -24,8 +26,18 @@ public:
         const QModelIndex &index) const override;
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
-    // Where the pencil of the card in `cardRect` is, in the given direction.
-    static QRect pencilRect(const QRect &cardRect, Qt::LayoutDirection direction);
+    // How high the header strip is for the cards' text in `font`.
+    static int headerHeight(const QFont &font);
+    static int pencilSize();
+    // Where the pencil of the card in `cardRect` is, for the cards' text in
+    // `font` and in the given direction.
+    static QRect pencilRect(
+        const QRect &cardRect, const QFont &font, Qt::LayoutDirection direction);
+    // The room of the match number in the header strip of the card in
+    // `cardRect`, as for left to right: what the score (and the pencil, where
+    // the games can be edited) leaves it, and half the strip at the least.
+    static QRect matchNumberRect(
+        const QRect &cardRect, const QFont &font, const QString &score, bool withPencil);
 
 signals:
     void editRequested(int row);

@@ -23,6 +23,7 @@
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 namespace zq::app {
 
@@ -115,10 +116,11 @@ QCoro::Task<std::optional<PlayerOption>> showPlayerOptionsSheet(
                 column->addWidget(rule);
             }
             const EntryLook look = lookOf(option, registered, l10n);
-            auto *entry = new QPushButton(zq::icon(look.icon, 24, look.colour), look.text);
+            auto *entry = new zq::WrapButton(look.text);
+            entry->setIcon(zq::icon(look.icon, 24, look.colour));
             entry->setObjectName(objectNameOf(option));
             entry->setFlat(true);
-            entry->setIconSize(QSize(24, 24));
+            entry->setIconSize(zq::textIconSize(24));
             entry->setCursor(Qt::PointingHandCursor);
             zq::Theme::setLook(entry, zq::Theme::Look::SheetEntry);
             QObject::connect(entry, &QPushButton::clicked, entry,

@@ -301,7 +301,7 @@ void AdsAndRatingTest::ratingStars()
     QVERIFY(submit);
     QVERIFY(!submit->isEnabled());
 
-    const QColor amber(0xFF, 0xC1, 0x07);
+    const QColor amber(0xB0, 0x78, 0x00);
     const QImage filled = zq::icon("star", 36, amber).pixmap(36).toImage();
     const QImage outlined = zq::icon("star_border", 36, amber).pixmap(36).toImage();
     QVERIFY(filled != outlined);

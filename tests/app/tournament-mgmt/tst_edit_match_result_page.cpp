@@ -577,7 +577,8 @@ void MatchCorrectionTest::theFocusComesBackToTheCorrectedGame()
     } else {
         const QRect item = view->visualRect(view->model()->index(row, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
-            PlayedGameDelegate::pencilRect(item.adjusted(6, 3, -6, -3), view->layoutDirection())
+            PlayedGameDelegate::pencilRect(
+                item.adjusted(6, 3, -6, -3), view->font(), view->layoutDirection())
                 .center());
     }
     QVERIFY(zq::test::waitUntil([&] { return correcting(number); }));

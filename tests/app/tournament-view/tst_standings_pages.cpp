@@ -12,6 +12,7 @@
 #include "app/state/app_state.h"
 #include "app/state/save_target.h"
 #include "app/tournament-view/played_games_page.h"
+#include "app/tournament-view/standings/played_game_delegate.h"
 #include "app/tournament-view/standings/played_games_model.h"
 #include "app/tournament-view/standings/player_options_sheet.h"
 #include "app/tournament-view/standings/player_statistics_model.h"
@@ -23,6 +24,9 @@
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/floating_button.h"
 #include "toolkit/ui/navigator.h"
+#include "toolkit/ui/theme.h"
+
+#include <QListView>
 
 using namespace zq::app;
 
@@ -66,7 +70,11 @@ private slots:
         AppLocalizations::setCurrent(lookupAppLocalizations(QStringLiteral("en")));
     }
     void init() { m_fixture = std::make_unique<MatchPlayFixture>(); }
-    void cleanup() { m_fixture.reset(); }
+    void cleanup()
+    {
+        m_fixture.reset();
+        zq::Theme::setTextScale(1);
+    }
 
     void playersTableOfTheDemo();
     void winnersLine_data();
@@ -80,6 +88,10 @@ private slots:
     void playedGamesOfTheDemo();
     void playedGamesFilter();
     void playedGamesStates();
+    void playedGameHeaderHoldsItsText_data();
+    void playedGameHeaderHoldsItsText();
+    void playedGameNumberShowsWhole_data();
+    void playedGameNumberShowsWhole();
 
     void statisticsOfAPlayer();
     void statisticsLayout_data();
@@ -314,6 +326,113 @@ void StandingsPagesTest::playedGamesStates()
     QCOMPARE(page->content(), GamesContent::List);
     QVERIFY(page->model()->singles());
     QVERIFY(!page->model()->editAllowed());
+}
+
+void StandingsPagesTest::playedGameHeaderHoldsItsText_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("usual text") << 1.0;
+    QTest::newRow("half as large again") << 1.5;
+    QTest::newRow("twice as large") << 2.0;
+}
+
+// The header strip of a played game is as high as its text asks: the match
+// number and the score stand inside it at every text size.
+void StandingsPagesTest::playedGameHeaderHoldsItsText()
+{
+    QFETCH(qreal, scale);
+    m_fixture.reset();
+    zq::Theme::setTextScale(scale);
+    m_fixture = std::make_unique<MatchPlayFixture>();
+    // The language gives the window its fonts, at the scale's size.
+    m_fixture->core().shell().setLocaleCode(QStringLiteral("en"));
+    auto *page = openWith<PlayedGamesPage>(demo());
+    QListView *view = page->view();
+    QVERIFY(zq::test::waitUntil([view] { return view->isVisible() && view->model(); }));
+    view->scrollToTop();
+    QCoreApplication::processEvents();
+    const QImage shot = view->viewport()->grab().toImage();
+    const QRect card = view->visualRect(view->model()->index(1, 0))
+                           .adjusted(PlayedGameDelegate::kMargin, PlayedGameDelegate::kMargin / 2,
+                               -PlayedGameDelegate::kMargin, -PlayedGameDelegate::kMargin / 2);
+    QVERIFY(!card.isEmpty());
+    // The strip's fill, down the middle of the card where neither text stands
+    // (the seams of its shape drawn a shade off).
+    const QColor fill = zq::Theme::light().winnerFill;
+    const auto isFill = [&fill](QRgb pixel) {
+        return qAbs(qRed(pixel) - fill.red()) + qAbs(qGreen(pixel) - fill.green())
+            + qAbs(qBlue(pixel) - fill.blue())
+            < 24;
+    };
+    const int middle = card.center().x();
+    int stripBottom = card.top() + 8;
+    while (stripBottom + 1 <= card.bottom() && isFill(shot.pixel(middle, stripBottom + 1)))
+        ++stripBottom;
+    QVERIFY2(stripBottom > card.top() + 8, "no header strip");
+    // The match number's letters, at the start of the strip.
+    int textTop = -1;
+    int textBottom = -1;
+    for (int y = card.top(); y <= stripBottom + 10; ++y) {
+        for (int x = card.left() + 8; x < middle; ++x) {
+            if (qGray(shot.pixel(x, y)) < 100) {
+                textTop = textTop < 0 ? y : textTop;
+                textBottom = y;
+            }
+        }
+    }
+    QVERIFY2(textTop >= card.top() && textBottom <= stripBottom,
+        qPrintable(QStringLiteral("the text stands from %1 to %2, the strip from %3 to %4")
+                       .arg(textTop)
+                       .arg(textBottom)
+                       .arg(card.top())
+                       .arg(stripBottom)));
+    if (scale == 1.0)
+        QCOMPARE(stripBottom - card.top() + 1, PlayedGameDelegate::kHeaderHeight);
+}
+
+void StandingsPagesTest::playedGameNumberShowsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<bool>("withPencil");
+    for (const char *language : {"en", "ar"}) {
+        for (const qreal scale : {1.0, 2.0}) {
+            for (const bool withPencil : {false, true}) {
+                QTest::addRow("%s, %g times the text, %s", language, scale,
+                    withPencil ? "with the pencil" : "without it")
+                    << QString::fromLatin1(language) << scale << withPencil;
+            }
+        }
+    }
+}
+
+// The match number of a played game shows whole beside its score, in a card
+// as wide as a narrow window leaves it, at any text size.
+void StandingsPagesTest::playedGameNumberShowsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(qreal, scale);
+    QFETCH(bool, withPencil);
+    zq::Theme::setTextScale(scale);
+    const QFont font = zq::Theme::font(language);
+    QFont bold = font;
+    bold.setBold(true);
+    const std::unique_ptr<AppLocalizations> l10n = lookupAppLocalizations(language);
+    const QString number = l10n->match_id_display(400);
+    const QString score = QStringLiteral("6\u20134");
+    const QRect card(0, 0, 480 - 2 * 12, 120);
+    const QRect room = PlayedGameDelegate::matchNumberRect(card, font, score, withPencil);
+    const int needed = QFontMetrics(bold).horizontalAdvance(number);
+    QVERIFY2(needed <= room.width(),
+        qPrintable(QStringLiteral("\"%1\" needs %2, its room is %3")
+                       .arg(number)
+                       .arg(needed)
+                       .arg(room.width())));
+    // Clear of the score and of the pencil.
+    int scoreStart = card.right() - 10 - QFontMetrics(bold).horizontalAdvance(score);
+    if (withPencil)
+        scoreStart -= PlayedGameDelegate::pencilSize() + 6;
+    QVERIFY(room.right() < scoreStart);
 }
 
 void StandingsPagesTest::statisticsOfAPlayer()

@@ -6,13 +6,17 @@ set -u
 program=$1
 close_window=$2
 
-# Screen scale, then the window's native origin and size: (10,10) and
-# 1280 by 720 logical pixels, each times the scale and truncated once.
+# Screen scale or font resolution, then the window's native origin and
+# size: (10,10) and 1280 by 720 logical pixels, each times the scale and
+# truncated once. Text twice as large (a font resolution of 192) scales the
+# screen by 2, to 1280 by 800 logical pixels: the window keeps its origin and
+# is cut to the screen's width from there.
 cases=(
-  "1    10 10 1280 720"
-  "1.25 12 12 1600 900"
-  "1.5  15 15 1920 1080"
-  "1.75 17 17 2240 1260"
+  "scale 1    10 10 1280 720"
+  "scale 1.25 12 12 1600 900"
+  "scale 1.5  15 15 1920 1080"
+  "scale 1.75 17 17 2240 1260"
+  "dpi 192    20 20 2540 1440"
 )
 
 # The server picks a free display number itself, so parallel runs never clash,
@@ -34,23 +38,27 @@ read -r -t 20 number <"$fifo" || { echo "the X server did not start"; exit 1; }
 display=":$number"
 
 export DISPLAY=$display HOME=$home XDG_CONFIG_HOME=$home/.config XDG_RUNTIME_DIR=$home
-unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+unset QT_QPA_PLATFORM QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI
 
 failed=0
 for entry in "${cases[@]}"; do
-  read -r scale want_x want_y want_width want_height <<<"$entry"
-  QT_SCALE_FACTOR=$scale "$program" &
+  read -r kind scale want_x want_y want_width want_height <<<"$entry"
+  if [ "$kind" = dpi ]; then
+    QT_FONT_DPI=$scale "$program" &
+  else
+    QT_SCALE_FACTOR=$scale "$program" &
+  fi
   app=$!
 
   window=""
   for _ in $(seq 100); do
     window=$(xdotool search --onlyvisible --name '^zenqua$' 2>/dev/null | head -n 1)
     [ -n "$window" ] && break
-    kill -0 "$app" 2>/dev/null || { echo "scale $scale: program ended before its window showed"; exit 1; }
+    kill -0 "$app" 2>/dev/null || { echo "$kind $scale: program ended before its window showed"; exit 1; }
     sleep 0.1
   done
-  [ -n "$window" ] || { echo "scale $scale: no visible window titled zenqua"; exit 1; }
-  echo "scale $scale: window $window: $(xdotool getwindowname "$window")"
+  [ -n "$window" ] || { echo "$kind $scale: no visible window titled zenqua"; exit 1; }
+  echo "$kind $scale: window $window: $(xdotool getwindowname "$window")"
 
   # No window manager runs here: the window is a child of the root, placed
   # exactly where the program put it.
@@ -58,9 +66,9 @@ for entry in "${cases[@]}"; do
   got="$X,$Y ${WIDTH}x$HEIGHT"
   want="$want_x,$want_y ${want_width}x$want_height"
   if [ "$got" = "$want" ]; then
-    echo "scale $scale: window at $got"
+    echo "$kind $scale: window at $got"
   else
-    echo "scale $scale: window at $got, expected $want"
+    echo "$kind $scale: window at $got, expected $want"
     failed=1
   fi
 
@@ -74,9 +82,9 @@ for entry in "${cases[@]}"; do
     sleep 0.1
   done
   if [[ "$icon" =~ ^_NET_WM_ICON\ =\ ([1-9][0-9]*),\ ([1-9][0-9]*), ]]; then
-    echo "scale $scale: window has an icon, first ${BASH_REMATCH[1]}x${BASH_REMATCH[2]}"
+    echo "$kind $scale: window has an icon, first ${BASH_REMATCH[1]}x${BASH_REMATCH[2]}"
   else
-    echo "scale $scale: window has no icon"
+    echo "$kind $scale: window has no icon"
     failed=1
   fi
 
@@ -89,11 +97,11 @@ for entry in "${cases[@]}"; do
     for _ in $(seq 10); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
     kill -0 "$app" 2>/dev/null || break
   done
-  if kill -0 "$app" 2>/dev/null; then echo "scale $scale: program still running after its window closed"; exit 1; fi
+  if kill -0 "$app" 2>/dev/null; then echo "$kind $scale: program still running after its window closed"; exit 1; fi
   wait "$app"
   code=$?
   app=""
-  echo "scale $scale: exit code $code"
+  echo "$kind $scale: exit code $code"
   [ "$code" -eq 0 ] || failed=1
 done
 exit "$failed"

@@ -13,6 +13,8 @@ class HostLinuxTest : public QObject
 private slots:
     void scalesToTheMonitor_data();
     void scalesToTheMonitor();
+    void fitsIntoTheScreensArea_data();
+    void fitsIntoTheScreensArea();
     void convertsArguments_data();
     void convertsArguments();
     void collectsArgumentsInOrder();
@@ -37,6 +39,38 @@ void HostLinuxTest::scalesToTheMonitor()
     QFETCH(QRect, expected);
     const ScaledGeometry g = scaleToMonitor(10, 10, 1280, 720, dpi);
     QCOMPARE(QRect(g.x, g.y, g.width, g.height), expected);
+}
+
+void HostLinuxTest::fitsIntoTheScreensArea_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("expected");
+    const QRect usual(10, 10, 1280, 720);
+    QTest::newRow("room enough") << usual << QRect(0, 0, 1920, 1080) << usual;
+    // Text twice as large on a screen of 1920 by 1080: 960 by 540 logical.
+    QTest::newRow("larger than the screen")
+        << usual << QRect(0, 0, 960, 540) << QRect(10, 10, 950, 530);
+    QTest::newRow("wider only") << usual << QRect(0, 0, 1280, 800) << QRect(10, 10, 1270, 720);
+    // A panel along the top and one along the left take 32 pixels each.
+    QTest::newRow("origin under a panel")
+        << usual << QRect(32, 32, 1248, 768) << QRect(32, 32, 1248, 720);
+    QTest::newRow("origin beyond the area")
+        << QRect(2000, 10, 800, 600) << QRect(0, 0, 1920, 1080) << QRect(0, 10, 800, 600);
+    QTest::newRow("a second screen to the right")
+        << QRect(1930, 10, 1280, 720) << QRect(1920, 0, 1024, 768) << QRect(1930, 10, 1014, 720);
+    QTest::newRow("no area known") << usual << QRect() << usual;
+}
+
+void HostLinuxTest::fitsIntoTheScreensArea()
+{
+    QFETCH(QRect, window);
+    QFETCH(QRect, area);
+    QFETCH(QRect, expected);
+    const ScaledGeometry fitted
+        = fitIntoArea({window.x(), window.y(), window.width(), window.height()},
+            {area.x(), area.y(), area.width(), area.height()});
+    QCOMPARE(QRect(fitted.x, fitted.y, fitted.width, fitted.height), expected);
 }
 
 void HostLinuxTest::convertsArguments_data()

@@ -123,9 +123,9 @@ private slots:
     {
         QTest::addColumn<BarColour>("colour");
         QTest::addColumn<QColor>("expected");
-        QTest::newRow("success is green") << BarColour::Success << QColor(0x4C, 0xAF, 0x50);
-        QTest::newRow("failure is red") << BarColour::Failure << QColor(0xF4, 0x43, 0x36);
-        QTest::newRow("expired is orange") << BarColour::Expired << QColor(0xFF, 0x98, 0x00);
+        QTest::newRow("success is green") << BarColour::Success << QColor(0x2E, 0x7D, 0x32);
+        QTest::newRow("failure is red") << BarColour::Failure << QColor(0xC6, 0x28, 0x28);
+        QTest::newRow("expired is orange") << BarColour::Expired << QColor(0xB3, 0x59, 0x00);
         QTest::newRow("default is dark grey") << BarColour::Default << QColor(0x32, 0x32, 0x32);
     }
     void colours()

@@ -15,10 +15,12 @@
 #include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
+#include "toolkit/ui/row_or_column.h"
 #include "toolkit/ui/scaffold.h"
 #include "toolkit/ui/screen.h"
 #include "toolkit/ui/tabs.h"
 #include "toolkit/ui/theme.h"
+#include "toolkit/ui/wrap_button.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -68,6 +70,7 @@ QWidget *scriptsCard()
         auto *row = new QLabel(
             QStringLiteral("%1  %2").arg(QString::fromUtf8(line[0]), QString::fromUtf8(line[1])));
         row->setTextFormat(Qt::PlainText);
+        row->setWordWrap(true);
         column->addWidget(row);
     }
     return card;
@@ -110,8 +113,15 @@ QWidget *controlsCard()
     buttons->addWidget(new ProgressRing);
     column->addLayout(buttons);
 
-    auto *icons = new QHBoxLayout;
-    icons->setSpacing(6);
+    // In two halves, side by side where the card is wide enough.
+    auto *icons = new RowOrColumn;
+    icons->row()->setContentsMargins(0, 0, 0, 0);
+    icons->row()->setSpacing(6);
+    QHBoxLayout *halves[] = {new QHBoxLayout, new QHBoxLayout};
+    for (QHBoxLayout *half : halves) {
+        half->setSpacing(6);
+        icons->row()->addLayout(half);
+    }
     const Theme &theme = Theme::light();
     const std::pair<const char *, QColor> glyphs[] = {
         {"settings", theme.secondaryText},
@@ -127,14 +137,15 @@ QWidget *controlsCard()
         {"help", theme.primary},
         {"more_vert", theme.onSurface},
     };
+    int shown = 0;
     for (const auto &[name, colour] : glyphs) {
         auto *glyph = new QLabel;
-        glyph->setPixmap(icon(QString::fromLatin1(name), 24, colour).pixmap(24, 24));
+        glyph->setPixmap(icon(QString::fromLatin1(name), 24, colour).pixmap(textIconSize(24)));
         glyph->setToolTip(QString::fromLatin1(name));
-        icons->addWidget(glyph);
+        halves[shown++ * 2 / int(std::size(glyphs))]->addWidget(glyph);
     }
-    icons->addStretch(1);
-    column->addLayout(icons);
+    icons->row()->addStretch(1);
+    column->addWidget(icons);
     return card;
 }
 
@@ -205,13 +216,13 @@ QWidget *sheetRows()
     column->setContentsMargins(0, 0, 0, 8);
     column->setSpacing(0);
     for (int i = 1; i <= 12; ++i) {
-        auto *row = new QToolButton;
+        auto *row = new WrapToolButton;
         row->setIcon(icon(QStringLiteral("help_outline"), 24, Theme::light().primary));
-        row->setIconSize(QSize(24, 24));
+        row->setIconSize(textIconSize(24));
         row->setText(QStringLiteral("Guide %1").arg(i));
         row->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        row->setFixedHeight(56);
+        // Higher where larger text takes more room.
+        row->setMinimumHeight(56);
         row->setAutoRaise(true);
         row->setStyleSheet(
             QStringLiteral("QToolButton { border: none; padding-left: 16px; text-align: left; }"));
