@@ -1,12 +1,14 @@
 #include "toolkit/services/json_release.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-#include <QtCore/QFutureWatcher>
+#include <QtCore/QPointer>
+
+#include <qcoro/qcorotask.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "toolkit/platform/memory_reuse.h"
+#include "toolkit/services/elsewhere.h"
 
 namespace zq::json {
 
@@ -15,6 +17,16 @@ namespace {
 bool isFilledContainer(const Json &value)
 {
     return value.is_structured() && !value.empty();
+}
+
+// Hands the freed memory back on Qt's pool, through the one hand-over of work
+// to the pool, and signals the release settled if it is still there.
+QCoro::Task<void> giveBackElsewhere(QPointer<SlicedRelease> release)
+{
+    QCoro::Task<void> givingBack = runElsewhere(&zq::giveBackFreedMemory);
+    co_await std::move(givingBack);
+    if (release)
+        emit release->settled();
 }
 
 } // namespace
@@ -92,14 +104,9 @@ void SlicedRelease::settle()
 
 void SlicedRelease::giveBack()
 {
-    // The pool's thread holds nothing of this object: one that goes
-    // meanwhile takes the watcher with it, and nothing is signalled.
-    auto *watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher] {
-        watcher->deleteLater();
-        emit settled();
-    });
-    watcher->setFuture(QtConcurrent::run(&zq::giveBackFreedMemory));
+    // The pool's thread holds nothing of this object: when it goes
+    // meanwhile, nothing is signalled.
+    giveBackElsewhere(this);
 }
 
 void SlicedRelease::queueSlice()
