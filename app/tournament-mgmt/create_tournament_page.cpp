@@ -17,6 +17,7 @@
 #include "toolkit/ui/dialog.h"
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/material_icons.h"
+#include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/progress_ring.h"
@@ -27,10 +28,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QSpacerItem>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -304,6 +307,26 @@ zq::ScreenTask CreateTournamentPage::loadTypes()
         text, [this] { loadTypes(); }, l10n.reload_button());
 }
 
+namespace {
+
+// The success bar of a creation shows before the new main page does, and
+// that page, as it shows and as it takes the new tournament, tells a screen
+// reader so much at once that it drops the bar unheard. So the bar appears
+// again once the tournament has loaded and what that set off has run.
+QCoro::Task<void> reloadAndAppearAgain(
+    TournamentProvider *state, qint64 id, QPointer<zq::MessageBarHost> bars, QString success)
+{
+    co_await state->reloadTournament(id);
+    if (!bars)
+        co_return;
+    QTimer::singleShot(0, bars, [bars, success] {
+        if (bars)
+            bars->appearAgain(success);
+    });
+}
+
+} // namespace
+
 void CreateTournamentPage::confirmCreate(qint64 typeId)
 {
     const QPointer<CreateTournamentPage> page(this);
@@ -354,11 +377,17 @@ zq::ScreenTask CreateTournamentPage::createTournament(qint64 typeId)
     const ActionOutcome outcome = co_await sendAction(
         this, std::nullopt, std::move(sending), std::move(failure), std::move(read));
     if (outcome.taken) {
+        // The bar that handleApiResponse has just shown.
+        zq::MessageBarHost *bars = zq::MessageBarHost::of(this);
+        const QString success = bars ? bars->currentText() : QString();
         co_await zq::Preferences::instance().setInt(
             preference_keys::selected_tournament_id, *tournamentId);
         tellIfNotKept(this, Change::Tournament, {preference_keys::selected_tournament_id});
-        if (AppState *state = AppState::of(this))
-            state->tournament().reloadTournament(*tournamentId);
+        if (TournamentProvider *state = AppState::tournamentOf(this)) {
+            // The task runs on by itself when its handle goes.
+            auto reload = reloadAndAppearAgain(state, *tournamentId, bars, success);
+            Q_UNUSED(reload);
+        }
         if (zq::Navigator *stack = navigator())
             stack->pushAndRemoveUntilEmpty(createMainScreen(false));
         co_return;

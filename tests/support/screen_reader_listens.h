@@ -19,9 +19,9 @@ class ScreenReaderListens
 {
 public:
     // One event told, with the role and the name its object had then and
-    // whether it showed (the object may be gone when the test looks), and the
-    // text it carries: what a text event says was inserted, removed or
-    // replaced.
+    // whether it showed, and what the object was (its class and its object
+    // name: the object may be gone when the test looks), and the text it
+    // carries: what a text event says was inserted, removed or replaced.
     struct Heard
     {
         QAccessible::Event type;
@@ -30,6 +30,7 @@ public:
         QString name;
         QString carried;
         bool shown;
+        QString teller;
     };
 
     // Keeps the events of the kinds in `kinds`, or of every kind when it is
@@ -55,7 +56,10 @@ private:
         const auto *widget = qobject_cast<const QWidget *>(event->object());
         m_heard.append({event->type(), event->object(), iface ? iface->role() : QAccessible::NoRole,
             iface ? iface->text(QAccessible::Name) : QString(), zq::textCarriedBy(event),
-            !widget || widget->isVisible()});
+            !widget || widget->isVisible(),
+            event->object() ? QString::fromLatin1(event->object()->metaObject()->className())
+                    + QLatin1Char('#') + event->object()->objectName()
+                            : QStringLiteral("nothing")});
     }
 
     const QList<QAccessible::Event> m_kinds;

@@ -370,8 +370,36 @@ void tellShown(const QLineEdit *field, const TextEvent *event, const QString &te
     tell(&masked);
 }
 
+// Whether `event` tells of a change to a widget that does not show, other
+// than its going, its new name or description, or a change of the tree. A
+// screen reader hears a widget whole when it shows; until then nothing of it
+// is read, and a page that fills its hidden tabs and pages (as it starts, as
+// it reloads) would tell a reader hundreds of changes at once, which floods
+// it: it drops what it was told before unread. Names and the tree still
+// reach it, since a reader keeps what it was told of them.
+bool changeOfHidden(const QAccessibleEvent *event)
+{
+    const auto *widget = qobject_cast<const QWidget *>(event->object());
+    if (!widget || widget->isVisible())
+        return false;
+    switch (event->type()) {
+    case QAccessible::ObjectHide:
+    case QAccessible::ObjectCreated:
+    case QAccessible::ObjectDestroyed:
+    case QAccessible::ObjectReorder:
+    case QAccessible::ParentChanged:
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+        return false;
+    default:
+        return true;
+    }
+}
+
 void fitForReaders(QAccessibleEvent *event)
 {
+    if (changeOfHidden(event))
+        return;
     const QLineEdit *field = hidingField(event);
     if (!field) {
         tell(event);

@@ -95,6 +95,18 @@ void MessageBarHost::present(const Bar &bar)
     m_timer->setSingleShot(true);
     connect(m_timer, &Timer::timeout, this, &MessageBarHost::finishCurrent);
     m_timer->start(bar.ms);
+    appear();
+    emit barChanged();
+}
+
+void MessageBarHost::appearAgain(const QString &text)
+{
+    if (m_current && m_current->text == text)
+        appear();
+}
+
+void MessageBarHost::appear()
+{
     // A screen reader cannot see a bar come and go: it speaks a notification
     // (the bar, named by its text) as it appears. So each bar appears anew,
     // also one that follows another at once, and raises an alert with its
@@ -105,7 +117,6 @@ void MessageBarHost::present(const Bar &bar)
     raise();
     QAccessibleEvent alert(this, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
-    emit barChanged();
 }
 
 void MessageBarHost::finishCurrent()

@@ -42,6 +42,11 @@ public:
     void showBar(const QString &text, BarColour colour = BarColour::Default, int ms = kDefaultMs);
     // Takes the bar that shows away at once; the next waiting one follows.
     void removeCurrent();
+    // Has the bar that shows appear anew, as each bar appears, when it says
+    // `text`; its time runs on. For a bar that a new page showed just after:
+    // a screen reader that is told of a whole page at once drops what it was
+    // told before unheard.
+    void appearAgain(const QString &text);
 
     bool isShowing() const { return m_current.has_value(); }
     QString currentText() const { return m_current ? m_current->text : QString(); }
@@ -68,6 +73,7 @@ private:
     };
 
     void present(const Bar &bar);
+    void appear();
     void finishCurrent();
 
     QLabel *m_label;

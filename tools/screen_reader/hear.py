@@ -178,14 +178,15 @@ class Step:
 
     def title_spoken(self, title):
         """Whether an utterance gave the page's title as a title: alone, or with
-        the role of a page or heading, not as the name of some other control."""
+        the role of a page, a panel or a heading, not as the name of some other
+        control."""
         folded = title.casefold()
         for said in self.said:
             text = " ".join(said.casefold().split()).rstrip(".")
             if text == folded or text.startswith(folded + ". "):
                 return True
             rest = text[len(folded):].split() if text.startswith(folded + " ") else []
-            if rest and rest[0] in ("heading", "page", "frame", "window", "dialog"):
+            if rest and rest[0] in ("heading", "page", "panel", "frame", "window", "dialog"):
                 if rest[:2] != ["page", "tab"]:
                     return True
         return False

@@ -12,14 +12,17 @@
 #include "tests/support/app/core_fixture.h"
 #include "tests/support/keyboard.h"
 #include "tests/support/leftover_work.h"
+#include "tests/support/screen_reader_listens.h"
 #include "tests/support/wait_until.h"
 #include "toolkit/services/settings.h"
 #include "toolkit/ui/app_bar.h"
 #include "toolkit/ui/load_state.h"
+#include "toolkit/ui/message_bar.h"
 #include "toolkit/ui/modal_route.h"
 #include "toolkit/ui/navigator.h"
 
 #include <QAccessible>
+#include <QMetaEnum>
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -65,6 +68,7 @@ private slots:
     void theKeyboardAnswersTheQuestion();
     void secondTapWhileBusyIsIgnored();
     void aScreenReaderChoosesAType();
+    void aCreationIsHeardWithoutAFlood();
 
 private:
     CreateTournamentPage *openLoadedPage();
@@ -453,6 +457,73 @@ void CreateTournamentTest::aScreenReaderChoosesAType()
     QVERIFY(
         zq::test::waitUntil([&] { return qobject_cast<zq::ModalRoute *>(navigator->current()); }));
     QVERIFY(requestsOf(kAddRoute).isEmpty());
+}
+
+// A creation's success is heard: the new main page that follows it, as it
+// shows and takes the new tournament, tells a screen reader far more than it
+// works through before it drops what it was told before unread (the bar), so
+// the bar appears again after all that, with little told behind it.
+void CreateTournamentTest::aCreationIsHeardWithoutAFlood()
+{
+    m_fixture->server().script(kAddRoute, {.body = kCreated});
+    zq::Navigator *navigator = m_fixture->shell().navigator();
+    zq::Screen *main = createMainScreen(false);
+    navigator->push(main);
+    QVERIFY(zq::test::waitUntil([main] { return main->isLoaded(); }));
+    QVERIFY(zq::test::waitUntil([&] { return !m_fixture->appState().tournament().isLoading(); }));
+    CreateTournamentPage *page = openLoadedPage();
+    QTest::mouseClick(page->cardOf(21), Qt::LeftButton);
+    QVERIFY(
+        zq::test::waitUntil([&] { return qobject_cast<zq::ModalRoute *>(navigator->current()); }));
+    QPushButton *create = nullptr;
+    for (auto *button : navigator->current()->findChildren<QPushButton *>()) {
+        if (button->text() == "Create")
+            create = button;
+    }
+    QVERIFY(create);
+    QCoreApplication::processEvents();
+
+    const zq::test::ScreenReaderListens reader;
+    create->click();
+    zq::MessageBarHost *bars = &m_fixture->bars();
+    QVERIFY(zq::test::waitUntil(
+        [&] { return navigator->depth() == 1 && navigator->current() != main; }));
+    zq::Screen *fresh = navigator->current();
+    QVERIFY(zq::test::waitUntil(
+        [&] { return fresh->isLoaded() && !m_fixture->appState().tournament().isLoading(); }));
+    const auto appears = [bars](const zq::test::ScreenReaderListens::Heard &each) {
+        return each.type == QAccessible::ObjectShow && each.object == bars
+            && each.role == QAccessible::Notification
+            && each.name == "Tournament created successfully.";
+    };
+    QVERIFY(zq::test::waitUntil([&] {
+        return std::count_if(reader.heard().cbegin(), reader.heard().cend(), appears) == 2;
+    }));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QCOMPARE(bars->currentText(), "Tournament created successfully.");
+
+    const QList<zq::test::ScreenReaderListens::Heard> heard = reader.heard();
+    const auto last = std::find_if(heard.crbegin(), heard.crend(), appears);
+    QVERIFY(last != heard.crend());
+    // Shown before the page changed, and again once the new page had shown.
+    QCOMPARE(std::count_if(heard.cbegin(), heard.cend(), appears), 2);
+    const qsizetype at = heard.size() - 1 - (last - heard.crbegin());
+    const auto freshShows = [fresh](const zq::test::ScreenReaderListens::Heard &each) {
+        return each.type == QAccessible::ObjectShow && each.object == fresh;
+    };
+    QVERIFY(std::any_of(heard.cbegin(), heard.cbegin() + at, freshShows));
+    QStringList after;
+    for (qsizetype i = at + 1; i < heard.size(); ++i) {
+        const zq::test::ScreenReaderListens::Heard &each = heard.at(i);
+        after.append(QStringLiteral("%1 of %2 \"%3\"")
+                         .arg(QString::fromLatin1(
+                             QMetaEnum::fromType<QAccessible::Event>().valueToKey(each.type)))
+                         .arg(each.teller, each.name));
+    }
+    QVERIFY2(after.size() < 20,
+        qPrintable(QString::number(at) + QLatin1String(" before, after:\n")
+            + after.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(CreateTournamentTest)

@@ -21,6 +21,7 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -302,6 +303,40 @@ private slots:
         QVERIFY(!saveTold.isEmpty());
         QCOMPARE(saveTold, QStringList(saveTold.size(), QStringLiteral("Save")));
         QCOMPARE(nameOf(&save), QStringLiteral("Save"));
+    }
+
+    // A widget that does not show tells a screen reader its new name and that
+    // it goes, and no other change until it shows: a page that fills its
+    // hidden tabs would flood the reader, which then drops unread what it was
+    // told before (a message bar).
+    void aHiddenWidgetTellsOnlyItsNameAndItsGoing()
+    {
+        auto *shown = new QComboBox(m_home);
+        auto *hidden = new QComboBox(m_home);
+        shown->show();
+        QVERIFY(shown->isVisible());
+        QVERIFY(!hidden->isVisible());
+        const test::ScreenReaderListens reader;
+        for (QComboBox *box : {shown, hidden}) {
+            box->addItems({QStringLiteral("1 court"), QStringLiteral("2 courts")});
+            box->setCurrentIndex(1);
+            box->setEnabled(false);
+            nameForReaders(box, QStringLiteral("Number of Courts:"));
+        }
+        shown->hide();
+
+        QList<QAccessible::Event> shownTold;
+        QList<QAccessible::Event> hiddenTold;
+        for (const test::ScreenReaderListens::Heard &heard : reader.heard()) {
+            if (heard.object == shown)
+                shownTold.append(heard.type);
+            else if (heard.object == hidden)
+                hiddenTold.append(heard.type);
+        }
+        QVERIFY(shownTold.contains(QAccessible::ValueChanged));
+        QVERIFY(shownTold.contains(QAccessible::StateChanged));
+        QCOMPARE(shownTold.last(), QAccessible::ObjectHide);
+        QCOMPARE(hiddenTold, QList<QAccessible::Event>{QAccessible::NameChanged});
     }
 
     // A field whose entry was refused tells why after its name, and no

@@ -234,6 +234,37 @@ private slots:
         QCOMPARE(told(), saved + updated);
     }
 
+    // A bar asked to appear again appears anew, as it appeared first, while
+    // it is the bar that shows, and its time runs on; another bar, or none,
+    // is left as it is.
+    void aBarAppearsAgainWhileItShows()
+    {
+        const test::ScreenReaderListens reader({QAccessible::ObjectShow, QAccessible::Alert});
+        MessageBarHost *bars = m_shell->messageBars();
+        const auto appearances = [&reader, bars] {
+            return std::count_if(reader.heard().cbegin(), reader.heard().cend(),
+                [bars](const test::ScreenReaderListens::Heard &heard) {
+                    return heard.object == bars && heard.type == QAccessible::ObjectShow
+                        && heard.role == QAccessible::Notification
+                        && heard.name == QStringLiteral("Tournament created successfully.");
+                });
+        };
+        showMessageBar(
+            m_home, QStringLiteral("Tournament created successfully."), BarColour::Success);
+        m_clock->advance(3000);
+        bars->appearAgain(QStringLiteral("Tournament created successfully."));
+        QCOMPARE(appearances(), 2);
+        QVERIFY(reader.heard().last().type == QAccessible::Alert);
+        QVERIFY(bars->isVisible());
+        bars->appearAgain(QStringLiteral("Match result saved."));
+        QCOMPARE(appearances(), 2);
+        m_clock->advance(1000);
+        QVERIFY(!bars->isShowing());
+        bars->appearAgain(QStringLiteral("Tournament created successfully."));
+        QCOMPARE(appearances(), 2);
+        QVERIFY(!bars->isVisible());
+    }
+
 private:
     FakeClock *m_clock = nullptr;
     AppShell *m_shell = nullptr;
