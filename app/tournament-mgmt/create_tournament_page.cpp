@@ -309,6 +309,19 @@ zq::ScreenTask CreateTournamentPage::loadTypes()
 
 namespace {
 
+// Has the bar say `success` again once what is queued now has run. Made
+// outside the coroutine below: a lambda that holds a counted value is never
+// made inside one.
+void appearAgainSoon(QPointer<zq::MessageBarHost> bars, const QString &success)
+{
+    if (!bars)
+        return;
+    QTimer::singleShot(0, bars, [bars, success] {
+        if (bars)
+            bars->appearAgain(success);
+    });
+}
+
 // The success bar of a creation shows before the new main page does, and
 // that page, as it shows and as it takes the new tournament, tells a screen
 // reader so much at once that it drops the bar unheard. So the bar appears
@@ -317,12 +330,7 @@ QCoro::Task<void> reloadAndAppearAgain(
     TournamentProvider *state, qint64 id, QPointer<zq::MessageBarHost> bars, QString success)
 {
     co_await state->reloadTournament(id);
-    if (!bars)
-        co_return;
-    QTimer::singleShot(0, bars, [bars, success] {
-        if (bars)
-            bars->appearAgain(success);
-    });
+    appearAgainSoon(bars, success);
 }
 
 } // namespace
