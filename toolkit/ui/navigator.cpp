@@ -113,6 +113,7 @@ QCoro::Task<QVariant> Navigator::push(Screen *screen)
 
 QCoro::Task<QVariant> Navigator::pushReplacement(Screen *screen, QVariant resultOfReplaced)
 {
+    const Screen *focused = holdsFocus(current()) ? current() : nullptr;
     std::vector<Entry> replaced;
     if (!m_entries.empty()) {
         replaced.push_back(m_entries.back());
@@ -120,16 +121,17 @@ QCoro::Task<QVariant> Navigator::pushReplacement(Screen *screen, QVariant result
     }
     auto result = addEntry(screen);
     for (auto &entry : replaced)
-        removeEntry(entry, resultOfReplaced);
+        removeEntry(entry, resultOfReplaced, focused);
     return awaitResult(std::move(result));
 }
 
 QCoro::Task<QVariant> Navigator::pushAndRemoveUntilEmpty(Screen *screen)
 {
+    const Screen *focused = holdsFocus(current()) ? current() : nullptr;
     std::vector<Entry> removed = std::exchange(m_entries, {});
     auto result = addEntry(screen);
     for (auto it = removed.rbegin(); it != removed.rend(); ++it)
-        removeEntry(*it, {});
+        removeEntry(*it, {}, focused);
     return awaitResult(std::move(result));
 }
 
@@ -282,15 +284,27 @@ std::shared_ptr<detail::RouteResult> Navigator::addEntry(Screen *screen)
     return result;
 }
 
-void Navigator::removeEntry(Entry entry, const QVariant &result)
+void Navigator::removeEntry(Entry entry, const QVariant &result, const Screen *focusedPage)
 {
     if (entry.screen) {
+        // A screen reader says the newly focused control against the one it
+        // heard focused before, and asks about that one only as it comes to the
+        // new focus, after what the page change told it: the page the focus
+        // left stays, hidden, until the next page the focus leaves goes.
+        const bool keptForReader
+            = QAccessible::isActive() && (entry.screen == focusedPage || holdsFocus(entry.screen));
         // Unmounted at once, deleted later: the removed screen may be the one
         // whose handler is running right now. It keeps its parent until then, so
         // a task that still holds it can reach the shell (e.g. for a message bar).
         entry.screen->setMountedOnStack(false);
         entry.screen->hide();
-        entry.screen->deleteLater();
+        if (!keptForReader) {
+            entry.screen->deleteLater();
+        } else {
+            if (m_leftWithFocus)
+                m_leftWithFocus->deleteLater();
+            m_leftWithFocus = entry.screen;
+        }
     }
     detail::RouteResult::complete(entry.result, result);
 }

@@ -110,7 +110,9 @@ private:
     };
 
     std::shared_ptr<detail::RouteResult> addEntry(Screen *screen);
-    void removeEntry(Entry entry, const QVariant &result);
+    // `focusedPage` is the page the focus was in as the change began, when
+    // the change has moved it already.
+    void removeEntry(Entry entry, const QVariant &result, const Screen *focusedPage = nullptr);
     // Pops the entries above the one at `index`.
     void popAbove(int index);
     void updateVisibility();
@@ -120,6 +122,9 @@ private:
     void forgetWhatIsUnderModal();
 
     std::vector<Entry> m_entries;
+    // The last page removed while the focus was in it and a screen reader
+    // listened, hidden and off the stack (see removeEntry).
+    QPointer<Screen> m_leftWithFocus;
 };
 
 } // namespace zq

@@ -8,6 +8,7 @@
 #include "toolkit/ui/bottom_nav_bar.h"
 #include "toolkit/ui/bottom_sheet.h"
 #include "toolkit/ui/dialog.h"
+#include "toolkit/ui/focus_chain.h"
 #include "toolkit/ui/navigator.h"
 #include "toolkit/ui/navigator_key.h"
 #include "toolkit/ui/scaffold.h"
@@ -456,6 +457,66 @@ private slots:
         showDialog(main, [&answer] { return answer = new QPushButton(QStringLiteral("Yes")); });
         QVERIFY(answer);
         QVERIFY(panelsAround(answer).isEmpty());
+    }
+
+    void thePageTheFocusLeftOutlivesItsRemoval_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("replaced") << QStringLiteral("replace");
+        QTest::newRow("cleared") << QStringLiteral("clear");
+        QTest::newRow("closed") << QStringLiteral("pop");
+    }
+    // A screen reader says the control newly focused against the one it last
+    // heard focused, and asks about that one when it comes to the new focus,
+    // after the events of the page change have run: the page the focus left
+    // is still there then, hidden and off the stack. It goes as the next page
+    // that held the focus does; a page removed without the focus goes at once.
+    void thePageTheFocusLeftOutlivesItsRemoval()
+    {
+        QFETCH(QString, change);
+        QApplication::setActiveWindow(m_navigator);
+        QVERIFY(QTest::qWaitForWindowActive(m_navigator));
+        auto *below = new TitledScreen(QStringLiteral("Tournaments"));
+        m_navigator->push(below);
+        auto *form = new TitledScreen(QStringLiteral("Player login"));
+        m_navigator->push(form);
+        QVERIFY(zq::test::waitUntil([&] { return holdsFocus(form); }));
+        const QPointer<QWidget> lastHeard = QApplication::focusWidget();
+        auto *next = new TitledScreen(QStringLiteral("General help"));
+        const test::ScreenReaderListens reader({QAccessible::Focus});
+        if (change == QLatin1String("replace"))
+            m_navigator->pushReplacement(next);
+        else if (change == QLatin1String("clear"))
+            m_navigator->pushAndRemoveUntilEmpty(next);
+        else
+            QVERIFY(m_navigator->pop());
+        Screen *shown = change == QLatin1String("pop") ? below : next;
+        QVERIFY(zq::test::waitUntil([&] { return holdsFocus(shown); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!reader.heard().isEmpty());
+        QVERIFY(shown->isAncestorOf(static_cast<QWidget *>(reader.heard().last().object)));
+        QVERIFY(lastHeard);
+        QVERIFY(!lastHeard->isVisible());
+        QVERIFY(!form->mounted());
+        QCOMPARE(m_navigator->entryOf(lastHeard), nullptr);
+
+        // A page that goes without the focus in it does not keep the one left
+        // before; the next that had it does.
+        auto *unfocused = new TitledScreen(QStringLiteral("Players"));
+        auto *top = new TitledScreen(QStringLiteral("Settings"));
+        m_navigator->push(unfocused);
+        m_navigator->push(top);
+        QVERIFY(zq::test::waitUntil([&] { return holdsFocus(top); }));
+        const QPointer<Screen> goneWithoutFocus = unfocused;
+        QVERIFY(m_navigator->popEntry(unfocused));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!goneWithoutFocus);
+        QVERIFY(lastHeard);
+        const QPointer<QWidget> heardNext = QApplication::focusWidget();
+        QVERIFY(m_navigator->pop());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!lastHeard);
+        QVERIFY(heardNext);
     }
 
 private:
