@@ -1,7 +1,10 @@
 #include "toolkit/ui/table_cell_delegate.h"
 
+#include <tuple>
+
 #include <QtGui/QPainter>
 #include <QtGui/QTextLayout>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStyle>
 
@@ -22,7 +25,41 @@ bool isPlainTextCell(const QStyleOptionViewItem &option)
     return !option.text.contains(QLatin1Char('\n')) && !option.text.contains(QChar::LineSeparator);
 }
 
+// Whether the style would paint the cell as its background and a check box,
+// with nothing else in it.
+bool isTickCell(const QStyleOptionViewItem &option)
+{
+    constexpr auto others = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasDisplay
+        | QStyleOptionViewItem::Alternate;
+    return (option.features & QStyleOptionViewItem::HasCheckIndicator)
+        && !(option.features & others) && option.text.isEmpty()
+        && !(option.state & (QStyle::State_HasFocus | QStyle::State_Editing));
+}
+
+// The one colour a cell without a background of its own is painted over: its
+// view's. None where the cell has a background (the style's check box does
+// not come out the same to the pixel over it when copied) or the view's is not
+// one solid colour.
+QColor groundOf(const QStyleOptionViewItem &option)
+{
+    if (option.backgroundBrush.style() != Qt::NoBrush)
+        return {};
+    const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+    const QWidget *viewport = view ? view->viewport() : nullptr;
+    if (!viewport || !viewport->autoFillBackground())
+        return {};
+    const QBrush ground = viewport->palette().brush(viewport->backgroundRole());
+    return ground.style() == Qt::SolidPattern && ground.isOpaque() ? ground.color() : QColor();
+}
+
 } // namespace
+
+bool TableCellDelegate::TickKey::operator<(const TickKey &other) const
+{
+    return std::tie(width, height, checkState, state, direction, ground, ratio)
+        < std::tie(other.width, other.height, other.checkState, other.state, other.direction,
+            other.ground, other.ratio);
+}
 
 void TableCellDelegate::paint(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -31,6 +68,10 @@ void TableCellDelegate::paint(
     initStyleOption(&cell, index);
     const QWidget *widget = cell.widget;
     QStyle *style = widget ? widget->style() : QApplication::style();
+    if (isTickCell(cell)) {
+        paintTick(painter, cell, style);
+        return;
+    }
     if (!isPlainTextCell(cell)) {
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
         return;
@@ -75,6 +116,35 @@ void TableCellDelegate::paint(
         layout.draw(painter, QPointF(room.left(), placed.top()));
     }
     painter->restore();
+}
+
+void TableCellDelegate::paintTick(
+    QPainter *painter, const QStyleOptionViewItem &cell, QStyle *style) const
+{
+    const QColor ground = groundOf(cell);
+    if (!ground.isValid()) {
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        return;
+    }
+    constexpr auto drawn = QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected
+        | QStyle::State_MouseOver;
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const TickKey key{cell.rect.width(), cell.rect.height(), int(cell.checkState),
+        int(cell.state & drawn), int(cell.direction), ground.rgba(), ratio};
+    auto picture = m_ticks.find(key);
+    if (picture == m_ticks.end()) {
+        QImage drawing(
+            (QSizeF(cell.rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        drawing.setDevicePixelRatio(ratio);
+        drawing.fill(ground);
+        QStyleOptionViewItem atOrigin = cell;
+        atOrigin.rect.moveTo(0, 0);
+        QPainter on(&drawing);
+        style->drawControl(QStyle::CE_ItemViewItem, &atOrigin, &on, cell.widget);
+        on.end();
+        picture = m_ticks.emplace(key, std::move(drawing)).first;
+    }
+    painter->drawImage(cell.rect.topLeft(), picture->second);
 }
 
 } // namespace zq

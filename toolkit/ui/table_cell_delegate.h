@@ -2,7 +2,10 @@
 // out once.
 #pragma once
 
+#include <QImage>
 #include <QStyledItemDelegate>
+
+#include <map>
 
 namespace zq {
 
@@ -12,7 +15,11 @@ namespace zq {
 // style would draw it. The style would lay that text out four times (three
 // times to place the check box, the icon and the text, once more to elide
 // it) before shaping it again to draw it, and a table paints every visible
-// cell at its first frame. Any other cell is painted by the style.
+// cell at its first frame. A cell of a check box alone, over one solid
+// colour, is painted by the style once for each look it takes and copied
+// from then on: the style's check box, with its rounded frame and its tick
+// read from its file, costs more than a line of text. Any other cell is
+// painted by the style.
 class TableCellDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -22,6 +29,24 @@ public:
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override;
+
+private:
+    // What a cell of a check box alone looks like depends on.
+    struct TickKey
+    {
+        int width;
+        int height;
+        int checkState;
+        int state;
+        int direction;
+        QRgb ground;
+        qreal ratio;
+        bool operator<(const TickKey &other) const;
+    };
+
+    void paintTick(QPainter *painter, const QStyleOptionViewItem &cell, QStyle *style) const;
+
+    mutable std::map<TickKey, QImage> m_ticks;
 };
 
 } // namespace zq

@@ -1,4 +1,5 @@
-// A table's cells painted with their text laid out once: the same picture,
+// A table's cells painted with their text laid out once and their check
+// boxes copied from one painting of each look: the same picture,
 // pixel for pixel, as the style's own painting of every cell, in the
 // program's look, in English and in Arabic and at twice the text size.
 #include "toolkit/ui/table_cell_delegate.h"
