@@ -116,10 +116,14 @@ void openUntilFirstPaint(benchmark::State &state)
             break;
         benchmark::DoNotOptimize(frame.constBits());
         // The page left behind goes before the next one opens, outside the
-        // measure's interest but inside its loop.
+        // measure's interest but inside its loop. What the opening posted is
+        // handled too, as the event loop would before the next page: left
+        // waiting, every later opening would search a longer queue, and the
+        // time of one would grow with the number of runs.
         state.PauseTiming();
         shell.setHome(new zq::test::NamedScreen(QStringLiteral("between")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::sendPostedEvents();
         state.ResumeTiming();
     }
 }

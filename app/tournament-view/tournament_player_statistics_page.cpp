@@ -17,6 +17,7 @@
 #include "toolkit/ui/accessibility.h"
 #include "toolkit/ui/drop_down.h"
 #include "toolkit/ui/load_state.h"
+#include "toolkit/ui/table_cell_delegate.h"
 #include "toolkit/ui/table_columns.h"
 #include "toolkit/ui/theme.h"
 
@@ -89,6 +90,7 @@ void TournamentPlayerStatisticsPage::build()
     column->addWidget(m_heading);
 
     m_table = new QTableView;
+    m_table->setItemDelegate(new zq::TableCellDelegate(m_table));
     m_table->setObjectName(QStringLiteral("statistics_table"));
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::NoSelection);

@@ -20,6 +20,7 @@
 #include "toolkit/ui/load_state.h"
 #include "toolkit/ui/material_icons.h"
 #include "toolkit/ui/scaffold.h"
+#include "toolkit/ui/table_cell_delegate.h"
 #include "toolkit/ui/table_columns.h"
 #include "toolkit/ui/theme.h"
 
@@ -125,6 +126,7 @@ void TournamentPlayersPage::build()
     column->addWidget(m_registration);
 
     m_table = new QTableView;
+    m_table->setItemDelegate(new zq::TableCellDelegate(m_table));
     m_table->setObjectName(QStringLiteral("players_table"));
     m_table->verticalHeader()->hide();
     m_table->setSelectionMode(QAbstractItemView::NoSelection);

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -114,8 +115,28 @@ void DropDown::setValues(const QList<DropDownEntry> &entries)
     if (values() == entries)
         return;
     clearValues();
-    for (const DropDownEntry &entry : entries)
-        addValue(entry.label, entry.value, entry.secondLine);
+    auto *items = qobject_cast<QStandardItemModel *>(model());
+    if (!items) {
+        for (const DropDownEntry &entry : entries)
+            addValue(entry.label, entry.value, entry.secondLine);
+        return;
+    }
+    // The entries made as addValue makes them, and put in at once: one by
+    // one, the list and the box hear of each entry of a thousand players.
+    const int shown = currentIndex();
+    QList<QStandardItem *> rows;
+    rows.reserve(entries.size());
+    for (const DropDownEntry &entry : entries) {
+        auto *item = new QStandardItem(entry.label);
+        if (entry.value.isValid())
+            item->setData(entry.value, Qt::UserRole);
+        if (!entry.secondLine.isEmpty())
+            item->setData(entry.secondLine, kSecondLineRole);
+        rows.append(item);
+    }
+    items->invisibleRootItem()->appendRows(rows);
+    if (currentIndex() != shown)
+        setCurrentIndex(shown);
 }
 
 QList<DropDownEntry> DropDown::values() const

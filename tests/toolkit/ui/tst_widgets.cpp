@@ -246,6 +246,41 @@ private slots:
         QVERIFY(dropDown.value().isNull());
     }
 
+    void dropDownTakesAListOfValues_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("with a hint") << QStringLiteral("Choose a player");
+        QTest::newRow("without a hint") << QString();
+    }
+    void dropDownTakesAListOfValues()
+    {
+        QFETCH(QString, hint);
+        DropDown dropDown;
+        if (!hint.isEmpty())
+            dropDown.setHint(hint);
+        const QList<DropDownEntry> players = {{QStringLiteral("No filter"), qint64(0), {}},
+            {QStringLiteral("Ann"), qint64(101), QStringLiteral("Club A")},
+            {QStringLiteral("Bo"), qint64(102), {}}, {QStringLiteral("Cy"), QVariant(), {}}};
+        dropDown.setValues(players);
+        QCOMPARE(dropDown.values(), players);
+        QCOMPARE(dropDown.count(), 4);
+        QCOMPARE(dropDown.itemData(1).toLongLong(), qint64(101));
+        QVERIFY(!dropDown.itemData(3).isValid());
+        // Nothing shows until a value is set.
+        QCOMPARE(dropDown.currentIndex(), -1);
+        dropDown.setValue(qint64(102));
+        QCOMPARE(dropDown.currentText(), QStringLiteral("Bo"));
+
+        // The same list again keeps the value shown; another list replaces it.
+        dropDown.setValues(players);
+        QCOMPARE(dropDown.currentText(), QStringLiteral("Bo"));
+        const QList<DropDownEntry> others = {{QStringLiteral("Di"), qint64(7), {}}};
+        dropDown.setValues(others);
+        QCOMPARE(dropDown.values(), others);
+        QCOMPARE(dropDown.currentIndex(), -1);
+        QVERIFY(dropDown.value().isNull());
+    }
+
     void bottomSheetHeights_data()
     {
         QTest::addColumn<bool>("tall");
