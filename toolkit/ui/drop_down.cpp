@@ -95,12 +95,36 @@ void DropDown::setHint(const QString &hint)
 
 void DropDown::addValue(const QString &label, const QVariant &value, const QString &secondLine)
 {
+    appendValues({{label, value, secondLine}});
+}
+
+void DropDown::appendValues(const QList<DropDownEntry> &entries)
+{
     // Adding to an empty list would show the first entry; a value shows only
     // once chosen or set, and until then the hint does.
     const int shown = currentIndex();
-    addItem(label, value);
-    if (!secondLine.isEmpty())
-        setItemData(count() - 1, secondLine, kSecondLineRole);
+    auto *items = qobject_cast<QStandardItemModel *>(model());
+    if (items) {
+        // Put in at once: one by one, the list and the box hear of each
+        // entry of a thousand players.
+        QList<QStandardItem *> rows;
+        rows.reserve(entries.size());
+        for (const DropDownEntry &entry : entries) {
+            auto *item = new QStandardItem(entry.label);
+            if (entry.value.isValid())
+                item->setData(entry.value, Qt::UserRole);
+            if (!entry.secondLine.isEmpty())
+                item->setData(entry.secondLine, kSecondLineRole);
+            rows.append(item);
+        }
+        items->invisibleRootItem()->appendRows(rows);
+    } else {
+        for (const DropDownEntry &entry : entries) {
+            addItem(entry.label, entry.value);
+            if (!entry.secondLine.isEmpty())
+                setItemData(count() - 1, entry.secondLine, kSecondLineRole);
+        }
+    }
     if (currentIndex() != shown)
         setCurrentIndex(shown);
 }
@@ -115,28 +139,7 @@ void DropDown::setValues(const QList<DropDownEntry> &entries)
     if (values() == entries)
         return;
     clearValues();
-    auto *items = qobject_cast<QStandardItemModel *>(model());
-    if (!items) {
-        for (const DropDownEntry &entry : entries)
-            addValue(entry.label, entry.value, entry.secondLine);
-        return;
-    }
-    // The entries made as addValue makes them, and put in at once: one by
-    // one, the list and the box hear of each entry of a thousand players.
-    const int shown = currentIndex();
-    QList<QStandardItem *> rows;
-    rows.reserve(entries.size());
-    for (const DropDownEntry &entry : entries) {
-        auto *item = new QStandardItem(entry.label);
-        if (entry.value.isValid())
-            item->setData(entry.value, Qt::UserRole);
-        if (!entry.secondLine.isEmpty())
-            item->setData(entry.secondLine, kSecondLineRole);
-        rows.append(item);
-    }
-    items->invisibleRootItem()->appendRows(rows);
-    if (currentIndex() != shown)
-        setCurrentIndex(shown);
+    appendValues(entries);
 }
 
 QList<DropDownEntry> DropDown::values() const

@@ -50,6 +50,10 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // Adds `entries` at the end, the entry shown staying as it was.
+    void appendValues(const QList<DropDownEntry> &entries);
 };
 
 } // namespace zq
